@@ -1,0 +1,10 @@
+// The export groups, one per module; each is defined beside its module (socle/pont_socle.cpp, …).
+#pragma once
+
+#include "pont/registre.h"
+
+namespace ambrelune::pont {
+
+Groupe groupeSocle();
+
+}  // namespace ambrelune::pont

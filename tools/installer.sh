@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what the build needs and is missing: Debian packages in one apt-get call, then the web
+# packages from the committed lock. Quick when everything is there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PAQUETS=(
+  cmake g++ make pkg-config
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  emscripten node-acorn
+  unicode-data
+  chromium
+)
+
+manquants=()
+for paquet in "${PAQUETS[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q 'install ok installed'; then
+    manquants+=("$paquet")
+  fi
+done
+if ((${#manquants[@]})); then
+  echo "Installation des paquets Debian : ${manquants[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi
+
+# The web packages, again only when the lock changed since the last install.
+if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+  (cd web && npm ci --no-audit --no-fund)
+  touch web/node_modules/.package-lock.json
+fi

@@ -1,0 +1,50 @@
+// Serves the built page (web/dist) on loopback and opens it in Debian's Chromium, headless, with a fresh
+// profile and none of the background traffic this closed network would refuse.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium, type BrowserContext, type Page } from 'playwright-core';
+import { preview, type PreviewServer } from 'vite';
+
+export interface PageOuverte {
+  page: Page;
+  /** Uncaught page errors and console errors seen so far. */
+  erreurs: string[];
+  fermer(): Promise<void>;
+}
+
+export async function ouvrirLaPage(chemin: string): Promise<PageOuverte> {
+  const serveur: PreviewServer = await preview({ preview: { host: '127.0.0.1', port: 0 }, logLevel: 'silent' });
+  const adresse = serveur.resolvedUrls?.local[0];
+  if (!adresse) throw new Error('le serveur de la page ne donne pas son adresse');
+  const profil = mkdtempSync(join(tmpdir(), 'ambrelune-chromium-'));
+  const navigateur: BrowserContext = await chromium.launchPersistentContext(profil, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+  const page = navigateur.pages()[0] ?? (await navigateur.newPage());
+  const erreurs: string[] = [];
+  page.on('pageerror', (e) => erreurs.push(e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error') erreurs.push(m.text());
+  });
+  await page.goto(new URL(chemin, adresse).href);
+  return {
+    page,
+    erreurs,
+    async fermer() {
+      await navigateur.close();
+      await serveur.close();
+      rmSync(profil, { recursive: true, force: true });
+    },
+  };
+}

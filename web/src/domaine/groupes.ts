@@ -1,0 +1,5 @@
+// Every typed group of the facade, one per C++ export group: the names they export are exactly the
+// names the module registers (checked by domaine.test.ts).
+import * as socle from './socle';
+
+export const GROUPES = { socle } as const;

@@ -1,0 +1,3 @@
+// The domain, for screens: load once with chargerDomaine(), then call synchronously.
+export { chargerDomaine, ErreurDuDomaine } from './module';
+export * from './socle';
