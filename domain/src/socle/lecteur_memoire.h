@@ -34,6 +34,7 @@ class LecteurMemoire : public Lecteur {
   std::vector<Ligne> lignes(std::string_view table, std::string_view colonne, const Json& valeur) const override;
 
  private:
+  // The rows added to that table, or null when none were.
   const std::vector<Ligne>* lignesDe(std::string_view table) const;
 
   std::map<std::string, std::vector<Ligne>, std::less<>> tables_;

@@ -2,3 +2,4 @@
 export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
+export type * from './ecriture';
