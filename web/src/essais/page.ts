@@ -24,7 +24,13 @@ export function chargerLaPage(page: Page): void {
   if (!rechargee) localStorage.clear();
   if (societe !== undefined) localStorage.setItem('am.societe', societe);
   if (dansLaCoque) vi.stubGlobal('__AMBRELUNE_HOTE__', { invoke: () => Promise.resolve(null) });
-  for (const [nom, valeur] of Object.entries(reglages)) vi.stubEnv(nom, valeur);
+  poserLesReglages(reglages);
   vi.stubGlobal('matchMedia', (requete: string) => ({ matches: requete === '(pointer: coarse)' && pointeurGrossier }));
   vi.stubGlobal('screen', ecran ?? { width: 1366, height: 768 });
+}
+
+/** The build's settings: those given, the others unset. */
+export function poserLesReglages(reglages: Record<string, string>): void {
+  for (const nom of ['CFG_AM_SERVEUR_MODELE', 'CFG_AM_SERVEUR', 'CFG_AM_VERROU_MINUTES']) vi.stubEnv(nom, undefined);
+  for (const [nom, valeur] of Object.entries(reglages)) vi.stubEnv(nom, valeur);
 }
