@@ -10,7 +10,8 @@ bool imprimantePrete(const std::optional<std::string>& imprimante) {
   return imprimantePrete(spouleur, imprimante);
 }
 
-std::optional<std::string> imprimer(std::span<const std::uint8_t> octets, const std::optional<std::string>& imprimante) {
+std::optional<std::string> imprimer(std::span<const std::uint8_t> octets,
+                                    const std::optional<std::string>& imprimante) {
   SpouleurCups spouleur;
   return imprimer(spouleur, octets, imprimante);
 }

@@ -13,7 +13,7 @@ using Octets = std::vector<std::uint8_t>;
 
 // The one step the recording spooler fails, if any; its default printer is "LQ-350".
 enum class Echec {
-  aucun, pasDeDefaut, defautSansNom, ouverture, document, page, ecriture, ecritureCourte, finDuDocument
+  aucun, pasDeDefaut, defautSansNom, ouverture, document, page, ecriture, ecritureCourte, finDuDocument,
 };
 
 class ImprimanteEnregistreuse final : public ImprimanteOuverte {
@@ -70,9 +70,8 @@ class SpouleurEnregistreur final : public Spouleur {
   Echec echec_;
 };
 
-const Journal IMPRESSION_COMPLETE = {"défaut",      "ouvrir LQ-350",   "document Bon de livraison Ambrelune",
-                                     "page",        "écrire 3",        "fin de page",
-                                     "fin du document", "fermer"};
+const Journal IMPRESSION_COMPLETE = {"défaut", "ouvrir LQ-350", "document Bon de livraison Ambrelune", "page",
+                                     "écrire 3", "fin de page", "fin du document", "fermer"};
 
 TEST(ImpressionBrute, PrintsOneRawDocumentAndAnswersEachFailureWithItsSentence) {
   struct Cas {
@@ -112,12 +111,8 @@ TEST(ImpressionBrute, PrintsOneRawDocumentAndAnswersEachFailureWithItsSentence) 
       {"the write fails", Echec::ecriture, std::nullopt, trois, IMPRESSION_INTERROMPUE, IMPRESSION_COMPLETE},
       {"fewer bytes written than given", Echec::ecritureCourte, std::nullopt, trois, IMPRESSION_INTERROMPUE,
        IMPRESSION_COMPLETE},
-      {"the spooler does not take the ended document",
-       Echec::finDuDocument,
-       std::nullopt,
-       trois,
-       IMPRESSION_INTERROMPUE,
-       IMPRESSION_COMPLETE},
+      {"the spooler does not take the ended document", Echec::finDuDocument, std::nullopt, trois,
+       IMPRESSION_INTERROMPUE, IMPRESSION_COMPLETE},
   };
   for (const Cas& c : cas) {
     SpouleurEnregistreur spouleur(c.echec);

@@ -99,16 +99,15 @@ void utiliserLeServeurCups(const std::string& adresse, const fs::path& dossier) 
   cupsSetServer(nullptr);  // read again from the environment
 }
 
-ServeurCups::ServeurCups()
-    : dossier_(dossierTemporaire()), adresse_("127.0.0.1:" + std::to_string(portFerme())) {
+ServeurCups::ServeurCups() : dossier_(dossierTemporaire()), adresse_("127.0.0.1:" + std::to_string(portFerme())) {
   configurer(dossier_, adresse_);
   cupsd_ = lancerCupsd(dossier_);
   utiliserLeServeurCups(adresse_, dossier_);
   // Ready once it accepts a connection; polled, at most ten seconds.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (true) {
-    if (http_t* http = httpConnect2("127.0.0.1", ippPort(), nullptr, AF_INET, HTTP_ENCRYPTION_IF_REQUESTED, 1, 100,
-                                    nullptr)) {
+    if (http_t* http =
+            httpConnect2("127.0.0.1", ippPort(), nullptr, AF_INET, HTTP_ENCRYPTION_IF_REQUESTED, 1, 100, nullptr)) {
       httpClose(http);
       return;
     }

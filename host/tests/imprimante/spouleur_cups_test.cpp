@@ -76,8 +76,7 @@ TEST_F(CupsPrive, AStoppedRefusingOrUnknownPrinterDoesNotAnswer) {
   };
   const Cas cas[] = {
       {"the default queue is stopped", [](ServeurCups& s) { s.arreterLaFile("LQ-350"); }, std::nullopt, "LQ-350"},
-      {"the default queue refuses jobs", [](ServeurCups& s) { s.refuserLesTravaux("LQ-350"); }, std::nullopt,
-       "LQ-350"},
+      {"the default queue refuses jobs", [](ServeurCups& s) { s.refuserLesTravaux("LQ-350"); }, std::nullopt, "LQ-350"},
       {"no queue of that name", [](ServeurCups&) {}, "Caisse", "Caisse"},
       {"a name no queue can have", [](ServeurCups&) {}, "../admin", "../admin"},
       {"the user's default names no queue", [](ServeurCups&) { ::setenv("LPDEST", "Ancienne", 1); }, std::nullopt,
