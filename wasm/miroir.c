@@ -414,8 +414,19 @@ static int caracteristiques(sqlite3_file* p) {
 }
 
 static const sqlite3_io_methods METHODES = {
-    1, fermer, lire, ecrire, tronquer, synchroniser, taille, verrouiller, deverrouiller, reserve, controler,
-    tailleDuSecteur, caracteristiques,
+    .iVersion = 1,
+    .xClose = fermer,
+    .xRead = lire,
+    .xWrite = ecrire,
+    .xTruncate = tronquer,
+    .xSync = synchroniser,
+    .xFileSize = taille,
+    .xLock = verrouiller,
+    .xUnlock = deverrouiller,
+    .xCheckReservedLock = reserve,
+    .xFileControl = controler,
+    .xSectorSize = tailleDuSecteur,
+    .xDeviceCharacteristics = caracteristiques,
 };
 
 /* ---- the file system ---- */
@@ -506,8 +517,19 @@ static int derniereErreur(sqlite3_vfs* vfs, int taille, char* sortie) {
 }
 
 static sqlite3_vfs SYSTEME = {
-    2, sizeof(Poignee), 1024, NULL, MIROIR_NOM, NULL, ouvrir, supprimer, acceder, cheminComplet,
-    NULL, NULL, NULL, NULL, hasard, dormir, maintenant, derniereErreur, maintenantEnMs,
+    .iVersion = 2,
+    .szOsFile = sizeof(Poignee),
+    .mxPathname = 1024,
+    .zName = MIROIR_NOM,
+    .xOpen = ouvrir,
+    .xDelete = supprimer,
+    .xAccess = acceder,
+    .xFullPathname = cheminComplet,
+    .xRandomness = hasard,
+    .xSleep = dormir,
+    .xCurrentTime = maintenant,
+    .xGetLastError = derniereErreur,
+    .xCurrentTimeInt64 = maintenantEnMs,
 };
 
 int miroir_enregistrer(int parDefaut) { return sqlite3_vfs_register(&SYSTEME, parDefaut); }
