@@ -41,7 +41,6 @@ typedef struct Poignee {
 
 typedef struct Commit Commit;
 struct Commit {
-  char* fichier;
   sqlite3_int64 taille;
   uint32_t nombre;
   uint32_t* index;
@@ -191,11 +190,9 @@ static int mettreDeCote(Fichier* f) {
   }
   Commit* c = calloc(1, sizeof(Commit));
   if (!c) return SQLITE_NOMEM;
-  c->fichier = strdup(f->nom);
   c->index = malloc((nombre ? nombre : 1) * sizeof(uint32_t));
   c->blocs = malloc((nombre ? nombre : 1) * sizeof(Bloc*));
-  if (!c->fichier || !c->index || !c->blocs) {
-    free(c->fichier);
+  if (!c->index || !c->blocs) {
     free(c->index);
     free(c->blocs);
     free(c);
@@ -224,7 +221,6 @@ static int mettreDeCote(Fichier* f) {
 }
 
 uint32_t miroir_commits_en_attente(void) { return commitsEnAttente; }
-const char* miroir_commit_fichier(void) { return premierCommit ? premierCommit->fichier : NULL; }
 double miroir_commit_taille(void) { return premierCommit ? (double)premierCommit->taille : 0; }
 uint32_t miroir_commit_nombre(void) { return premierCommit ? premierCommit->nombre : 0; }
 
@@ -243,7 +239,6 @@ void miroir_commit_retirer(void) {
   if (!premierCommit) dernierCommit = NULL;
   --commitsEnAttente;
   for (uint32_t i = 0; i < c->nombre; ++i) lacher(c->blocs[i]);
-  free(c->fichier);
   free(c->index);
   free(c->blocs);
   free(c);

@@ -3,7 +3,8 @@
  * transaction changed and the file's new size are set aside as one commit, in commit order; the caller
  * takes them one by one and stores them (in the browser: one IndexedDB transaction each). Before SQLite
  * opens a file, the caller puts its stored blocks back. A stored copy built by applying every commit in
- * order, each as a whole, is always the database as of one commit.
+ * order, each as a whole, is always the database as of one commit. Commits of every main database file
+ * share one queue: the caller keeps one database file open.
  *
  * Expects one thread and one owner per file: no lock is shared with another process (the browser's
  * worker holds a Web Lock per file). Blocks handed out by the commit functions stay valid until that
@@ -31,7 +32,6 @@ unsigned char* miroir_bloc(const char* fichier, uint32_t index);
 
 /* The commits set aside and not yet removed, oldest first; the others read the oldest. */
 uint32_t miroir_commits_en_attente(void);
-const char* miroir_commit_fichier(void);
 double miroir_commit_taille(void);
 uint32_t miroir_commit_nombre(void);
 uint32_t miroir_commit_index(uint32_t rang);

@@ -2,12 +2,11 @@
 // every call is synchronous. A call crosses as a function name and the JSON text of its arguments; a
 // programming error inside the domain comes back as a thrown ErreurDuDomaine, a business refusal as data.
 import creerModuleAmbrelune, { type ModuleAmbrelune } from '@modules/ambrelune.js';
+import { appelerParNom } from './appelWasm';
 
 export class ErreurDuDomaine extends Error {
   override name = 'ErreurDuDomaine';
 }
-
-type Reponse = { ok: true; valeur: unknown } | { ok: false; erreur: string };
 
 let module: ModuleAmbrelune | undefined;
 const surChargement: Array<() => void> = [];
@@ -35,25 +34,10 @@ function charge(): ModuleAmbrelune {
   return module;
 }
 
-function enMemoire(m: ModuleAmbrelune, texte: string): number {
-  const taille = m.lengthBytesUTF8(texte) + 1;
-  const adresse = m._malloc(taille);
-  m.stringToUTF8(texte, adresse, taille);
-  return adresse;
-}
-
 /** One synchronous call of a registered domain function. */
 export function appeler<T>(nom: string, ...args: unknown[]): T {
   const m = charge();
-  const pNom = enMemoire(m, nom);
-  const pArgs = enMemoire(m, JSON.stringify(args));
-  let reponse: Reponse;
-  try {
-    reponse = JSON.parse(m.UTF8ToString(m._ambrelune_appeler(pNom, pArgs))) as Reponse;
-  } finally {
-    m._free(pNom);
-    m._free(pArgs);
-  }
+  const reponse = appelerParNom(m, (pNom, pArgs) => m._ambrelune_appeler(pNom, pArgs), nom, args);
   if (!reponse.ok) throw new ErreurDuDomaine(reponse.erreur);
   return reponse.valeur as T;
 }

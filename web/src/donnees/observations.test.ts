@@ -1,0 +1,52 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { DELAI_EN_RAFALE, type Observation, Observations } from './observations';
+
+function observation(...tables: string[]): Observation & { relances: number } {
+  const o = { tables: new Set(tables), relances: 0, relancer: () => void (o.relances += 1) };
+  return o;
+}
+
+describe('live queries', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  it('re-run at once, and only those reading a changed table', () => {
+    const observations = new Observations();
+    const bons = observation('bons_livraison', 'clients');
+    const commandes = observation('bons_commande');
+    observations.ajouter(bons);
+    observations.ajouter(commandes);
+    observations.changement(['clients', 'stations']);
+    observations.changement([]);
+    expect([bons.relances, commandes.relances]).toEqual([1, 0]);
+    observations.retirer(bons);
+    observations.changement(['clients', 'bons_commande']);
+    expect([bons.relances, commandes.relances]).toEqual([1, 1]);
+  });
+
+  it('during a download re-run once per delay, and once more when it ends', () => {
+    const observations = new Observations();
+    const bons = observation('bons_livraison');
+    const clients = observation('clients');
+    observations.ajouter(bons);
+    observations.ajouter(clients);
+    observations.commencerRafale();
+    for (let lot = 0; lot < 50; lot++) observations.changement(['bons_livraison']);
+    expect(bons.relances).toBe(0);
+    vi.advanceTimersByTime(DELAI_EN_RAFALE);
+    expect(bons.relances).toBe(1);
+    observations.changement(['bons_livraison']);
+    observations.finirRafale();
+    expect([bons.relances, clients.relances]).toEqual([2, 0]);
+    vi.advanceTimersByTime(10 * DELAI_EN_RAFALE);
+    expect(bons.relances).toBe(2);
+  });
+
+  it('all re-run when the database was read back from its store', () => {
+    const observations = new Observations();
+    const bons = observation('bons_livraison');
+    observations.ajouter(bons);
+    observations.toutRelancer();
+    expect(bons.relances).toBe(1);
+  });
+});

@@ -1,0 +1,63 @@
+// The live queries of every page of a worker. Each knows the tables it reads (as SQLite reported them
+// when it started) and re-runs only when a stored commit changed one of them. During a large download
+// (a run of commits, between commencerRafale and finirRafale) re-runs are held back and made at most once
+// per DELAI_EN_RAFALE, then once more when the run ends: a screen follows the download without re-reading
+// after every batch.
+
+export const DELAI_EN_RAFALE = 300;
+
+export interface Observation {
+  /** The tables it reads. */
+  tables: ReadonlySet<string>;
+  relancer(): void;
+}
+
+export class Observations {
+  private readonly actives = new Set<Observation>();
+  private readonly aRelancer = new Set<Observation>();
+  private rafales = 0;
+  private minuterie: ReturnType<typeof setTimeout> | undefined;
+
+  ajouter(observation: Observation): void {
+    this.actives.add(observation);
+  }
+
+  retirer(observation: Observation): void {
+    this.actives.delete(observation);
+    this.aRelancer.delete(observation);
+  }
+
+  /** Tables changed by a stored commit. */
+  changement(tables: Iterable<string>): void {
+    const changees = new Set(tables);
+    if (changees.size === 0) return;
+    for (const o of this.actives) {
+      if ([...o.tables].some((t) => changees.has(t))) this.aRelancer.add(o);
+    }
+    if (this.rafales === 0) this.relancer();
+    else this.minuterie ??= setTimeout(() => this.relancer(), DELAI_EN_RAFALE);
+  }
+
+  /** Every observation re-runs (the database was read back from its store). */
+  toutRelancer(): void {
+    for (const o of this.actives) this.aRelancer.add(o);
+    this.relancer();
+  }
+
+  commencerRafale(): void {
+    this.rafales += 1;
+  }
+
+  finirRafale(): void {
+    this.rafales = Math.max(0, this.rafales - 1);
+    if (this.rafales === 0) this.relancer();
+  }
+
+  private relancer(): void {
+    clearTimeout(this.minuterie);
+    this.minuterie = undefined;
+    const aRelancer = [...this.aRelancer];
+    this.aRelancer.clear();
+    for (const o of aRelancer) o.relancer();
+  }
+}

@@ -1,0 +1,208 @@
+// The worker's handling of requests, with an engine of the test's own and a store whose completion the
+// test decides: order, answers after storing, refusals as data, which live queries re-run.
+import { describe, expect, it } from 'vitest';
+import type { ContexteEcriture, Ecriture, Ligne } from '../domaine';
+import type { Moteur } from './moteur';
+import type { BaseOuverte } from './ouverture';
+import type { Demande, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
+import { Service } from './service';
+
+const CONTEXTE: ContexteEcriture = {
+  abonneId: 'a1',
+  utilisateurId: 'u1',
+  appareilId: 'p1',
+  emetteur: true,
+  maintenant: '2026-11-09T10:52:00.000Z',
+};
+
+/** Reads are table names; a write to the table "interdite" is refused. */
+class FauxMoteur implements Moteur {
+  tables = new Map<string, Ligne[]>();
+  changees = new Set<string>();
+  lots = 0;
+
+  ecrire(ecritures: Ecriture[]) {
+    if (ecritures.some((e) => e.table === 'interdite')) {
+      return { refus: { code: 'interdit', message: 'Interdit.', aFaire: null, champ: 'nom' } };
+    }
+    for (const e of ecritures) {
+      this.tables.set(e.table, [...(this.tables.get(e.table) ?? []), { id: e.id, ...e.donnees }]);
+      this.changees.add(e.table);
+    }
+    this.lots += 1;
+    this.changees.add('file');
+    return { alertes: [] };
+  }
+  lire(sql: string) {
+    if (sql === 'illisible') throw new Error('near "illisible": syntax error');
+    return this.tables.get(sql) ?? [];
+  }
+  tablesLues(sql: string) {
+    return [sql];
+  }
+  tablesChangees() {
+    const changees = [...this.changees];
+    this.changees.clear();
+    return changees;
+  }
+  lotsEnAttente() {
+    return Array.from({ length: this.lots }, (_, i) => ({ lot: String(i + 1), ecritures: [], saisiLe: null }));
+  }
+  tablesDesEnvois() {
+    return ['file'];
+  }
+  etat(): EtatBase {
+    return { premiereDescenteFaite: false, aJourLe: null, lotsEnAttente: this.lots };
+  }
+}
+
+/** A page's port: what the worker sent it. */
+class Page {
+  recus: MessageDuTravailleur[] = [];
+  postMessage(message: MessageDuTravailleur) {
+    this.recus.push(message);
+  }
+  reponse(id: number) {
+    return this.recus.find((m) => 'id' in m && m.id === id);
+  }
+  resultats(observation: number) {
+    return this.recus.filter((m) => 'pousse' in m && m.pousse === 'resultat' && m.observation === observation);
+  }
+}
+
+function banc({ creee = false } = {}) {
+  const moteur = new FauxMoteur();
+  const stockages: Array<{ fini: () => void; echec: (e: Error) => void }> = [];
+  const ouverte: BaseOuverte = {
+    moteur,
+    creee,
+    enregistrer: () => new Promise<void>((fini, echec) => stockages.push({ fini, echec })),
+  };
+  const service = new Service(async () => ouverte);
+  let id = 0;
+  const envoyer = <M extends Methode>(page: Page, methode: M, ...args: Methodes[M]['args']) => {
+    id += 1;
+    service.recevoir(page, { id, methode, args } as Demande);
+    return id;
+  };
+  const attendre = () => new Promise((fini) => setTimeout(fini, 0)); // let the worker's queue run
+  return { moteur, stockages, service, envoyer, attendre };
+}
+
+const bon = (id: string): Ecriture => ({ table: 'bons_livraison', operation: 'PUT', id, donnees: { numero: 1 } });
+
+describe('the worker serving pages', () => {
+  it('answers a write once its commit is stored, and handles later requests after it', async () => {
+    const { envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    const ecriture = envoyer(page, 'ecrire', [bon('b1')], CONTEXTE);
+    const lecture = envoyer(page, 'lire', 'bons_livraison', []);
+    await attendre();
+    expect(page.reponse(ecriture)).toBeUndefined();
+    expect(page.reponse(lecture)).toBeUndefined();
+    stockages[0]!.fini();
+    await attendre();
+    expect(page.reponse(ecriture)).toEqual({ id: ecriture, ok: true, valeur: { alertes: [] } });
+    expect(page.reponse(lecture)).toEqual({ id: lecture, ok: true, valeur: [{ id: 'b1', numero: 1 }] });
+  });
+
+  it('re-runs, once stored, only the live queries of every page that read a changed table', async () => {
+    const { envoyer, attendre, stockages } = banc();
+    const [une, autre] = [new Page(), new Page()];
+    envoyer(une, 'ouvrir', 'ambrelune.db');
+    envoyer(autre, 'ouvrir', 'ambrelune.db');
+    envoyer(une, 'observer', 1, 'bons_livraison', []);
+    envoyer(autre, 'observer', 1, 'bons_livraison', []);
+    envoyer(autre, 'observer', 2, 'clients', []);
+    envoyer(autre, 'observerEnvois', 3);
+    envoyer(une, 'ecrire', [bon('b1')], CONTEXTE);
+    await attendre();
+    expect([une.resultats(1).length, autre.resultats(1).length, autre.resultats(3).length]).toEqual([1, 1, 1]);
+    stockages[0]!.fini();
+    await attendre();
+    expect(autre.resultats(1).at(-1)).toEqual({ pousse: 'resultat', observation: 1, resultat: [{ id: 'b1', numero: 1 }] });
+    expect([une.resultats(1).length, autre.resultats(2).length]).toEqual([2, 1]);
+    expect(autre.resultats(3).at(-1)).toMatchObject({ resultat: [{ lot: '1' }] });
+    expect(autre.recus).toContainEqual({ pousse: 'etat', etat: { premiereDescenteFaite: false, aJourLe: null, lotsEnAttente: 1 } });
+  });
+
+  it('answers a refused lot with its refusal, as data, and re-runs nothing', async () => {
+    const { envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observer', 1, 'interdite', []);
+    const ecriture = envoyer(page, 'ecrire', [{ table: 'interdite', operation: 'PUT', id: 'x', donnees: {} }], CONTEXTE);
+    await attendre();
+    stockages[0]?.fini();
+    await attendre();
+    expect(page.reponse(ecriture)).toEqual({
+      id: ecriture,
+      ok: true,
+      valeur: { refus: { code: 'interdit', message: 'Interdit.', aFaire: null, champ: 'nom' } },
+    });
+    expect(page.resultats(1)).toHaveLength(1);
+    expect(page.recus.some((m) => 'pousse' in m && m.pousse === 'etat')).toBe(false);
+  });
+
+  it('fails a write whose commit could not be stored, and re-runs every live query', async () => {
+    const { envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observer', 1, 'clients', []);
+    const ecriture = envoyer(page, 'ecrire', [bon('b1')], CONTEXTE);
+    await attendre();
+    stockages[0]!.echec(new Error('QuotaExceededError'));
+    await attendre();
+    expect(page.reponse(ecriture)).toEqual({ id: ecriture, ok: false, erreur: 'QuotaExceededError' });
+    expect(page.resultats(1)).toHaveLength(2);
+  });
+
+  it('answers a programming error as an error, and goes on', async () => {
+    const { envoyer, attendre } = banc();
+    const page = new Page();
+    const avantOuvrir = envoyer(page, 'lire', 'clients', []);
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    const autreFichier = envoyer(page, 'ouvrir', 'ambrelune-autre.db');
+    const inconnue = envoyer(page, 'supprimerTout' as Methode);
+    const illisible = envoyer(page, 'observer', 4, 'illisible', []);
+    const lecture = envoyer(page, 'lire', 'clients', []);
+    await attendre();
+    expect(page.reponse(avantOuvrir)).toMatchObject({ ok: false, erreur: expect.stringContaining('ouvrir d’abord') });
+    expect(page.reponse(autreFichier)).toMatchObject({ ok: false, erreur: expect.stringContaining('ambrelune.db') });
+    expect(page.reponse(inconnue)).toMatchObject({ ok: false, erreur: 'demande inconnue : supprimerTout' });
+    expect(page.reponse(illisible)).toMatchObject({ ok: true });
+    expect(page.resultats(4)).toEqual([{ pousse: 'resultat', observation: 4, erreur: 'near "illisible": syntax error' }]);
+    expect(page.reponse(lecture)).toEqual({ id: lecture, ok: true, valeur: [] });
+  });
+
+  it('ends the observations of a page that stopped them or went away', async () => {
+    const { envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observer', 1, 'bons_livraison', []);
+    envoyer(page, 'observer', 2, 'bons_livraison', []);
+    envoyer(page, 'arreter', 1);
+    envoyer(page, 'ecrire', [bon('b1')], CONTEXTE);
+    await attendre();
+    stockages[0]!.fini();
+    await attendre();
+    expect([page.resultats(1).length, page.resultats(2).length]).toEqual([1, 2]);
+    envoyer(page, 'quitter');
+    envoyer(new Page(), 'ecrire', [bon('b2')], CONTEXTE);
+    await attendre();
+    stockages[1]!.fini();
+    await attendre();
+    expect(page.resultats(2).length).toBe(2);
+  });
+
+  it('asks the page that created the database to have its storage kept', async () => {
+    for (const creee of [true, false]) {
+      const { envoyer, attendre } = banc({ creee });
+      const page = new Page();
+      envoyer(page, 'ouvrir', 'ambrelune.db');
+      await attendre();
+      expect(page.recus.some((m) => 'pousse' in m && m.pousse === 'persistance')).toBe(creee);
+    }
+  });
+});

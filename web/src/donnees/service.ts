@@ -1,0 +1,138 @@
+// What the worker does with the pages' requests (the contract is in protocole.ts). Requests from every
+// page are handled one at a time in arrival order; one that commits is answered only once its commit is
+// stored, and only then do the live queries that read a changed table re-run and the new state go out.
+import type { Ligne } from '../domaine';
+import { type Observation, Observations } from './observations';
+import type { BaseOuverte } from './ouverture';
+import type { Demande, EtatBase, LotEnAttente, Methodes, MessageDuTravailleur, Pousse } from './protocole';
+
+export interface PortDePage {
+  postMessage(message: MessageDuTravailleur): void;
+}
+
+type Traitements = { [M in keyof Methodes]: (port: PortDePage, ...args: Methodes[M]['args']) => unknown };
+
+function texteDe(erreur: unknown): string {
+  return erreur instanceof Error ? erreur.message : String(erreur);
+}
+
+export class Service {
+  private base: { fichier: string; ouverte: BaseOuverte } | undefined;
+  private file: Promise<void> = Promise.resolve();
+  private readonly observations = new Observations();
+  /** Each page, with its observations by the number it gave them. */
+  private readonly pages = new Map<PortDePage, Map<number, Observation>>();
+  private dernierEtat = '';
+
+  constructor(private readonly ouvrirLaBase: (fichier: string) => Promise<BaseOuverte>) {}
+
+  /** A page's request: handled after every earlier one, whichever page sent it. */
+  recevoir(port: PortDePage, demande: Demande): void {
+    this.file = this.file.then(() => this.traiter(port, demande));
+  }
+
+  private async traiter(port: PortDePage, { id, methode, args }: Demande): Promise<void> {
+    try {
+      const traitement = Object.hasOwn(this.traitements, methode) ? this.traitements[methode] : undefined;
+      if (!traitement || !Array.isArray(args)) throw new Error(`demande inconnue : ${String(methode)}`);
+      const valeur = await (traitement as (port: PortDePage, ...args: unknown[]) => unknown)(port, ...args);
+      port.postMessage({ id, ok: true, valeur: valeur ?? null });
+    } catch (erreur) {
+      port.postMessage({ id, ok: false, erreur: texteDe(erreur) });
+    }
+  }
+
+  private readonly traitements: Traitements = {
+    ouvrir: async (port, fichier) => {
+      if (this.base && this.base.fichier !== fichier) {
+        throw new Error(`ce travailleur tient ${this.base.fichier}, pas ${fichier}`);
+      }
+      if (!this.base) {
+        this.base = { fichier, ouverte: await this.ouvrirLaBase(fichier) };
+        if (this.base.ouverte.creee) port.postMessage({ pousse: 'persistance' });
+        this.dernierEtat = JSON.stringify(this.moteur().etat());
+      }
+      this.pages.set(port, this.pages.get(port) ?? new Map());
+      return null;
+    },
+    lire: (_port, sql, parametres) => this.moteur().lire(sql, parametres),
+    observer: (port, observation, sql, parametres) => {
+      const tables = new Set(this.moteur().tablesLues(sql));
+      this.suivre(port, observation, tables, () => this.moteur().lire(sql, parametres));
+    },
+    observerEnvois: (port, observation) => {
+      const tables = new Set(this.moteur().tablesDesEnvois());
+      this.suivre(port, observation, tables, () => this.moteur().lotsEnAttente());
+    },
+    arreter: (port, observation) => {
+      const observations = this.pages.get(port);
+      const o = observations?.get(observation);
+      if (o) this.observations.retirer(o);
+      observations?.delete(observation);
+    },
+    ecrire: async (_port, ecritures, contexte) => {
+      const resultat = this.moteur().ecrire(ecritures, contexte);
+      await this.apresCommit();
+      return resultat;
+    },
+    etat: () => this.moteur().etat(),
+    quitter: (port) => {
+      for (const o of this.pages.get(port)?.values() ?? []) this.observations.retirer(o);
+      this.pages.delete(port);
+    },
+  };
+
+  private moteur() {
+    if (!this.base) throw new Error('la base n’est pas ouverte : ouvrir d’abord');
+    return this.base.ouverte.moteur;
+  }
+
+  /** Starts an observation: its first result goes out at once, the next ones after each change it reads. */
+  private suivre(port: PortDePage, numero: number, tables: ReadonlySet<string>, lire: () => Ligne[] | LotEnAttente[]): void {
+    const observations = this.pages.get(port);
+    if (!observations) throw new Error('la base n’est pas ouverte : ouvrir d’abord');
+    const ancienne = observations.get(numero);
+    if (ancienne) this.observations.retirer(ancienne);
+    const observation: Observation = {
+      tables,
+      relancer: () => {
+        let pousse: Pousse;
+        try {
+          pousse = { pousse: 'resultat', observation: numero, resultat: lire() };
+        } catch (erreur) {
+          pousse = { pousse: 'resultat', observation: numero, erreur: texteDe(erreur) };
+        }
+        port.postMessage(pousse);
+      },
+    };
+    observations.set(numero, observation);
+    this.observations.ajouter(observation);
+    observation.relancer();
+  }
+
+  /**
+   * After the engine committed: store the commits, then re-run the live queries whose tables changed and
+   * send the state when it changed. When storing failed the database went back to its stored copy, so
+   * every live query re-runs.
+   */
+  private async apresCommit(): Promise<void> {
+    const base = this.base!.ouverte;
+    try {
+      await base.enregistrer();
+      this.observations.changement(base.moteur.tablesChangees());
+    } catch (erreur) {
+      this.observations.toutRelancer();
+      throw erreur;
+    } finally {
+      this.annoncerLEtat();
+    }
+  }
+
+  private annoncerLEtat(): void {
+    const etat: EtatBase = this.moteur().etat();
+    const texte = JSON.stringify(etat);
+    if (texte === this.dernierEtat) return;
+    this.dernierEtat = texte;
+    for (const port of this.pages.keys()) port.postMessage({ pousse: 'etat', etat });
+  }
+}

@@ -1,0 +1,48 @@
+// The worker that holds the local database: a SharedWorker serving every page of the origin, or a
+// dedicated worker serving its own page (choixDuTravailleur.ts). It only connects ports: service.ts
+// handles the requests, as protocole.ts describes them.
+/// <reference lib="webworker" />
+import type { Crochets } from './miroir';
+import { ouvrirLaBase } from './ouverture';
+import type { Demande } from './protocole';
+import { type PortDePage, Service } from './service';
+
+const crochets: Crochets = {};
+const service = new Service((fichier) => ouvrirLaBase(fichier, crochets));
+
+type Port = PortDePage & { onmessage: ((e: MessageEvent<Demande>) => void) | null };
+
+function ecouter(port: Port): void {
+  port.onmessage = (e) => {
+    if (import.meta.env.MODE === 'essais' && arreterPourUnEssai(e.data)) return;
+    service.recevoir(port, e.data);
+  };
+}
+
+// Test builds only (vite build --mode essais): a page asks the worker to stop at one moment of the next
+// commit's storing, as a closed tab or a crash would.
+function arreterPourUnEssai({ methode, args }: { methode: string; args: unknown[] }): boolean {
+  if (methode !== 'essai:arreter') return false;
+  const moment = args[0];
+  if (moment === 'avantLeStockage') {
+    crochets.avantLeStockage = () => {
+      self.close();
+      return new Promise<void>(() => undefined);
+    };
+  } else if (moment === 'pendantLeStockage') {
+    crochets.pendantLeStockage = () => self.close();
+  } else if (moment === 'echecDuStockage') {
+    crochets.pendantLeStockage = (transaction) => {
+      delete crochets.pendantLeStockage;
+      transaction.abort();
+    };
+  }
+  return true;
+}
+
+const portee = self as unknown as SharedWorkerGlobalScope | DedicatedWorkerGlobalScope;
+if ('onconnect' in portee) {
+  portee.onconnect = (e) => ecouter(e.ports[0] as unknown as Port);
+} else {
+  ecouter(portee as unknown as Port);
+}
