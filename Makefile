@@ -12,7 +12,7 @@ export NODE_PATH := /usr/share/nodejs
 export EM_CACHE := $(CURDIR)/build/em-cache
 export EM_FROZEN_CACHE :=
 
-.PHONY: all install native wasm web test bench demo clean
+.PHONY: all install native wasm web web-essais test bench demo clean
 
 all: native web
 
@@ -35,13 +35,19 @@ wasm: install $(EM_CACHE)/.amorce
 web: wasm
 	cd web && npm run build
 
-test: native web
+# The build the browser tests and benchmarks drive (build/web-essais): the product's page, test pages and
+# test-only hooks.
+web-essais: web
+	cd web && npx vite build --config vite.essais.config.ts --logLevel warn
+
+test: native web-essais
 	cd $(NATIVE) && ctest --output-on-failure -j $(JOBS)
 	cd web && npx vitest run
 	cd web && npx vitest run --config vitest.navigateur.config.ts
 
-bench: native
+bench: native web-essais
 	@for b in $(NATIVE)/bench/*; do echo "== $$b"; "$$b"; done
+	cd web && npx vitest run --config vitest.banc.config.ts
 
 demo: web
 	@echo "Ambrelune : la page est servie sur http://127.0.0.1:5173/"

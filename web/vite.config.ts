@@ -16,6 +16,8 @@ export default defineConfig({
   resolve: { alias: { '@modules': `${racine}/build/wasm/modules` } },
   server: { fs: { allow: [racine] } },
   build: { target: 'es2022', sourcemap: true },
+  // The local database's worker is a module worker, split and bundled like the page.
+  worker: { format: 'es' },
   test: {
     include: ['src/**/*.test.{ts,tsx}'],
     environment: 'node',

@@ -8,13 +8,20 @@ import { preview, type PreviewServer } from 'vite';
 
 export interface PageOuverte {
   page: Page;
+  /** Another tab of the same browser profile, at that path. */
+  ouvrirUnOnglet(chemin: string): Promise<Page>;
   /** Uncaught page errors and console errors seen so far. */
   erreurs: string[];
   fermer(): Promise<void>;
 }
 
-export async function ouvrirLaPage(chemin: string): Promise<PageOuverte> {
-  const serveur: PreviewServer = await preview({ preview: { host: '127.0.0.1', port: 0 }, logLevel: 'silent' });
+/** `essais`: the test build (vite.essais.config.ts) rather than the product's. */
+export async function ouvrirLaPage(chemin: string, { essais = false } = {}): Promise<PageOuverte> {
+  const serveur: PreviewServer = await preview({
+    configFile: essais ? 'vite.essais.config.ts' : undefined,
+    preview: { host: '127.0.0.1', port: 0 },
+    logLevel: 'silent',
+  });
   const adresse = serveur.resolvedUrls?.local[0];
   if (!adresse) throw new Error('le serveur de la page ne donne pas son adresse');
   const profil = mkdtempSync(join(tmpdir(), 'ambrelune-chromium-'));
@@ -31,15 +38,19 @@ export async function ouvrirLaPage(chemin: string): Promise<PageOuverte> {
       '--disable-sync',
     ],
   });
-  const page = navigateur.pages()[0] ?? (await navigateur.newPage());
   const erreurs: string[] = [];
-  page.on('pageerror', (e) => erreurs.push(e.message));
-  page.on('console', (m) => {
-    if (m.type() === 'error') erreurs.push(m.text());
-  });
-  await page.goto(new URL(chemin, adresse).href);
+  const ouvrir = async (onglet: Page, chemin: string) => {
+    onglet.on('pageerror', (e) => erreurs.push(e.message));
+    onglet.on('console', (m) => {
+      if (m.type() === 'error') erreurs.push(m.text());
+    });
+    await onglet.goto(new URL(chemin, adresse).href);
+    return onglet;
+  };
+  const page = await ouvrir(navigateur.pages()[0] ?? (await navigateur.newPage()), chemin);
   return {
     page,
+    ouvrirUnOnglet: async (chemin) => ouvrir(await navigateur.newPage(), chemin),
     erreurs,
     async fermer() {
       await navigateur.close();

@@ -5,6 +5,7 @@ import type { Ligne } from '../domaine';
 import { dansLaCoque } from '../socle/appareil';
 import { type GenreDeTravailleur, genreDeTravailleur } from './choixDuTravailleur';
 import {
+  CANAL_DES_ESSAIS,
   type Demande,
   type EtatBase,
   type LotEnAttente,
@@ -118,7 +119,7 @@ export function connecterLaBase(fichier: string, genre: GenreDeTravailleur = gen
 
   addEventListener('pagehide', () => canal.envoyer({ id: 0, methode: 'quitter', args: [] }));
 
-  return {
+  const connexion: ConnexionBase = {
     demander,
     observer: (sql, parametres, surResultat, surErreur) =>
       suivre((o) => demander('observer', o, sql, parametres), surResultat, surErreur),
@@ -128,4 +129,21 @@ export function connecterLaBase(fichier: string, genre: GenreDeTravailleur = gen
       return () => ecouteursDEtat.delete(ecouteur);
     },
   };
+  if (import.meta.env.MODE === 'essais') {
+    // Test builds only: the worker stops at that moment of the next commit's storing (travailleur.ts);
+    // resolves when it does.
+    const arreterPourUnEssai = (moment: MomentDArret) =>
+      new Promise<void>((arrete) => {
+        const annonces = new BroadcastChannel(CANAL_DES_ESSAIS);
+        annonces.onmessage = () => {
+          annonces.close();
+          arrete();
+        };
+        canal.envoyer({ id: 0, methode: 'essai:arreter', args: [moment] } as unknown as Demande);
+      });
+    Object.assign(connexion, { arreterPourUnEssai });
+  }
+  return connexion;
 }
+
+export type MomentDArret = 'avantLeStockage' | 'pendantLeStockage' | 'echecDuStockage';

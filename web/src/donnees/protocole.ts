@@ -92,6 +92,12 @@ export type Pousse =
 
 export type MessageDuTravailleur = Reponse | Pousse;
 
+/**
+ * Test builds only: { id, methode: 'essai:arreter', args: [moment] } asks the worker to stop at that
+ * moment of the next commit's storing; the worker says so on this broadcast channel as it does.
+ */
+export const CANAL_DES_ESSAIS = 'ambrelune-essais';
+
 /** The name of the exclusive Web Lock that the worker holding a database file keeps. */
 export function verrouDuFichier(fichier: string): string {
   return `ambrelune-base:${fichier}`;

@@ -4,7 +4,7 @@
 /// <reference lib="webworker" />
 import type { Crochets } from './miroir';
 import { ouvrirLaBase } from './ouverture';
-import type { Demande } from './protocole';
+import { CANAL_DES_ESSAIS, type Demande } from './protocole';
 import { type PortDePage, Service } from './service';
 
 const crochets: Crochets = {};
@@ -24,16 +24,22 @@ function ecouter(port: Port): void {
 function arreterPourUnEssai({ methode, args }: { methode: string; args: unknown[] }): boolean {
   if (methode !== 'essai:arreter') return false;
   const moment = args[0];
+  const annoncer = () => new BroadcastChannel(CANAL_DES_ESSAIS).postMessage(moment);
   if (moment === 'avantLeStockage') {
     crochets.avantLeStockage = () => {
+      annoncer();
       self.close();
       return new Promise<void>(() => undefined);
     };
   } else if (moment === 'pendantLeStockage') {
-    crochets.pendantLeStockage = () => self.close();
+    crochets.pendantLeStockage = () => {
+      annoncer();
+      self.close();
+    };
   } else if (moment === 'echecDuStockage') {
     crochets.pendantLeStockage = (transaction) => {
       delete crochets.pendantLeStockage;
+      annoncer();
       transaction.abort();
     };
   }

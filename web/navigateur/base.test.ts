@@ -1,0 +1,153 @@
+// The local database in Chromium: the worker, its WebAssembly engine and the file's IndexedDB store,
+// driven through the page's client on the test page (navigateur/pages/base.ts).
+import type { Page } from 'playwright-core';
+import { afterEach, describe, expect, it } from 'vitest';
+import type { GenreDeTravailleur } from '../src/donnees/choixDuTravailleur';
+import type { MomentDArret } from '../src/donnees/client';
+import type { Ecriture } from '../src/domaine';
+import { ouvrirLaPage, type PageOuverte } from './chromium';
+
+const PAGE = '/navigateur/pages/base.html';
+const FICHIER = 'ambrelune.db';
+const ABONNE = 'a0000000-0000-4000-8000-000000000001';
+
+let ouverte: PageOuverte | undefined;
+afterEach(async () => {
+  await ouverte?.fermer();
+  ouverte = undefined;
+});
+
+async function ouvrir(): Promise<PageOuverte> {
+  ouverte = await ouvrirLaPage(PAGE, { essais: true });
+  return ouverte;
+}
+
+/** Connects the page to the file (window.base); resolves once the worker has it open. */
+async function connecter(page: Page, genre: GenreDeTravailleur = 'partage'): Promise<void> {
+  await page.waitForFunction(() => window.essaiBase !== undefined);
+  await page.evaluate(
+    ([fichier, genre]) => window.essaiBase.connecter(fichier, genre).demander('etat'),
+    [FICHIER, genre] as const,
+  );
+}
+
+/** A reminder: a table every device writes whose rows point to nothing that must exist. */
+const rappel = (n: number, id = `b0000000-0000-4000-8000-${String(n).padStart(12, '0')}`): Ecriture => ({
+  table: 'rappels_alertes',
+  operation: 'PUT',
+  id,
+  donnees: {
+    abonne_id: ABONNE,
+    utilisateur_id: 'c0000000-0000-4000-8000-000000000001',
+    signature: `alerte-${n}`,
+    jusquau: '2026-11-16T10:52:00.000Z',
+    cree_le: '2026-11-09T10:52:00.000Z',
+  },
+});
+
+function ecrire(page: Page, ecritures: Ecriture[]): Promise<unknown> {
+  const contexte = { abonneId: ABONNE, utilisateurId: null, appareilId: null, emetteur: false, maintenant: '2026-11-09T10:52:00.000Z' };
+  return page.evaluate(([ecritures, contexte]) => window.base.demander('ecrire', ecritures, contexte), [ecritures, contexte] as const);
+}
+
+function lire(page: Page, sql: string): Promise<unknown[]> {
+  return page.evaluate((sql) => window.base.demander('lire', sql, []), sql);
+}
+
+const signatures = async (page: Page) =>
+  (await lire(page, 'SELECT signature FROM rappels_alertes ORDER BY signature')).map((l) => (l as { signature: string }).signature);
+
+const lotsEnAttente = async (page: Page) => (await page.evaluate(() => window.base.demander('etat'))).lotsEnAttente;
+
+describe('the local database in the browser', () => {
+  it('keeps a written lot across a reload of the page', async () => {
+    const { page } = await ouvrir();
+    await connecter(page);
+    expect(await ecrire(page, [rappel(1), rappel(2)])).toEqual({ alertes: [] });
+    await page.reload();
+    await connecter(page);
+    expect(await signatures(page)).toEqual(['alerte-1', 'alerte-2']);
+    expect(await lotsEnAttente(page)).toBe(1);
+    expect(await lire(page, 'PRAGMA integrity_check')).toEqual([{ integrity_check: 'ok' }]);
+  });
+
+  it('leaves a refused lot out entirely', async () => {
+    const { page, erreurs } = await ouvrir();
+    await connecter(page);
+    expect(await ecrire(page, [rappel(1), rappel(2, 'pas-un-identifiant')])).toMatchObject({
+      refus: { code: 'identifiant_invalide' },
+    });
+    await page.reload();
+    await connecter(page);
+    expect(await signatures(page)).toEqual([]);
+    expect(await lotsEnAttente(page)).toBe(0);
+    expect(erreurs).toEqual([]);
+  });
+
+  const arrets: Array<{ moment: MomentDArret; possibles: string[][] }> = [
+    { moment: 'avantLeStockage', possibles: [['alerte-1']] },
+    { moment: 'pendantLeStockage', possibles: [['alerte-1'], ['alerte-1', 'alerte-2', 'alerte-3']] },
+  ];
+  it.each(arrets)('stopped $moment, keeps the whole lot or nothing of it', async ({ moment, possibles }) => {
+    const { page } = await ouvrir();
+    await connecter(page);
+    await ecrire(page, [rappel(1)]);
+    const arret = page.evaluate((moment) => window.base.arreterPourUnEssai(moment), moment);
+    void ecrire(page, [rappel(2), rappel(3)]).catch(() => undefined); // never answered
+    await arret;
+    await page.reload();
+    await connecter(page);
+    const lues = await signatures(page);
+    expect(possibles).toContainEqual(lues);
+    expect(await lotsEnAttente(page)).toBe(lues.length === 1 ? 1 : 2);
+    expect(await lire(page, 'PRAGMA integrity_check')).toEqual([{ integrity_check: 'ok' }]);
+  });
+
+  it('fails a write whose IndexedDB transaction failed, and goes on from the stored file', async () => {
+    const { page } = await ouvrir();
+    await connecter(page);
+    const arret = page.evaluate(() => window.base.arreterPourUnEssai('echecDuStockage'));
+    await expect(ecrire(page, [rappel(1)])).rejects.toThrow(/abandonn|abort/i);
+    await arret;
+    expect(await signatures(page)).toEqual([]);
+    await ecrire(page, [rappel(2)]);
+    await page.reload();
+    await connecter(page);
+    expect(await signatures(page)).toEqual(['alerte-2']);
+  });
+
+  it('shows two tabs one database: a write in one re-runs the live query of the other', async () => {
+    const { page, ouvrirUnOnglet } = await ouvrir();
+    await connecter(page);
+    const autre = await ouvrirUnOnglet(PAGE);
+    await connecter(autre);
+    await autre.evaluate(() => {
+      const resultats: unknown[] = [];
+      Object.assign(window, { resultats });
+      window.base.observer('SELECT signature FROM rappels_alertes', [], (lignes) => resultats.push(lignes), () => undefined);
+    });
+    const resultats = () => autre.evaluate(() => (window as unknown as { resultats: unknown[] }).resultats);
+    await autre.waitForFunction(() => (window as unknown as { resultats: unknown[] }).resultats.length === 1);
+    await ecrire(page, [rappel(1)]);
+    await autre.waitForFunction(() => (window as unknown as { resultats: unknown[] }).resultats.length === 2);
+    expect(await resultats()).toEqual([[], [{ signature: 'alerte-1' }]]);
+  });
+
+  it('lets a second dedicated worker open the file only once the first let it go', async () => {
+    const { page, ouvrirUnOnglet } = await ouvrir();
+    await connecter(page, 'dedie');
+    await ecrire(page, [rappel(1)]);
+    const autre = await ouvrirUnOnglet(PAGE);
+    await autre.waitForFunction(() => window.essaiBase !== undefined);
+    await autre.evaluate((fichier) => {
+      Object.assign(window, { ouverte: false });
+      void window.essaiBase.connecter(fichier, 'dedie').demander('etat').then(() => Object.assign(window, { ouverte: true }));
+    }, FICHIER);
+    // The second worker waits for the file's lock, which the first one holds.
+    await autre.waitForFunction(async () => ((await navigator.locks.query()).pending ?? []).length === 1);
+    expect(await autre.evaluate(() => (window as unknown as { ouverte: boolean }).ouverte)).toBe(false);
+    await page.close();
+    await autre.waitForFunction(() => (window as unknown as { ouverte: boolean }).ouverte);
+    expect(await signatures(autre)).toEqual(['alerte-1']);
+  });
+});

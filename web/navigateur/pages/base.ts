@@ -1,0 +1,23 @@
+// A test page: the local database's page client, for the browser tests and benchmarks. `essaiBase.connecter`
+// leaves the connection in `window.base`.
+import type { GenreDeTravailleur } from '../../src/donnees/choixDuTravailleur';
+import { connecterLaBase, type ConnexionBase, type MomentDArret } from '../../src/donnees/client';
+
+export type BaseDEssai = ConnexionBase & {
+  /** Test builds only: resolves when the worker stops at that moment of the next commit's storing. */
+  arreterPourUnEssai(moment: MomentDArret): Promise<void>;
+};
+
+declare global {
+  interface Window {
+    essaiBase: { connecter(fichier: string, genre: GenreDeTravailleur): BaseDEssai };
+    base: BaseDEssai;
+  }
+}
+
+window.essaiBase = {
+  connecter(fichier, genre) {
+    window.base = connecterLaBase(fichier, genre) as BaseDEssai;
+    return window.base;
+  },
+};

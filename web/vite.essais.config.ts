@@ -1,0 +1,17 @@
+// The build that the browser tests drive (build/web-essais): the application, the test pages under
+// navigateur/pages/, and the test-only hooks that `import.meta.env.MODE === 'essais'` keeps out of the
+// product's build.
+import { fileURLToPath } from 'node:url';
+import { mergeConfig } from 'vite';
+import configuration from './vite.config.ts';
+
+const ici = (chemin: string) => fileURLToPath(new URL(chemin, import.meta.url));
+
+export default mergeConfig(configuration, {
+  mode: 'essais',
+  build: {
+    outDir: ici('../build/web-essais'),
+    emptyOutDir: true,
+    rollupOptions: { input: { index: ici('index.html'), base: ici('navigateur/pages/base.html') } },
+  },
+});
