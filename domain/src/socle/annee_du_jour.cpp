@@ -3,7 +3,7 @@
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 // 0 while the page has no reader, or when it answers anything but a year of four digits.
 EM_JS(int, ambrelune_annee_de_la_page, (), {

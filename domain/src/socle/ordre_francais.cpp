@@ -46,13 +46,16 @@ CleFrancaise cleFrancaise(std::string_view texte) {
         cle.accents.push_back(c);
         continue;
       }
-      cle.accents.push_back(0);
-      cle.casse.push_back(unicode::estCapitale(c) ? 1 : 0);
+      // One accent slot and one case mark per letter weighed, so that "ß" and "ss" line up.
+      const std::size_t avant = cle.lettres.size();
       minuscules.clear();
       unicode::minuscule(c, minuscules);
       for (char32_t m : minuscules) {
         if (!unicode::estMarque(m)) peser(m, cle);
       }
+      const std::size_t pesees = cle.lettres.size() - avant;
+      cle.accents.insert(cle.accents.end(), pesees, 0);
+      cle.casse.insert(cle.casse.end(), pesees, unicode::estCapitale(c) ? 1 : 0);
     }
   }
   return cle;

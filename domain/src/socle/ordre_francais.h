@@ -16,8 +16,8 @@ namespace ambrelune::socle {
 // What a text weighs in French order, computed once to sort many texts.
 struct CleFrancaise {
   std::vector<std::uint32_t> lettres;  // case- and accent-blind
-  std::vector<char32_t> accents;       // the marks of each character, each character opened by 0
-  std::vector<std::uint8_t> casse;     // 1 for a capital
+  std::vector<char32_t> accents;       // a 0 per letter weighed, each followed by its marks
+  std::vector<std::uint8_t> casse;     // per letter weighed, 1 for a capital
   std::string texte;
 };
 

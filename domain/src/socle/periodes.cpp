@@ -40,7 +40,7 @@ const Periode TOUTE_LA_PERIODE{"tout", GenrePeriode::tout, "Toute la période", 
 
 Periode periodeDuMois(int annee, int mois) {
   if (annee < 0 || annee > 9999 || mois < 1 || mois > 12) {
-    throw std::invalid_argument("periodeDuMois : mois de 1 à 12 et année de 0 à 9999 attendus");
+    throw std::invalid_argument("mois de 1 à 12 et année de 0 à 9999 attendus");
   }
   return Periode{premierJour(annee, mois).substr(0, 7),
                  GenrePeriode::mois,
@@ -78,7 +78,7 @@ Periode periodeDepuisJanvier(std::string_view aujourdhui) {
 }
 
 Periode periodeDeLAnnee(int annee) {
-  if (annee < 0 || annee > 9999) throw std::invalid_argument("periodeDeLAnnee : année de 0 à 9999 attendue");
+  if (annee < 0 || annee > 9999) throw std::invalid_argument("année de 0 à 9999 attendue");
   return Periode{premierJour(annee, 1).substr(0, 4), GenrePeriode::annee, "Année " + std::to_string(annee),
                  std::nullopt, premierJour(annee, 1), dernierJour(annee, 12)};
 }

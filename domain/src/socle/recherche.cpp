@@ -82,8 +82,9 @@ std::string normaliserPourRecherche(std::string_view texte) {
 }
 
 std::vector<std::string> motsDeRecherche(std::string_view requete) {
+  const std::string normalisee = normaliserPourRecherche(requete);
   std::vector<std::string> mots;
-  for (std::string_view mot : unicode::mots(normaliserPourRecherche(requete))) mots.emplace_back(mot);
+  for (std::string_view mot : unicode::mots(normalisee)) mots.emplace_back(mot);
   return mots;
 }
 
