@@ -9,7 +9,7 @@
 EM_JS(int, ambrelune_annee_de_la_page, (), {
   try {
     const lire = Module['anneeDuJour'];
-    const annee = typeof lire === 'function' ? lire() : null;
+    const annee = typeof lire == = 'function' ? lire() : null;
     return Number.isInteger(annee) && annee >= 1 && annee <= 9999 ? annee : 0;
   } catch (e) {
     return 0;

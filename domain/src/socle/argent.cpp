@@ -89,13 +89,16 @@ std::optional<std::int64_t> entierDepuisTexte(std::string_view texte) {
   return valeur;
 }
 
+bool estEnCours(const Json& ligne) {
+  const auto annule = ligne.find("annule_le");
+  return annule == ligne.end() || annule->is_null() ||
+         (annule->is_string() && annule->get_ref<const std::string&>().empty());
+}
+
 Json enCours(const Json& lignes) {
   Json restantes = Json::array();
   for (const Json& ligne : lignes) {
-    const auto annule = ligne.find("annule_le");
-    if (annule == ligne.end() || annule->is_null() || (annule->is_string() && annule->get_ref<const std::string&>().empty())) {
-      restantes.push_back(ligne);
-    }
+    if (estEnCours(ligne)) restantes.push_back(ligne);
   }
   return restantes;
 }

@@ -27,7 +27,9 @@ std::optional<std::int64_t> centimesDepuisTexte(std::string_view texte);
 // Typed whole number ("25 000" → 25000), or null: digits only, within 2^53 − 1.
 std::optional<std::int64_t> entierDepuisTexte(std::string_view texte);
 
-// The rows whose `annule_le` is empty (null, absent or ""): the only ones that count.
+// Whether a row is not cancelled: its `annule_le` is empty (null, absent or "").
+bool estEnCours(const Json& ligne);
+// The rows not cancelled: the only ones that count in any computation.
 Json enCours(const Json& lignes);
 
 }  // namespace ambrelune::socle

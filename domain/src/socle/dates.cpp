@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::array<std::string_view, 7> JOURS_DE_LA_SEMAINE = {"Dimanche", "Lundi",    "Mardi", "Mercredi",
                                                                  "Jeudi",    "Vendredi", "Samedi"};
-constexpr std::array<std::string_view, 12> MOIS = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
-                                                   "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+constexpr std::array<std::string_view, 12> MOIS = {"janvier",   "février", "mars",     "avril",
+                                                   "mai",       "juin",    "juillet",  "août",
+                                                   "septembre", "octobre", "novembre", "décembre"};
 
 std::vector<std::string_view> decouper(std::string_view texte, char separateur) {
   std::vector<std::string_view> morceaux;
@@ -144,8 +145,7 @@ std::optional<std::string> dateDepuisTexte(std::string_view texte, std::optional
 }
 
 ChiffresDu chiffresDu(std::string_view aJourLe, std::string_view maintenant) {
-  const std::string texte =
-      "Chiffres du " + formaterJourMois(jourDeLInstant(aJourLe)) + " à " + formaterHeure(aJourLe);
+  const std::string texte = "Chiffres du " + formaterJourMois(jourDeLInstant(aJourLe)) + " à " + formaterHeure(aJourLe);
   const auto depuis = lireInstant(aJourLe);
   const auto a = lireInstant(maintenant);
   const bool vieux = !depuis || !a || *a - *depuis > MILLISECONDES_PAR_JOUR;

@@ -19,9 +19,9 @@ std::string formaterDate(std::string_view jour);  // 2026-11-09 → 09/11/2026
 // `anneeDuJour` the year comes from the installed reader (annee_du_jour.h).
 std::string formaterJourMois(std::string_view jour);
 std::string formaterJourMois(std::string_view jour, std::optional<int> anneeDuJour);
-std::string formaterDateLongue(std::string_view jour);  // 2026-11-09 → Lundi 9 novembre 2026
-std::string nomDuMois(std::string_view jour);  // "novembre"; "" when characters 6 and 7 are no month
-std::string formaterHeure(std::string_view instant);  // 10 h 42 (U+00A0 on both sides of the h), UTC
+std::string formaterDateLongue(std::string_view jour);    // 2026-11-09 → Lundi 9 novembre 2026
+std::string nomDuMois(std::string_view jour);             // "novembre"; "" when characters 6 and 7 are no month
+std::string formaterHeure(std::string_view instant);      // 10 h 42 (U+00A0 on both sides of the h), UTC
 std::string formaterDateHeure(std::string_view instant);  // 09/11/2026 · 10 h 42
 
 // A typed date to yyyy-mm-dd, or null: "9/11/26", "9 11 2026", "9.11.2026", "09112026", "091126"; and

@@ -43,9 +43,7 @@ std::string formaterEntier(std::int64_t valeur) {
   return (valeur < 0 ? std::string(SIGNE_MOINS) : std::string()) + chiffresGroupes(valeurAbsolue(valeur));
 }
 
-std::string formaterLitres(std::int64_t litres) {
-  return formaterEntier(litres) + std::string(ESPACE_INSECABLE) + "L";
-}
+std::string formaterLitres(std::int64_t litres) { return formaterEntier(litres) + std::string(ESPACE_INSECABLE) + "L"; }
 
 std::string formaterFrancs(std::int64_t francs) {
   return formaterEntier(francs) + std::string(ESPACE_INSECABLE) + "GNF";

@@ -17,8 +17,8 @@ inline constexpr std::string_view TELEPHONE_ILLISIBLE =
 
 // 45880 → "45 880" (U+202F), −1200 → "−1 200" (U+2212).
 std::string formaterEntier(std::int64_t valeur);
-std::string formaterLitres(std::int64_t litres);  // "560 L" (U+00A0)
-std::string formaterFrancs(std::int64_t francs);  // "2 977 590 GNF"
+std::string formaterLitres(std::int64_t litres);        // "560 L" (U+00A0)
+std::string formaterFrancs(std::int64_t francs);        // "2 977 590 GNF"
 std::string formaterFrancsSignes(std::int64_t francs);  // "+" before a positive amount; 0 has no sign
 // Centimes per litre: 9023 → "90,23", 9050 → "90,50", 55000 → "550", 1170000 → "11 700".
 std::string formaterParLitre(std::int64_t centimes);

@@ -16,7 +16,8 @@ bool finitParSigneEtHeures(std::string_view t) {
 }
 
 bool finitParDecalage(std::string_view t) {
-  return t.size() >= 6 && t[t.size() - 3] == ':' && chiffre(t[t.size() - 1]) && finitParSigneEtHeures(t.substr(0, t.size() - 3));
+  return t.size() >= 6 && t[t.size() - 3] == ':' && chiffre(t[t.size() - 1]) &&
+         finitParSigneEtHeures(t.substr(0, t.size() - 3));
 }
 
 }  // namespace

@@ -8,12 +8,14 @@ namespace ambrelune::socle {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> JUSQU_A_SEIZE = {
-    "zéro", "un",   "deux",     "trois",  "quatre", "cinq",   "six",     "sept",  "huit",
-    "neuf", "dix",  "onze",     "douze",  "treize", "quatorze", "quinze", "seize"};
+constexpr std::array<std::string_view, 17> JUSQU_A_SEIZE = {"zéro",  "un",     "deux",     "trois",  "quatre", "cinq",
+                                                            "six",   "sept",   "huit",     "neuf",   "dix",    "onze",
+                                                            "douze", "treize", "quatorze", "quinze", "seize"};
 constexpr std::array<std::string_view, 7> DIZAINES = {"", "", "vingt", "trente", "quarante", "cinquante", "soixante"};
 
-std::uint64_t absolu(std::int64_t n) { return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n); }
+std::uint64_t absolu(std::int64_t n) {
+  return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+}
 
 // Under 100. `final`: nothing follows in the number, or million or milliard follows.
 std::string sousCent(int n, bool final) {

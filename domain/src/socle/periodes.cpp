@@ -36,7 +36,8 @@ std::optional<std::string> texteOuNul(const Json& json, const char* cle) {
 
 }  // namespace
 
-const Periode TOUTE_LA_PERIODE{"tout", GenrePeriode::tout, "Toute la période", std::nullopt, std::nullopt, std::nullopt};
+const Periode TOUTE_LA_PERIODE{"tout",       GenrePeriode::tout, "Toute la période",
+                               std::nullopt, std::nullopt,       std::nullopt};
 
 Periode periodeDuMois(int annee, int mois) {
   if (annee < 0 || annee > 9999 || mois < 1 || mois > 12) {
@@ -59,28 +60,37 @@ std::optional<Periode> periodeDuMoisDe(std::string_view date) {
 Periode periodeDesTroisDerniersMois(std::string_view aujourdhui) {
   const Jour jour = aujourdhuiLu(aujourdhui);
   const Mois premier = decalerLeMois(jour.annee, jour.mois, -2);
-  const std::string detail =
-      premier.annee == jour.annee
-          ? nomEnMajuscule(premier.annee, premier.mois) + " à " + nomEnMinuscule(jour.annee, jour.mois) + " " + std::to_string(jour.annee)
-          : nomEnMajuscule(premier.annee, premier.mois) + " " + std::to_string(premier.annee) + " à " +
-                nomEnMinuscule(jour.annee, jour.mois) + " " + std::to_string(jour.annee);
-  return Periode{"trois-mois", GenrePeriode::trois_mois, "Les trois derniers mois", detail,
-                 premierJour(premier.annee, premier.mois), dernierJour(jour.annee, jour.mois)};
+  const std::string detail = premier.annee == jour.annee
+                                 ? nomEnMajuscule(premier.annee, premier.mois) + " à " +
+                                       nomEnMinuscule(jour.annee, jour.mois) + " " + std::to_string(jour.annee)
+                                 : nomEnMajuscule(premier.annee, premier.mois) + " " + std::to_string(premier.annee) +
+                                       " à " + nomEnMinuscule(jour.annee, jour.mois) + " " + std::to_string(jour.annee);
+  return Periode{"trois-mois",
+                 GenrePeriode::trois_mois,
+                 "Les trois derniers mois",
+                 detail,
+                 premierJour(premier.annee, premier.mois),
+                 dernierJour(jour.annee, jour.mois)};
 }
 
 Periode periodeDepuisJanvier(std::string_view aujourdhui) {
   const Jour jour = aujourdhuiLu(aujourdhui);
   const std::string annee = std::to_string(jour.annee);
-  const std::string detail = jour.mois == 1 ? nomEnMajuscule(jour.annee, 1) + " " + annee
-                                            : nomEnMajuscule(jour.annee, 1) + " à " + nomEnMinuscule(jour.annee, jour.mois) + " " + annee;
-  return Periode{"depuis-janvier", GenrePeriode::depuis_janvier, "Depuis janvier", detail,
-                 premierJour(jour.annee, 1), dernierJour(jour.annee, jour.mois)};
+  const std::string detail =
+      jour.mois == 1 ? nomEnMajuscule(jour.annee, 1) + " " + annee
+                     : nomEnMajuscule(jour.annee, 1) + " à " + nomEnMinuscule(jour.annee, jour.mois) + " " + annee;
+  return Periode{"depuis-janvier", GenrePeriode::depuis_janvier, "Depuis janvier",
+                 detail,           premierJour(jour.annee, 1),   dernierJour(jour.annee, jour.mois)};
 }
 
 Periode periodeDeLAnnee(int annee) {
   if (annee < 0 || annee > 9999) throw std::invalid_argument("année de 0 à 9999 attendue");
-  return Periode{premierJour(annee, 1).substr(0, 4), GenrePeriode::annee, "Année " + std::to_string(annee),
-                 std::nullopt, premierJour(annee, 1), dernierJour(annee, 12)};
+  return Periode{premierJour(annee, 1).substr(0, 4),
+                 GenrePeriode::annee,
+                 "Année " + std::to_string(annee),
+                 std::nullopt,
+                 premierJour(annee, 1),
+                 dernierJour(annee, 12)};
 }
 
 std::vector<Periode> moisRecents(std::string_view aujourdhui, int nombre) {

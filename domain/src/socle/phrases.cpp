@@ -17,9 +17,15 @@ Json enJson(const Phrase& phrase) {
   Json json = Json::array();
   for (const Morceau& m : phrase) {
     switch (m.genre) {
-      case Morceau::Genre::texte: json.push_back(m.texte); break;
-      case Morceau::Genre::nombre: json.push_back(Json{{"nombre", m.texte}}); break;
-      case Morceau::Genre::numero: json.push_back(Json{{"numero", m.texte}}); break;
+      case Morceau::Genre::texte:
+        json.push_back(m.texte);
+        break;
+      case Morceau::Genre::nombre:
+        json.push_back(Json{{"nombre", m.texte}});
+        break;
+      case Morceau::Genre::numero:
+        json.push_back(Json{{"numero", m.texte}});
+        break;
     }
   }
   return json;

@@ -44,7 +44,8 @@ Groupe exportsDeLArgent() {
       {"montantFrancs", [](const Json& a) -> Json { return montantFrancs(operande(a, 0), operande(a, 1)); }},
       {"centimesDepuisTexte", [](const Json& a) -> Json { return ouNul(centimesDepuisTexte(texte(a, 0))); }},
       {"entierDepuisTexte", [](const Json& a) -> Json { return ouNul(entierDepuisTexte(texte(a, 0))); }},
-      {"enCours", [](const Json& a) -> Json { return enCours(liste(a, 0)); }},
+      // The positions of the rows not cancelled, so the page keeps its own rows.
+      {"enCours", [](const Json& a) -> Json { return positionsGardees(liste(a, 0), estEnCours); }},
   };
 }
 

@@ -29,7 +29,8 @@ Groupe exportsDesPeriodes() {
       {"periodeDesTroisDerniersMois",
        [](const Json& a) -> Json { return socle::enJson(periodeDesTroisDerniersMois(texte(a, 0))); }},
       {"periodeDepuisJanvier", [](const Json& a) -> Json { return socle::enJson(periodeDepuisJanvier(texte(a, 0))); }},
-      {"periodeDeLAnnee", [](const Json& a) -> Json { return socle::enJson(periodeDeLAnnee(entierBorne(a, 0, -1, 10000))); }},
+      {"periodeDeLAnnee",
+       [](const Json& a) -> Json { return socle::enJson(periodeDeLAnnee(entierBorne(a, 0, -1, 10000))); }},
       {"TOUTE_LA_PERIODE", [](const Json&) -> Json { return socle::enJson(TOUTE_LA_PERIODE); }},
       {"moisRecents",
        [](const Json& a) -> Json {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "pont/arguments.h"
+#include "pont/reponses.h"
 #include "socle/ordre_francais.h"
 #include "socle/pont_socle.h"
 #include "socle/recherche.h"
@@ -42,12 +43,7 @@ Groupe exportsDeLaRecherche() {
       {"filtrerParRecherche",
        [](const Json& a) -> Json {
          const Recherche recherche(texte(a, 1));
-         Json positions = Json::array();
-         const Json& elements = liste(a, 0);
-         for (std::size_t i = 0; i < elements.size(); ++i) {
-           if (recherche.correspond(textesDUnElement(elements[i]))) positions.push_back(i);
-         }
-         return positions;
+         return positionsGardees(liste(a, 0), [&](const Json& e) { return recherche.correspond(textesDUnElement(e)); });
        }},
       {"textesDistincts", [](const Json& a) -> Json { return textesDistincts(textes(a, 0)); }},
       {"comparerEnFrancais", [](const Json& a) -> Json { return comparerEnFrancais(texte(a, 0), texte(a, 1)); }},

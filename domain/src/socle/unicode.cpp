@@ -33,14 +33,12 @@ bool suite(unsigned char octet) { return (octet & 0xC0) == 0x80; }
 
 }  // namespace
 
-char32_t lire(std::string_view texte, std::size_t& position) {
+namespace detail {
+
+char32_t lireHorsAscii(std::string_view texte, std::size_t& position) {
   const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(texte[position + i]); };
   const unsigned char premier = octet(0);
   const std::size_t reste = texte.size() - position;
-  if (premier < 0x80) {
-    ++position;
-    return premier;
-  }
   std::size_t longueurDeSuite;
   char32_t c;
   char32_t minimum;
@@ -73,11 +71,9 @@ char32_t lire(std::string_view texte, std::size_t& position) {
   return c;
 }
 
-void ecrire(std::string& sortie, char32_t c) {
+void ecrireHorsAscii(std::string& sortie, char32_t c) {
   if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = REMPLACEMENT;
-  if (c < 0x80) {
-    sortie.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
+  if (c < 0x800) {
     sortie.push_back(static_cast<char>(0xC0 | (c >> 6)));
     sortie.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   } else if (c < 0x10000) {
@@ -91,6 +87,12 @@ void ecrire(std::string& sortie, char32_t c) {
     sortie.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
 }
+
+bool estLettreHorsAscii(char32_t c) { return classes(c) & tables::LETTRE; }
+bool estChiffreHorsAscii(char32_t c) { return classes(c) & tables::CHIFFRE; }
+bool estBlancHorsAscii(char32_t c) { return classes(c) & tables::BLANC; }
+
+}  // namespace detail
 
 std::u32string decoder(std::string_view texte) {
   std::u32string points;
@@ -106,22 +108,7 @@ std::string encoder(std::u32string_view points) {
   return texte;
 }
 
-bool estLettre(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  return classes(c) & tables::LETTRE;
-}
-
-bool estChiffre(char32_t c) {
-  if (c < 0x80) return c >= '0' && c <= '9';
-  return classes(c) & tables::CHIFFRE;
-}
-
 bool estMarque(char32_t c) { return c >= 0x300 && (classes(c) & tables::MARQUE); }
-
-bool estBlanc(char32_t c) {
-  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
-  return classes(c) & tables::BLANC;
-}
 
 bool estCapitale(char32_t c) {
   if (c < 0x80) return c >= 'A' && c <= 'Z';

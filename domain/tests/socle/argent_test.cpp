@@ -13,9 +13,21 @@ TEST(Argent, DiviserArrondiRoundsHalvesAwayFromZero) {
     std::int64_t numerateur, diviseur, attendu;
   };
   const Cas cas[] = {
-      {149, 100, 1},    {150, 100, 2},   {250, 100, 3},   {-150, 100, -2}, {-250, 100, -3}, {-149, 100, -1},
-      {0, 7, 0},        {7, 7, 1},       {10, 4, 3},      {-10, 4, -3},    {9, 4, 2},       {-9, 4, -2},
-      {ENTIER_SUR_MAX, 1, ENTIER_SUR_MAX}, {ENTIER_SUR_MAX, 2, 4503599627370496}, {-ENTIER_SUR_MAX, 2, -4503599627370496},
+      {149, 100, 1},
+      {150, 100, 2},
+      {250, 100, 3},
+      {-150, 100, -2},
+      {-250, 100, -3},
+      {-149, 100, -1},
+      {0, 7, 0},
+      {7, 7, 1},
+      {10, 4, 3},
+      {-10, 4, -3},
+      {9, 4, 2},
+      {-9, 4, -2},
+      {ENTIER_SUR_MAX, 1, ENTIER_SUR_MAX},
+      {ENTIER_SUR_MAX, 2, 4503599627370496},
+      {-ENTIER_SUR_MAX, 2, -4503599627370496},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(diviserArrondi(c.numerateur, c.diviseur), c.attendu) << c.numerateur << " / " << c.diviseur;
@@ -120,7 +132,8 @@ TEST(Argent, EnCoursKeepsOnlyTheRowsNotCancelled) {
     {"id": "d", "annule_le": "2026-11-09T10:00:00Z"},
     {"id": "e", "annule_le": "2026-11-10"}
   ])");
-  EXPECT_EQ(enCours(lignes), Json::parse(R"([{"id": "a"}, {"id": "b", "annule_le": null}, {"id": "c", "annule_le": ""}])"));
+  EXPECT_EQ(enCours(lignes),
+            Json::parse(R"([{"id": "a"}, {"id": "b", "annule_le": null}, {"id": "c", "annule_le": ""}])"));
   EXPECT_EQ(enCours(Json::array()), Json::array());
 }
 

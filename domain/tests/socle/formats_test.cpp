@@ -70,12 +70,9 @@ TEST(Formats, InitialesTakeTheFirstAndLastWordsInUpperCase) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {"Mamadou Diallo", "MD"},
-      {"  mamadou   saliou\tdiallo ", "MD"},
-      {"Kadiatou", "K"},
-      {"élise œuvre", "ÉŒ"},
-      {"ßarah", "SS"},
-      {"", ""},
+      {"Mamadou Diallo", "MD"}, {"  mamadou   saliou\tdiallo ", "MD"},
+      {"Kadiatou", "K"},        {"élise œuvre", "ÉŒ"},
+      {"ßarah", "SS"},          {"", ""},
       {" \u00A0 ", ""},
   };
   for (const Cas& c : cas) EXPECT_EQ(initiales(c.nom), c.attendu) << "« " << c.nom << " »";
@@ -91,11 +88,13 @@ TEST(Formats, PlurielTakesTheSingularForZeroAndOne) {
 }
 
 TEST(Phrases, PiecesSayWhatTheyAreAndJoinWithoutSeparator) {
-  const Phrase phrase{Morceau{Morceau::Genre::texte, "Bon "}, numero("KVR/26/037"), Morceau{Morceau::Genre::texte, " : "},
-                      nombre("33" MILLIERS "000"), Morceau{Morceau::Genre::texte, " L"}};
+  const Phrase phrase{Morceau{Morceau::Genre::texte, "Bon "}, numero("KVR/26/037"),
+                      Morceau{Morceau::Genre::texte, " : "}, nombre("33" MILLIERS "000"),
+                      Morceau{Morceau::Genre::texte, " L"}};
   EXPECT_EQ(texteDe(phrase), "Bon KVR/26/037 : 33" MILLIERS "000 L");
   const Json json = enJson(phrase);
-  EXPECT_EQ(json, Json::parse(R"(["Bon ", {"numero": "KVR/26/037"}, " : ", {"nombre": "33)" MILLIERS R"(000"}, " L"])"));
+  EXPECT_EQ(json,
+            Json::parse(R"(["Bon ", {"numero": "KVR/26/037"}, " : ", {"nombre": "33)" MILLIERS R"(000"}, " L"])"));
   EXPECT_EQ(phraseDepuisJson(json), phrase);
   EXPECT_THROW(phraseDepuisJson(Json::parse(R"([{"gras": "x"}])")), std::invalid_argument);
   EXPECT_THROW(phraseDepuisJson(Json("texte")), std::invalid_argument);

@@ -50,7 +50,8 @@ TEST(Lettres, WritesNumbersInTraditionalFrenchSpelling) {
       {2000000000, "deux milliards"},
       {280000000000, "deux cent quatre-vingts milliards"},
       {999999999999,
-       "neuf cent quatre-vingt-dix-neuf milliards neuf cent quatre-vingt-dix-neuf millions neuf cent quatre-vingt-dix-neuf "
+       "neuf cent quatre-vingt-dix-neuf milliards neuf cent quatre-vingt-dix-neuf millions neuf cent "
+       "quatre-vingt-dix-neuf "
        "mille neuf cent quatre-vingt-dix-neuf"},
       {-71, "soixante et onze"},
   };

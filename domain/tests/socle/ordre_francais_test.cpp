@@ -6,14 +6,13 @@ namespace ambrelune::socle {
 namespace {
 
 TEST(OrdreFrancais, SortsBlindToCaseAndAccentsThenByAccentsThenSmallLettersFirst) {
-  const std::vector<std::string> textes{"Zoé",   "éric", "Eric", "eric",  "côte", "cote",   "Côte", "coté",
-                                        "Ébène", "abc",  "1er",  "Œuvre", "oeuf", "Oasis", "d'Or", "de Gaulle",
-                                        "Debout", "ÉRIC"};
+  const std::vector<std::string> textes{"Zoé", "éric", "Eric",  "eric", "côte",  "cote", "Côte",      "coté",   "Ébène",
+                                        "abc", "1er",  "Œuvre", "oeuf", "Oasis", "d'Or", "de Gaulle", "Debout", "ÉRIC"};
   std::vector<std::string> tries;
   for (std::size_t i : trierEnFrancais(textes)) tries.push_back(textes[i]);
-  EXPECT_EQ(tries, (std::vector<std::string>{"1er", "abc", "cote", "coté", "côte", "Côte", "d'Or", "de Gaulle",
-                                             "Debout", "Ébène", "eric", "Eric", "éric", "ÉRIC", "Oasis", "oeuf",
-                                             "Œuvre", "Zoé"}));
+  EXPECT_EQ(tries,
+            (std::vector<std::string>{"1er", "abc", "cote", "coté", "côte", "Côte", "d'Or", "de Gaulle", "Debout",
+                                      "Ébène", "eric", "Eric", "éric", "ÉRIC", "Oasis", "oeuf", "Œuvre", "Zoé"}));
 }
 
 TEST(OrdreFrancais, OnlyIdenticalTextsCompareEqual) {
@@ -27,8 +26,8 @@ TEST(OrdreFrancais, OnlyIdenticalTextsCompareEqual) {
       {"kaloum", "Kaloum", -1},
       {"Kaloum", "kaloum", 1},
       {"E\u0301mile", "\u00C9mile", -1},  // same letters, accents and case: the bytes decide, stably
-      {"Émile", "Emilie", -1},           // letters first: "emile" before "emilie"
-      {"straße", "strasse", 1},  // ß reads ss; the bytes decide
+      {"Émile", "Emilie", -1},            // letters first: "emile" before "emilie"
+      {"straße", "strasse", 1},           // ß reads ss; the bytes decide
       {"strasse", "strassf", -1},
       {"", "a", -1},
   };

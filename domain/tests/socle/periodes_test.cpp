@@ -32,7 +32,8 @@ TEST(Periodes, NamesAndBoundsEachKindOfPeriod) {
        R"({"cle":"depuis-janvier","genre":"depuis-janvier","libelle":"Depuis janvier","detail":"Janvier 2026","debut":"2026-01-01","fin":"2026-01-31"})"},
       {"year", periodeDeLAnnee(2026),
        R"({"cle":"2026","genre":"annee","libelle":"Année 2026","debut":"2026-01-01","fin":"2026-12-31"})"},
-      {"everything", TOUTE_LA_PERIODE, R"({"cle":"tout","genre":"tout","libelle":"Toute la période","debut":null,"fin":null})"},
+      {"everything", TOUTE_LA_PERIODE,
+       R"({"cle":"tout","genre":"tout","libelle":"Toute la période","debut":null,"fin":null})"},
   };
   for (const Cas& c : cas) EXPECT_EQ(enJson(c.periode).dump(), c.json) << c.nom;
 }

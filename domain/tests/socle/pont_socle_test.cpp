@@ -1,3 +1,5 @@
+#include "socle/pont_socle.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -5,7 +7,6 @@
 #include <sstream>
 
 #include "socle/json.h"
-#include "socle/pont_socle.h"
 
 namespace ambrelune::pont {
 namespace {

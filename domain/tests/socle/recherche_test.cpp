@@ -24,7 +24,9 @@ TEST(Recherche, NormalisesAccentsCaseApostrophesAndSeparators) {
       {"RC 4521 AE", "rc 4521 ae"},
       {"...", ""},
       {"", ""},
-      {"a\xFF" "b", "a b"},  // an invalid byte is no letter
+      {"a\xFF"
+       "b",
+       "a b"},  // an invalid byte is no letter
   };
   for (const Cas& c : cas) EXPECT_EQ(normaliserPourRecherche(c.texte), c.attendu) << "« " << c.texte << " »";
 }
@@ -51,7 +53,7 @@ TEST(Recherche, EveryWordMustOccurInTheTextsOrInThemWithoutBlanks) {
       {"655102030", true},
       {"rc4521", true},
       {"station kindia", false},
-      {"carrefour655", true},   // across texts once the blanks are gone
+      {"carrefour655", true},  // across texts once the blanks are gone
       {"coyahz", false},
   };
   for (const Cas& c : cas) {
@@ -66,8 +68,8 @@ TEST(Recherche, FiltrerParRechercheKeepsTheMatchingElementsInOrder) {
     std::string nom;
     std::vector<std::string> stations;
   };
-  const std::vector<Client> clients{{"Total Kaloum", {"Kaloum Port"}}, {"Star Oil", {"Matoto", "Kaloum Marché"}},
-                                    {"Shell Dixinn", {}}};
+  const std::vector<Client> clients{
+      {"Total Kaloum", {"Kaloum Port"}}, {"Star Oil", {"Matoto", "Kaloum Marché"}}, {"Shell Dixinn", {}}};
   const auto textes = [](const Client& c) {
     std::vector<std::string> t{c.nom};
     t.insert(t.end(), c.stations.begin(), c.stations.end());
@@ -78,7 +80,8 @@ TEST(Recherche, FiltrerParRechercheKeepsTheMatchingElementsInOrder) {
     for (const Client& c : liste) n.push_back(c.nom);
     return n;
   };
-  EXPECT_EQ(noms(filtrerParRecherche(clients, "kaloum", textes)), (std::vector<std::string>{"Total Kaloum", "Star Oil"}));
+  EXPECT_EQ(noms(filtrerParRecherche(clients, "kaloum", textes)),
+            (std::vector<std::string>{"Total Kaloum", "Star Oil"}));
   EXPECT_EQ(noms(filtrerParRecherche(clients, "marche", textes)), (std::vector<std::string>{"Star Oil"}));
   EXPECT_EQ(noms(filtrerParRecherche(clients, "", textes)).size(), 3u);
   EXPECT_TRUE(filtrerParRecherche(clients, "boké", textes).empty());
@@ -86,8 +89,8 @@ TEST(Recherche, FiltrerParRechercheKeepsTheMatchingElementsInOrder) {
 }
 
 TEST(Recherche, TextesDistinctsKeepsTheFirstSpellingOfTextsThatReadAlike) {
-  const std::vector<std::string> textes{"Coyah", "COYAH ", "Cöyah", "  Kindia\t centre ", "", "  ", "Kindia Centre",
-                                        "KindiaCentre", "Boké"};
+  const std::vector<std::string> textes{"Coyah",         "COYAH ",       "Cöyah", "  Kindia\t centre ", "", "  ",
+                                        "Kindia Centre", "KindiaCentre", "Boké"};
   EXPECT_EQ(textesDistincts(textes), (std::vector<std::string>{"Coyah", "Kindia centre", "Boké"}));
 }
 

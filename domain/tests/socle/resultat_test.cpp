@@ -6,7 +6,9 @@ namespace ambrelune::socle {
 namespace {
 
 Resultat<int> litres(int n) {
-  if (n < 0) return refuse("litres_negatifs", "Les litres sont positifs.", {.aFaire = "Corrigez les litres.", .champ = "litres"});
+  if (n < 0)
+    return refuse("litres_negatifs", "Les litres sont positifs.",
+                  {.aFaire = "Corrigez les litres.", .champ = "litres"});
   return accepte(n);
 }
 
@@ -22,8 +24,9 @@ TEST(Resultat, HoldsEitherTheValueOrTheRefusal) {
 
 TEST(Resultat, CrossesAsJsonWithOnlyTheFieldsSet) {
   EXPECT_EQ(enJson(litres(3)).dump(), R"({"ok":true,"valeur":3})");
-  EXPECT_EQ(enJson(litres(-3)).dump(),
-            R"({"ok":false,"refus":{"code":"litres_negatifs","message":"Les litres sont positifs.","aFaire":"Corrigez les litres.","champ":"litres"}})");
+  EXPECT_EQ(
+      enJson(litres(-3)).dump(),
+      R"({"ok":false,"refus":{"code":"litres_negatifs","message":"Les litres sont positifs.","aFaire":"Corrigez les litres.","champ":"litres"}})");
   EXPECT_EQ(enJson(Resultat<Json>(refuse("absent", "Le client n'est pas arrivé au serveur."))).dump(),
             R"({"ok":false,"refus":{"code":"absent","message":"Le client n'est pas arrivé au serveur."}})");
 }

@@ -13,12 +13,18 @@ TEST(Unicode, DecodesUtf8AndReadsEveryInvalidByteAsAReplacement) {
   };
   const Cas cas[] = {
       {"ascii and accents", "aé€𝄞", U"aé€𝄞"},
-      {"stray continuation byte", "a\x80" "b", U"a\uFFFDb"},
+      {"stray continuation byte",
+       "a\x80"
+       "b",
+       U"a\uFFFDb"},
       {"cut sequence at the end", "a\xE2\x82", U"a\uFFFD\uFFFD"},
       {"overlong form", "\xC0\xAF", U"\uFFFD\uFFFD"},
       {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-      {"lead byte then ascii", "\xC3" "a", U"\uFFFDa"},
+      {"lead byte then ascii",
+       "\xC3"
+       "a",
+       U"\uFFFDa"},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(decoder(c.texte), c.points) << c.nom;
@@ -48,9 +54,15 @@ TEST(Unicode, DecomposesCanonicallyIncludingHangul) {
     std::u32string attendu;
   };
   const Cas cas[] = {
-      {U'é', U"e\u0301"},        {U'Ç', U"C\u0327"},      {U'ǖ', U"u\u0308\u0304"},  // twice decomposed
-      {U'ờ', U"o\u031B\u0300"},  {U'한', U"\u1112\u1161\u11AB"}, {U'가', U"\u1100\u1161"},
-      {U'œ', U"œ"},              {U'ﬁ', U"ﬁ"},           {U'a', U"a"},  // compatibility forms stay
+      {U'é', U"e\u0301"},
+      {U'Ç', U"C\u0327"},
+      {U'ǖ', U"u\u0308\u0304"},  // twice decomposed
+      {U'ờ', U"o\u031B\u0300"},
+      {U'한', U"\u1112\u1161\u11AB"},
+      {U'가', U"\u1100\u1161"},
+      {U'œ', U"œ"},
+      {U'ﬁ', U"ﬁ"},
+      {U'a', U"a"},  // compatibility forms stay
   };
   for (const Cas& c : cas) {
     std::u32string sortie;
