@@ -13,6 +13,4 @@ Json enJson(const Refus& refus) {
   return json;
 }
 
-Json enJson(const Alerte& alerte) { return Json{{"code", alerte.code}, {"message", alerte.message}}; }
-
 }  // namespace ambrelune::socle

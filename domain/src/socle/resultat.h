@@ -56,7 +56,6 @@ Refus refuse(std::string code, std::string message, Plus plus = {});
 
 // {code, message} then aFaire and champ when set.
 Json enJson(const Refus& refus);
-Json enJson(const Alerte& alerte);
 // {ok: true, valeur} or {ok: false, refus}.
 template <class T>
 Json enJson(const Resultat<T>& resultat) {
