@@ -10,11 +10,9 @@ namespace {
 
 Json erreur(std::string message) { return Json{{"ok", false}, {"erreur", std::move(message)}}; }
 
-}  // namespace
-
-Json appeler(std::string_view nom, const Json& arguments) {
+Json appelerDans(const Registre& registre, std::string_view nom, const Json& arguments) {
   try {
-    const Fonction* fonction = registre().trouver(nom);
+    const Fonction* fonction = registre.trouver(nom);
     if (fonction == nullptr) return erreur("fonction inconnue : " + std::string(nom));
     if (!arguments.is_array()) return erreur("les arguments de " + std::string(nom) + " forment une liste");
     return Json{{"ok", true}, {"valeur", (*fonction)(arguments)}};
@@ -23,10 +21,18 @@ Json appeler(std::string_view nom, const Json& arguments) {
   }
 }
 
-std::string appelerEnTexte(std::string_view nom, std::string_view argumentsEnJson) {
+}  // namespace
+
+Json appeler(std::string_view nom, const Json& arguments) { return appelerDans(registre(), nom, arguments); }
+
+std::string appelerEnTexte(const Registre& registre, std::string_view nom, std::string_view argumentsEnJson) {
   Json arguments = Json::parse(argumentsEnJson, nullptr, false);
   if (arguments.is_discarded()) return enTexte(erreur("arguments illisibles : JSON attendu"));
-  return enTexte(appeler(nom, arguments));
+  return enTexte(appelerDans(registre, nom, arguments));
+}
+
+std::string appelerEnTexte(std::string_view nom, std::string_view argumentsEnJson) {
+  return appelerEnTexte(registre(), nom, argumentsEnJson);
 }
 
 std::string enTexte(const Json& reponse) {

@@ -7,12 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "pont/registre.h"
 #include "socle/json.h"
 
 namespace ambrelune::pont {
 
 Json appeler(std::string_view nom, const Json& arguments);
 std::string appelerEnTexte(std::string_view nom, std::string_view argumentsEnJson);
+// The same, through another registry than the domain's (the worker's database module has its own).
+std::string appelerEnTexte(const Registre& registre, std::string_view nom, std::string_view argumentsEnJson);
 
 // The answer as one line of text; invalid UTF-8 inside strings is replaced, never thrown.
 std::string enTexte(const Json& reponse);

@@ -45,6 +45,13 @@ TEST(Appel, AnswersEveryOutcomeAsJsonWithoutThrowing) {
   }
 }
 
+TEST(Appel, GoesThroughTheRegistryItIsGiven) {
+  const Registre autre({{{"double", [](const Json& a) { return Json(2 * a.at(0).get<int>()); }}}});
+  EXPECT_EQ(appelerEnTexte(autre, "double", "[21]"), R"({"ok":true,"valeur":42})");
+  EXPECT_EQ(appelerEnTexte(autre, "lireUneVersion", R"(["0.1.1"])"),
+            R"({"ok":false,"erreur":"fonction inconnue : lireUneVersion"})");
+}
+
 TEST(Appel, ReplacesInvalidUtf8InsteadOfThrowing) {
   EXPECT_EQ(enTexte(Json{{"t", std::string("a\xff")}}), "{\"t\":\"a\xEF\xBF\xBD\"}");
 }
