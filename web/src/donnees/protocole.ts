@@ -31,19 +31,7 @@
 //   'etat'        { etat }
 //   'persistance' {}: the database was just created; the page asks the browser to keep its storage
 //                 (navigator.storage.persist exists on pages only), and ignores a refusal.
-import type { ContexteEcriture, Ecriture, Ligne } from '../domaine';
-
-export interface Refus {
-  code: string;
-  message: string;
-  aFaire: string | null;
-  champ: string | null;
-}
-
-export interface Alerte {
-  code: string;
-  message: string;
-}
+import type { Alerte, ContexteEcriture, Ecriture, Ligne, Refus } from '../domaine';
 
 /** What `ecrire` answers: a refused lot stored nothing. */
 export type ResultatEcriture = { alertes: Alerte[] } | { refus: Refus };

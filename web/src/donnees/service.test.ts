@@ -23,7 +23,7 @@ class FauxMoteur implements Moteur {
 
   ecrire(ecritures: Ecriture[]) {
     if (ecritures.some((e) => e.table === 'interdite')) {
-      return { refus: { code: 'interdit', message: 'Interdit.', aFaire: null, champ: 'nom' } };
+      return { refus: { code: 'interdit', message: 'Interdit.', champ: 'nom' } };
     }
     for (const e of ecritures) {
       this.tables.set(e.table, [...(this.tables.get(e.table) ?? []), { id: e.id, ...e.donnees }]);
@@ -139,7 +139,7 @@ describe('the worker serving pages', () => {
     expect(page.reponse(ecriture)).toEqual({
       id: ecriture,
       ok: true,
-      valeur: { refus: { code: 'interdit', message: 'Interdit.', aFaire: null, champ: 'nom' } },
+      valeur: { refus: { code: 'interdit', message: 'Interdit.', champ: 'nom' } },
     });
     expect(page.resultats(1)).toHaveLength(1);
     expect(page.recus.some((m) => 'pousse' in m && m.pousse === 'etat')).toBe(false);
