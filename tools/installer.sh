@@ -10,7 +10,7 @@ PAQUETS=(
   emscripten node-acorn
   unicode-data
   chromium
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsodium-dev minisign xvfb
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsodium-dev libcpp-httplib-dev minisign xvfb
 )
 
 manquants=()

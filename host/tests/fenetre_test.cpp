@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -271,6 +274,68 @@ return {
       {"nouvelleFenetre", false},
   };
   EXPECT_EQ(compteRendu["resultat"], attendu);
+}
+
+// A stand-in for the company's server on loopback: it allows the host's origin only, as the real one must.
+class ServeurDeLaSociete {
+ public:
+  ServeurDeLaSociete() {
+    const auto autoriser = [this](const httplib::Request& requete, httplib::Response& reponse) {
+      const std::lock_guard garde(verrou_);
+      origines_.push_back(requete.get_header_value("Origin"));
+      if (requete.get_header_value("Origin") != "ambrelune://localhost") return;
+      reponse.set_header("Access-Control-Allow-Origin", "ambrelune://localhost");
+      reponse.set_header("Access-Control-Allow-Headers", "X-Ambrelune-Version");
+    };
+    serveur_.Options("/api/auth/abonne", autoriser);
+    serveur_.Get("/api/auth/abonne", [this, autoriser](const httplib::Request& requete, httplib::Response& reponse) {
+      autoriser(requete, reponse);
+      const std::lock_guard garde(verrou_);
+      versions_.push_back(requete.get_header_value("X-Ambrelune-Version"));
+      reponse.set_content(R"({"nom":"Kouvra","modules":{"marketeur":true,"transport":false,"station":false}})",
+                          "application/json");
+    });
+    // Bound and listening from here: a request waits in the backlog until the loop accepts it.
+    port = serveur_.bind_to_any_port("127.0.0.1");
+    fil_ = std::thread([this] { serveur_.listen_after_bind(); });
+  }
+  ~ServeurDeLaSociete() {
+    serveur_.stop();
+    fil_.join();
+  }
+
+  // The Origin header of each request, and the version header of each GET.
+  std::vector<std::string> origines() const {
+    const std::lock_guard garde(verrou_);
+    return origines_;
+  }
+  std::vector<std::string> versions() const {
+    const std::lock_guard garde(verrou_);
+    return versions_;
+  }
+
+  int port = 0;
+
+ private:
+  mutable std::mutex verrou_;
+  std::vector<std::string> origines_;
+  std::vector<std::string> versions_;
+  httplib::Server serveur_;
+  std::thread fil_;
+};
+
+TEST_F(Coque, LaPageJointLeServeurDeLaSocieteSurLaBoucleLocaleDepuisLOrigineDeLaCoque) {
+  ServeurDeLaSociete serveur;
+  const Json compteRendu = lancer(R"(
+await apparu('[data-testid="version"]');
+const reponse = await fetch('http://127.0.0.1:)" + std::to_string(serveur.port) + R"(/api/auth/abonne',
+                            { headers: { 'X-Ambrelune-Version': '0.1.1' } });
+return { statut: reponse.status, corps: await reponse.json() };
+)");
+  EXPECT_EQ(compteRendu["resultat"], Json::parse(R"({"statut":200,"corps":{"nom":"Kouvra",
+            "modules":{"marketeur":true,"transport":false,"station":false}}})"));
+  EXPECT_EQ(serveur.origines(), (std::vector<std::string>{"ambrelune://localhost", "ambrelune://localhost"}));
+  EXPECT_EQ(serveur.versions(), std::vector<std::string>{"0.1.1"});
 }
 
 }  // namespace
