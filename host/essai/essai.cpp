@@ -3,8 +3,10 @@
 // to shrink it below its minimum, then prints one JSON line on stdout and closes the window.
 //
 //   ambrelune-poste-essai --script <fichier.js> [--adresse </chemin>] [--capture <fichier.png>]
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -68,7 +70,9 @@ void decrireLaFenetre(Essai& essai) {
 void apresLaCapture(GObject* vue, GAsyncResult* resultat, gpointer donnees) {
   auto& essai = *static_cast<Essai*>(donnees);
   cairo_surface_t* image = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(vue), resultat, nullptr);
-  if (!image || cairo_surface_write_to_png(image, essai.capture.c_str()) != CAIRO_STATUS_SUCCESS) {
+  const std::string provisoire = essai.capture + "." + std::to_string(getpid());
+  if (!image || cairo_surface_write_to_png(image, provisoire.c_str()) != CAIRO_STATUS_SUCCESS ||
+      std::rename(provisoire.c_str(), essai.capture.c_str()) != 0) {
     abandonner("capture impossible : " + essai.capture);
   }
   cairo_surface_destroy(image);

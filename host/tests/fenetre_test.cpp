@@ -105,7 +105,9 @@ class Xvfb : public ::testing::Environment {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, tube[1], 3);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", nullptr};
+    // -noreset: a server that resets when its last client leaves refuses the next one for a moment.
+    const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "1600x1000x24",
+                          "-nolisten", "tcp", nullptr};
     ASSERT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(tube[1]);
@@ -154,8 +156,9 @@ class Coque : public ::testing::Test {
                                                {"XDG_DATA_HOME", (donnees.chemin / "donnees").string()},
                                                {"XDG_CACHE_HOME", (donnees.chemin / "cache").string()}});
     EXPECT_EQ(sortie.code, 0) << sortie.erreurs;
-    const Json compteRendu = Json::parse(sortie.sortie, nullptr, false);
+    Json compteRendu = Json::parse(sortie.sortie, nullptr, false);
     EXPECT_TRUE(compteRendu.is_object()) << sortie.sortie << sortie.erreurs;
+    if (!compteRendu.is_object()) compteRendu = Json::object();
     EXPECT_FALSE(compteRendu.contains("erreurDuScript")) << compteRendu.dump();
     return compteRendu;
   }
@@ -177,20 +180,20 @@ TEST(CoqueSansAffichage, SArreteAvecLeCode101EtLaPhraseDArret) {
 }
 
 TEST_F(Coque, LaFenetreSOuvreSurLaPageEmbarqueeAvecSonTitreEtSesTailles) {
-  const Json compteRendu = lancer(PAGE_AFFICHEE, {"--capture", AMBRELUNE_CAPTURE});
+  Json compteRendu = lancer(PAGE_AFFICHEE, {"--capture", AMBRELUNE_CAPTURE});
   const std::string version(socle::VERSION);
   EXPECT_EQ(compteRendu["resultat"], (Json{{"texte", "Version " + version}, {"titre", "Ambrelune"},
-                                           {"origine", "ambrelune://localhost"}, {"chemin", "/index.html"},
+                                           {"origine", "ambrelune://localhost"}, {"chemin", "/"},
                                            {"securise", true}, {"pont", "function"},
                                            {"largeur", 1366}, {"hauteur", 768}}));
   EXPECT_EQ(compteRendu["fenetre"], (Json{{"largeur", 1366}, {"hauteur", 768}, {"titre", "Ambrelune"}, {"label", "main"},
                                           {"apresRetrecissement", {{"largeur", 1024}, {"hauteur", 640}}}}));
-  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/index.html");
+  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/");
   EXPECT_TRUE(fs::file_size(AMBRELUNE_CAPTURE) > 0);
 }
 
 TEST_F(Coque, UneAdresseDeLApplicationRechargeeDonneLaPage) {
-  const Json compteRendu = lancer(PAGE_AFFICHEE, {"--adresse", "/marketeur/bons-de-livraison?page=2"});
+  Json compteRendu = lancer(PAGE_AFFICHEE, {"--adresse", "/marketeur/bons-de-livraison?page=2"});
   EXPECT_EQ(compteRendu["resultat"]["chemin"], "/marketeur/bons-de-livraison");
   EXPECT_EQ(compteRendu["resultat"]["texte"], "Version " + std::string(socle::VERSION));
 }
@@ -209,7 +212,7 @@ const attendre = (requete) => new Promise((resoudre, rejeter) => {
 });
 await apparu('[data-testid="version"]');
 )";
-  const Json ecrit = lancer(ouvrir + R"(
+  Json ecrit = lancer(ouvrir + R"(
 localStorage.setItem('am.societe', 'kvr');
 const transaction = base.transaction('lignes', 'readwrite');
 transaction.objectStore('lignes').put({ numero: 'KVR/26/036' }, 'bon');
@@ -219,7 +222,7 @@ return 'écrit';
   EXPECT_EQ(ecrit["resultat"], "écrit");
   EXPECT_TRUE(fs::is_directory(donnees.chemin / "donnees" / "com.quarnel.ambrelune.poste"));
 
-  const Json relu = lancer(ouvrir + R"(
+  Json relu = lancer(ouvrir + R"(
 const bon = await attendre(base.transaction('lignes').objectStore('lignes').get('bon'));
 return { societe: localStorage.getItem('am.societe'), bon };
 )");
@@ -227,7 +230,7 @@ return { societe: localStorage.getItem('am.societe'), bon };
 }
 
 TEST_F(Coque, InvokeRepondPourLesQuatreCommandesEtRefuseLeReste) {
-  const Json compteRendu = lancer(R"(
+  Json compteRendu = lancer(R"(
 await apparu('[data-testid="version"]');
 const essayer = async (nom, args) => {
   try { return { valeur: await window.coqueAmbrelune.invoke(nom, args) }; } catch (refus) { return { refus }; }
@@ -326,7 +329,7 @@ class ServeurDeLaSociete {
 
 TEST_F(Coque, LaPageJointLeServeurDeLaSocieteSurLaBoucleLocaleDepuisLOrigineDeLaCoque) {
   ServeurDeLaSociete serveur;
-  const Json compteRendu = lancer(R"(
+  Json compteRendu = lancer(R"(
 await apparu('[data-testid="version"]');
 const reponse = await fetch('http://127.0.0.1:)" + std::to_string(serveur.port) + R"(/api/auth/abonne',
                             { headers: { 'X-Ambrelune-Version': '0.1.1' } });

@@ -35,5 +35,19 @@ TEST(Origine, LaPageNePeutAllerQueSurLOrigineDeLaCoque) {
   }
 }
 
+TEST(Origine, LaPageIndexSOuvreALAdresseDeSonDossier) {
+  struct Cas {
+    const char* url;
+    const char* adresse;
+  };
+  const Cas cas[] = {
+      {"index.html", "ambrelune://localhost/"},
+      {"aide/index.html", "ambrelune://localhost/aide/"},
+      {"apropos.html", "ambrelune://localhost/apropos.html"},
+      {"monindex.html", "ambrelune://localhost/monindex.html"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(adresseDeLaPage(c.url), c.adresse) << c.url;
+}
+
 }  // namespace
 }  // namespace ambrelune::hote

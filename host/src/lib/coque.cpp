@@ -94,7 +94,7 @@ void lancer_la_coque(const SurLaFenetre& surLaFenetre) {
   installerLePont(contenu, vue, *services);
   garderLaPageChezElle(vue);
   GtkWindow* fenetre = ouvrirLaFenetre(contexte.configuration.fenetre, vue);
-  webkit_web_view_load_uri(vue, (std::string(ORIGINE) + "/" + std::string(contexte.configuration.fenetre.url)).c_str());
+  webkit_web_view_load_uri(vue, adresseDeLaPage(contexte.configuration.fenetre.url).c_str());
   if (surLaFenetre) surLaFenetre(fenetre, vue);
 
   gtk_main();

@@ -61,6 +61,14 @@ GtkWidget* aucuneFenetre(WebKitWebView*, WebKitNavigationAction*, gpointer) { re
 
 bool estDeLaCoque(std::string_view adresse) { return adresse == ORIGINE || commencePar(adresse, RACINE); }
 
+std::string adresseDeLaPage(std::string_view url) {
+  constexpr std::string_view INDEX = "index.html";
+  if (url.ends_with(INDEX) && (url.size() == INDEX.size() || url[url.size() - INDEX.size() - 1] == '/')) {
+    url.remove_suffix(INDEX.size());
+  }
+  return RACINE + std::string(url);
+}
+
 bool navigationPermise(std::string_view adresse) {
   return estDeLaCoque(adresse) || commencePar(adresse, OBJETS) || adresse == "about:blank" || adresse == "about:srcdoc";
 }

@@ -2,6 +2,7 @@
 // files are served under it from the asset table, and the page may leave it for no other.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ressources.h"
@@ -16,6 +17,9 @@ inline constexpr std::string_view ORIGINE = "ambrelune://localhost";
 
 // True for an address of the host's origin.
 bool estDeLaCoque(std::string_view adresse);
+// The address at which the window opens the configured page: a page "index.html" opens at its folder's
+// address (the table serves it there too), so the application's router starts on "/".
+std::string adresseDeLaPage(std::string_view url);
 // Where the page's frames may go: the host's origin, its object URLs and blank frames.
 bool navigationPermise(std::string_view adresse);
 
