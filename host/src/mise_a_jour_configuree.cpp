@@ -5,7 +5,7 @@
 namespace ambrelune::hote {
 
 const MiseAJourConfiguree& miseAJourConfiguree() {
-  static const MiseAJourConfiguree configuree{AMBRELUNE_MISE_A_JOUR_ADRESSE, AMBRELUNE_MISE_A_JOUR_CLE, "passive"};
+  static const MiseAJourConfiguree configuree{AMBRELUNE_MISE_A_JOUR_ADRESSE, AMBRELUNE_MISE_A_JOUR_CLE};
   return configuree;
 }
 

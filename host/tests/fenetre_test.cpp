@@ -229,9 +229,10 @@ return { societe: localStorage.getItem('am.societe'), bon };
   EXPECT_EQ(relu["resultat"], (Json{{"societe", "kvr"}, {"bon", {{"numero", "KVR/26/036"}}}}));
 }
 
-TEST_F(Coque, InvokeRepondPourLesQuatreCommandesEtRefuseLeReste) {
+TEST_F(Coque, InvokeRepondPourLesQuatreCommandesEtRefuseLeResteSansQuitterSonOrigine) {
   Json compteRendu = lancer(R"(
 await apparu('[data-testid="version"]');
+location.href = 'https://exemple.invalid/';
 const essayer = async (nom, args) => {
   try { return { valeur: await window.coqueAmbrelune.invoke(nom, args) }; } catch (refus) { return { refus }; }
 };
@@ -277,6 +278,7 @@ return {
       {"nouvelleFenetre", false},
   };
   EXPECT_EQ(compteRendu["resultat"], attendu);
+  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/") << "la page est partie ailleurs";
 }
 
 // A stand-in for the company's server on loopback: it allows the host's origin only, as the real one must.

@@ -7,8 +7,6 @@
 namespace ambrelune::hote {
 namespace {
 
-bool commencePar(std::string_view texte, std::string_view debut) { return texte.substr(0, debut.size()) == debut; }
-
 const std::string RACINE = std::string(ORIGINE) + "/";
 const std::string OBJETS = "blob:" + RACINE;
 
@@ -59,7 +57,7 @@ GtkWidget* aucuneFenetre(WebKitWebView*, WebKitNavigationAction*, gpointer) { re
 
 }  // namespace
 
-bool estDeLaCoque(std::string_view adresse) { return adresse == ORIGINE || commencePar(adresse, RACINE); }
+bool estDeLaCoque(std::string_view adresse) { return adresse == ORIGINE || adresse.starts_with(RACINE); }
 
 std::string adresseDeLaPage(std::string_view url) {
   constexpr std::string_view INDEX = "index.html";
@@ -70,7 +68,7 @@ std::string adresseDeLaPage(std::string_view url) {
 }
 
 bool navigationPermise(std::string_view adresse) {
-  return estDeLaCoque(adresse) || commencePar(adresse, OBJETS) || adresse == "about:blank" || adresse == "about:srcdoc";
+  return estDeLaCoque(adresse) || adresse.starts_with(OBJETS) || adresse == "about:blank" || adresse == "about:srcdoc";
 }
 
 void servirLesRessources(WebKitWebContext* contexte, const TableDesRessources& ressources) {
