@@ -83,25 +83,31 @@ void lancer_la_coque(const SurLaFenetre& surLaFenetre) {
   const Contexte contexte = construireSurSonFil(ressourcesEmbarquees());
 
   if (!gtk_init_check(nullptr, nullptr)) arreter("aucun affichage graphique n'est accessible");
-  const DossiersDeLaVue dossiers = dossiersDeLaVue(contexte.configuration.identifiant);
-  WebKitWebsiteDataManager* donnees = webkit_website_data_manager_new(
-      "base-data-directory", dossiers.donnees.c_str(), "base-cache-directory", dossiers.cache.c_str(), nullptr);
-  WebKitWebContext* web = webkit_web_context_new_with_website_data_manager(donnees);
-  servirLesRessources(web, *contexte.ressources);
-  WebKitUserContentManager* contenu = webkit_user_content_manager_new();
-  auto* vue = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", contenu, nullptr));
-  installerLePont(contenu, vue, *services);
-  garderLaPageChezElle(vue);
-  GtkWindow* fenetre = ouvrirLaFenetre(contexte.configuration.fenetre, vue);
-  webkit_web_view_load_uri(vue, adresseDeLaPage(contexte.configuration.fenetre.url).c_str());
-  if (surLaFenetre) surLaFenetre(fenetre, vue);
+  WebKitWebContext* web = nullptr;
+  WebKitUserContentManager* contenu = nullptr;
+  try {
+    const DossiersDeLaVue dossiers = dossiersDeLaVue(contexte.configuration.identifiant);
+    WebKitWebsiteDataManager* donnees = webkit_website_data_manager_new(
+        "base-data-directory", dossiers.donnees.c_str(), "base-cache-directory", dossiers.cache.c_str(), nullptr);
+    web = webkit_web_context_new_with_website_data_manager(donnees);
+    g_object_unref(donnees);  // the context holds it
+    servirLesRessources(web, *contexte.ressources);
+    contenu = webkit_user_content_manager_new();
+    auto* vue = WEBKIT_WEB_VIEW(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", contenu, nullptr));
+    installerLePont(contenu, vue, *services);
+    garderLaPageChezElle(vue);
+    GtkWindow* fenetre = ouvrirLaFenetre(contexte.configuration.fenetre, vue);
+    webkit_web_view_load_uri(vue, adresseDeLaPage(contexte.configuration.fenetre.url).c_str());
+    if (surLaFenetre) surLaFenetre(fenetre, vue);
+  } catch (const std::exception& e) {
+    arreter(e.what());
+  }
 
   gtk_main();
   // Closing the context and its data manager lets the web view's storage finish writing.
   g_object_unref(contenu);
   g_object_unref(web);
-  g_object_unref(donnees);
   std::exit(0);
 }
 

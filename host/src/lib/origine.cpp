@@ -18,7 +18,7 @@ void repondre(WebKitURISchemeRequest* requete, gpointer donnees) {
                                    : nullptr;
   auto octets = ressource ? decompresser(*ressource) : std::nullopt;
   if (!octets) {
-    GError* erreur = g_error_new(WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_FAILED, "%s introuvable", adresse);
+    GError* erreur = g_error_new(WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_FAILED, "%s introuvable", adresse ? adresse : "?");
     webkit_uri_scheme_request_finish_error(requete, erreur);
     g_error_free(erreur);
     return;
