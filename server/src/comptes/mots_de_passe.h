@@ -1,0 +1,27 @@
+// Password hashes: Argon2id with libsodium's interactive limits (about 64 MiB and a fraction of a second
+// each), salted, in libsodium's self-describing text. At most `simultanes` hashes run at once, so a
+// burst of sign-ins waits its turn instead of exhausting the memory. Passwords are never kept or logged.
+#pragma once
+
+#include <semaphore>
+#include <string>
+#include <string_view>
+
+namespace ambrelune::serveur {
+
+class MotsDePasse {
+ public:
+  static constexpr unsigned SIMULTANES_MAX = 16;
+  explicit MotsDePasse(unsigned simultanes);
+
+  std::string empreinte(std::string_view motDePasse);
+  bool verifier(std::string_view empreinte, std::string_view motDePasse);
+  // Costs what a check costs, for an unknown telephone: the answer's delay tells nothing.
+  void verifierPourRien(std::string_view motDePasse);
+
+ private:
+  std::counting_semaphore<SIMULTANES_MAX> places_;
+  std::string empreinteDeRien_;
+};
+
+}  // namespace ambrelune::serveur
