@@ -10,6 +10,7 @@ PAQUETS=(
   emscripten node-acorn
   unicode-data
   chromium
+  libcups2-dev cups
 )
 
 manquants=()

@@ -6,5 +6,6 @@
 namespace ambrelune::pont {
 
 Groupe groupeSocle();
+Groupe groupeCatalogue();
 
 }  // namespace ambrelune::pont
