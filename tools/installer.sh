@@ -11,6 +11,7 @@ PAQUETS=(
   unicode-data
   chromium
   libcups2-dev cups
+  libcpp-httplib-dev libsodium-dev curl jq
 )
 
 manquants=()

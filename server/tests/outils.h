@@ -21,10 +21,13 @@ class HorlogeReglable final : public Horloge {
   Instant maintenant_;
 };
 
+// In memory when the system offers it (/dev/shm): the files' synchronisations then cost nothing.
 class DossierTemporaire {
  public:
   DossierTemporaire() {
-    std::string modele = (std::filesystem::temp_directory_path() / "ambrelune-XXXXXX").string();
+    const std::filesystem::path memoire = "/dev/shm";
+    const auto parent = std::filesystem::is_directory(memoire) ? memoire : std::filesystem::temp_directory_path();
+    std::string modele = (parent / "ambrelune-XXXXXX").string();
     chemin_ = mkdtemp(modele.data());
   }
   ~DossierTemporaire() { std::filesystem::remove_all(chemin_); }

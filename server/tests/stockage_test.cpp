@@ -60,7 +60,7 @@ TEST(BaseSociete, AWriteThatThrowsLeavesNothingAndReadsSeeTheNationalFileReadOnl
   Annuaire annuaire(dossier.chemin());
   {
     Connexion national(annuaire.fichierNational(), Connexion::Mode::lectureEcriture);
-    national.executer("CREATE TABLE produits (id TEXT PRIMARY KEY); INSERT INTO produits VALUES ('essence')");
+    national.executer("INSERT INTO produits (id) VALUES ('essence')");
   }
   Connexion(annuaire.fichierDe("keroval"), Connexion::Mode::creation).executer("CREATE TABLE t (id TEXT)");
   annuaire.inscrire("keroval", "2026-11-09T10:00:00.000Z");
@@ -79,7 +79,8 @@ TEST(BaseSociete, AWriteThatThrowsLeavesNothingAndReadsSeeTheNationalFileReadOnl
   });
   EXPECT_EQ(lignes.first, 1);
   EXPECT_EQ(lignes.second, "essence");
-  EXPECT_THROW(base.ecrire([](Connexion& c) { c.executer("INSERT INTO produits VALUES ('gasoil')"); }), ErreurSqlite);
+  EXPECT_THROW(base.ecrire([](Connexion& c) { c.executer("INSERT INTO produits (id) VALUES ('gasoil')"); }),
+               ErreurSqlite);
 }
 
 TEST(BaseSociete, TheNationalFileIsFoundWhateverCharactersItsPathHolds) {

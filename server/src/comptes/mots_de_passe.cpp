@@ -21,10 +21,10 @@ class Place {
   std::counting_semaphore<MotsDePasse::SIMULTANES_MAX>& places_;
 };
 
-std::string calculer(std::string_view motDePasse) {
+std::string calculer(std::string_view motDePasse, CoutDuHachage cout) {
   std::array<char, crypto_pwhash_STRBYTES> texte{};
-  if (crypto_pwhash_str_alg(texte.data(), motDePasse.data(), motDePasse.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+  if (crypto_pwhash_str_alg(texte.data(), motDePasse.data(), motDePasse.size(), cout.operations, cout.memoire,
+                            crypto_pwhash_ALG_ARGON2ID13) != 0) {
     throw std::runtime_error("mémoire insuffisante pour l'empreinte d'un mot de passe");
   }
   return texte.data();
@@ -32,14 +32,16 @@ std::string calculer(std::string_view motDePasse) {
 
 }  // namespace
 
-MotsDePasse::MotsDePasse(unsigned simultanes)
-    : places_(static_cast<std::ptrdiff_t>(std::clamp(simultanes, 1U, SIMULTANES_MAX))) {
-  empreinteDeRien_ = calculer(nouveauJeton());  // drawing the token also initialises libsodium
+const CoutDuHachage COUT_INTERACTIF{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+
+MotsDePasse::MotsDePasse(unsigned simultanes, CoutDuHachage cout)
+    : places_(static_cast<std::ptrdiff_t>(std::clamp(simultanes, 1U, SIMULTANES_MAX))), cout_(cout) {
+  empreinteDeRien_ = calculer(nouveauJeton(), cout_);  // drawing the token also initialises libsodium
 }
 
 std::string MotsDePasse::empreinte(std::string_view motDePasse) {
   Place place(places_);
-  return calculer(motDePasse);
+  return calculer(motDePasse, cout_);
 }
 
 bool MotsDePasse::verifier(std::string_view empreinte, std::string_view motDePasse) {

@@ -3,16 +3,24 @@
 // burst of sign-ins waits its turn instead of exhausting the memory. Passwords are never kept or logged.
 #pragma once
 
+#include <cstddef>
 #include <semaphore>
 #include <string>
 #include <string_view>
 
 namespace ambrelune::serveur {
 
+// What one hash costs: libsodium's interactive limits for the server; tests may ask for less.
+struct CoutDuHachage {
+  unsigned long long operations;
+  std::size_t memoire;  // bytes
+};
+extern const CoutDuHachage COUT_INTERACTIF;
+
 class MotsDePasse {
  public:
   static constexpr unsigned SIMULTANES_MAX = 16;
-  explicit MotsDePasse(unsigned simultanes);
+  explicit MotsDePasse(unsigned simultanes, CoutDuHachage cout = COUT_INTERACTIF);
 
   std::string empreinte(std::string_view motDePasse);
   bool verifier(std::string_view empreinte, std::string_view motDePasse);
@@ -21,6 +29,7 @@ class MotsDePasse {
 
  private:
   std::counting_semaphore<SIMULTANES_MAX> places_;
+  CoutDuHachage cout_;
   std::string empreinteDeRien_;
 };
 

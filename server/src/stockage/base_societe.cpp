@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "stockage/schema.h"
+
 namespace ambrelune::serveur {
 
 void reglerLeJournal(Connexion& connexion) {
@@ -26,7 +28,9 @@ std::string uriEnLectureSeule(const std::filesystem::path& fichier) {
 }
 
 BaseSociete::BaseSociete(std::filesystem::path fichier, std::filesystem::path fichierNational)
-    : fichier_(std::move(fichier)), fichierNational_(std::move(fichierNational)), ecrivain_(ouvrir()) {}
+    : fichier_(std::move(fichier)), fichierNational_(std::move(fichierNational)), ecrivain_(ouvrir()) {
+  preparerFichierSociete(*ecrivain_);  // tables added since the file was created
+}
 
 std::unique_ptr<Connexion> BaseSociete::ouvrir() const {
   auto connexion = std::make_unique<Connexion>(fichier_, Connexion::Mode::lectureEcriture);

@@ -1,6 +1,25 @@
 #include "stockage/lignes.h"
 
+#include <stdexcept>
+
+#include "socle/catalogue.h"
+
 namespace ambrelune::serveur {
+
+namespace {
+
+// The server writes only the catalogue's tables and columns: a name outside it is a programming error.
+void verifierLesNoms(std::string_view table, const Json& colonnes) {
+  const socle::TableSynchronisee* description = socle::tableDuCatalogue(table);
+  if (!description) throw std::logic_error("table hors du catalogue : " + std::string(table));
+  for (const auto& [colonne, valeur] : colonnes.items()) {
+    if (colonne != "id" && !description->colonne(colonne)) {
+      throw std::logic_error("colonne hors du catalogue : " + std::string(table) + "." + colonne);
+    }
+  }
+}
+
+}  // namespace
 
 std::int64_t prochaineVersion(Connexion& connexion) {
   Instruction suivante(connexion,
@@ -10,6 +29,7 @@ std::int64_t prochaineVersion(Connexion& connexion) {
 }
 
 void creerLigne(Connexion& connexion, std::string_view table, const Json& ligne, std::string_view instant) {
+  verifierLesNoms(table, ligne);
   std::string colonnes;
   std::string valeurs;
   for (const auto& [colonne, valeur] : ligne.items()) {
@@ -27,6 +47,7 @@ void creerLigne(Connexion& connexion, std::string_view table, const Json& ligne,
 
 bool modifierLigne(Connexion& connexion, std::string_view table, std::string_view id, const Json& colonnes,
                    std::string_view instant) {
+  verifierLesNoms(table, colonnes);
   std::string affectations;
   for (const auto& [colonne, valeur] : colonnes.items()) affectations += identifiant(colonne) + " = ?, ";
   Instruction modification(connexion, "UPDATE " + identifiant(table) + " SET " + affectations +

@@ -1,6 +1,7 @@
 // The server's own writes of synchronised rows (company creation, sessions, devices): each write
 // stamps `modifie_le` and the file's next change number `version`, and a creation `recu_le`, the
-// columns the server alone keeps. Table and column names come from the program, never from a request.
+// columns the server alone keeps. Table and column names come from the program, never from a request,
+// and must be the catalogue's (anything else throws std::logic_error).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "stockage/schema.h"
 
+#include "socle/schema.h"
+
 namespace ambrelune::serveur {
 
 namespace {
@@ -36,10 +38,18 @@ CREATE TABLE IF NOT EXISTS serveur_essais_connexion (
 }  // namespace
 
 void preparerFichierSociete(Connexion& connexion) {
+  Transaction transaction(connexion, "BEGIN IMMEDIATE");
+  for (const std::string& instruction : socle::schemaServeur(socle::Portee::abonne)) connexion.executer(instruction);
   connexion.executer(SEQUENCE);
   connexion.executer(TABLES_DU_SERVEUR);
+  transaction.valider();
 }
 
-void preparerFichierNational(Connexion& connexion) { connexion.executer(SEQUENCE); }
+void preparerFichierNational(Connexion& connexion) {
+  Transaction transaction(connexion, "BEGIN IMMEDIATE");
+  for (const std::string& instruction : socle::schemaServeur(socle::Portee::nationale)) connexion.executer(instruction);
+  connexion.executer(SEQUENCE);
+  transaction.valider();
+}
 
 }  // namespace ambrelune::serveur

@@ -8,6 +8,7 @@
 
 namespace ambrelune::serveur {
 
+// Each in one transaction of its own; both may run again on a prepared file.
 void preparerFichierSociete(Connexion& connexion);
 void preparerFichierNational(Connexion& connexion);
 
