@@ -36,7 +36,7 @@ const CoutDuHachage COUT_INTERACTIF{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_p
 
 MotsDePasse::MotsDePasse(unsigned simultanes, CoutDuHachage cout)
     : places_(static_cast<std::ptrdiff_t>(std::clamp(simultanes, 1U, SIMULTANES_MAX))), cout_(cout) {
-  empreinteDeRien_ = calculer(nouveauJeton(), cout_);  // drawing the token also initialises libsodium
+  nouveauJeton();  // initialises libsodium
 }
 
 std::string MotsDePasse::empreinte(std::string_view motDePasse) {
@@ -50,6 +50,9 @@ bool MotsDePasse::verifier(std::string_view empreinte, std::string_view motDePas
   return crypto_pwhash_str_verify(terminee.c_str(), motDePasse.data(), motDePasse.size()) == 0;
 }
 
-void MotsDePasse::verifierPourRien(std::string_view motDePasse) { verifier(empreinteDeRien_, motDePasse); }
+void MotsDePasse::verifierPourRien(std::string_view motDePasse) {
+  std::call_once(rienCalcule_, [this] { empreinteDeRien_ = empreinte(nouveauJeton()); });
+  verifier(empreinteDeRien_, motDePasse);
+}
 
 }  // namespace ambrelune::serveur

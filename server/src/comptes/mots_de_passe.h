@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <semaphore>
 #include <string>
 #include <string_view>
@@ -30,7 +31,8 @@ class MotsDePasse {
  private:
   std::counting_semaphore<SIMULTANES_MAX> places_;
   CoutDuHachage cout_;
-  std::string empreinteDeRien_;
+  std::once_flag rienCalcule_;
+  std::string empreinteDeRien_;  // drawn at the first unknown telephone
 };
 
 }  // namespace ambrelune::serveur
