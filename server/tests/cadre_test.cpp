@@ -82,9 +82,11 @@ TEST_F(CadreSurLeReseau, EveryRefusalIsJsonWithAFrenchMessage) {
       {"POST", "/api/auth/connexion", "[[[[", 400, "La demande n'est pas lisible."},
   };
   for (const Cas& c : cas) {
-    const auto r = std::string(c.methode) == "GET" ? client().Get(c.chemin)
-                                                   : client().Post(c.chemin, c.corps, "application/json");
+    const httplib::Headers origine = {{"Origin", "ambrelune://localhost"}};
+    const auto r = std::string(c.methode) == "GET" ? client().Get(c.chemin, origine)
+                                                   : client().Post(c.chemin, origine, c.corps, "application/json");
     ASSERT_TRUE(r) << c.chemin;
+    EXPECT_EQ(r->get_header_value_count("Access-Control-Allow-Origin"), 1U) << c.chemin;
     EXPECT_EQ(r->status, c.statut) << c.chemin;
     EXPECT_EQ(r->get_header_value("Content-Type"), "application/json; charset=utf-8") << c.chemin;
     EXPECT_EQ(Json::parse(r->body)["message"], c.message) << c.chemin;

@@ -51,9 +51,10 @@ struct Cadre::Interne {
   std::optional<FichiersWeb> web;
   httplib::Server serveur;
 
+  // Once per answer: an error found after the routes were chosen passes here a second time.
   void poserCors(const httplib::Request& req, httplib::Response& res) const {
     const auto origine = entete(req, "Origin");
-    if (!origine) return;
+    if (!origine || res.has_header("Vary")) return;
     const bool admise = *origine == ORIGINE_DE_L_HOTE ||
                         std::find(reglages.origines.begin(), reglages.origines.end(), *origine) != reglages.origines.end();
     res.set_header("Vary", "Origin");
