@@ -59,11 +59,7 @@ std::optional<std::string> empreinteDe(Connexion& c, std::string_view utilisateu
 
 Reponse abonne(BaseSociete& base) {
   const Json ligne = base.lire([](Connexion& c) { return abonneDuFichier(c); });
-  return reponseJson(200, {{"nom", colonne(ligne, "nom")},
-                           {"modules",
-                            {{"marketeur", drapeau(ligne, "module_marketeur")},
-                             {"transport", drapeau(ligne, "module_transport")},
-                             {"station", drapeau(ligne, "module_station")}}}});
+  return reponseJson(200, {{"nom", colonne(ligne, "nom")}, {"modules", modulesDeLAbonne(ligne)}});
 }
 
 Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {

@@ -5,6 +5,12 @@
 
 namespace ambrelune::serveur {
 
+Json modulesDeLAbonne(const Json& abonne) {
+  return {{"marketeur", drapeau(abonne, "module_marketeur")},
+          {"transport", drapeau(abonne, "module_transport")},
+          {"station", drapeau(abonne, "module_station")}};
+}
+
 Json sessionEnJson(const Json& abonne, const Json& utilisateur, const Json& appareil, const JetonRemis& jeton) {
   return Json{
       {"jeton", jeton.jeton},
@@ -22,10 +28,7 @@ Json sessionEnJson(const Json& abonne, const Json& utilisateur, const Json& appa
         {"nomCourt", colonne(abonne, "nom_court")},
         {"sousDomaine", colonne(abonne, "sous_domaine")},
         {"ville", colonne(abonne, "ville")},
-        {"modules",
-         {{"marketeur", drapeau(abonne, "module_marketeur")},
-          {"transport", drapeau(abonne, "module_transport")},
-          {"station", drapeau(abonne, "module_station")}}}}},
+        {"modules", modulesDeLAbonne(abonne)}}},
       {"appareil",
        {{"id", colonne(appareil, "id")},
         {"nom", colonne(appareil, "nom")},

@@ -18,6 +18,9 @@ inline constexpr std::string_view SESSION_TERMINEE = "Votre session est terminé
 // `jeton`, `expireLe`, `utilisateur`, `abonne` with its `modules`, `appareil` with `emetteur`, from the rows.
 Json sessionEnJson(const Json& abonne, const Json& utilisateur, const Json& appareil, const JetonRemis& jeton);
 
+// `marketeur`, `transport` and `station` of the company row, as booleans.
+Json modulesDeLAbonne(const Json& abonne);
+
 struct Appelant {
   std::string jeton;
   SessionDuJeton session;
