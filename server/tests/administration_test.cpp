@@ -130,8 +130,8 @@ TEST(CreationDeSociete, WhatTheCommandGivesIsCheckedFirst) {
        "Choisissez au moins un module : marketeur, transport."},
       {"sans administrateur", [](NouvelleSociete& n) { n.code = "sabou"; n.administrateur = ""; },
        "Donnez le prénom et le nom."},
-      {"téléphone en groupes", [](NouvelleSociete& n) { n.code = "sabou"; n.telephone = "622 10 20 30"; },
-       "Le téléphone s'écrit en neuf chiffres, comme 655102030."},
+      {"téléphone de huit chiffres", [](NouvelleSociete& n) { n.code = "sabou"; n.telephone = "622 10 20 3"; },
+       "Écrivez les neuf chiffres du numéro, comme 655\u00A010\u00A020\u00A030."},
       {"mot de passe court", [](NouvelleSociete& n) { n.code = "sabou"; n.motDePasse = "1234567"; },
        "Le mot de passe fait au moins 8 caractères."},
   };
@@ -162,7 +162,7 @@ TEST(Demonstration, IsSetUpOnceWithItsReferenceDataAndTwoPeople) {
   HorlogeReglable horloge;
   Annuaire annuaire(dossier.chemin());
   const std::string message = preparerLaDemonstration(annuaire, motsDePasseDesTests(), horloge.maintenant());
-  EXPECT_NE(message.find("622 10 20 30"), std::string::npos) << message;
+  EXPECT_NE(message.find("622\u00A010\u00A020\u00A030"), std::string::npos) << message;
   EXPECT_EQ(preparerLaDemonstration(annuaire, motsDePasseDesTests(), horloge.maintenant()), message);
   EXPECT_EQ(annuaire.codeParDefaut(), "keroval");
 

@@ -1,19 +1,13 @@
 #include "socle/comptes.h"
 
-namespace ambrelune::socle {
+#include "socle/unicode.h"
 
-std::size_t longueurEnCaracteres(std::string_view texte) {
-  std::size_t n = 0;
-  for (unsigned char c : texte) {
-    if ((c & 0xC0) != 0x80) ++n;
-  }
-  return n;
-}
+namespace ambrelune::socle {
 
 std::optional<DefautDeSaisie> defautDuNouveauMotDePasse(std::string_view actuel, std::string_view nouveau,
                                                          std::string_view confirmation) {
   if (actuel.empty()) return DefautDeSaisie{"actuel", "Écrivez votre mot de passe actuel."};
-  if (longueurEnCaracteres(nouveau) < LONGUEUR_MINIMALE_MOT_DE_PASSE) {
+  if (unicode::longueur(nouveau) < LONGUEUR_MINIMALE_MOT_DE_PASSE) {
     return DefautDeSaisie{"nouveau", "Le nouveau mot de passe fait au moins " +
                                          std::to_string(LONGUEUR_MINIMALE_MOT_DE_PASSE) + " caractères."};
   }

@@ -16,9 +16,6 @@ struct DefautDeSaisie {
   std::string message;
 };
 
-// Characters, not bytes: "é" counts one.
-std::size_t longueurEnCaracteres(std::string_view texte);
-
 // The first fault, in this order: the current password empty (`actuel`), the new one too short or
 // equal to the current one (`nouveau`), the confirmation different (`confirmation`); or none.
 std::optional<DefautDeSaisie> defautDuNouveauMotDePasse(std::string_view actuel, std::string_view nouveau,

@@ -4,6 +4,7 @@
 
 #include "administration/societes.h"
 #include "comptes/comptes.h"
+#include "socle/formats.h"
 #include "stockage/base_societe.h"
 
 namespace ambrelune::serveur {
@@ -17,19 +18,14 @@ constexpr const char* MOT_DE_PASSE_ADMINISTRATRICE = "keroval-demo";
 constexpr const char* TELEPHONE_SECOND = "655102030";
 constexpr const char* MOT_DE_PASSE_SECOND = "provisoire-demo";
 
-std::string enGroupes(std::string_view telephone) {
-  return std::string(telephone.substr(0, 3)) + " " + std::string(telephone.substr(3, 2)) + " " +
-         std::string(telephone.substr(5, 2)) + " " + std::string(telephone.substr(7, 2));
-}
-
 std::string commentSeConnecter() {
   return std::string("Démonstration : société Keroval Carburants (code ") + CODE +
          "), modules marketeur et transport.\n"
          "  Mariama Diallo, Direction : téléphone " +
-         enGroupes(TELEPHONE_ADMINISTRATRICE) + ", mot de passe " + MOT_DE_PASSE_ADMINISTRATRICE +
+         socle::formaterTelephone(TELEPHONE_ADMINISTRATRICE) + ", mot de passe " + MOT_DE_PASSE_ADMINISTRATRICE +
          "\n"
          "  Ibrahima Sow, Opérationnel : téléphone " +
-         enGroupes(TELEPHONE_SECOND) + ", mot de passe provisoire " + MOT_DE_PASSE_SECOND +
+         socle::formaterTelephone(TELEPHONE_SECOND) + ", mot de passe provisoire " + MOT_DE_PASSE_SECOND +
          " (à changer à la connexion)\n";
 }
 

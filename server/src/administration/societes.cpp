@@ -6,6 +6,8 @@
 #include "hasard.h"
 #include "pont/appel.h"
 #include "socle/comptes.h"
+#include "socle/formats.h"
+#include "socle/unicode.h"
 #include "socle/profils.h"
 #include "stockage/lignes.h"
 #include "stockage/schema.h"
@@ -18,7 +20,7 @@ constexpr int VERROU_MINUTES_A_LA_CREATION = 10;
 constexpr int RETOUR_EN_RETARD_JOURS = 7;
 constexpr int EXEMPLAIRES_DE_LA_LIASSE = 7;
 
-bool blanc(std::string_view texte) { return texte.find_first_not_of(" \t") == std::string_view::npos; }
+bool blanc(std::string_view texte) { return socle::unicode::rogner(texte).empty(); }
 
 std::optional<std::string> defautDeLaSociete(const NouvelleSociete& s) {
   if (!codeDeSocieteValide(s.code)) {
@@ -28,8 +30,8 @@ std::optional<std::string> defautDeLaSociete(const NouvelleSociete& s) {
   if (blanc(s.nom)) return "Donnez le nom de la société.";
   if (!s.marketeur && !s.transport) return "Choisissez au moins un module : marketeur, transport.";
   if (blanc(s.administrateur)) return "Donnez le prénom et le nom.";
-  if (!telephoneValide(s.telephone)) return "Le téléphone s'écrit en neuf chiffres, comme 655102030.";
-  if (socle::longueurEnCaracteres(s.motDePasse) < socle::LONGUEUR_MINIMALE_MOT_DE_PASSE) {
+  if (!socle::telephoneDepuisTexte(s.telephone)) return std::string(socle::TELEPHONE_ILLISIBLE);
+  if (socle::unicode::longueur(s.motDePasse) < socle::LONGUEUR_MINIMALE_MOT_DE_PASSE) {
     return "Le mot de passe fait au moins " + std::to_string(socle::LONGUEUR_MINIMALE_MOT_DE_PASSE) + " caractères.";
   }
   return std::nullopt;
@@ -129,7 +131,7 @@ SocieteCreee ecrireLaSociete(Connexion& c, const NouvelleSociete& s, const std::
   }
 
   creee.administrateurId = creerCompte(c, abonneId,
-                                       {s.administrateur, s.telephone, creee.profils.at("direction"), roleDirection,
+                                       {s.administrateur, *socle::telephoneDepuisTexte(s.telephone), creee.profils.at("direction"), roleDirection,
                                         true, s.motDePasseProvisoire, empreinte},
                                        instant);
   return creee;

@@ -5,9 +5,9 @@
 #include "api/corps.h"
 #include "api/session.h"
 #include "comptes/appareils.h"
-#include "comptes/comptes.h"
 #include "comptes/essais.h"
 #include "socle/comptes.h"
+#include "socle/formats.h"
 #include "stockage/lignes.h"
 #include "stockage/valeurs.h"
 
@@ -65,11 +65,12 @@ Reponse abonne(BaseSociete& base) {
 Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {
   const auto corps = corpsEnObjet(requete);
   if (!corps) return reponseErreur(400, CORPS_ILLISIBLE);
-  const auto telephone = texteDuCorps(*corps, "telephone");
+  const auto texteDuTelephone = texteDuCorps(*corps, "telephone");
   const auto motDePasse = texteDuCorps(*corps, "motDePasse");
   const auto appareil = lireAppareilAnnonce(colonne(*corps, "appareil"));
-  if (!telephone || !motDePasse || !appareil) return reponseErreur(400, CORPS_ILLISIBLE);
-  if (!telephoneValide(*telephone) || motDePasse->empty()) return reponseErreur(401, CONNEXION_REFUSEE);
+  if (!texteDuTelephone || !motDePasse || !appareil) return reponseErreur(400, CORPS_ILLISIBLE);
+  const auto telephone = socle::telephoneDepuisTexte(*texteDuTelephone);
+  if (!telephone || motDePasse->empty()) return reponseErreur(401, CONNEXION_REFUSEE);
 
   const Instant maintenant = s.horloge.maintenant();
   if (const auto attente = compterLEssai(base, *telephone, maintenant)) return tropDEssais(*attente);

@@ -1,6 +1,6 @@
 #include "comptes/appareils.h"
 
-#include "socle/comptes.h"
+#include "socle/unicode.h"
 #include "socle/uuid.h"
 #include "socle/versions.h"
 #include "stockage/lignes.h"
@@ -32,7 +32,7 @@ std::optional<AppareilAnnonce> lireAppareilAnnonce(const Json& appareil) {
   const Json& genre = appareil.value("genre", Json());
   if (!id.is_string() || !socle::estUnUuid(id.get_ref<const std::string&>())) return std::nullopt;
   if (!nom.is_string() || nom.get_ref<const std::string&>().empty() ||
-      socle::longueurEnCaracteres(nom.get_ref<const std::string&>()) > NOM_MAX) {
+      socle::unicode::longueur(nom.get_ref<const std::string&>()) > NOM_MAX) {
     return std::nullopt;
   }
   if (genre != "poste" && genre != "telephone") return std::nullopt;

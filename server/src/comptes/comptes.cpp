@@ -28,14 +28,6 @@ std::string creerCompte(Connexion& connexion, std::string_view abonneId, const N
   return id;
 }
 
-bool telephoneValide(std::string_view telephone) {
-  if (telephone.size() != 9) return false;
-  for (char c : telephone) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 bool telephonePris(Connexion& connexion, std::string_view telephone) {
   Instruction lecture(connexion, "SELECT 1 FROM utilisateurs WHERE telephone = ? LIMIT 1");
   lecture.lier(1, telephone);

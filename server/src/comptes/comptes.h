@@ -22,8 +22,6 @@ struct NouveauCompte {
 // Answers the new account's id.
 std::string creerCompte(Connexion& connexion, std::string_view abonneId, const NouveauCompte& compte,
                         std::string_view instant);
-// The nine digits an account signs in with.
-bool telephoneValide(std::string_view telephone);
 bool telephonePris(Connexion& connexion, std::string_view telephone);
 
 }  // namespace ambrelune::serveur
