@@ -63,7 +63,7 @@ describe('the local database in the browser', () => {
   it('keeps a written lot across a reload of the page', async () => {
     const { page } = await ouvrir();
     await connecter(page);
-    expect(await ecrire(page, [rappel(1), rappel(2)])).toEqual({ alertes: [] });
+    expect(await ecrire(page, [rappel(1), rappel(2)])).toEqual({ alertes: [], lot: '1' });
     await page.reload();
     await connecter(page);
     expect(await signatures(page)).toEqual(['alerte-1', 'alerte-2']);

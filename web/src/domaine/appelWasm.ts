@@ -1,6 +1,7 @@
-// One call by name into a WebAssembly module of ours (the page's domain, the worker's database): the
-// function's name and the JSON text of its arguments go in as C strings, the JSON text of the answer
-// comes back, valid until the next call, and is parsed at once.
+// Calls into a WebAssembly module of ours (the page's domain, the worker's database): texts go in as C
+// strings, the JSON text of the answer, {"ok":true,"valeur":…} or {"ok":false,"erreur":…}, comes back
+// valid until the next call and is parsed at once. The page's domain is called by name: the function's
+// name and the JSON text of its arguments.
 
 export interface ModuleAppelable {
   _malloc(taille: number): number;
@@ -20,18 +21,28 @@ export function enMemoire(m: ModuleAppelable, texte: string): number {
   return adresse;
 }
 
+/**
+ * Calls `fonction` with each text copied into the module's memory as a C string (freed after it
+ * returns), and parses the JSON answer it returns.
+ */
+export function appelerAvecDesTextes(
+  m: ModuleAppelable,
+  textes: string[],
+  fonction: (...adresses: number[]) => number,
+): Reponse {
+  const adresses = textes.map((texte) => enMemoire(m, texte));
+  try {
+    return JSON.parse(m.UTF8ToString(fonction(...adresses))) as Reponse;
+  } finally {
+    for (const adresse of adresses) m._free(adresse);
+  }
+}
+
 export function appelerParNom(
   m: ModuleAppelable,
   point: (nom: number, args: number) => number,
   nom: string,
   args: unknown[],
 ): Reponse {
-  const pNom = enMemoire(m, nom);
-  const pArgs = enMemoire(m, JSON.stringify(args));
-  try {
-    return JSON.parse(m.UTF8ToString(point(pNom, pArgs))) as Reponse;
-  } finally {
-    m._free(pNom);
-    m._free(pArgs);
-  }
+  return appelerAvecDesTextes(m, [nom, JSON.stringify(args)], (pNom, pArgs) => point(pNom!, pArgs!));
 }

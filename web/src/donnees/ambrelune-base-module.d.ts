@@ -1,7 +1,18 @@
-// The Emscripten factory of build/wasm/modules/ambrelune-base.js (see wasm/base.cpp and wasm/miroir.h).
+// The Emscripten factory of build/wasm/modules/ambrelune-base.js: the engine's C interface
+// (localdb/api.h) and the memory-mirror file system's (wasm/miroir.h). Addresses are numbers; texts
+// cross as C strings.
 declare module '@modules/ambrelune-base.js' {
   export interface ModuleBase {
-    _base_appeler(nom: number, args: number): number;
+    _localdb_ouvrir(chemin: number): number;
+    _localdb_erreur_d_ouverture(): number;
+    _localdb_fermer(base: number): void;
+    _localdb_ecrire(base: number, ecritures: number, contexte: number): number;
+    _localdb_lire(base: number, sql: number, parametres: number): number;
+    _localdb_tables_lues(base: number, sql: number): number;
+    _localdb_tables_changees(base: number): number;
+    _localdb_lots_en_attente(base: number): number;
+    _localdb_tables_des_envois(base: number): number;
+    _localdb_etat(base: number): number;
     _miroir_restaurer(fichier: number, taille: number): number;
     _miroir_bloc(fichier: number, index: number): number;
     _miroir_commits_en_attente(): number;

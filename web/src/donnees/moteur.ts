@@ -1,9 +1,9 @@
 // The local database engine as the worker sees it: the C++ engine of one database file (localdb),
-// inside the worker's WebAssembly module, called by name. Synchronous; a database failure or a
-// programming error throws ErreurDuMoteur, a business refusal is a value.
+// inside the worker's WebAssembly module. Synchronous; a database failure or a programming error throws
+// ErreurDuMoteur, a business refusal is a value.
 import creerModuleBase, { type ModuleBase } from '@modules/ambrelune-base.js';
 import type { ContexteEcriture, Ecriture, Ligne } from '../domaine';
-import { appelerParNom } from '../domaine/appelWasm';
+import { appelerAvecDesTextes, enMemoire } from '../domaine/appelWasm';
 import type { EtatBase, LotEnAttente, ResultatEcriture } from './protocole';
 
 export class ErreurDuMoteur extends Error {
@@ -29,49 +29,59 @@ export async function chargerLeModuleBase(): Promise<ModuleBase> {
   return creerModuleBase({ wasmBinary: new Uint8Array(await reponse.arrayBuffer()) });
 }
 
+/** The engine of one database file, through its C interface (localdb/api.h). */
 export class MoteurWasm implements Moteur {
+  private base = 0;
+
   constructor(private readonly module: ModuleBase) {}
 
   /** Opens the file (already put back into the module's memory), bringing its schema up to date. */
   ouvrir(fichier: string): void {
-    this.appeler('ouvrir', fichier);
+    const m = this.module;
+    const chemin = enMemoire(m, fichier);
+    try {
+      this.base = m._localdb_ouvrir(chemin);
+    } finally {
+      m._free(chemin);
+    }
+    if (this.base === 0) throw new ErreurDuMoteur(m.UTF8ToString(m._localdb_erreur_d_ouverture()));
   }
 
   fermer(): void {
-    this.appeler('fermer');
+    this.module._localdb_fermer(this.base);
+    this.base = 0;
   }
 
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): ResultatEcriture {
-    return this.appeler('ecrire', ecritures, contexte);
+    return this.appeler([JSON.stringify(ecritures), JSON.stringify(contexte)], (b, e, c) => this.module._localdb_ecrire(b, e!, c!));
   }
 
   lire(sql: string, parametres: unknown[]): Ligne[] {
-    return this.appeler('lire', sql, parametres);
+    return this.appeler([sql, JSON.stringify(parametres)], (b, s, p) => this.module._localdb_lire(b, s!, p!));
   }
 
   tablesLues(sql: string): string[] {
-    return this.appeler('tablesLues', sql);
+    return this.appeler([sql], (b, s) => this.module._localdb_tables_lues(b, s!));
   }
 
   tablesChangees(): string[] {
-    return this.appeler('tablesChangees');
+    return this.appeler([], (b) => this.module._localdb_tables_changees(b));
   }
 
   lotsEnAttente(): LotEnAttente[] {
-    return this.appeler('lotsEnAttente');
+    return this.appeler([], (b) => this.module._localdb_lots_en_attente(b));
   }
 
   tablesDesEnvois(): string[] {
-    return this.appeler('tablesDesEnvois');
+    return this.appeler([], (b) => this.module._localdb_tables_des_envois(b));
   }
 
   etat(): EtatBase {
-    return this.appeler('etat');
+    return this.appeler([], (b) => this.module._localdb_etat(b));
   }
 
-  private appeler<T>(nom: string, ...args: unknown[]): T {
-    const m = this.module;
-    const reponse = appelerParNom(m, (pNom, pArgs) => m._base_appeler(pNom, pArgs), nom, args);
+  private appeler<T>(textes: string[], fonction: (base: number, ...textes: Array<number | undefined>) => number): T {
+    const reponse = appelerAvecDesTextes(this.module, textes, (...adresses) => fonction(this.base, ...adresses));
     if (!reponse.ok) throw new ErreurDuMoteur(reponse.erreur);
     return reponse.valeur as T;
   }

@@ -33,8 +33,8 @@
 //                 (navigator.storage.persist exists on pages only), and ignores a refusal.
 import type { Alerte, ContexteEcriture, Ecriture, Ligne, Refus } from '../domaine';
 
-/** What `ecrire` answers: a refused lot stored nothing. */
-export type ResultatEcriture = { alertes: Alerte[] } | { refus: Refus };
+/** What `ecrire` answers: the alerts and the queue's lot (none when nothing changed); or the refusal, nothing stored. */
+export type ResultatEcriture = { alertes: Alerte[]; lot: string | null } | { refus: Refus };
 
 /** A lot in the upload queue, as the pending-lots watch gives it, in entry order. */
 export interface LotEnAttente {
@@ -48,6 +48,10 @@ export interface LotEnAttente {
 export interface EtatBase {
   premiereDescenteFaite: boolean;
   aJourLe: string | null;
+  /** In the server's stream, of the last checkpoint applied. */
+  position: string | null;
+  /** This device's lots up to this one are decided by the server. */
+  dernierLotDecide: number;
   lotsEnAttente: number;
 }
 

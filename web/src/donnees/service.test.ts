@@ -31,7 +31,7 @@ class FauxMoteur implements Moteur {
     }
     this.lots += 1;
     this.changees.add('file');
-    return { alertes: [] };
+    return { alertes: [], lot: String(this.lots) };
   }
   lire(sql: string) {
     if (sql === 'illisible') throw new Error('near "illisible": syntax error');
@@ -52,7 +52,7 @@ class FauxMoteur implements Moteur {
     return ['file'];
   }
   etat(): EtatBase {
-    return { premiereDescenteFaite: false, aJourLe: null, lotsEnAttente: this.lots };
+    return { premiereDescenteFaite: false, aJourLe: null, position: null, dernierLotDecide: 0, lotsEnAttente: this.lots };
   }
 }
 
@@ -103,7 +103,7 @@ describe('the worker serving pages', () => {
     expect(page.reponse(lecture)).toBeUndefined();
     stockages[0]!.fini();
     await attendre();
-    expect(page.reponse(ecriture)).toEqual({ id: ecriture, ok: true, valeur: { alertes: [] } });
+    expect(page.reponse(ecriture)).toEqual({ id: ecriture, ok: true, valeur: { alertes: [], lot: '1' } });
     expect(page.reponse(lecture)).toEqual({ id: lecture, ok: true, valeur: [{ id: 'b1', numero: 1 }] });
   });
 
@@ -124,7 +124,7 @@ describe('the worker serving pages', () => {
     expect(autre.resultats(1).at(-1)).toEqual({ pousse: 'resultat', observation: 1, resultat: [{ id: 'b1', numero: 1 }] });
     expect([une.resultats(1).length, autre.resultats(2).length]).toEqual([2, 1]);
     expect(autre.resultats(3).at(-1)).toMatchObject({ resultat: [{ lot: '1' }] });
-    expect(autre.recus).toContainEqual({ pousse: 'etat', etat: { premiereDescenteFaite: false, aJourLe: null, lotsEnAttente: 1 } });
+    expect(autre.recus).toContainEqual({ pousse: 'etat', etat: expect.objectContaining({ lotsEnAttente: 1 }) });
   });
 
   it('answers a refused lot with its refusal, as data, and re-runs nothing', async () => {
