@@ -2,15 +2,21 @@
 // leaves the connection in `window.base`.
 import type { GenreDeTravailleur } from '../../src/donnees/choixDuTravailleur';
 import { connecterLaBase, type ConnexionBase, type MomentDArret } from '../../src/donnees/client';
+import { bonDeLivraison } from './bons';
 
 export type BaseDEssai = ConnexionBase & {
   /** Test builds only: resolves when the worker stops at that moment of the next commit's storing. */
   arreterPourUnEssai(moment: MomentDArret): Promise<void>;
+  /** Test builds only: empties the upload queue as if the server had decided every lot. */
+  terminerLesLotsPourUnEssai(): Promise<null>;
 };
 
 declare global {
   interface Window {
-    essaiBase: { connecter(fichier: string, genre: GenreDeTravailleur): BaseDEssai };
+    essaiBase: {
+      connecter(fichier: string, genre: GenreDeTravailleur): BaseDEssai;
+      bonDeLivraison: typeof bonDeLivraison;
+    };
     base: BaseDEssai;
   }
 }
@@ -20,4 +26,5 @@ window.essaiBase = {
     window.base = connecterLaBase(fichier, genre) as BaseDEssai;
     return window.base;
   },
+  bonDeLivraison,
 };

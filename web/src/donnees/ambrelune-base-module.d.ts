@@ -12,6 +12,8 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_tables_changees(base: number): number;
     _localdb_lots_en_attente(base: number): number;
     _localdb_tables_des_envois(base: number): number;
+    _localdb_prochain_lot(base: number): number;
+    _localdb_terminer_lot(base: number, lot: number): number;
     _localdb_etat(base: number): number;
     _miroir_restaurer(fichier: number, taille: number): number;
     _miroir_bloc(fichier: number, index: number): number;

@@ -141,7 +141,9 @@ export function connecterLaBase(fichier: string, genre: GenreDeTravailleur = gen
         };
         canal.envoyer({ id: 0, methode: 'essai:arreter', args: [moment] } as unknown as Demande);
       });
-    Object.assign(connexion, { arreterPourUnEssai });
+    // The queue emptied as if the server had decided every lot.
+    const terminerLesLotsPourUnEssai = () => demander('essai:terminerLesLots' as Methode);
+    Object.assign(connexion, { arreterPourUnEssai, terminerLesLotsPourUnEssai });
   }
   return connexion;
 }

@@ -20,6 +20,10 @@ export interface Moteur {
   lotsEnAttente(): LotEnAttente[];
   /** The tables the pending lots are read from. */
   tablesDesEnvois(): string[];
+  /** The oldest lot of the queue, or null. */
+  prochainLot(): LotEnAttente | null;
+  /** Takes the lot out of the queue; false when it was not there. */
+  terminerLot(lot: string): boolean;
   etat(): EtatBase;
 }
 
@@ -74,6 +78,14 @@ export class MoteurWasm implements Moteur {
 
   tablesDesEnvois(): string[] {
     return this.appeler([], (b) => this.module._localdb_tables_des_envois(b));
+  }
+
+  prochainLot(): LotEnAttente | null {
+    return this.appeler([], (b) => this.module._localdb_prochain_lot(b));
+  }
+
+  terminerLot(lot: string): boolean {
+    return this.appeler([lot], (b, l) => this.module._localdb_terminer_lot(b, l!));
   }
 
   etat(): EtatBase {

@@ -51,6 +51,14 @@ class FauxMoteur implements Moteur {
   tablesDesEnvois() {
     return ['file'];
   }
+  prochainLot() {
+    return this.lotsEnAttente()[0] ?? null;
+  }
+  terminerLot() {
+    this.lots -= 1;
+    this.changees.add('file');
+    return true;
+  }
   etat(): EtatBase {
     return { premiereDescenteFaite: false, aJourLe: null, position: null, dernierLotDecide: 0, lotsEnAttente: this.lots };
   }
@@ -194,6 +202,26 @@ describe('the worker serving pages', () => {
     stockages[1]!.fini();
     await attendre();
     expect(page.resultats(2).length).toBe(2);
+  });
+
+  it('runs a task of the worker in turn with the requests, and stores what it committed before the next', async () => {
+    const { service, envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'ecrire', [bon('b1')], CONTEXTE);
+    envoyer(page, 'observerEnvois', 3);
+    const tache = service.executer((moteur) => moteur.terminerLot('1'));
+    const etat = envoyer(page, 'etat');
+    await attendre();
+    stockages[0]!.fini();
+    await attendre();
+    expect(page.resultats(3)).toHaveLength(1);
+    expect(page.reponse(etat)).toBeUndefined();
+    stockages[1]!.fini();
+    expect(await tache).toBe(true);
+    await attendre();
+    expect(page.resultats(3).at(-1)).toMatchObject({ resultat: [] });
+    expect(page.reponse(etat)).toMatchObject({ ok: true, valeur: { lotsEnAttente: 0 } });
   });
 
   it('asks the page that created the database to have its storage kept', async () => {

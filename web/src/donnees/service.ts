@@ -3,6 +3,7 @@
 // stored, and only then do the live queries that read a changed table re-run and the new state go out.
 import type { Ligne } from '../domaine';
 import { type Observation, Observations } from './observations';
+import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
 import type { Demande, EtatBase, LotEnAttente, Methodes, MessageDuTravailleur, Pousse } from './protocole';
 
@@ -29,6 +30,23 @@ export class Service {
   /** A page's request: handled after every earlier one, whichever page sent it. */
   recevoir(port: PortDePage, demande: Demande): void {
     this.file = this.file.then(() => this.traiter(port, demande));
+  }
+
+  /**
+   * A task of the worker's own on the open engine, in turn with the pages' requests; what it commits is
+   * stored, and the live queries re-run, before the next one.
+   */
+  executer<T>(tache: (moteur: Moteur) => T): Promise<T> {
+    const resultat = this.file.then(async () => {
+      const valeur = tache(this.moteur());
+      await this.apresCommit();
+      return valeur;
+    });
+    this.file = resultat.then(
+      () => undefined,
+      () => undefined,
+    );
+    return resultat;
   }
 
   private async traiter(port: PortDePage, { id, methode, args }: Demande): Promise<void> {
@@ -82,7 +100,7 @@ export class Service {
     },
   };
 
-  private moteur() {
+  private moteur(): Moteur {
     if (!this.base) throw new Error('la base n’est pas ouverte : ouvrir d’abord');
     return this.base.ouverte.moteur;
   }

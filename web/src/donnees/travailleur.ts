@@ -14,7 +14,7 @@ type Port = PortDePage & { onmessage: ((e: MessageEvent<Demande>) => void) | nul
 
 function ecouter(port: Port): void {
   port.onmessage = (e) => {
-    if (import.meta.env.MODE === 'essais' && arreterPourUnEssai(e.data)) return;
+    if (import.meta.env.MODE === 'essais' && (arreterPourUnEssai(e.data) || terminerLesLotsPourUnEssai(port, e.data))) return;
     service.recevoir(port, e.data);
   };
 }
@@ -43,6 +43,22 @@ function arreterPourUnEssai({ methode, args }: { methode: string; args: unknown[
       transaction.abort();
     };
   }
+  return true;
+}
+
+// Test builds only: the queue is emptied as if the server had decided every lot (benchmarks start from a
+// database whose lots all left).
+function terminerLesLotsPourUnEssai(port: PortDePage, { id, methode }: { id: number; methode: string }): boolean {
+  if (methode !== 'essai:terminerLesLots') return false;
+  void service
+    .executer((moteur) => {
+      for (let lot = moteur.prochainLot(); lot; lot = moteur.prochainLot()) moteur.terminerLot(lot.lot);
+      return null;
+    })
+    .then(
+      (valeur) => port.postMessage({ id, ok: true, valeur }),
+      (erreur: Error) => port.postMessage({ id, ok: false, erreur: erreur.message }),
+    );
   return true;
 }
 

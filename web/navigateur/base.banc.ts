@@ -1,0 +1,112 @@
+// Benchmarks of the local database in Chromium on 100 000 delivery notes (make bench; figures, no
+// threshold): the cold open of the file up to the first query answered; `ecrire` of one typical lot (a
+// new note), IndexedDB transaction included, p50 and p95; a 50-row live query re-run after a write.
+// The notes are written through `ecrire` in lots of 5 000, then the queue is emptied as if the server
+// had decided them.
+import type { Page } from 'playwright-core';
+import { afterAll, expect, it } from 'vitest';
+import { ouvrirLaPage, type PageOuverte } from './chromium';
+
+const PAGE = '/navigateur/pages/base.html';
+const FICHIER = 'ambrelune.db';
+const NOMBRE_DE_BONS = 100_000;
+const PAR_LOT = 5_000;
+const ABONNE = '5d1c0a52-7f44-4b9e-9a3c-1f2e3d4c5b6a';
+const CONTEXTE = { abonneId: ABONNE, utilisateurId: null, appareilId: null, emetteur: true, maintenant: '2026-03-02T08:00:00.000Z' };
+/** The first page of the note list. */
+const PAGE_DE_BONS = 'SELECT * FROM bons_livraison WHERE annee = ? AND annule_le IS NULL ORDER BY annee DESC, numero DESC LIMIT 50';
+
+let ouverte: PageOuverte | undefined;
+afterAll(async () => {
+  await ouverte?.fermer();
+});
+
+const centile = (durees: number[], part: number) => {
+  const triees = [...durees].sort((a, b) => a - b);
+  return triees[Math.floor(part * (triees.length - 1))]!;
+};
+const ms = (duree: number) => `${duree.toFixed(1)} ms`;
+
+async function connecter(page: Page): Promise<void> {
+  await page.waitForFunction(() => window.essaiBase !== undefined);
+  await page.evaluate((fichier) => window.essaiBase.connecter(fichier, 'partage').demander('etat'), FICHIER);
+}
+
+it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', async () => {
+  ouverte = await ouvrirLaPage(PAGE, { essais: true });
+  const { page: remplie, ouvrirUnOnglet } = ouverte;
+  await connecter(remplie);
+  const debutDuRemplissage = performance.now();
+  const refus = await remplie.evaluate(
+    async ([nombre, parLot, abonne, contexte]) => {
+      const bon = window.essaiBase.bonDeLivraison;
+      for (let debut = 0; debut < nombre; debut += parLot) {
+        const lot = Array.from({ length: Math.min(parLot, nombre - debut) }, (_, i) => bon(debut + i, abonne));
+        const resultat = await window.base.demander('ecrire', lot, contexte);
+        if ('refus' in resultat) return resultat.refus;
+      }
+      await window.base.terminerLesLotsPourUnEssai();
+      return null;
+    },
+    [NOMBRE_DE_BONS, PAR_LOT, ABONNE, CONTEXTE] as const,
+  );
+  expect(refus).toBeNull();
+  const remplissage = performance.now() - debutDuRemplissage;
+  await remplie.close();
+
+  // Cold: a new tab once the worker that filled the file is gone (it held the file's lock).
+  const page = await ouvrirUnOnglet(PAGE);
+  await page.waitForFunction(async () => ((await navigator.locks.query()).held ?? []).length === 0);
+  const ouverture = await page.evaluate(
+    async ([fichier, sql]) => {
+      const debut = performance.now();
+      const base = window.essaiBase.connecter(fichier, 'partage');
+      const lignes = await base.demander('lire', sql, [2026]);
+      return { duree: performance.now() - debut, lignes: lignes.length };
+    },
+    [FICHIER, PAGE_DE_BONS] as const,
+  );
+  expect(ouverture.lignes).toBe(50);
+
+  const mesures = await page.evaluate(
+    async ([nombre, abonne, contexte, sql]) => {
+      const bon = window.essaiBase.bonDeLivraison;
+      const ecritures: number[] = [];
+      const relances: number[] = [];
+      let rang = 2 * nombre;
+      for (let i = 0; i < 200; i++) {
+        const debut = performance.now();
+        await window.base.demander('ecrire', [bon(rang++, abonne)], contexte);
+        ecritures.push(performance.now() - debut);
+      }
+      // The live query of the list's first page: each new note comes first, so each write re-runs it.
+      let recu: (() => void) | undefined;
+      const arreter = window.base.observer(sql, [2026], () => recu?.(), () => undefined);
+      for (let i = 0; i < 100; i++) {
+        const relancee = new Promise<void>((fini) => (recu = fini));
+        const debut = performance.now();
+        void window.base.demander('ecrire', [bon(rang++, abonne)], contexte);
+        await relancee;
+        relances.push(performance.now() - debut);
+      }
+      arreter();
+      const lectures: number[] = [];
+      for (let i = 0; i < 100; i++) {
+        const debut = performance.now();
+        await window.base.demander('lire', sql, [2026]);
+        lectures.push(performance.now() - debut);
+      }
+      return { ecritures, relances, lectures };
+    },
+    [NOMBRE_DE_BONS, ABONNE, CONTEXTE, PAGE_DE_BONS] as const,
+  );
+
+  const lignes = [
+    `remplissage : ${NOMBRE_DE_BONS} bons en lots de ${PAR_LOT} par ecrire, ${(remplissage / 1000).toFixed(1)} s`,
+    `ouverture à froid jusqu'à la première requête : ${ms(ouverture.duree)}`,
+    `ecrire d'un lot typique (IndexedDB compris) : p50 ${ms(centile(mesures.ecritures, 0.5))}, p95 ${ms(centile(mesures.ecritures, 0.95))}`,
+    `écriture puis requête vivante de 50 lignes relancée et reçue : p50 ${ms(centile(mesures.relances, 0.5))}, p95 ${ms(centile(mesures.relances, 0.95))}`,
+    `la requête de 50 lignes seule (ce que coûte une relance) : p50 ${ms(centile(mesures.lectures, 0.5))}, p95 ${ms(centile(mesures.lectures, 0.95))}`,
+  ];
+  console.log(`\n== base locale dans Chromium\n${lignes.join('\n')}\n`);
+});
