@@ -1,0 +1,46 @@
+#include "socle/comptes.h"
+
+#include <algorithm>
+
+namespace ambrelune::socle {
+
+namespace {
+
+bool quatreChiffres(std::string_view code) {
+  return code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Characters as a person counts them: code points of the UTF-8 text.
+std::size_t nombreDeCaracteres(std::string_view texte) {
+  return static_cast<std::size_t>(
+      std::count_if(texte.begin(), texte.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+std::optional<Defaut> defautDuChangementDeCode(std::string_view actuel, std::string_view code,
+                                               std::string_view confirmation) {
+  if (!quatreChiffres(actuel)) return Defaut{"actuel", "Écrivez votre code actuel, quatre chiffres."};
+  if (!quatreChiffres(code)) return Defaut{"code", "Le code est fait de quatre chiffres."};
+  if (confirmation != code) return Defaut{"confirmation", "Les deux codes ne sont pas les mêmes."};
+  return std::nullopt;
+}
+
+std::optional<Defaut> defautDuNouveauMotDePasse(std::string_view actuel, std::string_view nouveau,
+                                                std::string_view confirmation) {
+  if (actuel.empty()) return Defaut{"actuel", "Écrivez votre mot de passe actuel."};
+  if (nombreDeCaracteres(nouveau) < LONGUEUR_MINIMALE_MOT_DE_PASSE) {
+    return Defaut{"nouveau", "Le nouveau mot de passe fait au moins " +
+                                 std::to_string(LONGUEUR_MINIMALE_MOT_DE_PASSE) + " caractères."};
+  }
+  if (nouveau == actuel) return Defaut{"nouveau", "Le nouveau mot de passe doit être différent de l'actuel."};
+  if (confirmation != nouveau) return Defaut{"confirmation", "Les deux mots de passe ne sont pas les mêmes."};
+  return std::nullopt;
+}
+
+bool compteSupprimable(const Json& utilisateur) {
+  const Json premiere = utilisateur.is_object() ? utilisateur.value("premiere_connexion_le", Json()) : Json();
+  return premiere.is_null() || premiere == "";
+}
+
+}  // namespace ambrelune::socle

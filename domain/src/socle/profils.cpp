@@ -1,0 +1,137 @@
+#include "socle/profils.h"
+
+#include <algorithm>
+
+namespace ambrelune::socle {
+
+namespace {
+
+// A level for most zones of one module, and the zones that differ.
+struct Bareme {
+  Niveau base;
+  std::vector<std::pair<std::string_view, Niveau>> sauf;
+
+  Niveau niveau(std::string_view zone) const {
+    for (const auto& [cle, niveau] : sauf) {
+      if (cle == zone) return niveau;
+    }
+    return base;
+  }
+};
+
+struct Modele {
+  std::string_view fourni;
+  std::string_view nom;
+  std::string_view description;
+  Bareme marketeur;
+  Bareme transport;
+  std::vector<Geste> gestes;
+};
+
+const Modele DIRECTION{"direction", "Direction", "Tout, et les comptes", {Niveau::saisie, {}}, {Niveau::saisie, {}},
+                       {Geste::imprimer_bons, Geste::annuler, Geste::fiches, Geste::comptes}};
+const Modele OPERATIONNEL{"operationnel",
+                          "Opérationnel",
+                          "Les bons de commande et de livraison, le dépôt, les fiches",
+                          {Niveau::lecture,
+                           {{"bons_commande", Niveau::saisie},
+                            {"bons_livraison", Niveau::saisie},
+                            {"receptions", Niveau::saisie},
+                            {"sommiers", Niveau::saisie},
+                            {"clients", Niveau::saisie},
+                            {"transporteurs", Niveau::saisie},
+                            {"apporteurs", Niveau::saisie},
+                            {"reglages", Niveau::aucun},
+                            {"reprise", Niveau::aucun}}},
+                          {Niveau::saisie, {{"rentabilite", Niveau::lecture}, {"reglages_transport", Niveau::aucun}}},
+                          {Geste::imprimer_bons}};
+const Modele COMPTABLE{"comptable",
+                       "Comptable",
+                       "L'argent et les situations",
+                       {Niveau::lecture,
+                        {{"perequation", Niveau::saisie},
+                         {"reglements", Niveau::saisie},
+                         {"factures_transporteurs", Niveau::saisie},
+                         {"factures_recues", Niveau::saisie},
+                         {"charges", Niveau::saisie},
+                         {"reglages", Niveau::aucun},
+                         {"reprise", Niveau::aucun}}},
+                       {Niveau::lecture, {{"factures", Niveau::saisie}, {"reglages_transport", Niveau::aucun}}},
+                       {Geste::annuler}};
+const Modele SUIVI{"suivi", "Suivi", "Tout voir, ne rien saisir", {Niveau::lecture, {}}, {Niveau::lecture, {}}, {}};
+const Modele BUREAU{"bureau",
+                    "Bureau",
+                    "Les voyages, les factures, les fiches",
+                    {Niveau::aucun, {}},
+                    {Niveau::saisie, {{"rentabilite", Niveau::lecture}, {"reglages_transport", Niveau::lecture}}},
+                    {Geste::annuler, Geste::fiches}};
+const Modele TERRAIN{"terrain", "Terrain", "Les voyages ; le reste en lecture", {Niveau::aucun, {}},
+                     {Niveau::lecture, {{"voyages", Niveau::saisie}}}, {}};
+
+DefinitionProfilFourni fourni(const Modele& modele, ModulesDeLAbonne modules) {
+  DefinitionProfilFourni profil{modele.fourni, modele.nom, modele.description, {}};
+  for (const Zone& zone : zonesDe(modules)) {
+    const Bareme& bareme = zone.module == ModuleDuProfil::marketeur ? modele.marketeur : modele.transport;
+    profil.droits.zones.emplace_back(std::string(zone.cle), bareme.niveau(zone.cle));
+  }
+  for (const Geste geste : modele.gestes) {
+    if (geste != Geste::imprimer_bons || modules.marketeur) profil.droits.gestes.push_back(geste);
+  }
+  return profil;
+}
+
+bool memesGestes(const DroitsDuProfil& a, const DroitsDuProfil& b) {
+  const auto inclus = [](const DroitsDuProfil& x, const DroitsDuProfil& y) {
+    return std::all_of(x.gestes.begin(), x.gestes.end(), [&](Geste g) { return aLeGeste(y, g); });
+  };
+  return inclus(a, b) && inclus(b, a);
+}
+
+bool resteLeProfilFourni(const DroitsDuProfil& droits, const DefinitionProfilFourni& fourni,
+                         ModulesDeLAbonne modules) {
+  for (const Zone& zone : zonesDe(modules)) {
+    if (niveauDe(droits, zone.cle) != niveauDe(fourni.droits, zone.cle)) return false;
+  }
+  return memesGestes(droits, fourni.droits);
+}
+
+}  // namespace
+
+std::vector<DefinitionProfilFourni> profilsFournis(ModulesDeLAbonne modules) {
+  std::vector<const Modele*> modeles;
+  if (modules.marketeur) {
+    modeles = {&DIRECTION, &OPERATIONNEL, &COMPTABLE, &SUIVI};
+    if (modules.transport) modeles.push_back(&TERRAIN);
+  } else if (modules.transport) {
+    modeles = {&DIRECTION, &BUREAU, &TERRAIN};
+  }
+  std::vector<DefinitionProfilFourni> profils;
+  for (const Modele* modele : modeles) profils.push_back(fourni(*modele, modules));
+  return profils;
+}
+
+std::string resumeDuProfil(const Json& profil, ModulesDeLAbonne modules) {
+  const DroitsDuProfil droits = droitsDuProfil(profil);
+  const Json marque = profil.is_object() ? profil.value("fourni", Json()) : Json();
+  if (marque.is_string()) {
+    for (const DefinitionProfilFourni& fourni : profilsFournis(modules)) {
+      if (fourni.fourni == marque.get<std::string>() && resteLeProfilFourni(droits, fourni, modules)) {
+        return std::string(fourni.description);
+      }
+    }
+  }
+  int enSaisie = 0;
+  int enLecture = 0;
+  for (const Zone& zone : zonesDe(modules)) {
+    const Niveau niveau = niveauDe(droits, zone.cle);
+    if (niveau == Niveau::saisie) ++enSaisie;
+    if (niveau == Niveau::lecture) ++enLecture;
+  }
+  if (enSaisie == 0 && enLecture == 0) return "Aucune zone";
+  std::string ligne;
+  if (enSaisie > 0) ligne = std::to_string(enSaisie) + (enSaisie > 1 ? " zones en saisie" : " zone en saisie");
+  if (enLecture > 0) ligne += (ligne.empty() ? "" : ", ") + std::to_string(enLecture) + " en lecture";
+  return ligne;
+}
+
+}  // namespace ambrelune::socle

@@ -1,0 +1,30 @@
+// The profiles a company's modules supply, and the line that sums up a profile in the lists. The server
+// creates the supplied profiles with the company; the device reads them to recognise a profile that was
+// left as supplied.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "socle/droits.h"
+#include "socle/json.h"
+
+namespace ambrelune::socle {
+
+struct DefinitionProfilFourni {
+  std::string_view fourni;  // direction, operationnel, comptable, suivi, bureau, terrain
+  std::string_view nom;
+  std::string_view description;
+  DroitsDuProfil droits;  // every zone of the company's modules, with its level
+};
+
+// With the marketer module: Direction, Opérationnel, Comptable, Suivi, then Terrain when the company
+// also has the transport module; transport alone: Direction, Bureau, Terrain.
+std::vector<DefinitionProfilFourni> profilsFournis(ModulesDeLAbonne modules);
+
+// The supplied profile's description when the row is still that profile for this company's zones and
+// gestures; otherwise how many of the company's zones it enters and reads ("Aucune zone" when none).
+std::string resumeDuProfil(const Json& profil, ModulesDeLAbonne modules);
+
+}  // namespace ambrelune::socle
