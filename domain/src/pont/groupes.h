@@ -6,5 +6,6 @@
 namespace ambrelune::pont {
 
 Groupe groupeSocle();
+Groupe groupeDroits();
 
 }  // namespace ambrelune::pont

@@ -1,5 +1,6 @@
 // Every typed group of the facade, one per C++ export group: the names they export are exactly the
 // names the module registers (checked by domaine.test.ts).
+import * as droits from './droits';
 import * as socle from './socle';
 
-export const GROUPES = { socle } as const;
+export const GROUPES = { socle, droits } as const;

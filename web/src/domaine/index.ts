@@ -1,3 +1,4 @@
 // The domain, for screens: load once with chargerDomaine(), then call synchronously.
 export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
+export * from './droits';
