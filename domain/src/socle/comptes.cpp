@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "socle/valeurs.h"
+
 namespace ambrelune::socle {
 
 namespace {
@@ -39,8 +41,7 @@ std::optional<Defaut> defautDuNouveauMotDePasse(std::string_view actuel, std::st
 }
 
 bool compteSupprimable(const Json& utilisateur) {
-  const Json premiere = utilisateur.is_object() ? utilisateur.value("premiere_connexion_le", Json()) : Json();
-  return premiere.is_null() || premiere == "";
+  return !estRenseigne(valeurDe(utilisateur, "premiere_connexion_le"));
 }
 
 }  // namespace ambrelune::socle

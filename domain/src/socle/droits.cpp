@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "socle/valeurs.h"
+
 namespace ambrelune::socle {
 
 namespace {
@@ -86,15 +88,14 @@ std::vector<GesteOffert> gestesDe(ModulesDeLAbonne modules) {
 
 DroitsDuProfil droitsDuProfil(const Json& profil) {
   DroitsDuProfil droits;
-  if (!profil.is_object()) return droits;
-  const Json zones = valeurLue(profil.value("zones", Json()));
+  const Json zones = valeurLue(valeurDe(profil, "zones"));
   if (zones.is_object()) {
     for (const auto& [cle, valeur] : zones.items()) {
       if (!valeur.is_string()) continue;
       if (const auto niveau = niveauDepuisCle(valeur.get<std::string>())) droits.zones.emplace_back(cle, *niveau);
     }
   }
-  const Json gestes = valeurLue(profil.value("gestes", Json()));
+  const Json gestes = valeurLue(valeurDe(profil, "gestes"));
   if (gestes.is_array()) {
     for (const Json& valeur : gestes) {
       if (!valeur.is_string()) continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "socle/valeurs.h"
+
 namespace ambrelune::socle {
 
 namespace {
@@ -112,7 +114,7 @@ std::vector<DefinitionProfilFourni> profilsFournis(ModulesDeLAbonne modules) {
 
 std::string resumeDuProfil(const Json& profil, ModulesDeLAbonne modules) {
   const DroitsDuProfil droits = droitsDuProfil(profil);
-  const Json marque = profil.is_object() ? profil.value("fourni", Json()) : Json();
+  const Json& marque = valeurDe(profil, "fourni");
   if (marque.is_string()) {
     for (const DefinitionProfilFourni& fourni : profilsFournis(modules)) {
       if (fourni.fourni == marque.get<std::string>() && resteLeProfilFourni(droits, fourni, modules)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "socle/valeurs.h"
+
 namespace ambrelune::socle {
 
 namespace {
@@ -14,8 +16,7 @@ bool estUnDelai(const Json& valeur) {
 }  // namespace
 
 std::int64_t delaiDuVerrou(const Json& reglages) {
-  if (!reglages.is_object()) return VERROU_MINUTES_PAR_DEFAUT;
-  const Json minutes = reglages.value("verrou_minutes", Json());
+  const Json& minutes = valeurDe(reglages, "verrou_minutes");
   return estUnDelai(minutes) ? minutes.get<std::int64_t>() : VERROU_MINUTES_PAR_DEFAUT;
 }
 
