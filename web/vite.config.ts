@@ -9,6 +9,9 @@ const version = readFileSync(`${racine}/VERSION`, 'utf8').trim();
 export default defineConfig({
   plugins: [react()],
   publicDir: 'static',
+  // The installation's settings (server address template, fixed server, fixed lock delay) are read from
+  // the environment of the build: see src/socle/configuration.ts.
+  envPrefix: ['VITE_', 'CFG_AM_'],
   define: { __AMBRELUNE_VERSION__: JSON.stringify(version) },
   resolve: { alias: { '@modules': `${racine}/build/wasm/modules` } },
   server: { fs: { allow: [racine] } },

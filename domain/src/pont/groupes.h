@@ -6,6 +6,7 @@
 namespace ambrelune::pont {
 
 Groupe groupeSocle();
+Groupe groupeCatalogue();
 Groupe groupeDroits();
 
 }  // namespace ambrelune::pont

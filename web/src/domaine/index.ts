@@ -1,4 +1,6 @@
 // The domain, for screens: load once with chargerDomaine(), then call synchronously.
 export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
+export * from './catalogue';
+export type * from './ecriture';
 export * from './droits';

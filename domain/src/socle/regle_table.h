@@ -1,0 +1,37 @@
+// A table's business rule: a pure function of its arguments, reading only through its `Lecteur` and its
+// context. It refuses, or answers its alerts with, optionally, columns to write in place of those
+// received (a step ticked twice keeps the earlier time, for instance). The references of
+// `ArgumentsRegle` live as long as the call.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "socle/catalogue.h"
+#include "socle/ecriture.h"
+#include "socle/lecteur.h"
+#include "socle/refus.h"
+
+namespace ambrelune::socle {
+
+struct ArgumentsRegle {
+  const Ecriture& ecriture;                // its `donnees` already cleaned
+  const std::optional<Ligne>& avant;       // the row before the write; nothing on creation
+  const Ligne& apres;                      // `avant` overlaid with the cleaned columns, and the `id`
+  const Lecteur& lecteur;
+  const ContexteEcriture& contexte;
+};
+
+struct ReponseRegle {
+  std::optional<Refus> refus;   // set: the write is refused, the rest is ignored
+  std::vector<Alerte> alertes;
+  std::optional<Json> donnees;  // replacement columns
+};
+
+using RegleTable = std::function<ReponseRegle(const ArgumentsRegle&)>;
+
+// The answer of a rule that has nothing to say: no refusal, no alert, no replacement.
+inline const ReponseRegle sansAlerte{};
+
+}  // namespace ambrelune::socle

@@ -1,0 +1,68 @@
+#include "socle/schema.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "socle/catalogue.h"
+
+namespace ambrelune::socle {
+
+namespace {
+
+struct IndexLocal {
+  std::string_view table;
+  std::string_view nom;  // prefixed with the table in the database
+  std::vector<std::string_view> colonnes;
+};
+
+// A note's order and sommier, notes by year and number, orders by number, a ship's and a supply
+// file's sommiers, a depot's destinations, the open refusals.
+const std::array<IndexLocal, 8> INDEX_LOCAUX = {{
+    {"bons_livraison", "commande", {"bon_commande_id"}},
+    {"bons_livraison", "sommier", {"sommier_id"}},
+    {"bons_livraison", "numero", {"annee", "numero"}},
+    {"bons_commande", "numero", {"numero"}},
+    {"sommiers", "reception", {"reception_id"}},
+    {"sommiers", "dossier", {"dossier_id"}},
+    {"destinations", "depot", {"depot_id"}},
+    {"envois_refuses", "ouverts", {"corrige_le"}},
+}};
+
+std::string entreGuillemets(std::string_view nom) { return "\"" + std::string(nom) + "\""; }
+
+std::string creationDeTable(const TableSynchronisee& table, std::span<const Colonne> enPlus) {
+  std::string sql = "CREATE TABLE IF NOT EXISTS " + entreGuillemets(table.nom) + " (\"id\" text NOT NULL PRIMARY KEY";
+  for (const auto& colonnes : {table.colonnes, enPlus}) {
+    for (const Colonne& colonne : colonnes) sql += ", " + entreGuillemets(colonne.nom) + " " + std::string(nomDe(colonne.type));
+  }
+  return sql + ")";
+}
+
+std::string creationDIndex(const IndexLocal& index) {
+  std::string sql = "CREATE INDEX IF NOT EXISTS " + entreGuillemets(std::string(index.table) + "_" +
+                                                                    std::string(index.nom)) +
+                    " ON " + entreGuillemets(index.table) + " (";
+  std::string_view separateur;
+  for (std::string_view colonne : index.colonnes) {
+    sql += std::string(separateur) + entreGuillemets(colonne);
+    separateur = ", ";
+  }
+  return sql + ")";
+}
+
+std::vector<std::string> schema(std::span<const Colonne> colonnesEnPlus) {
+  std::vector<std::string> instructions;
+  for (const TableSynchronisee& table : CATALOGUE) instructions.push_back(creationDeTable(table, colonnesEnPlus));
+  for (const IndexLocal& index : INDEX_LOCAUX) instructions.push_back(creationDIndex(index));
+  return instructions;
+}
+
+}  // namespace
+
+std::vector<std::string> schemaLocal() { return schema({}); }
+
+std::vector<std::string> schemaServeur() { return schema(COLONNES_DU_SERVEUR); }
+
+}  // namespace ambrelune::socle

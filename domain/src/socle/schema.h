@@ -1,0 +1,18 @@
+// The SQL schemas built from the catalogue: one table per catalogue table with its text `id` key and
+// the catalogue's typed columns, and the indexes of the constant lookups (each named after its table,
+// since SQLite's index names are database-wide). No column is NOT NULL: mandatory columns are the
+// replay's business, and a server row holding a null must still download. Every statement may be run
+// again on an existing database (IF NOT EXISTS).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ambrelune::socle {
+
+// The device's database: the synchronised tables and their indexes, one statement per item.
+std::vector<std::string> schemaLocal();
+// The server's: the same, each table also keeping `recu_le`, `modifie_le` and `version`.
+std::vector<std::string> schemaServeur();
+
+}  // namespace ambrelune::socle

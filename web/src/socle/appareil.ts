@@ -1,0 +1,99 @@
+// Who this device is: whether the page runs inside the desktop host, the company the host serves, the
+// names of the keys kept on the device and of the local database file, and the device's identity and kind.
+// The company and the kind are read once, when the page loads; a change of company takes effect at the
+// next load.
+
+/** The global under which the desktop host injects its command-bridge object into the page. */
+const GLOBAL_DE_LA_COQUE = '__AMBRELUNE_HOTE__';
+
+/** The company code kept by the host, in local storage under a fixed key. */
+const CLE_SOCIETE = 'am.societe';
+
+export const CODE_DE_SOCIETE_ILLISIBLE =
+  "Le code de la société s'écrit en lettres, en chiffres et en tirets, comme sur la fiche de mise en service.";
+
+/** A company code that cannot name a server, a key or a file: it is refused before it goes anywhere. */
+export class CodeDeSocieteIllisible extends Error {
+  override name = 'CodeDeSocieteIllisible';
+  constructor() {
+    super(CODE_DE_SOCIETE_ILLISIBLE);
+  }
+}
+
+/** True when the host's command-bridge object is in the page; nothing else decides it. */
+export function dansLaCoque(): boolean {
+  const hote: unknown = (globalThis as Record<string, unknown>)[GLOBAL_DE_LA_COQUE];
+  return typeof hote === 'object' && hote !== null;
+}
+
+/** A company code as it goes into an address: one DNS label, in lower case. */
+export function codeDeSocieteValide(code: string): boolean {
+  return /^[a-z0-9]([a-z0-9-]{0,61}[a-z0-9])?$/.test(code);
+}
+
+/** Throws CodeDeSocieteIllisible unless the code is a valid company code. */
+export function exigerUnCodeDeSociete(code: string): void {
+  if (!codeDeSocieteValide(code)) throw new CodeDeSocieteIllisible();
+}
+
+function societeGardee(): string | null {
+  if (!dansLaCoque()) return null;
+  const code = localStorage.getItem(CLE_SOCIETE);
+  // A kept text that is not a company code (written by hand, or by something else) counts as none: the
+  // company code is then asked again.
+  return code !== null && codeDeSocieteValide(code) ? code : null;
+}
+
+/** Inside the host, the kept company code; null outside it (there the page's own address says the company). */
+export const SOCIETE: string | null = societeGardee();
+
+export function garderLaSociete(code: string): void {
+  exigerUnCodeDeSociete(code);
+  localStorage.setItem(CLE_SOCIETE, code);
+}
+
+/** "Changer de société": the company's data stays in its own database file. */
+export function oublierLaSociete(): void {
+  localStorage.removeItem(CLE_SOCIETE);
+}
+
+/** The name of a key kept on the device, within the kept company inside the host. */
+export function cle(nom: string): string {
+  return SOCIETE === null ? `am.${nom}` : `am.${SOCIETE}.${nom}`;
+}
+
+/** The local database file: one per company inside the host, so no company sees another's data. */
+export function fichierBase(): string {
+  return SOCIETE === null ? 'ambrelune.db' : `ambrelune-${SOCIETE}.db`;
+}
+
+export type GenreAppareil = 'poste' | 'telephone';
+
+export interface Appareil {
+  id: string;
+  genre: GenreAppareil;
+  nom: string;
+}
+
+const NOM_DU_GENRE: Record<GenreAppareil, string> = { poste: 'Poste du bureau', telephone: 'Téléphone' };
+
+/** A phone is a coarse pointer on a small screen (its smaller side under 700 px); the host is a workstation. */
+function genreDeLaPage(): GenreAppareil {
+  if (dansLaCoque()) return 'poste';
+  const grossier = matchMedia('(pointer: coarse)').matches;
+  return grossier && Math.min(screen.width, screen.height) < 700 ? 'telephone' : 'poste';
+}
+
+let genre: GenreAppareil | undefined;
+
+/** This device: its id is drawn the first time and kept for good; its kind is decided once per page load. */
+export function appareil(): Appareil {
+  genre ??= genreDeLaPage();
+  const cleId = cle('appareil');
+  let id = localStorage.getItem(cleId);
+  if (!id) {
+    id = crypto.randomUUID();
+    localStorage.setItem(cleId, id);
+  }
+  return { id, genre, nom: NOM_DU_GENRE[genre] };
+}
