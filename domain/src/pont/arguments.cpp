@@ -6,13 +6,9 @@
 
 namespace ambrelune::pont {
 
-namespace {
-
-[[noreturn]] void attendu(std::size_t rang, const char* quoi) {
+void attendu(std::size_t rang, const char* quoi) {
   throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : " + quoi + " attendu");
 }
-
-}  // namespace
 
 const Json& argument(const Json& arguments, std::size_t rang) {
   static const Json nul;

@@ -11,6 +11,9 @@
 
 namespace ambrelune::pont {
 
+// Throws the error of an argument at `rang` that is not `quoi`.
+[[noreturn]] void attendu(std::size_t rang, const char* quoi);
+
 // The argument at `rang` (from 0), or null when the list is shorter.
 const Json& argument(const Json& arguments, std::size_t rang);
 

@@ -1,11 +1,17 @@
-// The rights, profiles and account checks over the bridge, under the names TypeScript and the command
-// line use. A company's modules cross as {"marketeur": bool, "transport": bool}.
+// Rights, profiles, account checks and the replay of a write over the bridge, under the names TypeScript
+// and the command line use. A company's modules cross as {"marketeur": bool, "transport": bool}; the rows
+// a replay reads cross as a fixture {table: [rows…]}, so that any refusal can be reproduced from a shell.
 #include "pont/arguments.h"
 #include "pont/groupes.h"
+#include "socle/changements.h"
 #include "socle/comptes.h"
 #include "socle/droits.h"
+#include "socle/lecteur_memoire.h"
 #include "socle/profils.h"
 #include "socle/reglages_abonne.h"
+#include "socle/rejouer.h"
+#include "socle/valeurs.h"
+#include "socle/verification_des_droits.h"
 
 namespace ambrelune::pont {
 
@@ -15,9 +21,42 @@ using namespace socle;
 
 ModulesDeLAbonne modules(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
-  if (!valeur.is_object()) throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : modules attendus");
-  const auto drapeau = [&](const char* cle) { return valeur.contains(cle) && valeur[cle].is_boolean() && valeur[cle].get<bool>(); };
+  if (!valeur.is_object()) attendu(rang, "{marketeur, transport}");
+  const auto drapeau = [&](const char* cle) { return valeurDe(valeur, cle) == true; };
   return {drapeau("marketeur"), drapeau("transport")};
+}
+
+Ecriture ecriture(const Json& arguments, std::size_t rang) {
+  auto lue = lireEcriture(argument(arguments, rang));
+  if (!lue) attendu(rang, "{table, operation, id, donnees}");
+  return std::move(*lue);
+}
+
+std::optional<Ligne> ligneOuNulle(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (valeur.is_null()) return std::nullopt;
+  if (!valeur.is_object()) attendu(rang, "une ligne ou null");
+  return valeur;
+}
+
+LecteurMemoire lecteur(const Json& arguments, std::size_t rang) {
+  const Json& lignes = argument(arguments, rang);
+  return lignes.is_null() ? LecteurMemoire() : LecteurMemoire(lignes);
+}
+
+ContexteEcriture contexte(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  const auto mal = [&] { attendu(rang, "{abonneId, utilisateurId, appareilId, emetteur, maintenant}"); };
+  const auto texteDe = [&](const char* cle, bool nulPermis) -> std::optional<std::string> {
+    const Json& champ = valeurDe(valeur, cle);
+    if (nulPermis && champ.is_null()) return std::nullopt;
+    if (!champ.is_string()) mal();
+    return champ.get<std::string>();
+  };
+  const Json& emetteur = valeurDe(valeur, "emetteur");
+  if (!valeur.is_object() || !(emetteur.is_null() || emetteur.is_boolean())) mal();
+  return {*texteDe("abonneId", false), texteDe("utilisateurId", true), texteDe("appareilId", true),
+          emetteur.is_boolean() && emetteur.get<bool>(), *texteDe("maintenant", false)};
 }
 
 Json enJson(const Zone& zone) {
@@ -85,6 +124,21 @@ Groupe groupeDroits() {
       {"defautDuNouveauMotDePasse",
        [](const Json& a) -> Json { return enJson(defautDuNouveauMotDePasse(texte(a, 0), texte(a, 1), texte(a, 2))); }},
       {"compteSupprimable", [](const Json& a) -> Json { return compteSupprimable(argument(a, 0)); }},
+      {"gesteDeLEcriture",
+       [](const Json& a) -> Json {
+         const auto geste = gesteDeLEcriture(ecriture(a, 0), ligneOuNulle(a, 1));
+         return geste ? Json(cleDuGeste(*geste)) : Json();
+       }},
+      {"verifierLesDroits",
+       [](const Json& a) -> Json {
+         const auto refus = verifierLesDroits(ecriture(a, 0), ligneOuNulle(a, 1), lecteur(a, 2), texteOuNul(a, 3));
+         return refus ? enJson(*refus) : Json();
+       }},
+      {"memeValeur", [](const Json& a) -> Json { return memeValeur(argument(a, 0), argument(a, 1)); }},
+      {"colonnesChangees",
+       [](const Json& a) -> Json { return colonnesChangees(ligneOuNulle(a, 0), argument(a, 1)); }},
+      {"rejouer",
+       [](const Json& a) -> Json { return enJson(rejouer(ecriture(a, 0), lecteur(a, 2), contexte(a, 1), REGLES())); }},
   };
 }
 

@@ -2,11 +2,26 @@
 
 #include <algorithm>
 
+#include "socle/changements.h"
+#include "socle/unicode.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::socle {
 
 namespace {
+
+const Refus NOM_MANQUANT{"nom_manquant", "Donnez le nom du profil.", std::nullopt, "nom"};
+const Refus NOM_PRIS{"nom_pris", "Un autre profil porte déjà ce nom.", std::nullopt, "nom"};
+const Refus PROFIL_FOURNI{"profil_fourni", "Un profil fourni le reste : son nom et ses droits se changent.",
+                          std::nullopt, std::nullopt};
+const Refus DROITS_INVALIDES{"droits_invalides",
+                             "Les droits de ce profil sont mal écrits : cet appareil n'a pas la même version que le "
+                             "serveur.",
+                             "Mettez l'application à jour, puis renvoyez.", std::nullopt};
+const Refus DERNIER_A_GERER{"dernier_a_gerer",
+                            "Personne d'autre ne gère les comptes : gardez ce geste à ce profil, ou donnez-le "
+                            "d'abord à un autre.",
+                            std::nullopt, "gestes"};
 
 // A level for most zones of one module, and the zones that differ.
 struct Bareme {
@@ -134,6 +149,59 @@ std::string resumeDuProfil(const Json& profil, ModulesDeLAbonne modules) {
   if (enSaisie > 0) ligne = std::to_string(enSaisie) + (enSaisie > 1 ? " zones en saisie" : " zone en saisie");
   if (enLecture > 0) ligne += (ligne.empty() ? "" : ", ") + std::to_string(enLecture) + " en lecture";
   return ligne;
+}
+
+namespace {
+
+std::string nomCompare(const Json& nom) {
+  return nom.is_string() ? unicode::enMinuscules(unicode::rogner(nom.get_ref<const std::string&>())) : std::string();
+}
+
+// JSON text of an object whose every value is a level, and JSON text of a list of gesture keys.
+bool droitsBienEcrits(const Json& zones, const Json& gestes) {
+  if (!zones.is_string() || !gestes.is_string()) return false;
+  const Json z = Json::parse(zones.get_ref<const std::string&>(), nullptr, false);
+  const Json g = Json::parse(gestes.get_ref<const std::string&>(), nullptr, false);
+  if (!z.is_object() || !g.is_array()) return false;
+  const auto cle = [](const Json& v) { return v.is_string() ? std::string_view(v.get_ref<const std::string&>()) : ""; };
+  return std::all_of(z.begin(), z.end(), [&](const Json& v) { return niveauDepuisCle(cle(v)).has_value(); }) &&
+         std::all_of(g.begin(), g.end(), [&](const Json& v) { return gesteDepuisCle(cle(v)).has_value(); });
+}
+
+bool tenuParUnCompteActif(const Lecteur& lecteur, const Json& profilId) {
+  const auto comptes = lecteur.lignes("utilisateurs", "profil_id", profilId);
+  return std::any_of(comptes.begin(), comptes.end(), [](const Ligne& u) { return estVrai(valeurDe(u, "actif")); });
+}
+
+}  // namespace
+
+ReponseRegle regleProfil(const ArgumentsRegle& a) {
+  const std::string nom = nomCompare(valeurDe(a.apres, "nom"));
+  if (nom.empty()) return {NOM_MANQUANT, {}, std::nullopt};
+  const Json& id = a.apres["id"];
+  const auto autres = [&] {
+    auto profils = a.lecteur.lignes("profils", "abonne_id", valeurDe(a.apres, "abonne_id"));
+    std::erase_if(profils, [&](const Ligne& p) { return valeurDe(p, "id") == id; });
+    return profils;
+  }();
+  if (std::any_of(autres.begin(), autres.end(), [&](const Ligne& p) { return nomCompare(valeurDe(p, "nom")) == nom; })) {
+    return {NOM_PRIS, {}, std::nullopt};
+  }
+  const Json& fourni = valeurDe(a.ecriture.donnees, "fourni");
+  if (a.avant ? a.ecriture.donnees.contains("fourni") && !memeValeur(fourni, valeurDe(*a.avant, "fourni"))
+              : estRenseigne(fourni)) {
+    return {PROFIL_FOURNI, {}, std::nullopt};
+  }
+  if (!droitsBienEcrits(valeurDe(a.apres, "zones"), valeurDe(a.apres, "gestes"))) return {DROITS_INVALIDES, {}, std::nullopt};
+  const bool retireComptes = a.avant && aLeGeste(droitsDuProfil(*a.avant), Geste::comptes) &&
+                             !aLeGeste(droitsDuProfil(a.apres), Geste::comptes);
+  if (retireComptes) {
+    const bool unAutreGere = std::any_of(autres.begin(), autres.end(), [&](const Ligne& p) {
+      return aLeGeste(droitsDuProfil(p), Geste::comptes) && tenuParUnCompteActif(a.lecteur, valeurDe(p, "id"));
+    });
+    if (!unAutreGere && tenuParUnCompteActif(a.lecteur, id)) return {DERNIER_A_GERER, {}, std::nullopt};
+  }
+  return sansAlerte;
 }
 
 }  // namespace ambrelune::socle

@@ -1,6 +1,6 @@
-// The profiles a company's modules supply, and the line that sums up a profile in the lists. The server
-// creates the supplied profiles with the company; the device reads them to recognise a profile that was
-// left as supplied.
+// The profiles a company's modules supply, the line that sums up a profile in the lists, and the rule of
+// the `profils` table. The server creates the supplied profiles with the company; the device reads them
+// to recognise a profile that was left as supplied.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "socle/droits.h"
 #include "socle/json.h"
+#include "socle/regle_table.h"
 
 namespace ambrelune::socle {
 
@@ -26,5 +27,10 @@ std::vector<DefinitionProfilFourni> profilsFournis(ModulesDeLAbonne modules);
 // The supplied profile's description when the row is still that profile for this company's zones and
 // gestures; otherwise how many of the company's zones it enters and reads ("Aucune zone" when none).
 std::string resumeDuProfil(const Json& profil, ModulesDeLAbonne modules);
+
+// A name, unique in the company whatever its case; a supplied profile keeps its mark and no device makes
+// one; rights written as the catalogue expects; and the company always keeps one active person who
+// manages accounts.
+ReponseRegle regleProfil(const ArgumentsRegle& arguments);
 
 }  // namespace ambrelune::socle

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "socle/regles.h"
+#include "socle/rejouer.h"
+#include "socle/societe_de_test.h"
+
 namespace ambrelune::socle {
 namespace {
 
@@ -141,6 +145,81 @@ TEST(ResumeDuProfil, SaysTheDescriptionWhileTheProfileIsAsSuppliedElseCounts) {
        "Les voyages ; le reste en lecture"},
   };
   for (const Cas& c : cas) EXPECT_EQ(resumeDuProfil(c.profil, c.modules), c.resume) << c.nom;
+}
+
+// The company's profiles: a supplied Direction held by the writer, a supplied Comptable, and a profile
+// of its own that manages accounts, held by an inactive account.
+const std::string P_DIRECTION = essai::uuid(300), P_COMPTABLE = essai::uuid(301), P_EQUIPE = essai::uuid(302);
+const std::string U_DIRECTION = essai::uuid(400);
+
+LecteurMemoire profilsDeLaSociete() {
+  const DroitsDuProfil direction = profilsFournis(MARKETEUR)[0].droits;
+  LecteurMemoire l;
+  l.avec("profils", essai::profil(P_DIRECTION, "Direction", zonesEnJson(direction).dump().c_str(),
+                                  gestesEnJson(direction).dump().c_str(), "direction"));
+  l.avec("profils", essai::profil(P_COMPTABLE, "Comptable", R"({"charges":"saisie"})", R"(["annuler"])", "comptable"));
+  l.avec("profils", essai::profil(P_EQUIPE, "Équipe de nuit", R"({"clients":"saisie"})", R"(["comptes"])"));
+  l.avec("utilisateurs", essai::utilisateur(U_DIRECTION, P_DIRECTION));
+  l.avec("utilisateurs", essai::utilisateur(essai::uuid(401), P_EQUIPE, 0));
+  return l;
+}
+
+TEST(RegleProfil, NamesMarksRightsAndTheLastManager) {
+  struct Cas {
+    const char* nom;
+    const char* operation;
+    std::string id;
+    Json donnees;
+    essai::Attendu attendu;
+    Json autresComptes = Json::array();  // accounts added to the company for this case
+  };
+  const auto nouveau = [](Json plus) {
+    Json donnees = {{"abonne_id", essai::SOCIETE}, {"nom", "Nouveau"}, {"zones", "{}"}, {"gestes", "[]"}};
+    for (const auto& [cle, valeur] : plus.items()) donnees[cle] = valeur;
+    return donnees;
+  };
+  const essai::Attendu droitsInvalides{
+      "droits_invalides",
+      "Les droits de ce profil sont mal écrits : cet appareil n'a pas la même version que le serveur.", nullptr,
+      essai::METTEZ_A_JOUR};
+  const essai::Attendu dernier{
+      "dernier_a_gerer",
+      "Personne d'autre ne gère les comptes : gardez ce geste à ce profil, ou donnez-le d'abord à un autre.",
+      "gestes"};
+  const Cas cas[] = {
+      {"a blank name", "PATCH", P_COMPTABLE, {{"nom", "  "}}, {"nom_manquant", "Donnez le nom du profil.", "nom"}},
+      {"another profile's name in another case", "PATCH", P_EQUIPE, {{"nom", "COMPTABLE"}},
+       {"nom_pris", "Un autre profil porte déjà ce nom.", "nom"}},
+      {"with accented capitals and blanks", "PUT", essai::uuid(310), nouveau({{"nom", " ÉQUIPE DE NUIT "}}),
+       {"nom_pris", nullptr, "nom"}},
+      {"keeping its own name", "PATCH", P_COMPTABLE, {{"nom", "comptable"}}, {}},
+      {"a new profile", "PUT", essai::uuid(310), nouveau({}), {}},
+      {"created with a supplied mark", "PUT", essai::uuid(310), nouveau({{"fourni", "suivi"}}),
+       {"profil_fourni", "Un profil fourni le reste : son nom et ses droits se changent."}},
+      {"losing its mark", "PATCH", P_COMPTABLE, {{"fourni", nullptr}}, {"profil_fourni"}},
+      {"taking another mark", "PATCH", P_EQUIPE, {{"fourni", "suivi"}}, {"profil_fourni"}},
+      {"restating no mark", "PATCH", P_EQUIPE, {{"fourni", nullptr}}, {}},
+      {"a supplied profile renamed and given rights", "PATCH", P_COMPTABLE,
+       {{"nom", "Comptabilité"}, {"fourni", "comptable"}, {"zones", R"({"charges":"lecture"})"}}, {}},
+      {"zones as a list", "PATCH", P_EQUIPE, {{"zones", "[]"}}, droitsInvalides},
+      {"an unknown level", "PATCH", P_EQUIPE, {{"zones", R"({"clients":"tout"})"}}, droitsInvalides},
+      {"an unknown gesture", "PATCH", P_EQUIPE, {{"gestes", R"(["voler"])"}}, droitsInvalides},
+      {"unreadable rights", "PATCH", P_EQUIPE, {{"zones", "{"}}, droitsInvalides},
+      {"a zone of a later version passes", "PATCH", P_EQUIPE, {{"zones", R"({"stations":"saisie"})"}}, {}},
+      {"the last active manager keeps the gesture", "PATCH", P_DIRECTION, {{"gestes", R"(["annuler"])"}}, dernier},
+      {"unless another active account manages", "PATCH", P_DIRECTION, {{"gestes", R"(["annuler"])"}}, {},
+       Json::array({essai::utilisateur(essai::uuid(402), P_EQUIPE)})},
+      {"an active account on a profile without the gesture does not count", "PATCH", P_DIRECTION,
+       {{"gestes", "[]"}}, dernier, Json::array({essai::utilisateur(essai::uuid(402), P_COMPTABLE)})},
+      {"a profile no active account holds may lose it", "PATCH", P_EQUIPE, {{"gestes", "[]"}}, {}},
+  };
+  for (const Cas& c : cas) {
+    LecteurMemoire lecteur = profilsDeLaSociete();
+    for (const Json& compte : c.autresComptes) lecteur.avec("utilisateurs", compte);
+    const Verdict verdict =
+        rejouer({"profils", c.operation, c.id, c.donnees}, lecteur, essai::contexte(U_DIRECTION), REGLES());
+    essai::verifierVerdict(verdict, c.attendu, c.nom);
+  }
 }
 
 }  // namespace

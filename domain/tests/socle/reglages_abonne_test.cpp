@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "socle/regles.h"
+#include "socle/rejouer.h"
+#include "socle/societe_de_test.h"
+
 namespace ambrelune::socle {
 namespace {
 
@@ -22,6 +26,34 @@ TEST(DelaiDuVerrou, IsTheCompanysDelayWhenItIsOneOfTheFiveElseTen) {
       {"no row", Json(), 10},
   };
   for (const Cas& c : cas) EXPECT_EQ(delaiDuVerrou(c.reglages), c.minutes) << c.nom;
+}
+
+TEST(RegleReglagesAbonne, OnlyChangesTheRowTheServerMadeToOneOfTheDelays) {
+  using namespace essai;
+  LecteurMemoire avecLaLigne;
+  avecLaLigne.avec("reglages_abonne", {{"id", SOCIETE}, {"abonne_id", SOCIETE}, {"verrou_minutes", 10}});
+  struct Cas {
+    const char* nom;
+    const LecteurMemoire& lecteur;
+    const char* operation;
+    Json minutes;
+    Attendu attendu;
+  };
+  const LecteurMemoire sansLigne;
+  const Cas cas[] = {
+      {"no row yet", sansLigne, "PUT", 15,
+       {"reglages_absents", "Les réglages de votre société n'ont pas encore été posés sur le serveur.", nullptr,
+        "Voyez avec Quarnel."}},
+      {"twenty minutes", avecLaLigne, "PATCH", 20,
+       {"verrou_invalide", "Le délai du verrou se choisit parmi 5, 10, 15, 30 ou 60 minutes.", "verrou_minutes"}},
+      {"thirty minutes", avecLaLigne, "PATCH", 30, {}},
+      {"a PUT of the whole row", avecLaLigne, "PUT", 60, {}},
+  };
+  for (const Cas& c : cas) {
+    const Json donnees = {{"abonne_id", SOCIETE}, {"verrou_minutes", c.minutes}};
+    verifierVerdict(rejouer({"reglages_abonne", c.operation, SOCIETE, donnees}, c.lecteur, contexte(), REGLES()),
+                    c.attendu, c.nom);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@ import {
   LIBELLE_DU_NIVEAU,
   defautDuNouveauMotDePasse,
   droitsDuProfil,
+  memeValeur,
   niveauDe,
   profilsFournis,
+  rejouer,
   resumeDuProfil,
   zonesDe,
 } from './index';
@@ -34,5 +36,26 @@ describe('the rights facade', () => {
   it('gives a form fault as data', () => {
     expect(defautDuNouveauMotDePasse('ancien', 'court', 'court')?.champ).toBe('nouveau');
     expect(defautDuNouveauMotDePasse('ancien-mdp', 'nouveau-mdp', 'nouveau-mdp')).toBeNull();
+  });
+
+  it('replays a write against the rows given and answers a refusal as data', () => {
+    const contexte = {
+      abonneId: 'a0000000-0000-4000-8000-000000000001',
+      utilisateurId: null,
+      appareilId: null,
+      emetteur: false,
+      maintenant: '2026-11-09T10:52:00Z',
+    };
+    const id = '00000000-0000-4000-8000-000000000001';
+    const ecriture = { table: 'envois_refuses', operation: 'PATCH' as const, id, donnees: { code: 'autre' } };
+    const refuse = rejouer(ecriture, contexte, {
+      envois_refuses: [{ id, abonne_id: contexte.abonneId, code: 'nom_pris' }],
+    });
+    expect(refuse).toMatchObject({ accepte: false, refus: { code: 'refus_fige' } });
+    expect(rejouer({ ...ecriture, donnees: { code: 'nom_pris' } }, contexte, {
+      envois_refuses: [{ id, abonne_id: contexte.abonneId, code: 'nom_pris' }],
+    })).toEqual({ accepte: true, donnees: { code: 'nom_pris' }, alertes: [], creation: false });
+    expect(memeValeur('2026-11-09T10:52:00Z', '2026-11-09 10:52:00+00')).toBe(true);
+    expect(memeValeur(undefined, null)).toBe(true);
   });
 });

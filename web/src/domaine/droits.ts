@@ -1,4 +1,7 @@
-// Rights, profiles and account checks, typed. Each is the C++ function of the same name.
+// Rights, profiles, account checks and the replay of a write, typed. Each is the C++ function of the
+// same name.
+import type { Ligne, NomTable } from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
 
 export type Niveau = 'aucun' | 'lecture' | 'saisie';
@@ -44,7 +47,27 @@ export interface Defaut {
   message: string;
 }
 
-type Ligne = Record<string, unknown>;
+/** A business refusal: shown to the user as it is, under the field `champ` names. */
+export interface Refus {
+  code: string;
+  message: string;
+  aFaire?: string;
+  champ?: string;
+}
+
+/** A warning that accompanies an accepted write. */
+export interface Alerte {
+  code: string;
+  message: string;
+}
+
+/** What the replay of one write answers. */
+export type Verdict =
+  | { accepte: true; donnees: Ligne | null; alertes: Alerte[]; creation: boolean }
+  | { accepte: false; refus: Refus };
+
+/** The rows a replay reads, by table. */
+export type LignesParTable = Partial<Record<NomTable, Ligne[]>>;
 
 export let NIVEAUX: Niveau[] = [];
 export let LIBELLE_DU_NIVEAU = {} as Record<Niveau, string>;
@@ -80,3 +103,18 @@ export const defautDuChangementDeCode = (actuel: string, code: string, confirmat
 export const defautDuNouveauMotDePasse = (actuel: string, nouveau: string, confirmation: string): Defaut | null =>
   appeler('defautDuNouveauMotDePasse', actuel, nouveau, confirmation);
 export const compteSupprimable = (utilisateur: Ligne): boolean => appeler('compteSupprimable', utilisateur);
+export const gesteDeLEcriture = (ecriture: Ecriture, avant: Ligne | null): Geste | null =>
+  appeler('gesteDeLEcriture', ecriture, avant);
+export const verifierLesDroits = (
+  ecriture: Ecriture,
+  avant: Ligne | null,
+  lignes: LignesParTable,
+  utilisateurId: string | null,
+): Refus | null => appeler('verifierLesDroits', ecriture, avant, lignes, utilisateurId);
+/** Null and absent are the same; two instants are the same when they denote the same moment. */
+export const memeValeur = (a: unknown, b: unknown): boolean => appeler('memeValeur', a ?? null, b ?? null);
+export const colonnesChangees = (avant: Ligne | null, donnees: Ligne | null): string[] =>
+  appeler('colonnesChangees', avant, donnees);
+/** The replay of one write against the rows given, with every table rule. */
+export const rejouer = (ecriture: Ecriture, contexte: ContexteEcriture, lignes: LignesParTable): Verdict =>
+  appeler('rejouer', ecriture, contexte, lignes);
