@@ -57,10 +57,11 @@ bool uuidValide(std::string_view id) {
 Json nettoyer(const Json& donnees) {
   Json propres = Json::object();
   if (!donnees.is_object()) return propres;
-  for (const auto& [colonne, valeur] : donnees.items()) {
+  for (const auto& element : donnees.items()) {
+    const std::string& colonne = element.key();
     const bool duServeur = std::any_of(COLONNES_DU_SERVEUR.begin(), COLONNES_DU_SERVEUR.end(),
                                        [&](const Colonne& c) { return c.nom == colonne; });
-    if (colonne != "id" && !duServeur) propres[colonne] = valeur;
+    if (colonne != "id" && !duServeur) propres[colonne] = element.value();
   }
   return propres;
 }

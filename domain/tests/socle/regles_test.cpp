@@ -91,8 +91,10 @@ TEST(Regles, RulesOfOneTableRunInRegistryOrderAndTheFirstRefusalWins) {
     EXPECT_EQ(code, c.refus ? std::optional<std::string>(c.refus) : std::nullopt) << c.nom;
     std::vector<std::string> alertes;
     for (const Alerte& a : reponse.alertes) alertes.push_back(a.code);
-    if (!c.refus) EXPECT_EQ(alertes, c.alertes) << c.nom;
-    if (!c.refus) EXPECT_EQ(reponse.donnees.value_or(Json()), c.donnees) << c.nom;
+    if (!c.refus) {
+      EXPECT_EQ(alertes, c.alertes) << c.nom;
+      EXPECT_EQ(reponse.donnees.value_or(Json()), c.donnees) << c.nom;
+    }
   }
 }
 

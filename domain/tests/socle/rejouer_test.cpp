@@ -52,7 +52,7 @@ TEST(Rejouer, CommonChecksRefuseInTheirOrder) {
         "Le serveur ne connaît pas « constructor » : cet appareil n'a pas la même version que le serveur.", nullptr,
         METTEZ_A_JOUR}},
       {"the table before the identifier and the operation", "tables_futures", "POST", "pas-un-uuid", nullptr,
-       {"table_inconnue"}},
+       {"table_inconnue", nullptr, nullptr, METTEZ_A_JOUR}},
       {"a table no device writes", "utilisateurs", "PATCH", uuid(3), Json::object(),
        {"table_non_modifiable", "Cette information ne se modifie pas depuis un appareil."}},
       {"a national table", "produits", "PUT", uuid(3), Json::object(), {"table_non_modifiable"}},

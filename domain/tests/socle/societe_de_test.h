@@ -69,7 +69,9 @@ inline void verifierVerdict(const Verdict& verdict, const Attendu& attendu, cons
   ASSERT_FALSE(verdict.accepte) << nom;
   ASSERT_TRUE(verdict.refus.has_value()) << nom;
   EXPECT_EQ(verdict.refus->code, attendu.code) << nom;
-  if (attendu.message) EXPECT_EQ(verdict.refus->message, attendu.message) << nom;
+  if (attendu.message) {
+    EXPECT_EQ(verdict.refus->message, attendu.message) << nom;
+  }
   EXPECT_EQ(verdict.refus->champ, attendu.champ ? std::optional<std::string>(attendu.champ) : std::nullopt) << nom;
   EXPECT_EQ(verdict.refus->aFaire, attendu.aFaire ? std::optional<std::string>(attendu.aFaire) : std::nullopt) << nom;
 }

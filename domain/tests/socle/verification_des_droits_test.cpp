@@ -78,6 +78,8 @@ TEST(VerifierLesDroits, RefusesWritesOutsideTheProfileAtReplay) {
       {"creating an active client does not", U_CLIENTS, "clients", "PUT", uuid(4), donneesCompletes("clients"), {}},
       {"cancelling a charge asks for the gesture", U_CHARGES, "charges", "PATCH", uuid(10), {{"annule_le", IMPRIME}},
        sansLeGeste("Votre profil ne permet pas d'annuler un règlement, une charge, une facture ou un paiement.")},
+      {"the rights before the author", U_VOYAGES, "charges", "PATCH", uuid(10), {{"annule_par", uuid(1)}},
+       horsDesDroits()},
       {"the zone before the gesture", U_VOYAGES, "charges", "PATCH", uuid(10), {{"annule_le", IMPRIME}},
        horsDesDroits()},
       {"creating a note already printed asks for printing", U_BONS, "bons_livraison", "PUT", uuid(21),
