@@ -20,23 +20,23 @@ std::size_t nombreDeCaracteres(std::string_view texte) {
 
 }  // namespace
 
-std::optional<Defaut> defautDuChangementDeCode(std::string_view actuel, std::string_view code,
+std::optional<DefautDeSaisie> defautDuChangementDeCode(std::string_view actuel, std::string_view code,
                                                std::string_view confirmation) {
-  if (!quatreChiffres(actuel)) return Defaut{"actuel", "Écrivez votre code actuel, quatre chiffres."};
-  if (!quatreChiffres(code)) return Defaut{"code", "Le code est fait de quatre chiffres."};
-  if (confirmation != code) return Defaut{"confirmation", "Les deux codes ne sont pas les mêmes."};
+  if (!quatreChiffres(actuel)) return DefautDeSaisie{"actuel", "Écrivez votre code actuel, quatre chiffres."};
+  if (!quatreChiffres(code)) return DefautDeSaisie{"code", "Le code est fait de quatre chiffres."};
+  if (confirmation != code) return DefautDeSaisie{"confirmation", "Les deux codes ne sont pas les mêmes."};
   return std::nullopt;
 }
 
-std::optional<Defaut> defautDuNouveauMotDePasse(std::string_view actuel, std::string_view nouveau,
+std::optional<DefautDeSaisie> defautDuNouveauMotDePasse(std::string_view actuel, std::string_view nouveau,
                                                 std::string_view confirmation) {
-  if (actuel.empty()) return Defaut{"actuel", "Écrivez votre mot de passe actuel."};
+  if (actuel.empty()) return DefautDeSaisie{"actuel", "Écrivez votre mot de passe actuel."};
   if (nombreDeCaracteres(nouveau) < LONGUEUR_MINIMALE_MOT_DE_PASSE) {
-    return Defaut{"nouveau", "Le nouveau mot de passe fait au moins " +
+    return DefautDeSaisie{"nouveau", "Le nouveau mot de passe fait au moins " +
                                  std::to_string(LONGUEUR_MINIMALE_MOT_DE_PASSE) + " caractères."};
   }
-  if (nouveau == actuel) return Defaut{"nouveau", "Le nouveau mot de passe doit être différent de l'actuel."};
-  if (confirmation != nouveau) return Defaut{"confirmation", "Les deux mots de passe ne sont pas les mêmes."};
+  if (nouveau == actuel) return DefautDeSaisie{"nouveau", "Le nouveau mot de passe doit être différent de l'actuel."};
+  if (confirmation != nouveau) return DefautDeSaisie{"confirmation", "Les deux mots de passe ne sont pas les mêmes."};
   return std::nullopt;
 }
 

@@ -13,14 +13,14 @@ namespace ambrelune::socle {
 
 inline constexpr std::size_t LONGUEUR_MINIMALE_MOT_DE_PASSE = 8;  // characters
 
-struct Defaut {
+struct DefautDeSaisie {
   std::string champ;
   std::string message;
 };
 
-std::optional<Defaut> defautDuChangementDeCode(std::string_view actuel, std::string_view code,
+std::optional<DefautDeSaisie> defautDuChangementDeCode(std::string_view actuel, std::string_view code,
                                                std::string_view confirmation);
-std::optional<Defaut> defautDuNouveauMotDePasse(std::string_view actuel, std::string_view nouveau,
+std::optional<DefautDeSaisie> defautDuNouveauMotDePasse(std::string_view actuel, std::string_view nouveau,
                                                 std::string_view confirmation);
 
 // An account that never signed in (`premiere_connexion_le` empty) may be deleted; any other is

@@ -69,14 +69,14 @@ const std::array<Zone, 8> ZONES_TRANSPORT = {{
     {"reglages_transport", "Réglages", "Réglages", ModuleDuProfil::transport},
 }};
 
-std::vector<Zone> zonesDe(ModulesDeLAbonne modules) {
+std::vector<Zone> zonesDe(ModulesDuProfil modules) {
   std::vector<Zone> zones;
   if (modules.marketeur) zones.insert(zones.end(), ZONES_MARKETEUR.begin(), ZONES_MARKETEUR.end());
   if (modules.transport) zones.insert(zones.end(), ZONES_TRANSPORT.begin(), ZONES_TRANSPORT.end());
   return zones;
 }
 
-std::vector<GesteOffert> gestesDe(ModulesDeLAbonne modules) {
+std::vector<GesteOffert> gestesDe(ModulesDuProfil modules) {
   std::vector<GesteOffert> gestes;
   if (modules.marketeur) gestes.push_back({Geste::imprimer_bons, "Imprimer les bons de livraison"});
   gestes.push_back({Geste::annuler, modules.marketeur ? "Annuler un règlement ou une charge"

@@ -30,7 +30,7 @@ enum class ModuleDuProfil { marketeur, transport };
 std::string_view cleDuModule(ModuleDuProfil module);
 
 // The business modules a company has (the `station` flag gives no zone).
-struct ModulesDeLAbonne {
+struct ModulesDuProfil {
   bool marketeur = false;
   bool transport = false;
 };
@@ -46,14 +46,14 @@ extern const std::array<Zone, 17> ZONES_MARKETEUR;  // in menu order
 extern const std::array<Zone, 8> ZONES_TRANSPORT;   // in menu order
 
 // The marketer zones when the company has that module, then the transport zones.
-std::vector<Zone> zonesDe(ModulesDeLAbonne modules);
+std::vector<Zone> zonesDe(ModulesDuProfil modules);
 
 struct GesteOffert {
   Geste geste;
   std::string_view libelle;
 };
 // The gestures a profile may be given in this company, with their labels.
-std::vector<GesteOffert> gestesDe(ModulesDeLAbonne modules);
+std::vector<GesteOffert> gestesDe(ModulesDuProfil modules);
 
 // What a profile allows. A zone not listed is `aucun`.
 struct DroitsDuProfil {

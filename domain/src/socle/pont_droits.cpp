@@ -19,7 +19,7 @@ namespace {
 
 using namespace socle;
 
-ModulesDeLAbonne modules(const Json& arguments, std::size_t rang) {
+ModulesDuProfil modules(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
   if (!valeur.is_object()) attendu(rang, "{marketeur, transport}");
   const auto drapeau = [&](const char* cle) { return valeurDe(valeur, cle) == true; };
@@ -72,7 +72,7 @@ Json zonesEnListe(const Zones& zones) {
 
 Json enJson(const DroitsDuProfil& droits) { return {{"zones", zonesEnJson(droits)}, {"gestes", gestesEnJson(droits)}}; }
 
-Json enJson(const std::optional<Defaut>& defaut) {
+Json enJson(const std::optional<DefautDeSaisie>& defaut) {
   if (!defaut) return nullptr;
   return {{"champ", defaut->champ}, {"message", defaut->message}};
 }

@@ -85,7 +85,7 @@ const Modele BUREAU{"bureau",
 const Modele TERRAIN{"terrain", "Terrain", "Les voyages ; le reste en lecture", {Niveau::aucun, {}},
                      {Niveau::lecture, {{"voyages", Niveau::saisie}}}, {}};
 
-DefinitionProfilFourni fourni(const Modele& modele, ModulesDeLAbonne modules) {
+DefinitionProfilFourni fourni(const Modele& modele, ModulesDuProfil modules) {
   DefinitionProfilFourni profil{modele.fourni, modele.nom, modele.description, {}};
   for (const Zone& zone : zonesDe(modules)) {
     const Bareme& bareme = zone.module == ModuleDuProfil::marketeur ? modele.marketeur : modele.transport;
@@ -105,7 +105,7 @@ bool memesGestes(const DroitsDuProfil& a, const DroitsDuProfil& b) {
 }
 
 bool resteLeProfilFourni(const DroitsDuProfil& droits, const DefinitionProfilFourni& fourni,
-                         ModulesDeLAbonne modules) {
+                         ModulesDuProfil modules) {
   for (const Zone& zone : zonesDe(modules)) {
     if (niveauDe(droits, zone.cle) != niveauDe(fourni.droits, zone.cle)) return false;
   }
@@ -114,7 +114,7 @@ bool resteLeProfilFourni(const DroitsDuProfil& droits, const DefinitionProfilFou
 
 }  // namespace
 
-std::vector<DefinitionProfilFourni> profilsFournis(ModulesDeLAbonne modules) {
+std::vector<DefinitionProfilFourni> profilsFournis(ModulesDuProfil modules) {
   std::vector<const Modele*> modeles;
   if (modules.marketeur) {
     modeles = {&DIRECTION, &OPERATIONNEL, &COMPTABLE, &SUIVI};
@@ -127,7 +127,7 @@ std::vector<DefinitionProfilFourni> profilsFournis(ModulesDeLAbonne modules) {
   return profils;
 }
 
-std::string resumeDuProfil(const Json& profil, ModulesDeLAbonne modules) {
+std::string resumeDuProfil(const Json& profil, ModulesDuProfil modules) {
   const DroitsDuProfil droits = droitsDuProfil(profil);
   const Json& marque = valeurDe(profil, "fourni");
   if (marque.is_string()) {

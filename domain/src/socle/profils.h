@@ -22,11 +22,11 @@ struct DefinitionProfilFourni {
 
 // With the marketer module: Direction, Opérationnel, Comptable, Suivi, then Terrain when the company
 // also has the transport module; transport alone: Direction, Bureau, Terrain.
-std::vector<DefinitionProfilFourni> profilsFournis(ModulesDeLAbonne modules);
+std::vector<DefinitionProfilFourni> profilsFournis(ModulesDuProfil modules);
 
 // The supplied profile's description when the row is still that profile for this company's zones and
 // gestures; otherwise how many of the company's zones it enters and reads ("Aucune zone" when none).
-std::string resumeDuProfil(const Json& profil, ModulesDeLAbonne modules);
+std::string resumeDuProfil(const Json& profil, ModulesDuProfil modules);
 
 // A name, unique in the company whatever its case; a supplied profile keeps its mark and no device makes
 // one; rights written as the catalogue expects; and the company always keeps one active person who

@@ -14,7 +14,7 @@ struct CasDeFormulaire {
   const char* message;
 };
 
-void verifier(const CasDeFormulaire& c, const std::optional<Defaut>& defaut) {
+void verifier(const CasDeFormulaire& c, const std::optional<DefautDeSaisie>& defaut) {
   if (c.champ == nullptr) {
     EXPECT_FALSE(defaut.has_value()) << c.nom;
     return;

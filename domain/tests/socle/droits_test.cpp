@@ -5,9 +5,9 @@
 namespace ambrelune::socle {
 namespace {
 
-constexpr ModulesDeLAbonne MARKETEUR{true, false};
-constexpr ModulesDeLAbonne TRANSPORT{false, true};
-constexpr ModulesDeLAbonne LES_DEUX{true, true};
+constexpr ModulesDuProfil MARKETEUR{true, false};
+constexpr ModulesDuProfil TRANSPORT{false, true};
+constexpr ModulesDuProfil LES_DEUX{true, true};
 
 std::vector<std::string_view> cles(const std::vector<Zone>& zones) {
   std::vector<std::string_view> resultat;
@@ -34,7 +34,7 @@ TEST(Droits, TheZonesAreThoseOfTheCompanysModulesMarketerFirst) {
 TEST(Droits, TheGesturesOfferedAndTheirLabelsFollowTheModules) {
   struct Cas {
     const char* nom;
-    ModulesDeLAbonne modules;
+    ModulesDuProfil modules;
     std::vector<std::pair<Geste, std::string_view>> attendus;
   };
   const Cas cas[] = {

@@ -9,9 +9,9 @@
 namespace ambrelune::socle {
 namespace {
 
-constexpr ModulesDeLAbonne MARKETEUR{true, false};
-constexpr ModulesDeLAbonne TRANSPORT{false, true};
-constexpr ModulesDeLAbonne LES_DEUX{true, true};
+constexpr ModulesDuProfil MARKETEUR{true, false};
+constexpr ModulesDuProfil TRANSPORT{false, true};
+constexpr ModulesDuProfil LES_DEUX{true, true};
 
 // A `profils` row as the server stores a profile: rights as JSON text.
 Json ligneDe(std::string_view fourni, const DroitsDuProfil& droits) {
@@ -28,7 +28,7 @@ const DefinitionProfilFourni& leFourni(const std::vector<DefinitionProfilFourni>
 TEST(ProfilsFournis, EachModuleSetGetsItsProfilesInOrder) {
   struct Cas {
     const char* nom;
-    ModulesDeLAbonne modules;
+    ModulesDuProfil modules;
     std::vector<std::string_view> fournis;
   };
   const Cas cas[] = {
@@ -53,7 +53,7 @@ TEST(ProfilsFournis, EachModuleSetGetsItsProfilesInOrder) {
 
 TEST(ProfilsFournis, GiveTheLevelsOfTheirTable) {
   struct Cas {
-    ModulesDeLAbonne modules;
+    ModulesDuProfil modules;
     const char* fourni;
     const char* zone;
     Niveau niveau;
@@ -89,7 +89,7 @@ TEST(ProfilsFournis, GiveTheLevelsOfTheirTable) {
 
 TEST(ProfilsFournis, GiveTheirGesturesPrintingOnlyWithTheMarketer) {
   struct Cas {
-    ModulesDeLAbonne modules;
+    ModulesDuProfil modules;
     const char* fourni;
     const char* gestes;
   };
@@ -124,7 +124,7 @@ TEST(ResumeDuProfil, SaysTheDescriptionWhileTheProfileIsAsSuppliedElseCounts) {
   struct Cas {
     const char* nom;
     Json profil;
-    ModulesDeLAbonne modules;
+    ModulesDuProfil modules;
     const char* resume;
   };
   const Cas cas[] = {

@@ -11,7 +11,7 @@ export type CleZone = string;
 export type ProfilFourni = 'direction' | 'operationnel' | 'comptable' | 'suivi' | 'bureau' | 'terrain';
 
 /** The company's business modules, as the session carries them. */
-export interface ModulesDeLAbonne {
+export interface ModulesDuProfil {
   marketeur: boolean;
   transport: boolean;
 }
@@ -42,7 +42,7 @@ export interface DefinitionProfilFourni {
 }
 
 /** The first fault of a form, under the field it names. */
-export interface Defaut {
+export interface DefautDeSaisie {
   champ: string;
   message: string;
 }
@@ -88,19 +88,19 @@ quandCharge(() => {
   LONGUEUR_MINIMALE_MOT_DE_PASSE = appeler('LONGUEUR_MINIMALE_MOT_DE_PASSE');
 });
 
-export const zonesDe = (modules: ModulesDeLAbonne): Zone[] => appeler('zonesDe', modules);
-export const gestesDe = (modules: ModulesDeLAbonne): GesteOffert[] => appeler('gestesDe', modules);
-export const profilsFournis = (modules: ModulesDeLAbonne): DefinitionProfilFourni[] =>
+export const zonesDe = (modules: ModulesDuProfil): Zone[] => appeler('zonesDe', modules);
+export const gestesDe = (modules: ModulesDuProfil): GesteOffert[] => appeler('gestesDe', modules);
+export const profilsFournis = (modules: ModulesDuProfil): DefinitionProfilFourni[] =>
   appeler('profilsFournis', modules);
 export const droitsDuProfil = (profil: Ligne | null | undefined): DroitsDuProfil =>
   appeler('droitsDuProfil', profil ?? null);
 export const niveauDe = (droits: DroitsDuProfil, zone: CleZone): Niveau => appeler('niveauDe', droits, zone);
-export const resumeDuProfil = (profil: Ligne, modules: ModulesDeLAbonne): string =>
+export const resumeDuProfil = (profil: Ligne, modules: ModulesDuProfil): string =>
   appeler('resumeDuProfil', profil, modules);
 export const delaiDuVerrou = (reglages: Ligne | null | undefined): number => appeler('delaiDuVerrou', reglages ?? null);
-export const defautDuChangementDeCode = (actuel: string, code: string, confirmation: string): Defaut | null =>
+export const defautDuChangementDeCode = (actuel: string, code: string, confirmation: string): DefautDeSaisie | null =>
   appeler('defautDuChangementDeCode', actuel, code, confirmation);
-export const defautDuNouveauMotDePasse = (actuel: string, nouveau: string, confirmation: string): Defaut | null =>
+export const defautDuNouveauMotDePasse = (actuel: string, nouveau: string, confirmation: string): DefautDeSaisie | null =>
   appeler('defautDuNouveauMotDePasse', actuel, nouveau, confirmation);
 export const compteSupprimable = (utilisateur: Ligne): boolean => appeler('compteSupprimable', utilisateur);
 export const gesteDeLEcriture = (ecriture: Ecriture, avant: Ligne | null): Geste | null =>
