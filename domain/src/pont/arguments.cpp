@@ -1,10 +1,13 @@
 #include "pont/arguments.h"
 
+#include <cmath>
 #include <stdexcept>
 
-#include "socle/valeurs.h"
+#include "socle/argent.h"
 
 namespace ambrelune::pont {
+
+using socle::ENTIER_SUR_MAX;
 
 void attendu(std::size_t rang, const char* quoi) {
   throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : " + quoi + " attendu");
@@ -27,7 +30,7 @@ std::optional<std::string> texteOuNul(const Json& arguments, std::size_t rang) {
 }
 
 std::int64_t entier(const Json& arguments, std::size_t rang) {
-  const auto n = socle::entierSur(argument(arguments, rang));
+  const auto n = entierSur(argument(arguments, rang));
   if (!n) attendu(rang, "entier");
   return *n;
 }
@@ -41,6 +44,31 @@ bool booleen(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
   if (!valeur.is_boolean()) attendu(rang, "booléen");
   return valeur.get<bool>();
+}
+
+std::int64_t entierTronque(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (valeur.is_number_float()) {
+    const double d = std::trunc(valeur.get<double>());
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(ENTIER_SUR_MAX)) attendu(rang, "nombre");
+    return static_cast<std::int64_t>(d);
+  }
+  return entier(arguments, rang);
+}
+
+const Json& liste(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (!valeur.is_array()) attendu(rang, "liste");
+  return valeur;
+}
+
+std::vector<std::string> textes(const Json& arguments, std::size_t rang) {
+  std::vector<std::string> resultat;
+  for (const Json& valeur : liste(arguments, rang)) {
+    if (!valeur.is_string()) attendu(rang, "liste de textes");
+    resultat.push_back(valeur.get<std::string>());
+  }
+  return resultat;
 }
 
 }  // namespace ambrelune::pont

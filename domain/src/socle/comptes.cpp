@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "socle/unicode.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::socle {
@@ -10,12 +11,6 @@ namespace {
 
 bool quatreChiffres(std::string_view code) {
   return code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Characters as a person counts them: code points of the UTF-8 text.
-std::size_t nombreDeCaracteres(std::string_view texte) {
-  return static_cast<std::size_t>(
-      std::count_if(texte.begin(), texte.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -31,7 +26,7 @@ std::optional<DefautDeSaisie> defautDuChangementDeCode(std::string_view actuel, 
 std::optional<DefautDeSaisie> defautDuNouveauMotDePasse(std::string_view actuel, std::string_view nouveau,
                                                 std::string_view confirmation) {
   if (actuel.empty()) return DefautDeSaisie{"actuel", "Écrivez votre mot de passe actuel."};
-  if (nombreDeCaracteres(nouveau) < LONGUEUR_MINIMALE_MOT_DE_PASSE) {
+  if (unicode::longueur(nouveau) < LONGUEUR_MINIMALE_MOT_DE_PASSE) {
     return DefautDeSaisie{"nouveau", "Le nouveau mot de passe fait au moins " +
                                  std::to_string(LONGUEUR_MINIMALE_MOT_DE_PASSE) + " caractères."};
   }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "socle/json.h"
-#include "socle/refus.h"
+#include "socle/resultat.h"
 
 namespace ambrelune::socle {
 

@@ -16,11 +16,6 @@ namespace {
 constexpr const char* PAS_LA_MEME_VERSION = " : cet appareil n'a pas la même version que le serveur.";
 constexpr const char* METTEZ_A_JOUR = "Mettez l'application à jour, puis renvoyez.";
 
-Refus refus(std::string code, std::string message, std::optional<std::string> aFaire = std::nullopt,
-            std::optional<std::string> champ = std::nullopt) {
-  return Refus{std::move(code), std::move(message), std::move(aFaire), std::move(champ)};
-}
-
 Verdict refusee(Refus r) {
   Verdict verdict;
   verdict.refus = std::move(r);
@@ -36,7 +31,7 @@ Verdict acceptee(Json donnees, std::vector<Alerte> alertes, bool creation) {
   return verdict;
 }
 
-Refus autreAbonne() { return refus("autre_abonne", "Cette saisie n'appartient pas à votre société."); }
+Refus autreAbonne() { return refuse("autre_abonne", "Cette saisie n'appartient pas à votre société."); }
 
 bool estHexa(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -69,7 +64,7 @@ Json nettoyer(const Json& donnees) {
 std::string information(std::string_view colonne) { return "L'information « " + std::string(colonne) + " »"; }
 
 Refus manquante(std::string_view colonne) {
-  return refus("valeur_manquante", information(colonne) + " est obligatoire.", std::nullopt, std::string(colonne));
+  return refuse("valeur_manquante", information(colonne) + " est obligatoire.", {std::nullopt, std::string(colonne)});
 }
 
 bool bienType(const Json& valeur, TypeLocal type) {
@@ -102,15 +97,15 @@ std::optional<Refus> refusDesTypes(const TableSynchronisee& table, const Json& d
   for (const auto& [nom, valeur] : donnees.items()) {
     const Colonne* colonne = table.colonne(nom);
     if (!colonne) {
-      return refus("colonne_inconnue", "Le serveur ne connaît pas l'information « " + nom + " »" + PAS_LA_MEME_VERSION,
-                   METTEZ_A_JOUR);
+      return refuse("colonne_inconnue", "Le serveur ne connaît pas l'information « " + nom + " »" + PAS_LA_MEME_VERSION,
+                    {METTEZ_A_JOUR, std::nullopt});
     }
     if (valeur.is_null()) {
       if (colonne->obligatoire) return manquante(nom);
       continue;
     }
     if (!bienType(valeur, colonne->type)) {
-      return refus("type_invalide", information(nom) + attenduPour(colonne->type), std::nullopt, nom);
+      return refuse("type_invalide", information(nom) + attenduPour(colonne->type), {std::nullopt, nom});
     }
   }
   if (creation) {
@@ -149,8 +144,8 @@ std::optional<Refus> refusDesAuteurs(const Ecriture& ecriture, const std::option
     });
     const Json& valeur = ecriture.donnees[colonne];
     if (nommeUnUtilisateur && !valeur.is_null() && valeur != *contexte.utilisateurId) {
-      return refus("auteur_invalide", information(colonne) + " doit désigner la personne qui fait la saisie.",
-                   std::nullopt, colonne);
+      return refuse("auteur_invalide", information(colonne) + " doit désigner la personne qui fait la saisie.",
+                    {std::nullopt, colonne});
     }
   }
   return std::nullopt;
@@ -159,8 +154,8 @@ std::optional<Refus> refusDesAuteurs(const Ecriture& ecriture, const std::option
 Verdict rejouerUneSuppression(const Ecriture& ecriture, const Lecteur& lecteur, const ContexteEcriture& contexte) {
   const std::optional<Ligne> avant = lecteur.ligne(ecriture.table, ecriture.id);
   if (avant && !deLaSociete(*avant, contexte)) return refusee(autreAbonne());
-  return refusee(refus("suppression_interdite",
-                       "Rien ne s'efface : une saisie s'annule ou se corrige, elle reste dans l'historique."));
+  return refusee(refuse("suppression_interdite",
+                        "Rien ne s'efface : une saisie s'annule ou se corrige, elle reste dans l'historique."));
 }
 
 }  // namespace
@@ -169,27 +164,27 @@ Verdict rejouer(const Ecriture& ecriture, const Lecteur& lecteur, const Contexte
                 const Regles& regles) {
   const TableSynchronisee* table = tableDuCatalogue(ecriture.table);
   if (!table) {
-    return refusee(refus("table_inconnue", "Le serveur ne connaît pas « " + ecriture.table + " »" + PAS_LA_MEME_VERSION,
-                         METTEZ_A_JOUR));
+    return refusee(refuse("table_inconnue", "Le serveur ne connaît pas « " + ecriture.table + " »" + PAS_LA_MEME_VERSION,
+                          {METTEZ_A_JOUR, std::nullopt}));
   }
   if (!table->ecritureAppareil || table->portee != Portee::abonne) {
-    return refusee(refus("table_non_modifiable", "Cette information ne se modifie pas depuis un appareil."));
+    return refusee(refuse("table_non_modifiable", "Cette information ne se modifie pas depuis un appareil."));
   }
   if (!uuidValide(ecriture.id)) {
-    return refusee(refus("identifiant_invalide", "L'identifiant de cette saisie n'est pas valide."));
+    return refusee(refuse("identifiant_invalide", "L'identifiant de cette saisie n'est pas valide."));
   }
   if (ecriture.operation == operation::DELETE) return rejouerUneSuppression(ecriture, lecteur, contexte);
   if (ecriture.operation != operation::PUT && ecriture.operation != operation::PATCH) {
-    return refusee(refus("operation_inconnue", "Cette écriture n'est ni une création ni une modification."));
+    return refusee(refuse("operation_inconnue", "Cette écriture n'est ni une création ni une modification."));
   }
 
   const Ecriture nette{ecriture.table, ecriture.operation, ecriture.id, nettoyer(ecriture.donnees)};
   const std::optional<Ligne> avant = lecteur.ligne(ecriture.table, ecriture.id);
   if (ecriture.operation == operation::PATCH && !avant) {
-    return refusee(refus("ligne_absente",
-                         "Cette saisie modifie quelque chose que le serveur n'a pas : sa création a peut-être été "
-                         "refusée.",
-                         "Corrigez d'abord la saisie refusée dont celle-ci dépend."));
+    return refusee(refuse("ligne_absente",
+                          "Cette saisie modifie quelque chose que le serveur n'a pas : sa création a peut-être été "
+                          "refusée.",
+                          {"Corrigez d'abord la saisie refusée dont celle-ci dépend.", std::nullopt}));
   }
   const bool creation = !avant;
   if (auto r = refusDesTypes(*table, nette.donnees, creation)) return refusee(std::move(*r));
@@ -209,15 +204,7 @@ Verdict rejouer(const Ecriture& ecriture, const Lecteur& lecteur, const Contexte
 }
 
 Json enJson(const Verdict& verdict) {
-  if (!verdict.accepte) {
-    Json refus = Json::object();
-    if (verdict.refus) {
-      refus = {{"code", verdict.refus->code}, {"message", verdict.refus->message}};
-      if (verdict.refus->aFaire) refus["aFaire"] = *verdict.refus->aFaire;
-      if (verdict.refus->champ) refus["champ"] = *verdict.refus->champ;
-    }
-    return {{"accepte", false}, {"refus", refus}};
-  }
+  if (!verdict.accepte) return {{"accepte", false}, {"refus", verdict.refus ? enJson(*verdict.refus) : Json::object()}};
   Json alertes = Json::array();
   for (const Alerte& alerte : verdict.alertes) alertes.push_back({{"code", alerte.code}, {"message", alerte.message}});
   return {{"accepte", true}, {"donnees", verdict.donnees}, {"alertes", alertes}, {"creation", verdict.creation}};

@@ -7,11 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "socle/argent.h"
 #include "socle/json.h"
 
 namespace ambrelune::socle {
-
-inline constexpr std::int64_t ENTIER_SUR_MAX = 9007199254740991;  // 2^53 − 1
 
 // The column's value, or null when the row lacks it (or is not a row).
 const Json& valeurDe(const Json& ligne, std::string_view colonne);

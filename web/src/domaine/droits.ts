@@ -3,6 +3,7 @@
 import type { Ligne, NomTable } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
+import type { Alerte, Refus } from './socle';
 
 export type Niveau = 'aucun' | 'lecture' | 'saisie';
 export type Geste = 'imprimer_bons' | 'annuler' | 'fiches' | 'comptes';
@@ -44,20 +45,6 @@ export interface DefinitionProfilFourni {
 /** The first fault of a form, under the field it names. */
 export interface DefautDeSaisie {
   champ: string;
-  message: string;
-}
-
-/** A business refusal: shown to the user as it is, under the field `champ` names. */
-export interface Refus {
-  code: string;
-  message: string;
-  aFaire?: string;
-  champ?: string;
-}
-
-/** A warning that accompanies an accepted write. */
-export interface Alerte {
-  code: string;
   message: string;
 }
 
