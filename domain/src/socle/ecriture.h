@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "socle/json.h"
-#include "socle/resultat.h"
+#include "socle/refus.h"
 
 namespace ambrelune::socle {
 

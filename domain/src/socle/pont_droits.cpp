@@ -10,6 +10,7 @@
 #include "socle/profils.h"
 #include "socle/reglages_abonne.h"
 #include "socle/rejouer.h"
+#include "socle/resultat.h"
 #include "socle/valeurs.h"
 #include "socle/verification_des_droits.h"
 

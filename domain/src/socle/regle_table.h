@@ -11,7 +11,7 @@
 #include "socle/catalogue.h"
 #include "socle/ecriture.h"
 #include "socle/lecteur.h"
-#include "socle/resultat.h"
+#include "socle/refus.h"
 
 namespace ambrelune::socle {
 

@@ -6,6 +6,7 @@
 
 #include "socle/changements.h"
 #include "socle/references.h"
+#include "socle/resultat.h"
 #include "socle/valeurs.h"
 #include "socle/verification_des_droits.h"
 

@@ -9,7 +9,7 @@
 #include "socle/droits.h"
 #include "socle/ecriture.h"
 #include "socle/lecteur.h"
-#include "socle/resultat.h"
+#include "socle/refus.h"
 
 namespace ambrelune::socle {
 
