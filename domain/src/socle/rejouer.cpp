@@ -7,6 +7,7 @@
 #include "socle/changements.h"
 #include "socle/references.h"
 #include "socle/resultat.h"
+#include "socle/uuid.h"
 #include "socle/valeurs.h"
 #include "socle/verification_des_droits.h"
 
@@ -33,21 +34,6 @@ Verdict acceptee(Json donnees, std::vector<Alerte> alertes, bool creation) {
 }
 
 Refus autreAbonne() { return refuse("autre_abonne", "Cette saisie n'appartient pas à votre société."); }
-
-bool estHexa(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// 8-4-4-4-12 hexadecimal digits in either case, version digit 1 to 8, variant 8, 9, a or b.
-bool uuidValide(std::string_view id) {
-  if (id.size() != 36) return false;
-  for (std::size_t i = 0; i < id.size(); ++i) {
-    const bool tiret = i == 8 || i == 13 || i == 18 || i == 23;
-    if (tiret ? id[i] != '-' : !estHexa(id[i])) return false;
-  }
-  const char version = id[14];
-  const char variante = static_cast<char>(id[19] | 0x20);  // lower case
-  return version >= '1' && version <= '8' &&
-         (variante == '8' || variante == '9' || variante == 'a' || variante == 'b');
-}
 
 // The written columns without the row's id and the server's own columns.
 Json nettoyer(const Json& donnees) {
@@ -171,7 +157,7 @@ Verdict rejouer(const Ecriture& ecriture, const Lecteur& lecteur, const Contexte
   if (!table->ecritureAppareil || table->portee != Portee::abonne) {
     return refusee(refuse("table_non_modifiable", "Cette information ne se modifie pas depuis un appareil."));
   }
-  if (!uuidValide(ecriture.id)) {
+  if (!estUnUuid(ecriture.id)) {
     return refusee(refuse("identifiant_invalide", "L'identifiant de cette saisie n'est pas valide."));
   }
   if (ecriture.operation == operation::DELETE) return rejouerUneSuppression(ecriture, lecteur, contexte);

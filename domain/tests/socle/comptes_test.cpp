@@ -42,6 +42,7 @@ TEST(Comptes, ChangingTheDeviceCodeReportsTheFirstFault) {
 TEST(Comptes, ChangingThePasswordReportsTheFirstFault) {
   const CasDeFormulaire cas[] = {
       {"current empty", "", "court", "", "actuel", "Écrivez votre mot de passe actuel."},
+      {"everything empty", "", "", "", "actuel", "Écrivez votre mot de passe actuel."},
       {"new too short", "ancien-mdp", "1234567", "1234567", "nouveau",
        "Le nouveau mot de passe fait au moins 8 caractères."},
       {"accented letters count once", "ancien-mdp", "éééééée", "éééééée", "nouveau",

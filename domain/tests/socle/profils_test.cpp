@@ -45,7 +45,9 @@ TEST(ProfilsFournis, EachModuleSetGetsItsProfilesInOrder) {
     }
     EXPECT_EQ(fournis, c.fournis) << c.nom;
   }
+  EXPECT_TRUE(profilsFournis({}).empty());
   const auto profils = profilsFournis(LES_DEUX);
+  EXPECT_EQ(zonesEnJson(profils[3].droits).begin().key(), "bons_commande") << "zones in menu order";
   EXPECT_EQ(profils[1].nom, "Opérationnel");
   EXPECT_EQ(profils[1].description, "Les bons de commande et de livraison, le dépôt, les fiches");
   EXPECT_EQ(profils[4].description, "Les voyages ; le reste en lecture");
