@@ -49,14 +49,14 @@ function demarrerLeTravailleur(
   recevoir: (message: MessageDuTravailleur) => void,
   tomber: () => void,
 ): Canal {
-  const options: WorkerOptions = { type: 'module', name: verrouDuFichier(fichier) };
+  const nom = verrouDuFichier(fichier);
   if (genre === 'partage') {
-    const travailleur = new SharedWorker(new URL('./travailleur.ts', import.meta.url), options);
+    const travailleur = new SharedWorker(new URL('./travailleur.ts', import.meta.url), { type: 'module', name: nom });
     travailleur.port.onmessage = (e: MessageEvent<MessageDuTravailleur>) => recevoir(e.data);
     travailleur.onerror = tomber;
     return { envoyer: (demande) => travailleur.port.postMessage(demande) };
   }
-  const travailleur = new Worker(new URL('./travailleur.ts', import.meta.url), options);
+  const travailleur = new Worker(new URL('./travailleur.ts', import.meta.url), { type: 'module', name: nom });
   travailleur.onmessage = (e: MessageEvent<MessageDuTravailleur>) => recevoir(e.data);
   travailleur.onerror = tomber;
   return { envoyer: (demande) => travailleur.postMessage(demande) };
