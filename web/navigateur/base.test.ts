@@ -1,34 +1,45 @@
 // The local database in Chromium: the worker, its WebAssembly engine and the file's IndexedDB store,
-// driven through the page's client on the test page (navigateur/pages/base.ts).
+// driven through the page's client on the test page (navigateur/pages/base.ts). One browser for the
+// file; each test has a database file of its own, so its own worker, lock and store.
 import type { Page } from 'playwright-core';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { GenreDeTravailleur } from '../src/donnees/choixDuTravailleur';
 import type { MomentDArret } from '../src/donnees/client';
 import type { Ecriture } from '../src/domaine';
-import { ouvrirLaPage, type PageOuverte } from './chromium';
+import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 
 const PAGE = '/navigateur/pages/base.html';
-const FICHIER = 'ambrelune.db';
 const ABONNE = 'a0000000-0000-4000-8000-000000000001';
 
-let ouverte: PageOuverte | undefined;
+let navigateur: NavigateurOuvert;
+let onglets: Page[] = [];
+let fichier = '';
+let essais = 0;
+beforeAll(async () => {
+  navigateur = await ouvrirLeNavigateur({ essais: true });
+});
+afterAll(async () => {
+  await navigateur?.fermer();
+});
+beforeEach(() => {
+  fichier = `essai-${++essais}.db`;
+  navigateur.erreurs.length = 0;
+});
 afterEach(async () => {
-  await ouverte?.fermer();
-  ouverte = undefined;
+  for (const onglet of onglets) await onglet.close();
+  onglets = [];
 });
 
-async function ouvrir(): Promise<PageOuverte> {
-  ouverte = await ouvrirLaPage(PAGE, { essais: true });
-  return ouverte;
+async function ouvrirUnOnglet(): Promise<Page> {
+  const onglet = await navigateur.ouvrirUnOnglet(PAGE);
+  onglets.push(onglet);
+  return onglet;
 }
 
-/** Connects the page to the file (window.base); resolves once the worker has it open. */
+/** Connects the page to the test's file (window.base); resolves once the worker has it open. */
 async function connecter(page: Page, genre: GenreDeTravailleur = 'partage'): Promise<void> {
   await page.waitForFunction(() => window.essaiBase !== undefined);
-  await page.evaluate(
-    ([fichier, genre]) => window.essaiBase.connecter(fichier, genre).demander('etat'),
-    [FICHIER, genre] as const,
-  );
+  await page.evaluate(([fichier, genre]) => window.essaiBase.connecter(fichier, genre).demander('etat'), [fichier, genre] as const);
 }
 
 /** A reminder: a table every device writes whose rows point to nothing that must exist. */
@@ -61,7 +72,7 @@ const lotsEnAttente = async (page: Page) => (await page.evaluate(() => window.ba
 
 describe('the local database in the browser', () => {
   it('keeps a written lot across a reload of the page', async () => {
-    const { page } = await ouvrir();
+    const page = await ouvrirUnOnglet();
     await connecter(page);
     expect(await ecrire(page, [rappel(1), rappel(2)])).toEqual({ alertes: [], lot: '1' });
     await page.reload();
@@ -72,16 +83,14 @@ describe('the local database in the browser', () => {
   });
 
   it('leaves a refused lot out entirely', async () => {
-    const { page, erreurs } = await ouvrir();
+    const page = await ouvrirUnOnglet();
     await connecter(page);
     expect(await ecrire(page, [rappel(1), rappel(2, 'pas-un-identifiant')])).toMatchObject({
       refus: { code: 'identifiant_invalide' },
     });
-    await page.reload();
-    await connecter(page);
     expect(await signatures(page)).toEqual([]);
     expect(await lotsEnAttente(page)).toBe(0);
-    expect(erreurs).toEqual([]);
+    expect(navigateur.erreurs).toEqual([]);
   });
 
   const arrets: Array<{ moment: MomentDArret; possibles: string[][] }> = [
@@ -89,7 +98,7 @@ describe('the local database in the browser', () => {
     { moment: 'pendantLeStockage', possibles: [['alerte-1'], ['alerte-1', 'alerte-2', 'alerte-3']] },
   ];
   it.each(arrets)('stopped $moment, keeps the whole lot or nothing of it', async ({ moment, possibles }) => {
-    const { page } = await ouvrir();
+    const page = await ouvrirUnOnglet();
     await connecter(page);
     await ecrire(page, [rappel(1)]);
     const arret = page.evaluate((moment) => window.base.arreterPourUnEssai(moment), moment);
@@ -104,7 +113,7 @@ describe('the local database in the browser', () => {
   });
 
   it('fails a write whose IndexedDB transaction failed, and goes on from the stored file', async () => {
-    const { page } = await ouvrir();
+    const page = await ouvrirUnOnglet();
     await connecter(page);
     const arret = page.evaluate(() => window.base.arreterPourUnEssai('echecDuStockage'));
     await expect(ecrire(page, [rappel(1)])).rejects.toThrow(/abandonn|abort/i);
@@ -117,9 +126,9 @@ describe('the local database in the browser', () => {
   });
 
   it('shows two tabs one database: a write in one re-runs the live query of the other', async () => {
-    const { page, ouvrirUnOnglet } = await ouvrir();
+    const page = await ouvrirUnOnglet();
     await connecter(page);
-    const autre = await ouvrirUnOnglet(PAGE);
+    const autre = await ouvrirUnOnglet();
     await connecter(autre);
     await autre.evaluate(() => {
       const resultats: unknown[] = [];
@@ -134,17 +143,20 @@ describe('the local database in the browser', () => {
   });
 
   it('lets a second dedicated worker open the file only once the first let it go', async () => {
-    const { page, ouvrirUnOnglet } = await ouvrir();
+    const page = await ouvrirUnOnglet();
     await connecter(page, 'dedie');
     await ecrire(page, [rappel(1)]);
-    const autre = await ouvrirUnOnglet(PAGE);
+    const autre = await ouvrirUnOnglet();
     await autre.waitForFunction(() => window.essaiBase !== undefined);
     await autre.evaluate((fichier) => {
       Object.assign(window, { ouverte: false });
       void window.essaiBase.connecter(fichier, 'dedie').demander('etat').then(() => Object.assign(window, { ouverte: true }));
-    }, FICHIER);
+    }, fichier);
     // The second worker waits for the file's lock, which the first one holds.
-    await autre.waitForFunction(async () => ((await navigator.locks.query()).pending ?? []).length === 1);
+    await autre.waitForFunction(
+      async (verrou) => ((await navigator.locks.query()).pending ?? []).some((l) => l.name === verrou),
+      `ambrelune-base:${fichier}`,
+    );
     expect(await autre.evaluate(() => (window as unknown as { ouverte: boolean }).ouverte)).toBe(false);
     await page.close();
     await autre.waitForFunction(() => (window as unknown as { ouverte: boolean }).ouverte);

@@ -6,17 +6,20 @@ import { join } from 'node:path';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
 import { preview, type PreviewServer } from 'vite';
 
-export interface PageOuverte {
-  page: Page;
-  /** Another tab of the same browser profile, at that path. */
+export interface NavigateurOuvert {
+  /** A new tab at that path (the browser's first, blank one the first time). */
   ouvrirUnOnglet(chemin: string): Promise<Page>;
-  /** Uncaught page errors and console errors seen so far. */
+  /** Uncaught page errors and console errors seen so far, in every tab. */
   erreurs: string[];
   fermer(): Promise<void>;
 }
 
+export interface PageOuverte extends NavigateurOuvert {
+  page: Page;
+}
+
 /** `essais`: the test build (vite.essais.config.ts) rather than the product's. */
-export async function ouvrirLaPage(chemin: string, { essais = false } = {}): Promise<PageOuverte> {
+export async function ouvrirLeNavigateur({ essais = false } = {}): Promise<NavigateurOuvert> {
   const serveur: PreviewServer = await preview({
     configFile: essais ? 'vite.essais.config.ts' : undefined,
     preview: { host: '127.0.0.1', port: 0 },
@@ -39,18 +42,18 @@ export async function ouvrirLaPage(chemin: string, { essais = false } = {}): Pro
     ],
   });
   const erreurs: string[] = [];
-  const ouvrir = async (onglet: Page, chemin: string) => {
-    onglet.on('pageerror', (e) => erreurs.push(e.message));
-    onglet.on('console', (m) => {
-      if (m.type() === 'error') erreurs.push(m.text());
-    });
-    await onglet.goto(new URL(chemin, adresse).href);
-    return onglet;
-  };
-  const page = await ouvrir(navigateur.pages()[0] ?? (await navigateur.newPage()), chemin);
+  let vierge = navigateur.pages()[0];
   return {
-    page,
-    ouvrirUnOnglet: async (chemin) => ouvrir(await navigateur.newPage(), chemin),
+    async ouvrirUnOnglet(chemin) {
+      const onglet = vierge ?? (await navigateur.newPage());
+      vierge = undefined;
+      onglet.on('pageerror', (e) => erreurs.push(e.message));
+      onglet.on('console', (m) => {
+        if (m.type() === 'error') erreurs.push(m.text());
+      });
+      await onglet.goto(new URL(chemin, adresse).href);
+      return onglet;
+    },
     erreurs,
     async fermer() {
       await navigateur.close();
@@ -58,4 +61,10 @@ export async function ouvrirLaPage(chemin: string, { essais = false } = {}): Pro
       rmSync(profil, { recursive: true, force: true });
     },
   };
+}
+
+/** The browser, opened on one page. */
+export async function ouvrirLaPage(chemin: string, options: { essais?: boolean } = {}): Promise<PageOuverte> {
+  const navigateur = await ouvrirLeNavigateur(options);
+  return { ...navigateur, page: await navigateur.ouvrirUnOnglet(chemin) };
 }

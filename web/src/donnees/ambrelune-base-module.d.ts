@@ -31,5 +31,12 @@ declare module '@modules/ambrelune-base.js' {
     /** The module's memory; replaced when it grows: read it again after every call. */
     HEAPU8: Uint8Array;
   }
-  export default function creerModuleBase(options: { wasmBinary: Uint8Array }): Promise<ModuleBase>;
+  export interface OptionsDuModule {
+    /** Instantiates the module itself: calls `recevoir` once done, and returns {} at once. */
+    instantiateWasm(
+      importations: WebAssembly.Imports,
+      recevoir: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+    ): object;
+  }
+  export default function creerModuleBase(options: OptionsDuModule): Promise<ModuleBase>;
 }

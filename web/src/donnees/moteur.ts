@@ -27,10 +27,29 @@ export interface Moteur {
   etat(): EtatBase;
 }
 
-export async function chargerLeModuleBase(): Promise<ModuleBase> {
-  const reponse = await fetch(new URL('../../../build/wasm/modules/ambrelune-base.wasm', import.meta.url));
-  if (!reponse.ok) throw new ErreurDuMoteur(`le module de la base n’a pas pu être chargé (${reponse.status})`);
-  return creerModuleBase({ wasmBinary: new Uint8Array(await reponse.arrayBuffer()) });
+/**
+ * Compiled as it downloads, so that the browser keeps the compiled code and a later worker starts
+ * without compiling it again; from its bytes when the server does not say it is WebAssembly.
+ */
+export function chargerLeModuleBase(): Promise<ModuleBase> {
+  const adresse = new URL('../../../build/wasm/modules/ambrelune-base.wasm', import.meta.url);
+  const instancier = async (importations: WebAssembly.Imports) => {
+    try {
+      return await WebAssembly.instantiateStreaming(fetch(adresse), importations);
+    } catch {
+      const reponse = await fetch(adresse);
+      if (!reponse.ok) throw new ErreurDuMoteur(`le module de la base n’a pas pu être chargé (${reponse.status})`);
+      return WebAssembly.instantiate(await reponse.arrayBuffer(), importations);
+    }
+  };
+  return new Promise((charge, echec) => {
+    creerModuleBase({
+      instantiateWasm(importations, recevoir) {
+        instancier(importations).then(({ instance, module }) => recevoir(instance, module), echec);
+        return {};
+      },
+    }).then(charge, echec);
+  });
 }
 
 /** The engine of one database file, through its C interface (localdb/api.h). */
