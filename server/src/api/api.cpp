@@ -18,7 +18,7 @@ bool sous(std::string_view chemin, std::string_view racine) {
 }  // namespace
 
 Api::Api(Services services) : services_(services) {
-  for (auto& groupe : {routesAuth(services_)}) {
+  for (auto& groupe : {routesAuth(services_), routesRemontee(services_)}) {
     for (const Route& route : groupe) {
       for (const Route& deja : routes_) {
         if (deja.methode == route.methode && deja.chemin == route.chemin) {

@@ -32,6 +32,7 @@ struct Route {
 };
 
 std::vector<Route> routesAuth(Services& services);
+std::vector<Route> routesRemontee(Services& services);
 
 class Api {
  public:
