@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The server binary over loopback, as a company would run it: create a company, serve on a free port,
 # sign in, renew, change the password (a wrong current one answers 422), sign out, and see the old
-# token refused. Usage: par_le_reseau.sh path/to/ambrelune-serveur
+# token refused; upload lots, and change the issuing desk. Usage: par_le_reseau.sh path/to/ambrelune-serveur
 set -euo pipefail
 serveur=$1
 # In memory when the system offers it: the files' synchronisations then cost nothing.
@@ -83,6 +83,42 @@ attendre 401 "$r" "l'ancien jeton"
 
 r=$(appeler POST /auth/connexion "{\"telephone\":\"622102030\",\"motDePasse\":\"definitif-1\",\"appareil\":$appareil}")
 attendre 200 "$r" "connexion avec le nouveau mot de passe"
+jeton=$(corps "$r" | jq -r .jeton)
+abonne=$(corps "$r" | jq -r .abonne.id)
+
+# Uploads: an accepted lot is stored with its change number, a refused one leaves only its refusal, a
+# lot sent twice is applied once, an old version is refused with 426.
+base="$dossier/donnees/societes/essai.db"
+sql() { sqlite3 "$base" "$1"; }
+client=5f0c6a8e-2d4b-4c1e-9a7f-3b2e1d0c9f8a
+accepte="{\"id\":\"1\",\"ecritures\":[{\"table\":\"clients\",\"operation\":\"PUT\",\"id\":\"$client\",\"donnees\":{\"abonne_id\":\"$abonne\",\"nom\":\"Station Kaloum\",\"genre\":\"station\",\"actif\":1,\"cree_le\":\"2026-11-09T09:58:00.000Z\"}}]}"
+refuse='{"id":"2","ecritures":[{"table":"clients","operation":"PATCH","id":"9b2f4e1a-7c3d-4e5f-8a6b-1c2d3e4f5a6b","donnees":{"nom":"Nulle part"}}]}'
+r=$(appeler POST /sync/remontee "{\"lots\":[$accepte,$refuse],\"dernierBon\":{\"annee\":2026,\"numero\":40}}" "$jeton")
+attendre 200 "$r" "remontée"
+[ "$(corps "$r" | jq -c .resultats)" = '[{"accepte":true},{"accepte":false}]' ] || echec "décisions : $(corps "$r")"
+version=$(sql "SELECT version FROM clients WHERE id = '$client'")
+[[ "$version" =~ ^[0-9]+$ ]] || echec "le client accepté sans version"
+[ "$(sql "SELECT code FROM envois_refuses")" = ligne_absente ] || echec "le refus"
+r=$(appeler POST /sync/remontee "{\"lots\":[$accepte,$refuse],\"dernierBon\":null}" "$jeton")
+[ "$(corps "$r" | jq -c .resultats)" = '[{"accepte":true},{"accepte":false}]' ] || echec "décisions du renvoi"
+[ "$(sql "SELECT version FROM clients WHERE id = '$client'")" = "$version" ] || echec "un lot appliqué deux fois"
+[ "$(sql "SELECT count(*) FROM envois_refuses")" = 1 ] || echec "un refus écrit deux fois"
+r=$(curl -s -w '\n%{http_code}' -X POST -H 'Host: essai.localhost' -H 'X-Ambrelune-Version: 0.0.9' \
+  -H "Authorization: Bearer $jeton" -H 'Content-Type: application/json' --data '{"lots":[]}' "$adresse/api/sync/remontee")
+attendre 426 "$r" "version trop ancienne"
+[ "$(corps "$r" | jq -r .versionMinimale)" = 0.1.0 ] || echec "versionMinimale"
+
+# A change of issuing desk, while the server runs: the sequence continues after note 40.
+autre='{"id":"a8098c1a-f86e-41da-9e7a-1e3f1d1c5b2a","nom":"Poste de Kaloum","genre":"poste"}'
+r=$(appeler POST /auth/connexion "{\"telephone\":\"622102030\",\"motDePasse\":\"definitif-1\",\"appareil\":$autre}")
+attendre 200 "$r" "connexion du second poste"
+postes=$("$serveur" emetteur --donnees "$dossier/donnees" --societe essai)
+grep -q '^a8098c1a-f86e-41da-9e7a-1e3f1d1c5b2a  Poste de Kaloum' <<<"$postes" || echec "la liste des postes : $postes"
+compte_rendu=$("$serveur" emetteur --donnees "$dossier/donnees" --societe essai --appareil a8098c1a-f86e-41da-9e7a-1e3f1d1c5b2a)
+grep -q 'reprennent après le n° 40' <<<"$compte_rendu" || echec "le compte rendu du changement : $compte_rendu"
+[ "$(sql "SELECT bons_suite_annee || '/' || bons_suite_numero FROM reglages_marketeur")" = 2026/40 ] || echec "la suite des bons"
+r=$(appeler GET /auth/session "" "$jeton")
+[ "$(corps "$r" | jq .appareil.emetteur)" = false ] || echec "l'ancien poste émet encore"
 
 # SIGTERM stops it cleanly.
 kill "$pid"
