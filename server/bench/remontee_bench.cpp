@@ -26,13 +26,13 @@ Json corpsDUnLot(std::int64_t numero, const std::string& abonneId) {
                            {"genre", "station"},
                            {"actif", 1},
                            {"cree_le", "2026-11-09T09:58:00.000Z"}}}};
-  return {{"lots", {{{"id", std::to_string(numero)}, {"ecritures", {ecriture}}}}}, {"dernierBon", nullptr}};
+  const Json lot = {{"id", std::to_string(numero)}, {"ecritures", Json::array({ecriture})}};
+  return {{"lots", Json::array({lot})}, {"dernierBon", nullptr}};
 }
 
 void compter(benchmark::State& state, std::int64_t acceptes) {
   if (acceptes != state.iterations()) state.SkipWithError("un lot n'a pas été accepté");
-  state.SetItemsProcessed(state.iterations());
-  state.counters["lots/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(state.iterations());  // lots per second of real time
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ static void LotDansLeProcessus(benchmark::State& state) {
   }
   compter(state, acceptes);
 }
-BENCHMARK(LotDansLeProcessus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LotDansLeProcessus)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 static void LotsParLeReseau(benchmark::State& state) {
   SocieteDeTest societe;
@@ -60,6 +60,7 @@ static void LotsParLeReseau(benchmark::State& state) {
   std::thread fil([&] { cadre.servir(); });
   httplib::Client client("127.0.0.1", port);
   client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
   client.set_default_headers(
       {{"Host", "keroval.localhost"}, {"X-Ambrelune-Version", "0.1.1"}, {"Authorization", "Bearer " + jeton}});
 
@@ -73,4 +74,4 @@ static void LotsParLeReseau(benchmark::State& state) {
   cadre.arreter();
   fil.join();
 }
-BENCHMARK(LotsParLeReseau)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(LotsParLeReseau)->Unit(benchmark::kMicrosecond)->Iterations(10000)->UseRealTime();

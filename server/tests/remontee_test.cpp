@@ -18,7 +18,10 @@ Json ecriture(const char* table, const char* operation, const std::string& id, c
   return {{"table", table}, {"operation", operation}, {"id", id}, {"donnees", donnees}};
 }
 
-Json lot(const std::string& id, const Json& ecritures) { return {{"id", id}, {"ecritures", ecritures}}; }
+// Lists as vectors: a braced list of one JSON value would be that value, not a list of it.
+Json lot(const std::string& id, const std::vector<Json>& ecritures) {
+  return {{"id", id}, {"ecritures", Json(ecritures)}};
+}
 
 class Remontee : public ::testing::Test {
  protected:
@@ -30,16 +33,17 @@ class Remontee : public ::testing::Test {
                      {"cree_le", "2026-11-09T09:58:00.000Z"}});
   }
 
-  Reponse remonter(const Json& lots, const Json& dernierBon = nullptr, const std::string& avec = "") {
-    return s.appeler("POST", "/api/sync/remontee", {{"lots", lots}, {"dernierBon", dernierBon}},
+  Reponse remonter(const std::vector<Json>& lots, const Json& dernierBon = nullptr, const std::string& avec = "") {
+    return s.appeler("POST", "/api/sync/remontee", {{"lots", Json(lots)}, {"dernierBon", dernierBon}},
                      avec.empty() ? jeton : avec);
   }
 
   // The `accepte` of each lot of a 200 answer.
   std::vector<bool> decisions(const Reponse& r) {
     EXPECT_EQ(r.statut, 200) << r.corps;
+    const Json corps = corpsDe(r);
     std::vector<bool> accepte;
-    for (const Json& resultat : corpsDe(r)["resultats"]) accepte.push_back(resultat["accepte"].get<bool>());
+    for (const Json& resultat : corps["resultats"]) accepte.push_back(resultat["accepte"].get<bool>());
     return accepte;
   }
 
@@ -110,7 +114,7 @@ TEST_F(Remontee, ARefusedLotStoresNothingButOneRefusalOfTheWriteAtFault) {
   int numero = 0;
   for (const Cas& c : cas) {
     const std::string id = "refus-" + std::to_string(++numero);
-    const Json ecritures = {nouveauClient(CLIENT, "Station Kaloum"), c.fautive};
+    const std::vector<Json> ecritures = {nouveauClient(CLIENT, "Station Kaloum"), c.fautive};
     EXPECT_EQ(decisions(remonter({lot(id, ecritures)})), std::vector<bool>{false}) << c.nom;
     EXPECT_EQ(ligne("clients", CLIENT), std::nullopt) << c.nom;
 
@@ -120,7 +124,7 @@ TEST_F(Remontee, ARefusedLotStoresNothingButOneRefusalOfTheWriteAtFault) {
     EXPECT_EQ(refuse["table_cible"], c.fautive["table"]) << c.nom;
     EXPECT_EQ(refuse["ligne_id"], c.fautive["id"]) << c.nom;
     EXPECT_EQ(refuse["operation"], c.fautive["operation"]) << c.nom;
-    EXPECT_EQ(Json::parse(refuse["donnees"].get<std::string>()), Json({{"ecritures", ecritures}, {"champ", c.champ}}))
+    EXPECT_EQ(Json::parse(refuse["donnees"].get<std::string>()), Json({{"ecritures", Json(ecritures)}, {"champ", c.champ}}))
         << c.nom;
     EXPECT_FALSE(refuse["message"].get<std::string>().empty()) << c.nom;
     EXPECT_EQ(refuse["refuse_le"], "2026-11-09T10:00:00.000Z") << c.nom;
@@ -161,7 +165,7 @@ TEST_F(Remontee, OnlyAValidSessionOfAnAcceptedVersionWithAReadableBodyIsHeard) {
     int statut;
   };
   const std::string bearer = "Bearer " + jeton;
-  const std::string unLot = Json({{"lots", {lot("1", {nouveauClient(CLIENT, "Station Kaloum")})}}}).dump();
+  const std::string unLot = Json({{"lots", Json::array({lot("1", {nouveauClient(CLIENT, "Station Kaloum")})})}}).dump();
   const Cas cas[] = {
       {"sans jeton", std::nullopt, "0.1.1", unLot, 401},
       {"jeton inconnu", "Bearer " + std::string(43, 'A'), "0.1.1", unLot, 401},
@@ -177,11 +181,13 @@ TEST_F(Remontee, OnlyAValidSessionOfAnAcceptedVersionWithAReadableBodyIsHeard) {
     const Reponse r = s.api.traiter({"POST", "/api/sync/remontee", "keroval.localhost", c.version, c.autorisation, c.corps});
     EXPECT_EQ(r.statut, c.statut) << c.nom;
     EXPECT_TRUE(corpsDe(r)["message"].is_string()) << c.nom;
-    if (c.statut == 426) EXPECT_EQ(corpsDe(r)["versionMinimale"], "0.1.0") << c.nom;
+    if (c.statut == 426) {
+      EXPECT_EQ(corpsDe(r)["versionMinimale"], "0.1.0") << c.nom;
+    }
   }
   EXPECT_EQ(ligne("clients", CLIENT), std::nullopt);
 
-  const Json tropDeLots(101, lot("1", Json::array()));
+  const std::vector<Json> tropDeLots(101, lot("1", {}));
   EXPECT_EQ(remonter(tropDeLots).statut, 400);
 
   // A version the server cannot read is heard (a script, a test).
@@ -227,7 +233,7 @@ TEST_F(Remontee, TheLastNoteADeviceNumberedIsKeptOnItsRow) {
     const Json appareil = *ligne("appareils", POSTE);
     return Json::array({appareil["dernier_bon_annee"], appareil["dernier_bon_numero"], appareil["dernier_bon_le"]});
   };
-  EXPECT_EQ(decisions(remonter(Json::array(), {{"annee", 2026}, {"numero", 12}})), std::vector<bool>{});
+  EXPECT_EQ(decisions(remonter({}, {{"annee", 2026}, {"numero", 12}})), std::vector<bool>{});
   EXPECT_EQ(garde(), Json::array({2026, 12, "2026-11-09T10:00:00.000Z"}));
 
   s.horloge.avancer(1min);
@@ -235,10 +241,10 @@ TEST_F(Remontee, TheLastNoteADeviceNumberedIsKeptOnItsRow) {
   remonter({lot("1", {nouveauClient(CLIENT, "Station Kaloum")})}, {{"annee", 2026}, {"numero", 12}});
   EXPECT_EQ((*ligne("appareils", POSTE))["version"], version);  // unchanged: not written again
 
-  remonter(Json::array(), nullptr);
+  remonter({}, nullptr);
   EXPECT_EQ(garde(), Json::array({2026, 12, "2026-11-09T10:00:00.000Z"}));
 
-  remonter(Json::array(), {{"annee", 2026}, {"numero", 13}});
+  remonter({}, {{"annee", 2026}, {"numero", 13}});
   EXPECT_EQ(garde(), Json::array({2026, 13, "2026-11-09T10:01:00.000Z"}));
 }
 

@@ -4,7 +4,7 @@
 
 #include "api/session.h"
 #include "pont/appel.h"
-#include "pont/arguments.h"
+#include "socle/valeurs.h"
 #include "stockage/lignes.h"
 #include "stockage/valeurs.h"
 
@@ -24,8 +24,8 @@ std::string texteDe(const Json& valeur) { return valeur.is_string() ? valeur.get
 // The continuation after the former desk: its last note, unless a continuation of the same year
 // already goes further (it only ever raises the sequence); the one in place when it said nothing.
 std::optional<DernierBon> nouvelleSuite(const std::optional<Json>& ancien, const Json& reglages) {
-  const auto anneeEnPlace = pont::entierSur(colonne(reglages, "bons_suite_annee"));
-  const auto numeroEnPlace = pont::entierSur(colonne(reglages, "bons_suite_numero"));
+  const auto anneeEnPlace = socle::entierSur(colonne(reglages, "bons_suite_annee"));
+  const auto numeroEnPlace = socle::entierSur(colonne(reglages, "bons_suite_numero"));
   std::optional<DernierBon> enPlace;
   if (anneeEnPlace && numeroEnPlace) enPlace = DernierBon{*anneeEnPlace, *numeroEnPlace};
   const auto dit = ancien ? dernierBonGarde(*ancien) : std::nullopt;
@@ -40,7 +40,7 @@ std::optional<NumerosManquants> numerosManquants(Connexion& connexion, const std
   if (!suite) return std::nullopt;
   std::int64_t plusHaut = 0;
   for (const Json& bon : lireLignes(connexion, "bons_livraison", "annee", suite->annee)) {
-    plusHaut = std::max(plusHaut, pont::entierSur(colonne(bon, "numero")).value_or(0));
+    plusHaut = std::max(plusHaut, socle::entierSur(colonne(bon, "numero")).value_or(0));
   }
   if (plusHaut >= suite->numero) return std::nullopt;
   return NumerosManquants{suite->annee, plusHaut + 1, suite->numero};

@@ -1,6 +1,6 @@
 #include "emetteur/dernier_bon.h"
 
-#include "pont/arguments.h"
+#include "socle/valeurs.h"
 #include "stockage/lignes.h"
 #include "stockage/valeurs.h"
 
@@ -16,15 +16,15 @@ constexpr std::int64_t DERNIERE_ANNEE = 9999;
 LectureDuDernierBon lireDernierBon(const Json& valeur) {
   if (valeur.is_null()) return {true, std::nullopt};
   if (!valeur.is_object()) return {};
-  const auto annee = pont::entierSur(colonne(valeur, "annee"));
-  const auto numero = pont::entierSur(colonne(valeur, "numero"));
+  const auto annee = socle::entierSur(colonne(valeur, "annee"));
+  const auto numero = socle::entierSur(colonne(valeur, "numero"));
   if (!annee || !numero || *annee < PREMIERE_ANNEE || *annee > DERNIERE_ANNEE || *numero < 1) return {};
   return {true, DernierBon{*annee, *numero}};
 }
 
 std::optional<DernierBon> dernierBonGarde(const Json& appareil) {
-  const auto annee = pont::entierSur(colonne(appareil, "dernier_bon_annee"));
-  const auto numero = pont::entierSur(colonne(appareil, "dernier_bon_numero"));
+  const auto annee = socle::entierSur(colonne(appareil, "dernier_bon_annee"));
+  const auto numero = socle::entierSur(colonne(appareil, "dernier_bon_numero"));
   if (!annee || !numero) return std::nullopt;
   return DernierBon{*annee, *numero};
 }

@@ -99,6 +99,7 @@ Cadre::Cadre(Api& api, ReglagesDuCadre reglages) : interne_(new Interne{api, std
   const std::size_t fils = i.reglages.fils;
   i.serveur.new_task_queue = [fils] { return new httplib::ThreadPool(fils); };
   i.serveur.set_payload_max_length(i.reglages.corpsMax);
+  i.serveur.set_tcp_nodelay(true);  // an answer leaves at once, not after the client's delayed acknowledgement
   i.serveur.set_read_timeout(i.reglages.lecture);
   i.serveur.set_write_timeout(i.reglages.ecriture);
   i.serveur.set_keep_alive_timeout(i.reglages.garderOuverte.count());

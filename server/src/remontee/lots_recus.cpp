@@ -1,19 +1,15 @@
 #include "remontee/lots_recus.h"
 
+#include "socle/valeurs.h"
+
 namespace ambrelune::serveur {
 
 namespace {
 
-const Json& champ(const Json& objet, std::string_view nom) {
-  static const Json nul;
-  const auto trouve = objet.find(nom);
-  return trouve == objet.end() ? nul : *trouve;
-}
-
 std::optional<LotRecu> lireLot(const Json& lot) {
   if (!lot.is_object()) return std::nullopt;
-  const Json& id = champ(lot, "id");
-  const Json& ecritures = champ(lot, "ecritures");
+  const Json& id = socle::valeurDe(lot, "id");
+  const Json& ecritures = socle::valeurDe(lot, "ecritures");
   if (!id.is_string() || id.get_ref<const std::string&>().empty() ||
       id.get_ref<const std::string&>().size() > ID_DE_LOT_MAX || !ecritures.is_array()) {
     return std::nullopt;
@@ -30,9 +26,9 @@ std::optional<LotRecu> lireLot(const Json& lot) {
 }  // namespace
 
 std::optional<Remontee> lireRemontee(const Json& corps) {
-  const Json& lots = champ(corps, "lots");
+  const Json& lots = socle::valeurDe(corps, "lots");
   if (!lots.is_array() || lots.size() > LOTS_PAR_ENVOI_MAX) return std::nullopt;
-  const LectureDuDernierBon dernierBon = lireDernierBon(champ(corps, "dernierBon"));
+  const LectureDuDernierBon dernierBon = lireDernierBon(socle::valeurDe(corps, "dernierBon"));
   if (!dernierBon.lisible) return std::nullopt;
   Remontee remontee{{}, dernierBon.bon};
   for (const Json& lot : lots) {

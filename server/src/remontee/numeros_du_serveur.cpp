@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pont/arguments.h"
+#include "socle/valeurs.h"
 #include "stockage/valeurs.h"
 
 namespace ambrelune::serveur {
@@ -13,7 +13,7 @@ namespace {
 Json numeroDeCommande(const socle::Lecteur& lecteur, const socle::Ligne&, const socle::ContexteEcriture& contexte) {
   std::int64_t plusHaut = 0;
   for (const socle::Ligne& commande : lecteur.lignes("bons_commande", "abonne_id", contexte.abonneId)) {
-    plusHaut = std::max(plusHaut, pont::entierSur(colonne(commande, "numero")).value_or(0));
+    plusHaut = std::max(plusHaut, socle::entierSur(colonne(commande, "numero")).value_or(0));
   }
   return {{"numero", plusHaut + 1}};
 }

@@ -21,10 +21,11 @@ void verifierLesNoms(std::string_view table, const Json& colonnes) {
 
 }  // namespace
 
+// Two statements rather than UPDATE … RETURNING, whose result table SQLite builds and frees at each call.
 std::int64_t prochaineVersion(Connexion& connexion) {
-  Instruction suivante(connexion,
-                       "UPDATE serveur_sequence SET derniere_version = derniere_version + 1 RETURNING derniere_version");
-  if (!suivante.avancer()) throw ErreurSqlite("la séquence des changements manque");
+  connexion.executer("UPDATE serveur_sequence SET derniere_version = derniere_version + 1");
+  Instruction suivante(connexion, "SELECT derniere_version FROM serveur_sequence");
+  if (connexion.changements() == 0 || !suivante.avancer()) throw ErreurSqlite("la séquence des changements manque");
   return suivante.entier(0);
 }
 
