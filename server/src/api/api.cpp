@@ -17,8 +17,26 @@ bool sous(std::string_view chemin, std::string_view racine) {
 
 }  // namespace
 
+bool correspond(std::string_view modele, std::string_view chemin, std::string_view* parametre) {
+  while (true) {
+    const auto finModele = modele.find('/');
+    const auto finChemin = chemin.find('/');
+    const std::string_view segmentModele = modele.substr(0, finModele);
+    const std::string_view segmentChemin = chemin.substr(0, finChemin);
+    if (segmentModele == PARAMETRE) {
+      if (segmentChemin.empty()) return false;
+      if (parametre) *parametre = segmentChemin;
+    } else if (segmentModele != segmentChemin) {
+      return false;
+    }
+    if (finModele == std::string_view::npos || finChemin == std::string_view::npos) return finModele == finChemin;
+    modele.remove_prefix(finModele + 1);
+    chemin.remove_prefix(finChemin + 1);
+  }
+}
+
 Api::Api(Services services) : services_(services) {
-  for (auto& groupe : {routesAuth(services_)}) {
+  for (auto& groupe : {routesAuth(services_), routesUtilisateurs(services_)}) {
     for (const Route& route : groupe) {
       for (const Route& deja : routes_) {
         if (deja.methode == route.methode && deja.chemin == route.chemin) {
@@ -35,7 +53,7 @@ bool Api::chemin(std::string_view chemin) { return sous(chemin, "/api") || sous(
 std::vector<std::string> Api::cheminsAvecCorps() const {
   std::vector<std::string> chemins;
   for (const Route& route : routes_) {
-    if (route.methode == "POST") chemins.push_back(route.chemin);
+    if (route.methode == "POST" && route.chemin.find(PARAMETRE) == std::string::npos) chemins.push_back(route.chemin);
   }
   return chemins;
 }
@@ -44,7 +62,7 @@ Reponse Api::traiter(const Requete& requete) {
   const Route* trouvee = nullptr;
   bool adresseConnue = false;
   for (const Route& route : routes_) {
-    if (route.chemin != requete.chemin) continue;
+    if (!correspond(route.chemin, requete.chemin)) continue;
     adresseConnue = true;
     if (route.methode == requete.methode || (route.methode == "GET" && requete.methode == "HEAD")) trouvee = &route;
   }

@@ -59,6 +59,21 @@ bool modifierLigne(Connexion& connexion, std::string_view table, std::string_vie
   return connexion.changements() > 0;
 }
 
+bool supprimerLigne(Connexion& connexion, std::string_view table, std::string_view id, std::string_view instant) {
+  verifierLesNoms(table, Json::object());
+  Instruction suppression(connexion, "DELETE FROM " + identifiant(table) + " WHERE id = ?");
+  suppression.lier(1, id).executer();
+  if (connexion.changements() == 0) return false;
+  Instruction(connexion,
+              "INSERT INTO serveur_suppressions (version, table_cible, ligne_id, supprime_le) VALUES (?, ?, ?, ?)")
+      .lier(1, prochaineVersion(connexion))
+      .lier(2, table)
+      .lier(3, id)
+      .lier(4, instant)
+      .executer();
+  return true;
+}
+
 std::optional<Json> lireLigne(Connexion& connexion, std::string_view table, std::string_view id) {
   Instruction lecture(connexion, "SELECT * FROM " + identifiant(table) + " WHERE id = ?");
   lecture.lier(1, id);
