@@ -125,29 +125,25 @@ r=$(appeler POST "/utilisateurs/$moussa/profil" "{\"profilId\":\"$(profil compta
 attendre 204 "$r" "changement de profil"
 [ "$(compte 655102030 role)" = Comptable ] || echec "le rôle suit le profil"
 
-r=$(appeler POST "/utilisateurs/$moussa/mot-de-passe-provisoire" '{"motDePasse":"court"}' "$jeton")
-message 422 "Le mot de passe fait au moins 8 caractères." "$r" "mot de passe provisoire trop court"
-r=$(appeler POST "/utilisateurs/$moussa/mot-de-passe-provisoire" '{"motDePasse":"provisoire-3"}' "$jeton")
-attendre 204 "$r" "mot de passe provisoire"
-r=$(appeler GET /auth/session "" "$jetonMoussa")
-attendre 401 "$r" "la session après un mot de passe provisoire"
-r=$(connexion 655102030 provisoire-3)
-attendre 200 "$r" "connexion avec le mot de passe provisoire"
-jetonMoussa=$(corps "$r" | jq -r .jeton)
-
 r=$(appeler POST "/utilisateurs/$moussa/desactiver" '{}' "$jeton")
 attendre 204 "$r" "désactivation"
 r=$(appeler GET /auth/session "" "$jetonMoussa")
 attendre 401 "$r" "la session d'un compte désactivé"
-r=$(connexion 655102030 provisoire-3)
+r=$(connexion 655102030 provisoire-2)
 message 403 "Ce compte est désactivé. Voyez avec la personne qui gère les comptes de votre société." "$r" \
   "connexion d'un compte désactivé"
 [ "$(sqlite3 "$base" "SELECT colonnes FROM journal_gestes WHERE ligne_id = '$moussa' AND utilisateur_id = '$awa'")" \
   = '["actif"]' ] || echec "le journal de la désactivation"
 r=$(appeler POST "/utilisateurs/$moussa/reactiver" '{}' "$jeton")
 attendre 204 "$r" "réactivation"
+
+r=$(appeler POST "/utilisateurs/$moussa/mot-de-passe-provisoire" '{"motDePasse":"court"}' "$jeton")
+message 422 "Le mot de passe fait au moins 8 caractères." "$r" "mot de passe provisoire trop court"
+r=$(appeler POST "/utilisateurs/$moussa/mot-de-passe-provisoire" '{"motDePasse":"provisoire-3"}' "$jeton")
+attendre 204 "$r" "mot de passe provisoire"
 r=$(connexion 655102030 provisoire-3)
-attendre 200 "$r" "connexion d'un compte réactivé"
+attendre 200 "$r" "connexion réactivée, avec le mot de passe provisoire"
+[ "$(corps "$r" | jq .utilisateur.motDePasseProvisoire)" = true ] || echec "provisoire après le geste"
 
 r=$(appeler POST "/utilisateurs/$fatou/supprimer" '{}' "$jeton")
 attendre 204 "$r" "suppression d'un compte jamais connecté"

@@ -18,18 +18,20 @@ bool sous(std::string_view chemin, std::string_view racine) {
 }  // namespace
 
 bool correspond(std::string_view modele, std::string_view chemin, std::string_view* parametre) {
+  std::string_view trouve;
   while (true) {
     const auto finModele = modele.find('/');
     const auto finChemin = chemin.find('/');
     const std::string_view segmentModele = modele.substr(0, finModele);
     const std::string_view segmentChemin = chemin.substr(0, finChemin);
-    if (segmentModele == PARAMETRE) {
-      if (segmentChemin.empty()) return false;
-      if (parametre) *parametre = segmentChemin;
-    } else if (segmentModele != segmentChemin) {
-      return false;
+    if (segmentModele == PARAMETRE ? segmentChemin.empty() : segmentModele != segmentChemin) return false;
+    if (segmentModele == PARAMETRE) trouve = segmentChemin;
+    const bool finDuModele = finModele == std::string_view::npos;
+    if (finDuModele || finChemin == std::string_view::npos) {
+      if (finDuModele != (finChemin == std::string_view::npos)) return false;  // one of them goes on
+      if (parametre) *parametre = trouve;
+      return true;
     }
-    if (finModele == std::string_view::npos || finChemin == std::string_view::npos) return finModele == finChemin;
     modele.remove_prefix(finModele + 1);
     chemin.remove_prefix(finChemin + 1);
   }

@@ -29,8 +29,8 @@ using Traitement = std::function<Reponse(const Requete&, BaseSociete&)>;
 
 inline constexpr std::string_view PARAMETRE = "{id}";
 
-// Whether `chemin` has the shape of `modele`; `parametre`, when given, receives the segment standing at
-// PARAMETRE.
+// Whether `chemin` has the shape of `modele`; if so `parametre`, when given, receives the segment
+// standing at PARAMETRE.
 bool correspond(std::string_view modele, std::string_view chemin, std::string_view* parametre = nullptr);
 
 struct Route {
