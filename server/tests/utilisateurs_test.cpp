@@ -294,13 +294,12 @@ TEST_F(Comptes, OnlyAnAccountThatNeverSignedInIsDeletedAndItLeavesATombstone) {
   EXPECT_FALSE(compte(TELEPHONE_MOUSSA));
   EXPECT_EQ(connexion(TELEPHONE_MOUSSA, PROVISOIRE).statut, 401);
   const auto tombe = s.lire([](Connexion& c) {
-    Instruction lecture(c, "SELECT table_cible, ligne_id, version, supprime_le FROM serveur_suppressions");
+    Instruction lecture(c, "SELECT table_cible, ligne_id, version FROM serveur_suppressions");
     return lecture.avancer() ? lecture.ligne() : Json();
   });
   EXPECT_EQ(tombe["table_cible"], "utilisateurs");
   EXPECT_EQ(tombe["ligne_id"], moussa);
   EXPECT_GT(tombe["version"].get<std::int64_t>(), versionAvant);
-  EXPECT_EQ(tombe["supprime_le"], "2026-11-09T10:00:00.000Z");
   EXPECT_EQ(geste(moussa, "supprimer", administrateur).statut, 404);
   EXPECT_EQ(creer(nouveau("Moussa Diallo", TELEPHONE_MOUSSA, "suivi"), administrateur).statut, 204);  // the number is free
 }

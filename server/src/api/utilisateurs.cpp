@@ -151,7 +151,7 @@ Reponse supprimer(Services& s, const Requete& requete, BaseSociete& base) {
   const Instant maintenant = s.horloge.maintenant();
   return surUnAutreCompte(base, requete, SUPPRIMER, maintenant, SANS_PREPARATION, [&](Connexion& c, const Acteurs& a) {
     if (!socle::compteSupprimable(a.compte)) return reponseErreur(422, DEJA_CONNECTE);
-    supprimerCompte(c, idDe(a.compte), enTexteIso(maintenant));
+    supprimerCompte(c, idDe(a.compte));
     return reponseSansContenu();
   });
 }

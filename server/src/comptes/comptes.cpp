@@ -64,8 +64,8 @@ void remplacerLEmpreinte(Connexion& connexion, std::string_view utilisateurId, s
       .executer();
 }
 
-void supprimerCompte(Connexion& connexion, std::string_view utilisateurId, std::string_view instant) {
-  supprimerLigne(connexion, "utilisateurs", utilisateurId, instant);
+void supprimerCompte(Connexion& connexion, std::string_view utilisateurId) {
+  supprimerLigne(connexion, "utilisateurs", utilisateurId);
   Instruction(connexion, "DELETE FROM serveur_mots_de_passe WHERE utilisateur_id = ?").lier(1, utilisateurId).executer();
   fermerLesSessionsDe(connexion, utilisateurId);
 }

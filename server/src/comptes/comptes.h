@@ -36,6 +36,6 @@ bool telephonePris(Connexion& connexion, std::string_view telephone);
 void remplacerLEmpreinte(Connexion& connexion, std::string_view utilisateurId, std::string_view empreinte,
                          std::string_view instant);
 // The row (with its tombstone), the password hash and the sessions.
-void supprimerCompte(Connexion& connexion, std::string_view utilisateurId, std::string_view instant);
+void supprimerCompte(Connexion& connexion, std::string_view utilisateurId);
 
 }  // namespace ambrelune::serveur

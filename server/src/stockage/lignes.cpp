@@ -59,17 +59,17 @@ bool modifierLigne(Connexion& connexion, std::string_view table, std::string_vie
   return connexion.changements() > 0;
 }
 
-bool supprimerLigne(Connexion& connexion, std::string_view table, std::string_view id, std::string_view instant) {
+bool supprimerLigne(Connexion& connexion, std::string_view table, std::string_view id) {
   verifierLesNoms(table, Json::object());
   Instruction suppression(connexion, "DELETE FROM " + identifiant(table) + " WHERE id = ?");
   suppression.lier(1, id).executer();
   if (connexion.changements() == 0) return false;
   Instruction(connexion,
-              "INSERT INTO serveur_suppressions (version, table_cible, ligne_id, supprime_le) VALUES (?, ?, ?, ?)")
-      .lier(1, prochaineVersion(connexion))
-      .lier(2, table)
-      .lier(3, id)
-      .lier(4, instant)
+              "INSERT INTO serveur_suppressions (table_cible, ligne_id, version) VALUES (?, ?, ?) "
+              "ON CONFLICT (table_cible, ligne_id) DO UPDATE SET version = excluded.version")
+      .lier(1, table)
+      .lier(2, id)
+      .lier(3, prochaineVersion(connexion))
       .executer();
   return true;
 }

@@ -28,16 +28,16 @@ CREATE TABLE IF NOT EXISTS serveur_sessions (
   expire_ms INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS serveur_sessions_utilisateur ON serveur_sessions (utilisateur_id);
-CREATE TABLE IF NOT EXISTS serveur_suppressions (
-  version INTEGER PRIMARY KEY,
-  table_cible TEXT NOT NULL,
-  ligne_id TEXT NOT NULL,
-  supprime_le TEXT NOT NULL
-);
 CREATE TABLE IF NOT EXISTS serveur_essais_connexion (
   telephone TEXT PRIMARY KEY,
   echecs INTEGER NOT NULL,
   dernier_echec_ms INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS serveur_suppressions (
+  table_cible TEXT NOT NULL,
+  ligne_id TEXT NOT NULL,
+  version INTEGER NOT NULL,
+  PRIMARY KEY (table_cible, ligne_id)
 );
 )sql";
 
