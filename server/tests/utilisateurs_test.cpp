@@ -26,7 +26,8 @@ class Comptes : public ::testing::Test {
   Comptes() : administrateur(s.jeton()) {}
 
   std::string profil(const char* fourni) {
-    return s.lire([&](Connexion& c) { return lireLignes(c, "profils", "fourni", fourni).at(0).at("id").get<std::string>(); });
+    return s.lire(
+        [&](Connexion& c) { return lireLignes(c, "profils", "fourni", fourni).at(0).at("id").get<std::string>(); });
   }
   std::optional<Json> compte(const std::string& telephone) {
     return s.lire([&](Connexion& c) -> std::optional<Json> {
@@ -37,7 +38,9 @@ class Comptes : public ::testing::Test {
   }
   std::string idDe(const std::string& telephone) { return compte(telephone).value().at("id").get<std::string>(); }
 
-  Reponse creer(const Json& corps, const std::string& jeton) { return s.appeler("POST", "/api/utilisateurs", corps, jeton); }
+  Reponse creer(const Json& corps, const std::string& jeton) {
+    return s.appeler("POST", "/api/utilisateurs", corps, jeton);
+  }
   Json nouveau(const char* nom, const char* telephone, const char* fourni) {
     return {{"nom", nom}, {"telephone", telephone}, {"profilId", profil(fourni)}, {"motDePasse", PROVISOIRE}};
   }
@@ -169,9 +172,13 @@ TEST_F(Comptes, OnlyAManagerActsAndOnlyOnAnotherAccountOfTheCompany) {
   const std::string fatou = cree("Fatou Bah", "655102030", "comptable");
   const std::string operationnel = jetonDe(TELEPHONE_MOUSSA);
   const std::string awa = idDe(TELEPHONE);
-  s.executer("INSERT INTO utilisateurs (id, abonne_id, nom, telephone, role, administrateur, actif, "
-             "mot_de_passe_provisoire, profil_id) VALUES ('" + std::string(INCONNU) + "', 'ailleurs', 'Ibrahima Sow', "
-             "'664000000', 'Direction', 1, 1, 0, '" + profil("direction") + "')");
+  s.executer(
+      "INSERT INTO utilisateurs (id, abonne_id, nom, telephone, role, administrateur, actif, "
+      "mot_de_passe_provisoire, profil_id) VALUES ('" +
+      std::string(INCONNU) +
+      "', 'ailleurs', 'Ibrahima Sow', "
+      "'664000000', 'Direction', 1, 1, 0, '" +
+      profil("direction") + "')");
   const Json profilComptable = {{"profilId", profil("comptable")}};
   struct Cas {
     const char* nom;
@@ -193,7 +200,8 @@ TEST_F(Comptes, OnlyAManagerActsAndOnlyOnAnotherAccountOfTheCompany) {
     const Json corps = std::string(quoi) == "profil"                    ? profilComptable
                        : std::string(quoi) == "mot-de-passe-provisoire" ? Json{{"motDePasse", "provisoire-2"}}
                                                                         : Json::object();
-    for (const Cas& c : cas) attendreRefus(geste(c.id, quoi, c.jeton, corps), c.statut, c.message, nullptr, std::string(quoi) + " : " + c.nom);
+    for (const Cas& c : cas)
+      attendreRefus(geste(c.id, quoi, c.jeton, corps), c.statut, c.message, nullptr, std::string(quoi) + " : " + c.nom);
   }
   EXPECT_EQ(compte("655102030").value()["profil_id"], profil("comptable"));
   EXPECT_EQ(compte(TELEPHONE).value()["actif"], 1);
@@ -221,8 +229,9 @@ TEST_F(Comptes, ACallerWithoutAReadableProfileManagesNothing) {
   };
   for (const Cas& c : cas) {
     const auto ecrire = [&](const Json& valeur) {
-      s.annuaire.societe("keroval")->ecrire(
-          [&](Connexion& x) { modifierLigne(x, c.table, c.id, {{c.colonne, valeur}}, "2026-11-09T10:00:00.000Z"); });
+      s.annuaire.societe("keroval")->ecrire([&](Connexion& x) {
+        modifierLigne(x, c.table, c.id, {{c.colonne, valeur}}, "2026-11-09T10:00:00.000Z");
+      });
     };
     ecrire(c.valeur);
     attendreRefus(geste(moussa, "desactiver", administrateur), 403, PAS_LE_GESTE, nullptr, c.nom);
@@ -252,7 +261,8 @@ TEST_F(Comptes, DeactivatingClosesTheSessionsEverywhereAndTheJournalNamesWhoDidI
 
   const auto lignes = journal();
   ASSERT_EQ(lignes.size(), 2U);
-  for (const auto& [ligne, fait] : {std::pair{lignes[0], "2026-11-09T11:00:00.000Z"}, {lignes[1], "2026-11-09T12:00:00.000Z"}}) {
+  for (const auto& [ligne, fait] :
+       {std::pair{lignes[0], "2026-11-09T11:00:00.000Z"}, {lignes[1], "2026-11-09T12:00:00.000Z"}}) {
     EXPECT_EQ(ligne["abonne_id"], s.abonneId);
     EXPECT_EQ(ligne["utilisateur_id"], idDe(TELEPHONE));
     EXPECT_EQ(ligne["ligne_id"], moussa);
@@ -264,7 +274,9 @@ TEST_F(Comptes, DeactivatingClosesTheSessionsEverywhereAndTheJournalNamesWhoDidI
 TEST_F(Comptes, ATemporaryPasswordReplacesTheOldOneAndClosesTheSessions) {
   const std::string moussa = cree("Moussa Diallo", TELEPHONE_MOUSSA, "operationnel");
   const std::string jeton = jetonDe(TELEPHONE_MOUSSA);
-  ASSERT_EQ(s.appeler("POST", "/api/auth/mot-de-passe", {{"ancien", PROVISOIRE}, {"nouveau", "definitif-1"}}, jeton).statut, 204);
+  ASSERT_EQ(
+      s.appeler("POST", "/api/auth/mot-de-passe", {{"ancien", PROVISOIRE}, {"nouveau", "definitif-1"}}, jeton).statut,
+      204);
   for (int i = 0; i < 6; ++i) connexion(TELEPHONE_MOUSSA, "oublie-1");  // forgotten, and now made to wait
 
   attendreRefus(geste(moussa, "mot-de-passe-provisoire", administrateur, {{"motDePasse", "court"}}), 422,
@@ -301,7 +313,8 @@ TEST_F(Comptes, OnlyAnAccountThatNeverSignedInIsDeletedAndItLeavesATombstone) {
   EXPECT_EQ(tombe["ligne_id"], moussa);
   EXPECT_GT(tombe["version"].get<std::int64_t>(), versionAvant);
   EXPECT_EQ(geste(moussa, "supprimer", administrateur).statut, 404);
-  EXPECT_EQ(creer(nouveau("Moussa Diallo", TELEPHONE_MOUSSA, "suivi"), administrateur).statut, 204);  // the number is free
+  EXPECT_EQ(creer(nouveau("Moussa Diallo", TELEPHONE_MOUSSA, "suivi"), administrateur).statut,
+            204);  // the number is free
 }
 
 TEST_F(Comptes, AChangeOfProfileGivesTheRightsAndTheRoleOfTheNewProfile) {
@@ -310,7 +323,8 @@ TEST_F(Comptes, AChangeOfProfileGivesTheRightsAndTheRoleOfTheNewProfile) {
   const std::string jeton = jetonDe(TELEPHONE_MOUSSA);
   attendreRefus(geste(fatou, "desactiver", jeton), 403, PAS_LE_GESTE, nullptr, "avant");
 
-  attendreRefus(geste(moussa, "profil", administrateur, {{"profilId", INCONNU}}), 422, PROFIL_ABSENT, "profilId", "inconnu");
+  attendreRefus(geste(moussa, "profil", administrateur, {{"profilId", INCONNU}}), 422, PROFIL_ABSENT, "profilId",
+                "inconnu");
   attendreRefus(geste(moussa, "profil", administrateur, {{"profil", profil("direction")}}), 400,
                 "La demande n'est pas lisible.", nullptr, "sans profilId");
   ASSERT_EQ(geste(moussa, "profil", administrateur, {{"profilId", profil("direction")}}).statut, 204);
@@ -339,7 +353,8 @@ TEST_F(Comptes, TheCompanyAlwaysKeepsAnActiveAccountManager) {
       {"se retirer le geste", "profil", {{"profilId", profil("suivi")}}},
       {"se supprimer", "supprimer", Json::object()},
   };
-  for (const Cas& c : cas) attendreRefus(geste(moussa, c.quoi, jetonMoussa, c.corps), 403, SON_PROPRE_COMPTE, nullptr, c.nom);
+  for (const Cas& c : cas)
+    attendreRefus(geste(moussa, c.quoi, jetonMoussa, c.corps), 403, SON_PROPRE_COMPTE, nullptr, c.nom);
   const Json dernier = compte(TELEPHONE_MOUSSA).value();
   EXPECT_EQ(dernier["actif"], 1);
   EXPECT_EQ(dernier["profil_id"], profil("direction"));

@@ -37,8 +37,7 @@ constexpr std::string_view TELEPHONE_PRIS = "Ce numéro de téléphone est déj�
 constexpr std::string_view CHOISISSEZ_LE_PROFIL = "Choisissez son profil.";
 constexpr std::string_view PROFIL_ABSENT =
     "Ce profil n'est pas arrivé au serveur : attendez que vos saisies partent, puis réessayez.";
-constexpr std::string_view DEJA_CONNECTE =
-    "Ce compte s'est déjà connecté : il ne se supprime pas, il se désactive.";
+constexpr std::string_view DEJA_CONNECTE = "Ce compte s'est déjà connecté : il ne se supprime pas, il se désactive.";
 
 Reponse refusDeSaisie(const socle::DefautDeSaisie& defaut) { return reponseErreur(422, defaut.message, defaut.champ); }
 
@@ -133,6 +132,14 @@ Reponse changerActif(Services& s, const Requete& requete, BaseSociete& base, std
   });
 }
 
+Reponse desactiver(Services& s, const Requete& requete, BaseSociete& base) {
+  return changerActif(s, requete, base, DESACTIVER, false);
+}
+
+Reponse reactiver(Services& s, const Requete& requete, BaseSociete& base) {
+  return changerActif(s, requete, base, REACTIVER, true);
+}
+
 Reponse changerDeProfil(Services& s, const Requete& requete, BaseSociete& base) {
   const auto profilId = texteDuCorps(requete, "profilId");
   if (!profilId) return reponseErreur(400, CORPS_ILLISIBLE);
@@ -167,7 +174,7 @@ Reponse donnerUnMotDePasseProvisoire(Services& s, const Requete& requete, BaseSo
     empreinte = s.motsDePasse.empreinte(*motDePasse);
     return std::nullopt;
   };
-  return surUnAutreCompte(base, requete, MOT_DE_PASSE_PROVISOIRE, maintenant, preparer, [&](Connexion& c, const Acteurs& a) {
+  const auto agir = [&](Connexion& c, const Acteurs& a) {
     const std::string instant = enTexteIso(maintenant);
     const std::string id = idDe(a.compte);
     remplacerLEmpreinte(c, id, empreinte, instant);
@@ -175,7 +182,8 @@ Reponse donnerUnMotDePasseProvisoire(Services& s, const Requete& requete, BaseSo
     fermerLesSessionsDe(c, id);
     oublierEchecs(c, colonne(a.compte, "telephone").get<std::string>());
     return reponseSansContenu();
-  });
+  };
+  return surUnAutreCompte(base, requete, MOT_DE_PASSE_PROVISOIRE, maintenant, preparer, agir);
 }
 
 struct NouvelUtilisateur {
@@ -243,10 +251,8 @@ std::vector<Route> routesUtilisateurs(Services& s) {
   return {
       route(CREER, creer),
       route(PROFIL, changerDeProfil),
-      route(DESACTIVER,
-            [](Services& s, const Requete& r, BaseSociete& base) { return changerActif(s, r, base, DESACTIVER, false); }),
-      route(REACTIVER,
-            [](Services& s, const Requete& r, BaseSociete& base) { return changerActif(s, r, base, REACTIVER, true); }),
+      route(DESACTIVER, desactiver),
+      route(REACTIVER, reactiver),
       route(SUPPRIMER, supprimer),
       route(MOT_DE_PASSE_PROVISOIRE, donnerUnMotDePasseProvisoire),
   };

@@ -19,9 +19,9 @@ std::optional<socle::DefautDeSaisie> defautDuNouveauCompte(std::string_view nom,
 
 std::optional<socle::DefautDeSaisie> defautDuMotDePasseDonne(std::string_view motDePasse) {
   if (socle::unicode::longueur(motDePasse) >= socle::LONGUEUR_MINIMALE_MOT_DE_PASSE) return std::nullopt;
-  return socle::DefautDeSaisie{"motDePasse", "Le mot de passe fait au moins " +
-                                                 std::to_string(socle::LONGUEUR_MINIMALE_MOT_DE_PASSE) +
-                                                 " caractères."};
+  return socle::DefautDeSaisie{
+      "motDePasse",
+      "Le mot de passe fait au moins " + std::to_string(socle::LONGUEUR_MINIMALE_MOT_DE_PASSE) + " caractères."};
 }
 
 std::string creerCompte(Connexion& connexion, std::string_view abonneId, const NouveauCompte& compte,
@@ -55,9 +55,10 @@ bool telephonePris(Connexion& connexion, std::string_view telephone) {
 
 void remplacerLEmpreinte(Connexion& connexion, std::string_view utilisateurId, std::string_view empreinte,
                          std::string_view instant) {
-  Instruction(connexion,
-              "INSERT INTO serveur_mots_de_passe (utilisateur_id, empreinte, change_le) VALUES (?, ?, ?) "
-              "ON CONFLICT (utilisateur_id) DO UPDATE SET empreinte = excluded.empreinte, change_le = excluded.change_le")
+  Instruction(
+      connexion,
+      "INSERT INTO serveur_mots_de_passe (utilisateur_id, empreinte, change_le) VALUES (?, ?, ?) "
+      "ON CONFLICT (utilisateur_id) DO UPDATE SET empreinte = excluded.empreinte, change_le = excluded.change_le")
       .lier(1, utilisateurId)
       .lier(2, empreinte)
       .lier(3, instant)
@@ -66,7 +67,9 @@ void remplacerLEmpreinte(Connexion& connexion, std::string_view utilisateurId, s
 
 void supprimerCompte(Connexion& connexion, std::string_view utilisateurId) {
   supprimerLigne(connexion, "utilisateurs", utilisateurId);
-  Instruction(connexion, "DELETE FROM serveur_mots_de_passe WHERE utilisateur_id = ?").lier(1, utilisateurId).executer();
+  Instruction(connexion, "DELETE FROM serveur_mots_de_passe WHERE utilisateur_id = ?")
+      .lier(1, utilisateurId)
+      .executer();
   fermerLesSessionsDe(connexion, utilisateurId);
 }
 
