@@ -75,7 +75,7 @@ socle::Resultat<Etape> cocherEtape(const Json& bon, std::string_view colonne) {
   if (demandee && renseigne(bon, demandee->colonne)) {
     return refuse("etape_deja_cochee", avecLeNom(ETAPE_DEJA_COCHEE, *demandee));
   }
-  return refuse("etape_hors_ordre", avecLeNom(ETAPE_HORS_ORDRE, *suivante), {avecLeNom(COCHEZ_D_ABORD, *suivante)});
+  return refuse("etape_hors_ordre", avecLeNom(ETAPE_HORS_ORDRE, *suivante), {.aFaire = avecLeNom(COCHEZ_D_ABORD, *suivante), .champ = std::nullopt});
 }
 
 Json enJson(const Etape& etape) {

@@ -62,10 +62,10 @@ std::string idDe(const Json& valeur) {
 
 Json etapeOuNul(const Etape* etape) { return etape ? enJson(*etape) : Json(nullptr); }
 
-template <class T>
-Json resultatEnJson(const socle::Resultat<T>& resultat) {
-  if (resultat.ok()) return {{"ok", true}, {"valeur", enJson(resultat.valeur())}};
-  return {{"ok", false}, {"refus", socle::enJson(resultat.refus())}};
+// The Resultat of a tick, with the step as JSON.
+Json enJson(const socle::Resultat<Etape>& resultat) {
+  if (!resultat.ok()) return socle::enJson(socle::Resultat<Json>(resultat.refus()));
+  return socle::enJson(socle::accepte(enJson(resultat.valeur())));
 }
 
 Json listeDe(auto const& textes) {
@@ -166,8 +166,8 @@ Groupe groupeMarketeur() {
          const auto retard = retardDe(argument(a, 1));
          return parLigne(a, 0, [&](const Json& b) { return enJson(pastilleDuBon(b, retard)); });
        }},
-      {"cocherEtape", [](const Json& a) -> Json { return resultatEnJson(cocherEtape(argument(a, 0), texte(a, 1))); }},
-      {"annulerBon", [](const Json& a) -> Json { return resultatEnJson(annulerBon(argument(a, 0))); }},
+      {"cocherEtape", [](const Json& a) -> Json { return enJson(cocherEtape(argument(a, 0), texte(a, 1))); }},
+      {"annulerBon", [](const Json& a) -> Json { return socle::enJson(annulerBon(argument(a, 0))); }},
 
       // Purchase orders.
       {"litresEnBons", [](const Json& a) -> Json { return litresEnBons(liste(a, 0)); }},

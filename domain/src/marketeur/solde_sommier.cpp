@@ -23,8 +23,10 @@ V lue(const std::map<std::string, V, std::less<>>& map, std::string_view cle) {
 
 MouvementsDesSommiers::MouvementsDesSommiers(const Json& bons, const Json& corrections) {
   for (const Json& bon : bons) {
-    if (renseigne(bon, "annule_le") || !renseigne(bon, "sommier_id")) continue;
-    ReserveEtEnleve& retraits = entree(retraits_, texteDe(bon, "sommier_id"));
+    if (renseigne(bon, "annule_le")) continue;
+    const std::string_view sommier = texteDe(bon, "sommier_id");
+    if (sommier.empty()) continue;
+    ReserveEtEnleve& retraits = entree(retraits_, sommier);
     (renseigne(bon, "charge_le") ? retraits.enleve : retraits.reserve) += entierDe(bon, "quantite_litres");
   }
   for (const Json& correction : corrections) {
