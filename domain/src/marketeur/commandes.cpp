@@ -1,11 +1,10 @@
 #include "marketeur/commandes.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "marketeur/lire_ligne.h"
-#include "marketeur/numero_bon.h"
 #include "socle/etats.h"
+#include "socle/formats.h"
 
 namespace ambrelune::marketeur {
 
@@ -20,11 +19,7 @@ std::string_view cleDe(EtatCommande etat) {
 }
 
 std::string_view libelleEtatCommande(EtatCommande etat) {
-  const std::string_view cle = cleDe(etat);
-  for (const socle::EtatNomme& nomme : socle::ETATS_DU_BON_DE_COMMANDE) {
-    if (nomme.cle == cle) return nomme.nom.court;
-  }
-  throw std::logic_error("pas de nom pour l'état « " + std::string(cle) + " »");
+  return socle::nomDEtat(socle::ETATS_DU_BON_DE_COMMANDE, cleDe(etat)).court;
 }
 
 std::int64_t litresEnBons(const Json& bons) {
@@ -50,7 +45,7 @@ EtatCommande etatCommande(const Json& commande, const Json& bons) {
 
 std::string numeroDeCommande(std::optional<std::int64_t> numero, bool enTete) {
   if (numero) return (enTete ? "N° " : "n° ") + std::to_string(*numero);
-  std::string texte(NUMERO_A_VENIR);
+  std::string texte(socle::NUMERO_A_VENIR);
   if (enTete) texte[0] = 'N';
   return texte;
 }

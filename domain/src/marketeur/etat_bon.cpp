@@ -1,7 +1,5 @@
 #include "marketeur/etat_bon.h"
 
-#include <stdexcept>
-
 #include "marketeur/lire_ligne.h"
 #include "socle/calendrier.h"
 #include "socle/dates.h"
@@ -18,10 +16,7 @@ constexpr std::string_view RETOUR_RECU_LE = "Retour reçu le {jour}";
 
 // The short name of a note state, from the one table of state names.
 std::string courtDe(std::string_view cle) {
-  for (const socle::EtatNomme& etat : socle::ETATS_DU_BON_DE_LIVRAISON) {
-    if (etat.cle == cle) return std::string(etat.nom.court);
-  }
-  throw std::logic_error("pas de nom pour l'état « " + std::string(cle) + " »");
+  return std::string(socle::nomDEtat(socle::ETATS_DU_BON_DE_LIVRAISON, cle).court);
 }
 
 std::string retourRecuLe(const Json& bon, const std::optional<Retard>& retard) {

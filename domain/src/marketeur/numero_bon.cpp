@@ -4,6 +4,7 @@
 #include <compare>
 
 #include "marketeur/lire_ligne.h"
+#include "socle/formats.h"
 
 namespace ambrelune::marketeur {
 
@@ -21,7 +22,7 @@ int signe(std::strong_ordering ordre) { return ordre < 0 ? -1 : ordre > 0 ? 1 : 
 
 std::string formaterNumeroBon(std::string_view prefixe, std::optional<std::int64_t> annee,
                               std::optional<std::int64_t> numero) {
-  if (!annee || !numero) return std::string(NUMERO_A_VENIR);
+  if (!annee || !numero) return std::string(socle::NUMERO_A_VENIR);
   const std::int64_t siecle = *annee % 100;
   return std::string(prefixe) + "/" + chiffres(siecle < 0 ? -siecle : siecle, 2) + "/" + chiffres(*numero, 3);
 }

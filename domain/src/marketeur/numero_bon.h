@@ -12,9 +12,6 @@
 
 namespace ambrelune::marketeur {
 
-// The text of a document the server or the issuing desk has not numbered yet.
-inline constexpr std::string_view NUMERO_A_VENIR = "numéro à venir";
-
 // Prefix, slash, the year's last two digits, slash, the number on at least three digits:
 // ("KVR", 2026, 37) → "KVR/26/037", ("KVR", 2026, 1204) → "KVR/26/1204"; NUMERO_A_VENIR without year
 // or number.

@@ -120,7 +120,6 @@ Json etapesBon() {
 
 Groupe groupeMarketeur() {
   return {
-      {"NUMERO_A_VENIR", [](const Json&) -> Json { return NUMERO_A_VENIR; }},
       {"ETAPES_BON", [](const Json&) -> Json { return etapesBon(); }},
       {"NOMBRE_ETAPES", [](const Json&) -> Json { return NOMBRE_ETAPES; }},
       {"RETOUR_EN_RETARD_JOURS", [](const Json&) -> Json { return RETOUR_EN_RETARD_JOURS; }},

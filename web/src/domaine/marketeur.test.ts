@@ -4,7 +4,6 @@ import { chargerDomaine } from './module';
 import {
   ETAPES_BON,
   LIBELLE_ETAT_COMMANDE,
-  NUMERO_A_VENIR,
   type BonAvancement,
   type SommierAvecSolde,
   cocherEtape,
@@ -48,7 +47,6 @@ const sommier = (id: string, solde: number, ouvert_le: string): SommierAvecSolde
 
 describe('the marketer facade', () => {
   it('fills its constants from the domain', () => {
-    expect(NUMERO_A_VENIR).toBe('numéro à venir');
     expect(ETAPES_BON.map((e) => e.rang)).toEqual([1, 2, 3, 4, 5, 6, 7, 8]);
     expect(LIBELLE_ETAT_COMMANDE.en_partie_servie).toBe('En partie servi');
   });

@@ -122,7 +122,6 @@ export interface ChiffresDuBon {
   bonneZone: boolean;
 }
 
-export let NUMERO_A_VENIR = '';
 export let ETAPES_BON: Etape[] = [];
 export let NOMBRE_ETAPES = 0;
 export let RETOUR_EN_RETARD_JOURS = 0;
@@ -130,7 +129,6 @@ export let COLONNES_FIGEES_A_L_IMPRESSION: (keyof LigneBonsLivraison)[] = [];
 export let COLONNES_IMMUABLES_DU_BON: (keyof LigneBonsLivraison)[] = [];
 export let LIBELLE_ETAT_COMMANDE = {} as Record<EtatCommande, string>;
 quandCharge(() => {
-  NUMERO_A_VENIR = appeler('NUMERO_A_VENIR');
   ETAPES_BON = appeler('ETAPES_BON');
   NOMBRE_ETAPES = appeler('NOMBRE_ETAPES');
   RETOUR_EN_RETARD_JOURS = appeler('RETOUR_EN_RETARD_JOURS');
@@ -143,7 +141,7 @@ const numeroDuBon = (bon: NumeroDeBon): NumeroDeBon => ({ annee: bon.annee, nume
 
 // Delivery notes.
 
-/** "KVR/26/037", or NUMERO_A_VENIR without year or number. */
+/** "KVR/26/037", or "numéro à venir" without year or number. */
 export const formaterNumeroBon = (
   numeros: readonly (NumeroDeBon & { prefixe: string | null })[],
 ): string[] =>
