@@ -23,8 +23,7 @@ int signe(std::strong_ordering ordre) { return ordre < 0 ? -1 : ordre > 0 ? 1 : 
 std::string formaterNumeroBon(std::string_view prefixe, std::optional<std::int64_t> annee,
                               std::optional<std::int64_t> numero) {
   if (!annee || !numero) return std::string(socle::NUMERO_A_VENIR);
-  const std::int64_t siecle = *annee % 100;
-  return std::string(prefixe) + "/" + chiffres(siecle < 0 ? -siecle : siecle, 2) + "/" + chiffres(*numero, 3);
+  return std::string(prefixe) + "/" + chiffres(*annee % 100, 2) + "/" + chiffres(*numero, 3);
 }
 
 std::int64_t numeroBonSuivant(const Json& bonsExistants, std::int64_t annee, const SuiteDesBons& suite) {
