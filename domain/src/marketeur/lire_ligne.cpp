@@ -1,21 +1,13 @@
 #include "marketeur/lire_ligne.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
 
 namespace {
-
-constexpr std::int64_t ENTIER_SUR = 9007199254740991;  // 2^53 − 1
-
-const Json& valeur(const Json& ligne, std::string_view colonne) {
-  static const Json nul;
-  if (!ligne.is_object()) throw std::invalid_argument("une ligne est un objet");
-  const auto it = ligne.find(colonne);
-  return it == ligne.end() ? nul : *it;
-}
 
 [[noreturn]] void malTypee(std::string_view colonne, const char* attendu) {
   throw std::invalid_argument("colonne " + std::string(colonne) + " : " + attendu + " attendu");
@@ -24,29 +16,15 @@ const Json& valeur(const Json& ligne, std::string_view colonne) {
 }  // namespace
 
 bool renseigne(const Json& ligne, std::string_view colonne) {
-  const Json& v = valeur(ligne, colonne);
-  return !v.is_null() && !(v.is_string() && v.get_ref<const std::string&>().empty());
+  return socle::estRenseigne(socle::valeurDe(ligne, colonne));
 }
 
 std::optional<std::int64_t> entierOuNulDe(const Json& ligne, std::string_view colonne) {
-  const Json& v = valeur(ligne, colonne);
-  if (v.is_null()) return std::nullopt;
-  if (v.is_number_integer()) {
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(ENTIER_SUR)) {
-      malTypee(colonne, "entier");
-    }
-    const auto n = v.get<std::int64_t>();
-    if (n > ENTIER_SUR || n < -ENTIER_SUR) malTypee(colonne, "entier");
-    return n;
-  }
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > static_cast<double>(ENTIER_SUR)) {
-      malTypee(colonne, "entier");
-    }
-    return static_cast<std::int64_t>(d);
-  }
-  malTypee(colonne, "entier");
+  const Json& valeur = socle::valeurDe(ligne, colonne);
+  if (valeur.is_null()) return std::nullopt;
+  const auto entier = socle::entierSur(valeur);
+  if (!entier) malTypee(colonne, "entier");
+  return entier;
 }
 
 std::int64_t entierDe(const Json& ligne, std::string_view colonne) {
@@ -54,10 +32,10 @@ std::int64_t entierDe(const Json& ligne, std::string_view colonne) {
 }
 
 std::string_view texteDe(const Json& ligne, std::string_view colonne) {
-  const Json& v = valeur(ligne, colonne);
-  if (v.is_null()) return {};
-  if (!v.is_string()) malTypee(colonne, "texte");
-  return v.get_ref<const std::string&>();
+  const Json& valeur = socle::valeurDe(ligne, colonne);
+  if (valeur.is_null()) return {};
+  if (!valeur.is_string()) malTypee(colonne, "texte");
+  return valeur.get_ref<const std::string&>();
 }
 
 }  // namespace ambrelune::marketeur

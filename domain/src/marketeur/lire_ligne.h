@@ -1,6 +1,7 @@
-// How the marketer's computations read a row (a column-to-value record): a column is set when it is
-// neither absent, null nor empty text; a quantity or a number is a safe integer, null reading as
-// nothing. A value of another type is a caller's mistake: std::invalid_argument.
+// How the marketer's computations read a row, through the foundation's value kit (socle/valeurs.h):
+// a column is set when it is neither absent, null nor empty text; a quantity or a number is a safe
+// integer, null reading as nothing. A value of another type is a caller's mistake:
+// std::invalid_argument.
 #pragma once
 
 #include <cstdint>
