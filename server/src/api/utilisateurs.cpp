@@ -164,7 +164,7 @@ Reponse supprimer(Services& s, const Requete& requete, BaseSociete& base) {
 }
 
 // The new password is hashed between the two checks, out of any transaction.
-Reponse donnerUnMotDePasseProvisoire(Services& s, const Requete& requete, BaseSociete& base) {
+Reponse motDePasseProvisoire(Services& s, const Requete& requete, BaseSociete& base) {
   const auto motDePasse = texteDuCorps(requete, "motDePasse");
   if (!motDePasse) return reponseErreur(400, CORPS_ILLISIBLE);
   const Instant maintenant = s.horloge.maintenant();
@@ -254,7 +254,7 @@ std::vector<Route> routesUtilisateurs(Services& s) {
       route(DESACTIVER, desactiver),
       route(REACTIVER, reactiver),
       route(SUPPRIMER, supprimer),
-      route(MOT_DE_PASSE_PROVISOIRE, donnerUnMotDePasseProvisoire),
+      route(MOT_DE_PASSE_PROVISOIRE, motDePasseProvisoire),
   };
 }
 
