@@ -8,5 +8,6 @@ namespace ambrelune::pont {
 Groupe groupeSocle();
 Groupe groupeCatalogue();
 Groupe groupeDroits();
+Groupe groupeMarketeur();
 
 }  // namespace ambrelune::pont

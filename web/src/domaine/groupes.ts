@@ -2,6 +2,7 @@
 // names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
 import * as droits from './droits';
+import * as marketeur from './marketeur';
 import * as socle from './socle';
 
-export const GROUPES = { socle, catalogue, droits } as const;
+export const GROUPES = { socle, catalogue, droits, marketeur } as const;

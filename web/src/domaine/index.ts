@@ -2,5 +2,6 @@
 export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
+export * from './marketeur';
 export type * from './ecriture';
 export * from './droits';
