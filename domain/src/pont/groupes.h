@@ -7,5 +7,6 @@ namespace ambrelune::pont {
 
 Groupe groupeSocle();
 Groupe groupeCatalogue();
+Groupe groupeReferentiels();
 
 }  // namespace ambrelune::pont

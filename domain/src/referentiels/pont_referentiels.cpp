@@ -1,0 +1,149 @@
+// Reference data over the bridge, under the names TypeScript and the command line use. Rows cross as
+// JSON objects; what a screen works out for each row of a list (whether an override changes anything,
+// which amounts it sets) takes the list and answers one value per row.
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "pont/arguments.h"
+#include "pont/groupes.h"
+#include "pont/reponses.h"
+#include "referentiels/destinations.h"
+#include "referentiels/grille.h"
+#include "referentiels/par_litre.h"
+#include "referentiels/produits.h"
+#include "referentiels/structures.h"
+#include "referentiels/structures_en_vigueur.h"
+
+namespace ambrelune::pont {
+
+namespace {
+
+using namespace referentiels;
+
+[[noreturn]] void attenduA(std::size_t rang, const std::string& quoi) {
+  throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : " + quoi + " attendu");
+}
+
+const Json& ligne(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (!valeur.is_object()) attenduA(rang, "une ligne");
+  return valeur;
+}
+
+const Json& ligneOuNulle(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (!valeur.is_object() && !valeur.is_null()) attenduA(rang, "une ligne ou null");
+  return valeur;
+}
+
+// A list of rows; null elements allowed where an override may be missing.
+const Json& lignes(const Json& arguments, std::size_t rang, bool nullesPermises = false) {
+  const Json& valeurs = liste(arguments, rang);
+  for (const Json& valeur : valeurs) {
+    if (!valeur.is_object() && !(nullesPermises && valeur.is_null())) attenduA(rang, "une liste de lignes");
+  }
+  return valeurs;
+}
+
+double nombre(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (!valeur.is_number()) attenduA(rang, "nombre");
+  return valeur.get<double>();
+}
+
+SaisieDestination saisieDestination(const Json& arguments, std::size_t rang) {
+  const Json& saisie = argument(arguments, rang);
+  const auto champ = [&](const char* cle) -> const Json& {
+    if (!saisie.is_object() || !saisie.contains(cle)) attenduA(rang, "{nom, tarif, active}");
+    return saisie[cle];
+  };
+  const Json &nom = champ("nom"), &tarif = champ("tarif"), &active = champ("active");
+  if (!nom.is_string() || !tarif.is_string() || !active.is_boolean()) attenduA(rang, "{nom, tarif, active}");
+  return {nom.get<std::string>(), tarif.get<std::string>(), active.get<bool>()};
+}
+
+MontantsSaisis montantsSaisis(const Json& arguments, std::size_t rang) {
+  const Json& saisis = argument(arguments, rang);
+  if (!saisis.is_object()) attenduA(rang, "{montant: texte}");
+  MontantsSaisis montants;
+  for (const auto& [montant, texte] : saisis.items()) {
+    if (!texte.is_string()) attenduA(rang, "{montant: texte}");
+    montants.emplace(montant, texte.get<std::string>());
+  }
+  return montants;
+}
+
+Json enJson(const std::optional<socle::DefautDeSaisie>& erreur) {
+  if (!erreur) return nullptr;
+  return {{"champ", erreur->champ}, {"message", erreur->message}};
+}
+
+template <class Changement>
+Json enJson(const Changement& changement) {
+  return {{"colonnes", changement.colonnes}, {"erreur", enJson(changement.erreur)}};
+}
+
+// One answer per row of the list at `rang`.
+template <class ParLigne>
+Json parLigne(const Json& arguments, std::size_t rang, ParLigne reponse) {
+  Json reponses = Json::array();
+  for (const Json& surcharge : lignes(arguments, rang, true)) reponses.push_back(reponse(surcharge));
+  return reponses;
+}
+
+}  // namespace
+
+Groupe groupeReferentiels() {
+  return {
+      {"ESSENCE", [](const Json&) -> Json { return ESSENCE; }},
+      {"GASOIL", [](const Json&) -> Json { return GASOIL; }},
+      {"MONTANTS_DE_STRUCTURE", [](const Json&) -> Json { return MONTANTS_DE_STRUCTURE; }},
+      {"LIBELLES_DES_MONTANTS",
+       [](const Json&) -> Json {
+         Json libelles = Json::object();
+         for (std::size_t i = 0; i < MONTANTS_DE_STRUCTURE.size(); ++i) {
+           libelles[std::string(MONTANTS_DE_STRUCTURE[i])] = LIBELLES_DES_MONTANTS[i];
+         }
+         return libelles;
+       }},
+
+      {"duProduit", [](const Json& a) -> Json { return duProduit(texte(a, 0), texteOuNul(a, 1)); }},
+      {"nomDuProduit", [](const Json& a) -> Json { return nomDuProduit(texte(a, 0), texteOuNul(a, 1)); }},
+      {"litresDepuisTonnes", [](const Json& a) -> Json { return litresDepuisTonnes(nombre(a, 0), entier(a, 1)); }},
+
+      {"destinationEffective",
+       [](const Json& a) -> Json { return destinationEffective(ligne(a, 0), ligneOuNulle(a, 1)); }},
+      {"destinationsEffectives",
+       [](const Json& a) -> Json { return destinationsEffectives(lignes(a, 0), lignes(a, 1)); }},
+      {"structureEffective", [](const Json& a) -> Json { return structureEffective(ligne(a, 0), ligneOuNulle(a, 1)); }},
+      {"structuresEffectives",
+       [](const Json& a) -> Json { return structuresEffectives(lignes(a, 0), lignes(a, 1)); }},
+
+      {"margeDePerequation", [](const Json& a) -> Json { return margeDePerequation(entier(a, 0), entier(a, 1)); }},
+      {"zoneDeLaDestination",
+       [](const Json& a) -> Json { return nomDe(zoneDeLaDestination(entier(a, 0), entier(a, 1))); }},
+      {"formaterEcartParLitre", [](const Json& a) -> Json { return formaterEcartParLitre(entier(a, 0)); }},
+      {"comparerAuPrixDuDetaillant",
+       [](const Json& a) -> Json {
+         const auto comparaison = comparerAuPrixDuDetaillant(entier(a, 0), entier(a, 1));
+         return {{"sens", nomDe(comparaison.sens)}, {"ecart", comparaison.ecart}};
+       }},
+
+      {"moisDesStructures", [](const Json& a) -> Json { return moisDesStructures(textes(a, 0)); }},
+      {"structureEnVigueur", [](const Json& a) -> Json { return ouNul(structureEnVigueur(textes(a, 0), texte(a, 1))); }},
+      {"datePublicationDuMois",
+       [](const Json& a) -> Json { return ouNul(datePublicationDuMois(lignes(a, 0), texte(a, 1))); }},
+      {"derniereMiseAJour", [](const Json& a) -> Json { return ouNul(derniereMiseAJour(lignes(a, 0))); }},
+
+      {"parLitreDepuisTexte", [](const Json& a) -> Json { return ouNul(parLitreDepuisTexte(texte(a, 0))); }},
+      {"changementDeDestination",
+       [](const Json& a) -> Json { return enJson(changementDeDestination(ligne(a, 0), saisieDestination(a, 1))); }},
+      {"changementDeStructure",
+       [](const Json& a) -> Json { return enJson(changementDeStructure(ligne(a, 0), montantsSaisis(a, 1))); }},
+      {"destinationModifiee", [](const Json& a) -> Json { return parLigne(a, 0, destinationModifiee); }},
+      {"montantsModifies", [](const Json& a) -> Json { return parLigne(a, 0, montantsModifies); }},
+  };
+}
+
+}  // namespace ambrelune::pont
