@@ -1,8 +1,6 @@
 // Reference data over the bridge, under the names TypeScript and the command line use. Rows cross as
 // JSON objects; what a screen works out for each row of a list (whether an override changes anything,
 // which amounts it sets) takes the list and answers one value per row.
-#include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "pont/arguments.h"
@@ -21,19 +19,15 @@ namespace {
 
 using namespace referentiels;
 
-[[noreturn]] void attenduA(std::size_t rang, const std::string& quoi) {
-  throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : " + quoi + " attendu");
-}
-
 const Json& ligne(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
-  if (!valeur.is_object()) attenduA(rang, "une ligne");
+  if (!valeur.is_object()) attendu(rang, "une ligne");
   return valeur;
 }
 
 const Json& ligneOuNulle(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
-  if (!valeur.is_object() && !valeur.is_null()) attenduA(rang, "une ligne ou null");
+  if (!valeur.is_object() && !valeur.is_null()) attendu(rang, "une ligne ou null");
   return valeur;
 }
 
@@ -41,46 +35,42 @@ const Json& ligneOuNulle(const Json& arguments, std::size_t rang) {
 const Json& lignes(const Json& arguments, std::size_t rang, bool nullesPermises = false) {
   const Json& valeurs = liste(arguments, rang);
   for (const Json& valeur : valeurs) {
-    if (!valeur.is_object() && !(nullesPermises && valeur.is_null())) attenduA(rang, "une liste de lignes");
+    if (!valeur.is_object() && !(nullesPermises && valeur.is_null())) attendu(rang, "une liste de lignes");
   }
   return valeurs;
 }
 
 double nombre(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
-  if (!valeur.is_number()) attenduA(rang, "nombre");
+  if (!valeur.is_number()) attendu(rang, "nombre");
   return valeur.get<double>();
 }
 
 SaisieDestination saisieDestination(const Json& arguments, std::size_t rang) {
   const Json& saisie = argument(arguments, rang);
   const auto champ = [&](const char* cle) -> const Json& {
-    if (!saisie.is_object() || !saisie.contains(cle)) attenduA(rang, "{nom, tarif, active}");
+    if (!saisie.is_object() || !saisie.contains(cle)) attendu(rang, "{nom, tarif, active}");
     return saisie[cle];
   };
   const Json &nom = champ("nom"), &tarif = champ("tarif"), &active = champ("active");
-  if (!nom.is_string() || !tarif.is_string() || !active.is_boolean()) attenduA(rang, "{nom, tarif, active}");
+  if (!nom.is_string() || !tarif.is_string() || !active.is_boolean()) attendu(rang, "{nom, tarif, active}");
   return {nom.get<std::string>(), tarif.get<std::string>(), active.get<bool>()};
 }
 
 MontantsSaisis montantsSaisis(const Json& arguments, std::size_t rang) {
   const Json& saisis = argument(arguments, rang);
-  if (!saisis.is_object()) attenduA(rang, "{montant: texte}");
+  if (!saisis.is_object()) attendu(rang, "{montant: texte}");
   MontantsSaisis montants;
   for (const auto& [montant, texte] : saisis.items()) {
-    if (!texte.is_string()) attenduA(rang, "{montant: texte}");
+    if (!texte.is_string()) attendu(rang, "{montant: texte}");
     montants.emplace(montant, texte.get<std::string>());
   }
   return montants;
 }
 
-Json enJson(const std::optional<socle::DefautDeSaisie>& erreur) {
-  if (!erreur) return nullptr;
-  return {{"champ", erreur->champ}, {"message", erreur->message}};
-}
-
+// {colonnes, erreur}: what an edit writes, or the fault that stops it.
 template <class Changement>
-Json enJson(const Changement& changement) {
+Json changementEnJson(const Changement& changement) {
   return {{"colonnes", changement.colonnes}, {"erreur", enJson(changement.erreur)}};
 }
 
@@ -138,9 +128,9 @@ Groupe groupeReferentiels() {
 
       {"parLitreDepuisTexte", [](const Json& a) -> Json { return ouNul(parLitreDepuisTexte(texte(a, 0))); }},
       {"changementDeDestination",
-       [](const Json& a) -> Json { return enJson(changementDeDestination(ligne(a, 0), saisieDestination(a, 1))); }},
+       [](const Json& a) -> Json { return changementEnJson(changementDeDestination(ligne(a, 0), saisieDestination(a, 1))); }},
       {"changementDeStructure",
-       [](const Json& a) -> Json { return enJson(changementDeStructure(ligne(a, 0), montantsSaisis(a, 1))); }},
+       [](const Json& a) -> Json { return changementEnJson(changementDeStructure(ligne(a, 0), montantsSaisis(a, 1))); }},
       {"destinationModifiee", [](const Json& a) -> Json { return parLigne(a, 0, destinationModifiee); }},
       {"montantsModifies", [](const Json& a) -> Json { return parLigne(a, 0, montantsModifies); }},
   };

@@ -3,4 +3,5 @@ export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
 export type * from './ecriture';
+export * from './droits';
 export * from './referentiels';
