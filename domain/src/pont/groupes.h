@@ -9,5 +9,6 @@ Groupe groupeSocle();
 Groupe groupeCatalogue();
 Groupe groupeDroits();
 Groupe groupeReferentiels();
+Groupe groupeMarketeur();
 
 }  // namespace ambrelune::pont
