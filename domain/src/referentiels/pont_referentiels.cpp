@@ -1,6 +1,7 @@
 // Reference data over the bridge, under the names TypeScript and the command line use. Rows cross as
-// JSON objects; what a screen works out for each row of a list (whether an override changes anything,
-// which amounts it sets) takes the list and answers one value per row.
+// JSON objects; what a screen works out for each row of a list (a product's words, a tariff's zone and
+// margin, whether an override changes anything) takes the list and answers one value per row, in order.
+#include <stdexcept>
 #include <string>
 
 #include "pont/arguments.h"
@@ -12,6 +13,7 @@
 #include "referentiels/produits.h"
 #include "referentiels/structures.h"
 #include "referentiels/structures_en_vigueur.h"
+#include "socle/valeurs.h"
 
 namespace ambrelune::pont {
 
@@ -31,11 +33,10 @@ const Json& ligneOuNulle(const Json& arguments, std::size_t rang) {
   return valeur;
 }
 
-// A list of rows; null elements allowed where an override may be missing.
-const Json& lignes(const Json& arguments, std::size_t rang, bool nullesPermises = false) {
+const Json& lignes(const Json& arguments, std::size_t rang) {
   const Json& valeurs = liste(arguments, rang);
   for (const Json& valeur : valeurs) {
-    if (!valeur.is_object() && !(nullesPermises && valeur.is_null())) attendu(rang, "une liste de lignes");
+    if (!valeur.is_object()) attendu(rang, "une liste de lignes");
   }
   return valeurs;
 }
@@ -74,12 +75,23 @@ Json changementEnJson(const Changement& changement) {
   return {{"colonnes", changement.colonnes}, {"erreur", enJson(changement.erreur)}};
 }
 
-// One answer per row of the list at `rang`.
-template <class ParLigne>
-Json parLigne(const Json& arguments, std::size_t rang, ParLigne reponse) {
-  Json reponses = Json::array();
-  for (const Json& surcharge : lignes(arguments, rang, true)) reponses.push_back(reponse(surcharge));
-  return reponses;
+// An element {produitId, nom}: the product's id and its name, null when unknown.
+std::string produitIdDe(const Json& produit) {
+  const Json& id = champ(produit, "produitId");
+  if (!id.is_string()) throw std::invalid_argument("« produitId » : texte attendu");
+  return id.get<std::string>();
+}
+std::optional<std::string> nomDuProduitDe(const Json& produit) {
+  const Json& nom = socle::valeurDe(produit, "nom");
+  if (nom.is_null()) return std::nullopt;
+  if (!nom.is_string()) throw std::invalid_argument("« nom » : texte ou null attendu");
+  return nom.get<std::string>();
+}
+
+// An element that is an override row or null.
+const Json& surchargeOuNulle(const Json& surcharge) {
+  if (!surcharge.is_object() && !surcharge.is_null()) throw std::invalid_argument("une ligne ou null attendue");
+  return surcharge;
 }
 
 }  // namespace
@@ -98,8 +110,14 @@ Groupe groupeReferentiels() {
          return libelles;
        }},
 
-      {"duProduit", [](const Json& a) -> Json { return duProduit(texte(a, 0), texteOuNul(a, 1)); }},
-      {"nomDuProduit", [](const Json& a) -> Json { return nomDuProduit(texte(a, 0), texteOuNul(a, 1)); }},
+      {"duProduit",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& p) { return duProduit(produitIdDe(p), nomDuProduitDe(p)); });
+       }},
+      {"nomDuProduit",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& p) { return nomDuProduit(produitIdDe(p), nomDuProduitDe(p)); });
+       }},
       {"litresDepuisTonnes", [](const Json& a) -> Json { return litresDepuisTonnes(nombre(a, 0), entier(a, 1)); }},
 
       {"destinationEffective",
@@ -110,14 +128,32 @@ Groupe groupeReferentiels() {
       {"structuresEffectives",
        [](const Json& a) -> Json { return structuresEffectives(lignes(a, 0), lignes(a, 1)); }},
 
-      {"margeDePerequation", [](const Json& a) -> Json { return margeDePerequation(entier(a, 0), entier(a, 1)); }},
+      {"margeDePerequation",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& d) {
+           return margeDePerequation(entierDans(d, "perequation"), entierDans(d, "tarif"));
+         });
+       }},
       {"zoneDeLaDestination",
-       [](const Json& a) -> Json { return nomDe(zoneDeLaDestination(entier(a, 0), entier(a, 1))); }},
-      {"formaterEcartParLitre", [](const Json& a) -> Json { return formaterEcartParLitre(entier(a, 0)); }},
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& d) {
+           return nomDe(zoneDeLaDestination(entierDans(d, "tarif"), entierDans(d, "perequation")));
+         });
+       }},
+      {"formaterEcartParLitre",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& centimes) {
+           const auto n = entierSur(centimes);
+           if (!n) throw std::invalid_argument("un écart est un entier de centimes");
+           return formaterEcartParLitre(*n);
+         });
+       }},
       {"comparerAuPrixDuDetaillant",
        [](const Json& a) -> Json {
-         const auto comparaison = comparerAuPrixDuDetaillant(entier(a, 0), entier(a, 1));
-         return {{"sens", nomDe(comparaison.sens)}, {"ecart", comparaison.ecart}};
+         return parLigne(a, 0, [](const Json& p) -> Json {
+           const auto comparaison = comparerAuPrixDuDetaillant(entierDans(p, "prixConvenu"), entierDans(p, "prixDetaillant"));
+           return {{"sens", nomDe(comparaison.sens)}, {"ecart", comparaison.ecart}};
+         });
        }},
 
       {"moisDesStructures", [](const Json& a) -> Json { return moisDesStructures(textes(a, 0)); }},
@@ -131,8 +167,14 @@ Groupe groupeReferentiels() {
        [](const Json& a) -> Json { return changementEnJson(changementDeDestination(ligne(a, 0), saisieDestination(a, 1))); }},
       {"changementDeStructure",
        [](const Json& a) -> Json { return changementEnJson(changementDeStructure(ligne(a, 0), montantsSaisis(a, 1))); }},
-      {"destinationModifiee", [](const Json& a) -> Json { return parLigne(a, 0, destinationModifiee); }},
-      {"montantsModifies", [](const Json& a) -> Json { return parLigne(a, 0, montantsModifies); }},
+      {"destinationModifiee",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& s) { return destinationModifiee(surchargeOuNulle(s)); });
+       }},
+      {"montantsModifies",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& s) { return montantsModifies(surchargeOuNulle(s)); });
+       }},
   };
 }
 

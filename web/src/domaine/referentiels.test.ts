@@ -32,7 +32,14 @@ const surcharge: LigneDestinationsAbonne = {
 
 describe('reference data through the facade', () => {
   const cas: Array<[string, () => unknown, unknown]> = [
-    ['names products', () => [d.duProduit(d.ESSENCE), d.duProduit('huile', 'Huile'), d.nomDuProduit(d.GASOIL)], ["d'essence", "d'huile", 'Gasoil']],
+    [
+      'names products',
+      () => [
+        d.duProduit([{ produitId: d.ESSENCE }, { produitId: 'huile', nom: 'Huile' }]),
+        d.nomDuProduit([{ produitId: d.GASOIL }]),
+      ],
+      [["d'essence", "d'huile"], ['Gasoil']],
+    ],
     ['turns tonnes into whole litres', () => d.litresDepuisTonnes(0.35, 1350), 473],
     ['labels the amounts', () => d.LIBELLES_DES_MONTANTS[d.MONTANTS_DE_STRUCTURE[5]!], 'Péréquation'],
     [
@@ -42,9 +49,18 @@ describe('reference data through the facade', () => {
     ],
     ['tells which overrides change something', () => d.destinationModifiee([surcharge, null]), [true, false]],
     [
-      'places a tariff on the grid',
-      () => [d.zoneDeLaDestination(0, 99000), d.formaterEcartParLitre(d.margeDePerequation(99000, 158235))],
-      ['manquant', '\u2212592,35'],
+      'places tariffs on the grid',
+      () => {
+        const grille = [
+          { tarif: 0, perequation: 99000 },
+          { tarif: 158235, perequation: 99000 },
+        ];
+        return [d.zoneDeLaDestination(grille), d.formaterEcartParLitre(d.margeDePerequation(grille))];
+      },
+      [
+        ['manquant', 'hors'],
+        ['+990', '\u2212592,35'],
+      ],
     ],
     ['reads a typed tariff', () => ['10 450', '-5', '1,234'].map(d.parLitreDepuisTexte), [1045000, null, null]],
     [

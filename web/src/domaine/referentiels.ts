@@ -1,7 +1,7 @@
 // Reference data, typed: product words, the company's effective destinations and price structures, the
 // grid comparisons, the structure in force and what an edit of a destination or a structure writes. Each
-// is the C++ function of the same name; where a screen asks the same of every row of a list (whether an
-// override changes anything, which amounts it sets) the function takes the list and answers one value
+// is the C++ function of the same name; what a screen asks of every row of a list (a product's words, a
+// tariff's zone and margin, whether an override changes anything) takes the list and answers one value
 // per row, in its order.
 import type {
   LigneDestinations,
@@ -40,11 +40,18 @@ quandCharge(() => {
 
 // Products.
 
+/** A product as its words need it: its id, and its name when known. */
+export interface ProduitNomme {
+  produitId: string;
+  nom?: string | null;
+}
+
 /** After a quantity: "d'essence", "de gasoil", "d'huile", "de pétrole". */
-export const duProduit = (produitId: string, nom?: string | null): string => appeler('duProduit', produitId, nom ?? null);
+export const duProduit = (produits: readonly ProduitNomme[]): string[] =>
+  appeler('duProduit', produits.map(({ produitId, nom }) => ({ produitId, nom: nom ?? null })));
 /** "Essence", "Gasoil", or the name (the id when it is blank) with a capital. */
-export const nomDuProduit = (produitId: string, nom?: string | null): string =>
-  appeler('nomDuProduit', produitId, nom ?? null);
+export const nomDuProduit = (produits: readonly ProduitNomme[]): string[] =>
+  appeler('nomDuProduit', produits.map(({ produitId, nom }) => ({ produitId, nom: nom ?? null })));
 /** To the nearest whole litre, a half rounding up, from the tonnes taken to the kilo. */
 export const litresDepuisTonnes = (tonnes: number, litresParTonne: number): number =>
   appeler('litresDepuisTonnes', tonnes, litresParTonne);
@@ -86,15 +93,24 @@ export interface ComparaisonAuDetaillant {
   ecart: number;
 }
 
+/** A destination's tariff against the equalisation it is read with. */
+export interface TarifEtPerequation {
+  tarif: number;
+  perequation: number;
+}
+
 /** perequation − tarif: positive in the good zone. */
-export const margeDePerequation = (perequation: number, tarif: number): number =>
-  appeler('margeDePerequation', perequation, tarif);
-export const zoneDeLaDestination = (tarif: number, perequation: number): ZoneDeLaGrille =>
-  appeler('zoneDeLaDestination', tarif, perequation);
+export const margeDePerequation = (destinations: readonly TarifEtPerequation[]): number[] =>
+  appeler('margeDePerequation', destinations.map(({ tarif, perequation }) => ({ tarif, perequation })));
+export const zoneDeLaDestination = (destinations: readonly TarifEtPerequation[]): ZoneDeLaGrille[] =>
+  appeler('zoneDeLaDestination', destinations.map(({ tarif, perequation }) => ({ tarif, perequation })));
 /** "0", "+459,77", "−592,35". */
-export const formaterEcartParLitre = (centimes: number): string => appeler('formaterEcartParLitre', centimes);
-export const comparerAuPrixDuDetaillant = (prixConvenu: number, prixDetaillant: number): ComparaisonAuDetaillant =>
-  appeler('comparerAuPrixDuDetaillant', prixConvenu, prixDetaillant);
+export const formaterEcartParLitre = (centimes: readonly number[]): string[] =>
+  appeler('formaterEcartParLitre', centimes);
+export const comparerAuPrixDuDetaillant = (
+  prix: readonly { prixConvenu: number; prixDetaillant: number }[],
+): ComparaisonAuDetaillant[] =>
+  appeler('comparerAuPrixDuDetaillant', prix.map(({ prixConvenu, prixDetaillant }) => ({ prixConvenu, prixDetaillant })));
 
 // The structure in force; days are year-month-day.
 
