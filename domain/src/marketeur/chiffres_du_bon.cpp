@@ -1,10 +1,13 @@
 #include "marketeur/chiffres_du_bon.h"
 
+#include "referentiels/grille.h"
 #include "socle/argent.h"
 
 namespace ambrelune::marketeur {
 
-bool estBonneZone(std::int64_t tarif, std::int64_t perequation) { return tarif > 0 && tarif < perequation; }
+bool estBonneZone(std::int64_t tarif, std::int64_t perequation) {
+  return referentiels::zoneDeLaDestination(tarif, perequation) == referentiels::ZoneDeLaGrille::bonne;
+}
 
 ChiffresDuBon chiffresDuBon(std::int64_t litres, const PrixDuBon& prix) {
   using socle::montantFrancs;

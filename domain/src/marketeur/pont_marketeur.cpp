@@ -21,24 +21,9 @@ namespace {
 
 using namespace marketeur;
 
-// One answer per element of the list at `rang`.
-template <class F>
-Json parLigne(const Json& arguments, std::size_t rang, F&& f) {
-  Json reponses = Json::array();
-  for (const Json& element : liste(arguments, rang)) reponses.push_back(f(element));
-  return reponses;
-}
-
 // The list at `rang`, or none when the argument is absent or null.
 Json listeOuVide(const Json& arguments, std::size_t rang) {
   return argument(arguments, rang).is_null() ? Json::array() : liste(arguments, rang);
-}
-
-const Json& champ(const Json& objet, const char* nom) {
-  if (!objet.is_object() || !objet.contains(nom)) {
-    throw std::invalid_argument(std::string("« ") + nom + " » attendu dans chaque élément");
-  }
-  return objet[nom];
 }
 
 // A number or null, element of a list.
@@ -47,12 +32,6 @@ std::optional<std::int64_t> numeroOuNul(const Json& valeur) {
   const auto numero = entierSur(valeur);
   if (!numero) throw std::invalid_argument("un numéro est un entier ou null");
   return numero;
-}
-
-std::int64_t entierDans(const Json& objet, const char* nom) {
-  const auto valeur = numeroOuNul(champ(objet, nom));
-  if (!valeur) throw std::invalid_argument(std::string("« ") + nom + " » : entier attendu");
-  return *valeur;
 }
 
 std::string idDe(const Json& valeur) {

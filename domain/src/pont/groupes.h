@@ -8,6 +8,7 @@ namespace ambrelune::pont {
 Groupe groupeSocle();
 Groupe groupeCatalogue();
 Groupe groupeDroits();
+Groupe groupeReferentiels();
 Groupe groupeMarketeur();
 
 }  // namespace ambrelune::pont

@@ -4,6 +4,7 @@
 // any refusal can be reproduced from a shell.
 #include "pont/arguments.h"
 #include "pont/groupes.h"
+#include "pont/reponses.h"
 #include "socle/changements.h"
 #include "socle/comptes.h"
 #include "socle/droits.h"
@@ -74,11 +75,6 @@ Json zonesEnListe(const Zones& zones) {
 }
 
 Json enJson(const DroitsDuProfil& droits) { return {{"zones", zonesEnJson(droits)}, {"gestes", gestesEnJson(droits)}}; }
-
-Json enJson(const std::optional<DefautDeSaisie>& defaut) {
-  if (!defaut) return nullptr;
-  return {{"champ", defaut->champ}, {"message", defaut->message}};
-}
 
 template <typename Liste, typename Cle>
 Json cles(const Liste& liste, Cle cle) {

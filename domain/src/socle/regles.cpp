@@ -1,5 +1,7 @@
 #include "socle/regles.h"
 
+#include "referentiels/destinations_abonne.h"
+#include "referentiels/structures_prix_abonne.h"
 #include "socle/envois_refuses.h"
 #include "socle/profils.h"
 #include "socle/reglages_abonne.h"
@@ -32,6 +34,8 @@ Regles composerRegles(const std::vector<Regles>& registres) {
 Regles reglesDuSocle() {
   return {
       {"envois_refuses", regleEnvoiRefuse},
+      {"destinations_abonne", referentiels::regleDestinationAbonne},
+      {"structures_prix_abonne", referentiels::regleStructurePrixAbonne},
       {"reglages_abonne", regleReglagesAbonne},
       {"profils", regleProfil},
   };

@@ -13,7 +13,7 @@ namespace {
 // Tables whose rule comes with a later module: each brings its own and leaves this list.
 const std::set<std::string_view> REGLES_A_VENIR = {
     // foundation
-    "rappels_alertes", "destinations_abonne", "structures_prix_abonne",
+    "rappels_alertes",
     // marketer
     "apporteurs", "clients", "stations_client", "transporteurs", "receptions", "dossiers_reception", "proformas",
     "garanties", "sommiers", "corrections_sommier", "bons_commande", "bons_livraison", "reglages_marketeur",

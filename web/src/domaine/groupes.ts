@@ -3,6 +3,7 @@
 import * as catalogue from './catalogue';
 import * as droits from './droits';
 import * as marketeur from './marketeur';
+import * as referentiels from './referentiels';
 import * as socle from './socle';
 
-export const GROUPES = { socle, catalogue, droits, marketeur } as const;
+export const GROUPES = { socle, catalogue, droits, referentiels, marketeur } as const;

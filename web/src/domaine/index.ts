@@ -5,3 +5,4 @@ export * from './catalogue';
 export * from './marketeur';
 export type * from './ecriture';
 export * from './droits';
+export * from './referentiels';
