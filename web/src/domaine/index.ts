@@ -2,4 +2,5 @@
 export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
+export * from './impression';
 export type * from './ecriture';

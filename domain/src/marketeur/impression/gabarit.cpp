@@ -71,7 +71,9 @@ bool lireReglage(const Json& objet, const char* cle, std::int64_t minimum, std::
   return true;
 }
 
-std::optional<ElementGabarit> lireElement(const Json& valeur) {
+}  // namespace
+
+std::optional<ElementGabarit> lireElementDeGabarit(const Json& valeur) {
   if (!valeur.is_object()) return std::nullopt;
   const auto modele = valeur.find("modele");
   const auto x = valeur.find("x");
@@ -86,8 +88,6 @@ std::optional<ElementGabarit> lireElement(const Json& valeur) {
   }
   return element;
 }
-
-}  // namespace
 
 std::optional<Gabarit> lireGabarit(std::string_view texte) {
   bool tropProfond = false;
@@ -110,7 +110,7 @@ std::optional<Gabarit> lireGabaritDeJson(const Json& valeur) {
   gabarit.elements.clear();
   gabarit.elements.reserve(elements->size());
   for (const Json& e : *elements) {
-    auto element = lireElement(e);
+    auto element = lireElementDeGabarit(e);
     if (!element) return std::nullopt;
     gabarit.elements.push_back(std::move(*element));
   }
@@ -119,7 +119,8 @@ std::optional<Gabarit> lireGabaritDeJson(const Json& valeur) {
       !lireReglage(valeur, "avanceParPouce", 1, AVANCE_PAR_POUCE_MAXIMUM, gabarit.avanceParPouce)) {
     return std::nullopt;
   }
-  if (const auto nom = valeur.find("nom"); nom != valeur.end() && nom->is_string()) gabarit.nom = nom->get<std::string>();
+  if (const auto nom = valeur.find("nom"); nom != valeur.end() && nom->is_string())
+    gabarit.nom = nom->get<std::string>();
   if (const auto caracteres = valeur.find("caracteres"); caracteres != valeur.end()) {
     gabarit.caracteres = *caracteres == "pc850" ? Caracteres::pc850 : Caracteres::ascii;
   }

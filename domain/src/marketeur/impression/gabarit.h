@@ -59,6 +59,8 @@ extern const Gabarit GABARIT_DE_DEPART;
 // `libelle` counts only as text.
 std::optional<Gabarit> lireGabarit(std::string_view texte);
 std::optional<Gabarit> lireGabaritDeJson(const Json& valeur);
+// One element of `elements`, read by the same rules.
+std::optional<ElementGabarit> lireElementDeGabarit(const Json& valeur);
 
 // The JSON of the template, as it is stored and as it crosses the bridge.
 Json enJson(const Gabarit& gabarit);

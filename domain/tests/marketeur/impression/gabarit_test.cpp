@@ -94,7 +94,9 @@ TEST(Gabarit, ReadsEachSettingAsGiven) {
        avec([](Gabarit& g) { g.caracteres = Caracteres::ascii; })},
       {"a label kept, a label that is no text ignored",
        R"({"elements":[{"modele":"{date}","x":1560,"y":570,"libelle":"LE"},{"modele":"","x":0,"y":0,"libelle":3}]})",
-       avec([](Gabarit& g) { g.elements = {{"{date}", 1560, 570, "LE"}, {"", 0, 0, {}}}; })},
+       avec([](Gabarit& g) {
+         g.elements = {{"{date}", 1560, 570, "LE"}, {"", 0, 0, {}}};
+       })},
       {"unknown keys within the bound",
        R"({"notes":[[{"a":[1]}]],"elements":[{"modele":"{date}","x":1560,"y":570,"couleur":"bleu"}]})",
        avec([](Gabarit&) {})},
