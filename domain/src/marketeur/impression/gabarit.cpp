@@ -119,8 +119,9 @@ std::optional<Gabarit> lireGabaritDeJson(const Json& valeur) {
       !lireReglage(valeur, "avanceParPouce", 1, AVANCE_PAR_POUCE_MAXIMUM, gabarit.avanceParPouce)) {
     return std::nullopt;
   }
-  if (const auto nom = valeur.find("nom"); nom != valeur.end() && nom->is_string())
+  if (const auto nom = valeur.find("nom"); nom != valeur.end() && nom->is_string()) {
     gabarit.nom = nom->get<std::string>();
+  }
   if (const auto caracteres = valeur.find("caracteres"); caracteres != valeur.end()) {
     gabarit.caracteres = *caracteres == "pc850" ? Caracteres::pc850 : Caracteres::ascii;
   }
