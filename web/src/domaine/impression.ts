@@ -75,10 +75,13 @@ export interface LigneAImprimer {
 export let CLES_MENTIONS: readonly CleMention[] = [];
 export let LIBELLES_DES_MENTIONS = {} as Readonly<Record<CleMention, string>>;
 export let GABARIT_DE_DEPART = {} as Readonly<Gabarit>;
+/** The largest offset either way, in tenths of a millimetre. */
+export let DECALAGE_MAXIMUM = 0;
 quandCharge(() => {
   CLES_MENTIONS = appeler('CLES_MENTIONS');
   LIBELLES_DES_MENTIONS = appeler('LIBELLES_DES_MENTIONS');
   GABARIT_DE_DEPART = appeler('GABARIT_DE_DEPART');
+  DECALAGE_MAXIMUM = appeler('DECALAGE_MAXIMUM');
 });
 
 const SANS_DECALAGE: Decalages = { horizontal: 0, vertical: 0 };
@@ -105,3 +108,8 @@ export const gabaritDe = (reglages: Reglages): Gabarit => appeler('gabaritDe', r
 export const liasseVierge = (reglages: Reglages): boolean => appeler('liasseVierge', reglages);
 export const gabaritAImprimer = (reglages: Reglages): Gabarit => appeler('gabaritAImprimer', reglages);
 export const decalagesDe = (reglages: Reglages): Decalages => appeler('decalagesDe', reglages);
+
+/** Typed millimetres ("1,5", "−1") to tenths, or null when unreadable. */
+export const dixiemesDepuisMm = (texte: string): number | null => appeler('dixiemesDepuisMm', texte);
+export const mmPourChamp = (dixiemes: number): string => appeler('mmPourChamp', dixiemes);
+export const mmSignesPourChamp = (dixiemes: number): string => appeler('mmSignesPourChamp', dixiemes);

@@ -8,6 +8,7 @@
 #include "marketeur/impression/remplissage.h"
 #include "pont/arguments.h"
 #include "pont/groupes.h"
+#include "pont/reponses.h"
 
 namespace ambrelune::pont {
 
@@ -146,6 +147,10 @@ Groupe groupeImpression() {
       {"liasseVierge", [](const Json& a) -> Json { return liasseVierge(reglages(a, 0)); }},
       {"gabaritAImprimer", [](const Json& a) -> Json { return marketeur::enJson(gabaritAImprimer(reglages(a, 0))); }},
       {"decalagesDe", [](const Json& a) -> Json { return enJson(decalagesDe(reglages(a, 0))); }},
+      {"DECALAGE_MAXIMUM", [](const Json&) -> Json { return DECALAGE_MAXIMUM; }},
+      {"dixiemesDepuisMm", [](const Json& a) -> Json { return ouNul(dixiemesDepuisMm(texte(a, 0))); }},
+      {"mmPourChamp", [](const Json& a) -> Json { return mmPourChamp(entier(a, 0)); }},
+      {"mmSignesPourChamp", [](const Json& a) -> Json { return mmSignesPourChamp(entier(a, 0)); }},
   };
 }
 
