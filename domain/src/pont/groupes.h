@@ -7,6 +7,7 @@ namespace ambrelune::pont {
 
 Groupe groupeSocle();
 Groupe groupeCatalogue();
+Groupe groupeDroits();
 Groupe groupeImpression();
 
 }  // namespace ambrelune::pont

@@ -29,7 +29,7 @@ std::vector<std::string> Registre::noms() const {
 }
 
 const Registre& registre() {
-  static const Registre instance({groupeSocle(), groupeCatalogue(), groupeImpression()});
+  static const Registre instance({groupeSocle(), groupeCatalogue(), groupeDroits(), groupeImpression()});
   return instance;
 }
 

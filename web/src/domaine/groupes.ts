@@ -1,7 +1,8 @@
 // Every typed group of the facade, one per C++ export group: the names they export are exactly the
 // names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
+import * as droits from './droits';
 import * as impression from './impression';
 import * as socle from './socle';
 
-export const GROUPES = { socle, catalogue, impression } as const;
+export const GROUPES = { socle, catalogue, droits, impression } as const;

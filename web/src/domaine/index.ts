@@ -4,3 +4,4 @@ export * from './socle';
 export * from './catalogue';
 export * from './impression';
 export type * from './ecriture';
+export * from './droits';

@@ -1,6 +1,6 @@
 #include "marketeur/impression/gabarit.h"
 
-#include <cmath>
+#include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
 
@@ -33,31 +33,9 @@ namespace {
 
 // A JSON number that is a whole number from `minimum` to `maximum` (3.0 counts, true does not).
 std::optional<std::int64_t> entierEntre(const Json& valeur, std::int64_t minimum, std::int64_t maximum) {
-  std::int64_t n;
-  if (valeur.is_number_unsigned()) {
-    const auto u = valeur.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(maximum)) return std::nullopt;
-    n = static_cast<std::int64_t>(u);
-  } else if (valeur.is_number_integer()) {
-    n = valeur.get<std::int64_t>();
-  } else if (valeur.is_number_float()) {
-    const double d = valeur.get<double>();
-    if (!(d >= static_cast<double>(minimum) && d <= static_cast<double>(maximum)) || std::trunc(d) != d) {
-      return std::nullopt;
-    }
-    n = static_cast<std::int64_t>(d);
-  } else {
-    return std::nullopt;
-  }
-  if (n < minimum || n > maximum) return std::nullopt;
+  const auto n = socle::entierSur(valeur);
+  if (!n || *n < minimum || *n > maximum) return std::nullopt;
   return n;
-}
-
-std::optional<bool> ouiNon(const Json& valeur) {
-  if (valeur.is_boolean()) return valeur.get<bool>();
-  if (valeur == 1) return true;
-  if (valeur == 0) return false;
-  return std::nullopt;
 }
 
 // The setting under `cle`: the starting template's when absent, nothing when present and out of bounds.
@@ -126,10 +104,10 @@ std::optional<Gabarit> lireGabaritDeJson(const Json& valeur) {
     gabarit.caracteres = *caracteres == "pc850" ? Caracteres::pc850 : Caracteres::ascii;
   }
   if (const auto frappe = valeur.find("doubleFrappe"); frappe != valeur.end()) {
-    gabarit.doubleFrappe = ouiNon(*frappe).value_or(false);
+    gabarit.doubleFrappe = socle::estVrai(*frappe);
   }
-  if (const auto libelles = valeur.find("imprimerLesLibelles"); libelles != valeur.end()) {
-    gabarit.imprimerLesLibelles = ouiNon(*libelles);
+  if (const auto libelles = valeur.find("imprimerLesLibelles"); libelles != valeur.end() && !libelles->is_null()) {
+    gabarit.imprimerLesLibelles = socle::estVrai(*libelles);
   }
   return gabarit;
 }

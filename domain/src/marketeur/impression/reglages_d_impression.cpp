@@ -2,20 +2,19 @@
 
 #include <stdexcept>
 
+#include "socle/valeurs.h"
+
 namespace ambrelune::marketeur {
 
 namespace {
 
-const Json& valeur(const std::optional<socle::Ligne>& reglages, const char* colonne) {
+const Json& valeur(const std::optional<socle::Ligne>& reglages, std::string_view colonne) {
   static const Json nul;
-  if (!reglages || !reglages->is_object()) return nul;
-  const auto it = reglages->find(colonne);
-  return it == reglages->end() ? nul : *it;
+  return reglages ? socle::valeurDe(*reglages, colonne) : nul;
 }
 
-std::int64_t decalage(const std::optional<socle::Ligne>& reglages, const char* colonne) {
-  const Json& v = valeur(reglages, colonne);
-  return v.is_number_integer() ? v.get<std::int64_t>() : 0;
+std::int64_t decalage(const std::optional<socle::Ligne>& reglages, std::string_view colonne) {
+  return socle::entierSur(valeur(reglages, colonne)).value_or(0);
 }
 
 }  // namespace
