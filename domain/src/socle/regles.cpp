@@ -1,5 +1,6 @@
 #include "socle/regles.h"
 
+#include "marketeur/regles_marketeur.h"
 #include "socle/envois_refuses.h"
 #include "socle/profils.h"
 #include "socle/reglages_abonne.h"
@@ -38,7 +39,7 @@ Regles reglesDuSocle() {
 }
 
 const Regles& REGLES() {
-  static const Regles regles = composerRegles({reglesDuSocle()});
+  static const Regles regles = composerRegles({reglesDuSocle(), marketeur::REGLES_MARKETEUR()});
   return regles;
 }
 

@@ -47,6 +47,9 @@ inline constexpr std::int64_t HAUTEUR_DE_PAGE_MAXIMUM = 255;  // ESC C carries i
 inline constexpr std::int64_t AVANCE_PAR_POUCE_MAXIMUM = 3600;
 inline constexpr int PROFONDEUR_MAXIMUM_DU_GABARIT = 16;  // nesting of arrays and objects in the text
 
+// What the settings refuse, and a print fails with, for a stored template the reader refuses.
+inline constexpr std::string_view GABARIT_INVALIDE = "Le gabarit d'impression n'est pas lisible.";
+
 // Used while a company has none.
 extern const Gabarit GABARIT_DE_DEPART;
 

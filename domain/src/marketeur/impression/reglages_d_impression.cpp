@@ -23,7 +23,7 @@ Gabarit gabaritDe(const std::optional<socle::Ligne>& reglages) {
   const Json& texte = valeur(reglages, "gabarit");
   if (!texte.is_string() || texte.get_ref<const std::string&>().empty()) return GABARIT_DE_DEPART;
   auto gabarit = lireGabarit(texte.get_ref<const std::string&>());
-  if (!gabarit) throw std::runtime_error("Le gabarit d'impression n'est pas lisible.");
+  if (!gabarit) throw std::runtime_error(std::string(GABARIT_INVALIDE));
   return std::move(*gabarit);
 }
 
