@@ -20,9 +20,6 @@ inline constexpr std::string_view PREFIXE_DES_BONS_ILLISIBLE =
 inline constexpr std::string_view NOM_DE_L_ENTETE_MANQUANT =
     "Donnez le nom de la société, tel qu'il s'imprime sur les bons de livraison.";
 
-// Days after "Livré et signé" before a missing return slip is late, when the row gives none.
-inline constexpr std::int64_t RETOUR_EN_RETARD_JOURS_PAR_DEFAUT = 7;
-
 socle::ReponseRegle regleReglagesMarketeur(const socle::ArgumentsRegle& arguments);
 
 }  // namespace ambrelune::marketeur
