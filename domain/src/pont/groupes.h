@@ -8,6 +8,7 @@ namespace ambrelune::pont {
 Groupe groupeSocle();
 Groupe groupeCatalogue();
 Groupe groupeDroits();
+Groupe groupeMarketeur();
 Groupe groupeImpression();
 
 }  // namespace ambrelune::pont

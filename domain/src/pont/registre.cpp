@@ -29,7 +29,8 @@ std::vector<std::string> Registre::noms() const {
 }
 
 const Registre& registre() {
-  static const Registre instance({groupeSocle(), groupeCatalogue(), groupeDroits(), groupeImpression()});
+  static const Registre instance(
+      {groupeSocle(), groupeCatalogue(), groupeDroits(), groupeMarketeur(), groupeImpression()});
   return instance;
 }
 

@@ -3,6 +3,7 @@
 import * as catalogue from './catalogue';
 import * as droits from './droits';
 import * as impression from './impression';
+import * as marketeur from './marketeur';
 import * as socle from './socle';
 
-export const GROUPES = { socle, catalogue, droits, impression } as const;
+export const GROUPES = { socle, catalogue, droits, marketeur, impression } as const;
