@@ -114,7 +114,10 @@ Cadre::Cadre(Api& api, ReglagesDuCadre reglages) : interne_(new Interne{api, std
       httplib::Server::HandlerWithResponse([&i](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;  // already ours
         i.poserCors(req, res);
-        Interne::repondre(reponseErreur(res.status, messageDuStatut(res.status)), res);
+        // A POST that no literal route took, its body read: the API knows the paths with an id.
+        const bool pourLApi = res.status == 404 && req.method == "POST" && Api::chemin(req.path);
+        Interne::repondre(
+            pourLApi ? i.traiterParLApi(req) : reponseErreur(res.status, messageDuStatut(res.status)), res);
         return httplib::Server::HandlerResponse::Handled;
       }));
   i.serveur.set_exception_handler([&i](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {

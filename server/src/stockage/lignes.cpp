@@ -59,6 +59,21 @@ bool modifierLigne(Connexion& connexion, std::string_view table, std::string_vie
   return connexion.changements() > 0;
 }
 
+bool supprimerLigne(Connexion& connexion, std::string_view table, std::string_view id) {
+  verifierLesNoms(table, Json::object());
+  Instruction suppression(connexion, "DELETE FROM " + identifiant(table) + " WHERE id = ?");
+  suppression.lier(1, id).executer();
+  if (connexion.changements() == 0) return false;
+  Instruction(connexion,
+              "INSERT INTO serveur_suppressions (table_cible, ligne_id, version) VALUES (?, ?, ?) "
+              "ON CONFLICT (table_cible, ligne_id) DO UPDATE SET version = excluded.version")
+      .lier(1, table)
+      .lier(2, id)
+      .lier(3, prochaineVersion(connexion))
+      .executer();
+  return true;
+}
+
 std::optional<Json> lireLigne(Connexion& connexion, std::string_view table, std::string_view id) {
   Instruction lecture(connexion, "SELECT * FROM " + identifiant(table) + " WHERE id = ?");
   lecture.lier(1, id);

@@ -33,6 +33,12 @@ CREATE TABLE IF NOT EXISTS serveur_essais_connexion (
   echecs INTEGER NOT NULL,
   dernier_echec_ms INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS serveur_suppressions (
+  table_cible TEXT NOT NULL,
+  ligne_id TEXT NOT NULL,
+  version INTEGER NOT NULL,
+  PRIMARY KEY (table_cible, ligne_id)
+);
 )sql";
 
 }  // namespace
