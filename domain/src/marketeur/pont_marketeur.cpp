@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "marketeur/alertes_marketeur.h"
 #include "marketeur/chiffres_du_bon.h"
 #include "marketeur/colonnes_du_bon.h"
 #include "marketeur/commandes.h"
+#include "marketeur/dossiers_en_attente.h"
+#include "marketeur/ecart_avec_la_sgp.h"
 #include "marketeur/etapes_bon.h"
 #include "marketeur/etat_bon.h"
+#include "marketeur/factures_recues.h"
 #include "marketeur/lire_ligne.h"
 #include "marketeur/numero_bon.h"
 #include "marketeur/plan_de_service.h"
+#include "marketeur/seuil_de_sommier.h"
 #include "marketeur/solde_sommier.h"
 #include "pont/arguments.h"
 #include "pont/groupes.h"
+#include "pont/reponses.h"
 
 namespace ambrelune::pont {
 
@@ -224,6 +230,60 @@ Groupe groupeMarketeur() {
       {"estBonneZone",
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& z) { return estBonneZone(entierDans(z, "tarif"), entierDans(z, "perequation")); });
+       }},
+
+      // Settings thresholds and the alerts of the day.
+      {"etatDuSeuilDeSommier",
+       [](const Json& a) -> Json {
+         const EtatDuSeuil etat = etatDuSeuilDeSommier(liste(a, 0), texte(a, 1), entier(a, 2));
+         return {{"total", etat.total}, {"aucun", etat.aucun}, {"bas", etat.bas}};
+       }},
+      {"pireEcartAvecLaSgp",
+       [](const Json& a) -> Json {
+         const auto pire = pireEcartAvecLaSgp(liste(a, 0));
+         if (!pire) return nullptr;
+         return {{"sommierId", ouNul(pire->sommierId)}, {"code", ouNul(pire->code)}, {"ecart", pire->ecart}};
+       }},
+      {"ecartAvecLaSgp",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& s) {
+           return ecartAvecLaSgp(entierDans(s, "soldeLocal"), entierDans(s, "soldeSgp"));
+         });
+       }},
+      {"ecartDepasseLeSeuil",
+       [](const Json& a) -> Json {
+         const std::int64_t seuil = entier(a, 1);
+         return parLigne(a, 0, [&](const Json& ecart) {
+           const auto litres = entierSur(ecart);
+           if (!litres) throw std::invalid_argument("un écart est un entier");
+           return ecartDepasseLeSeuil(*litres, seuil);
+         });
+       }},
+      {"echeance",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& f) {
+           return ouNul(echeance(texteDe(f, "jour"), entierDans(f, "delai")));
+         });
+       }},
+      {"etatFactureRecue",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         const std::int64_t rappel = entier(a, 2);
+         return parLigne(a, 0, [&](const Json& f) {
+           return cleDe(etatFactureRecue(texteDe(f, "jour"), entierDans(f, "delai"), entierDans(f, "reste"), aujourdhui,
+                                         rappel));
+         });
+       }},
+      {"attenteDuDossier",
+       [](const Json& a) -> Json {
+         const auto attente = attenteDuDossier(argument(a, 0));
+         return attente ? Json(cleDe(*attente)) : Json(nullptr);
+       }},
+      {"alertesMarketeur",
+       [](const Json& a) -> Json {
+         Json alertes = Json::array();
+         for (const AlerteMarketeur& alerte : alertesMarketeur(argument(a, 0))) alertes.push_back(enJson(alerte));
+         return alertes;
        }},
   };
 }

@@ -10,5 +10,6 @@ Groupe groupeCatalogue();
 Groupe groupeDroits();
 Groupe groupeReferentiels();
 Groupe groupeMarketeur();
+Groupe groupeImpression();
 
 }  // namespace ambrelune::pont

@@ -30,7 +30,8 @@ std::vector<std::string> Registre::noms() const {
 
 const Registre& registre() {
   static const Registre instance(
-      {groupeSocle(), groupeCatalogue(), groupeDroits(), groupeReferentiels(), groupeMarketeur()});
+      {groupeSocle(), groupeCatalogue(), groupeDroits(), groupeReferentiels(), groupeMarketeur(),
+       groupeImpression()});
   return instance;
 }
 

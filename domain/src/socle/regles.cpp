@@ -1,5 +1,6 @@
 #include "socle/regles.h"
 
+#include "marketeur/regles_marketeur.h"
 #include "referentiels/destinations_abonne.h"
 #include "referentiels/structures_prix_abonne.h"
 #include "socle/envois_refuses.h"
@@ -42,7 +43,7 @@ Regles reglesDuSocle() {
 }
 
 const Regles& REGLES() {
-  static const Regles regles = composerRegles({reglesDuSocle()});
+  static const Regles regles = composerRegles({reglesDuSocle(), marketeur::REGLES_MARKETEUR()});
   return regles;
 }
 

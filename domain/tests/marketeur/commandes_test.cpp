@@ -26,14 +26,14 @@ TEST(Commande, RemainderAndStateFollowTheNotesThatAreNotCancelled) {
       {"no note", R"({"quantite_litres": 30000})", "[]", 0, 30000, EtatCommande::a_traiter},
       {"a cancelled note does not count", R"({"quantite_litres": 30000})", servieEnPartie, 20000, 10000,
        EtatCommande::en_partie_servie},
-      {"remainder closed", R"({"quantite_litres": 30000, "clos_le": "2026-11-04T08:00:00Z"})", servieEnPartie, 20000,
-       0, EtatCommande::servie},
+      {"remainder closed", R"({"quantite_litres": 30000, "clos_le": "2026-11-04T08:00:00Z"})", servieEnPartie, 20000, 0,
+       EtatCommande::servie},
       {"only cancelled notes: to process again", R"({"quantite_litres": 30000})",
        R"([{"quantite_litres": 30000, "annule_le": "x"}])", 0, 30000, EtatCommande::a_traiter},
-      {"all litres in notes", R"({"quantite_litres": 30000})", R"([{"quantite_litres": 18000}, {"quantite_litres": 12000}])",
-       30000, 0, EtatCommande::servie},
-      {"more than ordered: never below zero", R"({"quantite_litres": 30000})", R"([{"quantite_litres": 33000}])",
-       33000, 0, EtatCommande::servie},
+      {"all litres in notes", R"({"quantite_litres": 30000})",
+       R"([{"quantite_litres": 18000}, {"quantite_litres": 12000}])", 30000, 0, EtatCommande::servie},
+      {"more than ordered: never below zero", R"({"quantite_litres": 30000})", R"([{"quantite_litres": 33000}])", 33000,
+       0, EtatCommande::servie},
       {"cancelled", R"({"quantite_litres": 30000, "annule_le": "x"})", "[]", 0, 0, EtatCommande::annulee},
   };
   for (const Cas& c : cas) {
@@ -82,7 +82,8 @@ TEST(NumeroCommandeSuivant, IsTheCompanysHighestPlusOne) {
   socle::LecteurMemoire lecteur;
   EXPECT_EQ(numeroCommandeSuivant(lecteur, "a1"), 1);
   lecteur.avec("bons_commande", {{"id", "c1"}, {"abonne_id", "a1"}, {"numero", 118}})
-      .avec("bons_commande", {{"id", "c2"}, {"abonne_id", "a1"}, {"numero", 119}, {"annule_le", "2026-11-02T08:00:00Z"}})
+      .avec("bons_commande",
+            {{"id", "c2"}, {"abonne_id", "a1"}, {"numero", 119}, {"annule_le", "2026-11-02T08:00:00Z"}})
       .avec("bons_commande", {{"id", "c3"}, {"abonne_id", "a1"}, {"numero", nullptr}})
       .avec("bons_commande", {{"id", "c4"}, {"abonne_id", "a2"}, {"numero", 500}});
   EXPECT_EQ(numeroCommandeSuivant(lecteur, "a1"), 120) << "a cancelled order keeps its number";

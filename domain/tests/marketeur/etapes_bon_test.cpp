@@ -68,8 +68,8 @@ TEST(CocherEtape, AcceptsOnlyTheNextStepAndSaysWhyOtherwise) {
     const char* message;
     const char* aFaire;
   };
-  const std::string toutes = std::string(LIQUIDE) +
-                             R"(, "charge_le": "x", "livre_signe_le": "x", "retour_recu_le": "x")";
+  const std::string toutes =
+      std::string(LIQUIDE) + R"(, "charge_le": "x", "livre_signe_le": "x", "retour_recu_le": "x")";
   const Cas cas[] = {
       {"the next step", avec("gasoil", LIQUIDE), "charge_le", "", "", ""},
       {"cancelled first", avec("gasoil", (std::string(LIQUIDE) + R"(, "annule_le": "x")").c_str()), "charge_le",

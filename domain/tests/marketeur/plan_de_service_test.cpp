@@ -47,34 +47,83 @@ TEST(PlanDeService, CitesTheSmallestSufficientBalanceAndNeverASommierInGap) {
     std::int64_t totalDisponible;
   };
   const Cas cas[] = {
-      {"the older of two equal balances", 30000, R"([
+      {"the older of two equal balances",
+       30000,
+       R"([
          {"id": "nov10", "produit_id": "gasoil", "ouvert_le": "2026-11-10", "solde": 32000},
          {"id": "nov02", "produit_id": "gasoil", "ouvert_le": "2026-11-02", "solde": 32000},
          {"id": "gap", "produit_id": "gasoil", "ouvert_le": "2026-10-01", "solde": 50000}])",
-       {"gap"}, true, "nov02", "", 50000, 114000},
-      {"only the sommier in gap would cover it", 30000, R"([
+       {"gap"},
+       true,
+       "nov02",
+       "",
+       50000,
+       114000},
+      {"only the sommier in gap would cover it",
+       30000,
+       R"([
          {"id": "gap", "produit_id": "gasoil", "ouvert_le": "2026-10-01", "solde": 50000},
          {"id": "small", "produit_id": "gasoil", "ouvert_le": "2026-11-01", "solde": 20000}])",
-       {"gap"}, false, "small", "gap", 50000, 70000},
-      {"the smallest balance that covers", 10000, R"([
+       {"gap"},
+       false,
+       "small",
+       "gap",
+       50000,
+       70000},
+      {"the smallest balance that covers",
+       10000,
+       R"([
          {"id": "big", "produit_id": "gasoil", "ouvert_le": "2026-10-01", "solde": 50000},
          {"id": "fit", "produit_id": "gasoil", "ouvert_le": "2026-11-01", "solde": 12000},
          {"id": "short", "produit_id": "gasoil", "ouvert_le": "2026-11-01", "solde": 9000}])",
-       {}, true, "fit", "", 50000, 71000},
-      {"none covers: the largest proposable, the older at equal balance", 60000, R"([
+       {},
+       true,
+       "fit",
+       "",
+       50000,
+       71000},
+      {"none covers: the largest proposable, the older at equal balance",
+       60000,
+       R"([
          {"id": "new", "produit_id": "gasoil", "ouvert_le": "2026-11-05", "solde": 20000},
          {"id": "old", "produit_id": "gasoil", "ouvert_le": "2026-11-01", "solde": 20000},
          {"id": "gap", "produit_id": "gasoil", "ouvert_le": "2026-10-01", "solde": 25000}])",
-       {"gap"}, false, "old", "", 25000, 65000},
-      {"every candidate in gap", 60000, R"([
+       {"gap"},
+       false,
+       "old",
+       "",
+       25000,
+       65000},
+      {"every candidate in gap",
+       60000,
+       R"([
          {"id": "gap", "produit_id": "gasoil", "ouvert_le": "2026-10-01", "solde": 25000}])",
-       {"gap"}, false, "", "", 25000, 25000},
-      {"no candidate", 5000, R"([
+       {"gap"},
+       false,
+       "",
+       "",
+       25000,
+       25000},
+      {"no candidate",
+       5000,
+       R"([
          {"id": "petrol", "produit_id": "essence", "ouvert_le": "2026-10-01", "solde": 25000}])",
-       {}, false, "", "", 0, 0},
-      {"nothing left to serve", 0, R"([
+       {},
+       false,
+       "",
+       "",
+       0,
+       0},
+      {"nothing left to serve",
+       0,
+       R"([
          {"id": "a", "produit_id": "gasoil", "ouvert_le": "2026-10-01", "solde": 25000}])",
-       {}, false, "a", "", 25000, 25000},
+       {},
+       false,
+       "a",
+       "",
+       25000,
+       25000},
   };
   for (const Cas& c : cas) {
     const PlanDeService plan = planDeService(c.reste, sommiers(c.sommiers), "gasoil", enEcartSi(c.enEcart));
@@ -89,7 +138,8 @@ TEST(PlanDeService, CitesTheSmallestSufficientBalanceAndNeverASommierInGap) {
 
 TEST(PlanDeService, WithoutAGapTestProposesEverySommier) {
   const PlanDeService plan = planDeService(30000, sommiers(R"([
-    {"id": "a", "produit_id": "gasoil", "ouvert_le": "2026-10-01", "solde": 50000}])"), "gasoil");
+    {"id": "a", "produit_id": "gasoil", "ouvert_le": "2026-10-01", "solde": 50000}])"),
+                                           "gasoil");
   EXPECT_TRUE(plan.unSeulBonSuffit);
   EXPECT_EQ(plan.sommiers.size(), 1u);
 }

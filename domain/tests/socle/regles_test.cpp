@@ -16,7 +16,7 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     "rappels_alertes",
     // marketer
     "apporteurs", "clients", "stations_client", "transporteurs", "receptions", "dossiers_reception", "proformas",
-    "garanties", "sommiers", "corrections_sommier", "bons_commande", "bons_livraison", "reglages_marketeur",
+    "garanties", "sommiers", "corrections_sommier", "bons_commande", "bons_livraison",
     "situations_sgp", "lignes_situation_sgp", "factures_clients", "lignes_facture_client", "reglements_clients",
     "factures_transporteur", "lignes_facture_transporteur", "factures_recues", "paiements_factures", "charges",
     "paiements_perequation", "paiements_apporteur",

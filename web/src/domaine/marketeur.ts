@@ -1,9 +1,16 @@
-// The marketer's computations, typed: delivery notes, purchase orders, sommier balances and the
-// figures of a note. Each is the C++ function of the same name. What a screen computes for each row of
-// a list takes the list and answers one value per row, in order.
-import type { LigneBonsCommande, LigneBonsLivraison, LigneCorrectionsSommier, LigneSommiers } from './catalogue';
+// The marketer's computations, typed: delivery notes, purchase orders, sommier balances, the
+// figures of a note, and the settings' thresholds with the alerts of the day. Each is the C++ function of
+// the same name. What a screen computes for each row of a list takes the list and answers one value per
+// row, in order.
+import type {
+  LigneBonsCommande,
+  LigneBonsLivraison,
+  LigneCorrectionsSommier,
+  LigneLignesSituationSgp,
+  LigneSommiers,
+} from './catalogue';
 import { appeler, quandCharge } from './module';
-import type { Resultat } from './socle';
+import type { Phrase, Resultat } from './socle';
 
 export type CleEtape =
   | 'edite_signe'
@@ -238,3 +245,109 @@ export const chiffresDuBon = (bons: readonly { litres: number; prix: PrixDuBon }
   appeler('chiffresDuBon', bons);
 export const estBonneZone = (zones: readonly { tarif: number; perequation: number }[]): boolean[] =>
   appeler('estBonneZone', zones);
+
+// Settings thresholds and the alerts of the day.
+
+export type EtatFactureRecue = 'payee' | 'en_retard' | 'echeance_proche' | 'a_payer';
+export type AttenteDuDossier = 'validation' | 'proforma';
+export type GraviteAlerte = 'er' | 'al';
+export type NatureAlerte =
+  | 'ecart_sommier'
+  | 'facture_en_retard'
+  | 'credit_echu'
+  | 'echeance_proche'
+  | 'sommier_bas'
+  | 'bon_a_retourner'
+  | 'impression_a_regler';
+
+export interface FormeDeLAlerte {
+  titre: string;
+  /** A number shown in figure type at the end of the title. */
+  titreMono?: string;
+  detail: Phrase;
+}
+
+/** `nature` and `cible` identify the alert: a reminder sets aside "{nature}:{cible}". */
+export interface AlerteMarketeur extends FormeDeLAlerte {
+  nature: NatureAlerte;
+  gravite: GraviteAlerte;
+  cible: string;
+  /** The alert list's own form. */
+  longue: FormeDeLAlerte;
+}
+
+export interface SeuilsMarketeur {
+  seuil_bas_essence_litres: number;
+  seuil_bas_gasoil_litres: number;
+  seuil_ecart_sgp_litres: number;
+  rappel_echeance_jours: number;
+  /** 7 when null or absent. */
+  retour_en_retard_jours?: number | null;
+}
+
+export type LigneDeSituation = Pick<
+  LigneLignesSituationSgp,
+  'sommier_id' | 'code_sommier' | 'solde_local_litres' | 'solde_sgp_litres' | 'expliquee_le'
+>;
+
+export interface FactureRecueAPayer {
+  id: string;
+  emetteur: string;
+  numero: string;
+  montant: number;
+  datee_du: string;
+  delai_jours: number;
+  /** What is left to pay. */
+  reste: number;
+}
+
+export interface CreditImpaye {
+  facture_id: string;
+  numeroComplet: string;
+  client_nom: string;
+  reste: number;
+  /** "9999-12-31" when the sale has none. */
+  echeance_le: string;
+}
+
+export interface DossierEnAttente {
+  produit_id: string;
+  validee_tonnes: number | null;
+  proforma_montant: number | null;
+  cree_le: string;
+}
+
+export interface DonneesAlertes {
+  aujourdhui: string;
+  seuils: SeuilsMarketeur;
+  sommiers: readonly SommierAvecSolde[];
+  situation: readonly LigneDeSituation[];
+  facturesRecues: readonly FactureRecueAPayer[];
+  bons: readonly (BonAvancement & { id: string; numeroComplet: string })[];
+  credits?: readonly CreditImpaye[];
+  dossiersEnAttente?: readonly DossierEnAttente[];
+  impressionReglee?: boolean;
+}
+
+export const etatDuSeuilDeSommier = (
+  sommiers: readonly SommierAvecSolde[],
+  produitId: string,
+  seuil: number,
+): { total: number; aucun: boolean; bas: boolean } => appeler('etatDuSeuilDeSommier', sommiers, produitId, seuil);
+export const pireEcartAvecLaSgp = (
+  lignes: readonly LigneDeSituation[],
+): { sommierId: string | null; code: string | null; ecart: number } | null => appeler('pireEcartAvecLaSgp', lignes);
+export const ecartAvecLaSgp = (soldes: readonly { soldeLocal: number; soldeSgp: number }[]): number[] =>
+  appeler('ecartAvecLaSgp', soldes);
+export const ecartDepasseLeSeuil = (ecarts: readonly number[], seuil: number): boolean[] =>
+  appeler('ecartDepasseLeSeuil', ecarts, seuil);
+export const echeance = (factures: readonly { jour: string; delai: number }[]): (string | null)[] =>
+  appeler('echeance', factures);
+export const etatFactureRecue = (
+  factures: readonly { jour: string; delai: number; reste: number }[],
+  aujourdhui: string,
+  rappelJours: number,
+): EtatFactureRecue[] => appeler('etatFactureRecue', factures, aujourdhui, rappelJours);
+export const attenteDuDossier = (dossier: DossierEnAttente | null): AttenteDuDossier | null =>
+  appeler('attenteDuDossier', dossier);
+export const alertesMarketeur = (donnees: DonneesAlertes): AlerteMarketeur[] => appeler('alertesMarketeur', donnees);
