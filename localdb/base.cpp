@@ -4,6 +4,7 @@
 
 #include "localdb/dernier_bon.h"
 #include "localdb/etat_moteur.h"
+#include "localdb/protocole.h"
 #include "localdb/schema_moteur.h"
 
 namespace ambrelune::localdb {
@@ -55,6 +56,19 @@ std::set<std::string> Base::tablesLues(std::string_view sql) {
 }
 
 Json Base::dernierBon(bool emetteur) { return localdb::dernierBon(connexion_, emetteur); }
+
+std::optional<Remontee> Base::prochaineRemontee(bool emetteur) {
+  auto lot = prochainLot();
+  if (!lot) return std::nullopt;
+  Json corps = protocole::corpsDeRemontee(*lot, dernierBon(emetteur));
+  return Remontee{std::move(*lot), std::move(corps)};
+}
+
+std::optional<bool> Base::remonteeRepondue(std::int64_t lot, std::string_view reponse) {
+  const auto accepte = protocole::lireReponseDeRemontee(reponse);
+  if (accepte) terminerLot(lot);
+  return accepte;
+}
 
 EtatBase Base::etat() {
   return {lireEtat(connexion_, cle::PREMIERE_DESCENTE_FAITE) == 1, texteOuRien(lireEtat(connexion_, cle::A_JOUR_LE)),

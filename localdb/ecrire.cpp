@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "localdb/copies_serveur.h"
 #include "localdb/etat_moteur.h"
 #include "localdb/file_envois.h"
 #include "localdb/noms.h"
+#include "localdb/plan_de_table.h"
 #include "socle/catalogue.h"
 
 namespace ambrelune::localdb {
@@ -55,7 +57,7 @@ std::optional<Changement> appliquer(Connexion& connexion, const socle::Lecteur& 
   const std::string type(table.nom);
   if (donnees.is_null()) {
     if (!avant) return std::nullopt;
-    connexion.enCache("DELETE FROM " + nomSql(table.nom) + " WHERE \"id\" = ?").lier(1, id).executer();
+    connexion.enCache(planDe(table).suppression).lier(1, id).executer();
     return Changement{"DELETE", type, id, nullptr};
   }
   if (!donnees.is_object()) throw std::invalid_argument("les colonnes d'un verdict forment un objet");
@@ -85,6 +87,7 @@ ResultatEcriture ecrire(Connexion& connexion, const socle::Lecteur& lecteur, con
     const std::optional<Ligne> avant = lecteur.ligne(table.nom, ecriture.id);
     if (auto changement = appliquer(connexion, lecteur, table, ecriture.id, avant, verdict.donnees)) {
       enfiler(connexion, lot, *changement);
+      garderCopie(connexion, table.nom, ecriture.id, avant, lot);
       resultat.lot = lot;
     }
   }

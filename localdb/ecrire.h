@@ -1,6 +1,8 @@
 // Writing a lot: one write transaction in which each write is replayed by the business rules (reading
 // through the same transaction, so later writes see earlier ones), applied, and recorded in the upload
-// queue; then the lot's entry time in `saisies_locales`; then commit. A refusal rolls everything back.
+// queue, the server's state of each row it changes being kept until the server decides (see
+// protocole.h); then the lot's entry time in `saisies_locales`; then commit. A refusal rolls everything
+// back.
 // No business rule lives here: the replay is given.
 #pragma once
 

@@ -1,15 +1,13 @@
 #include "localdb/lecteur_sqlite.h"
 
 #include "localdb/noms.h"
+#include "localdb/plan_de_table.h"
 
 namespace ambrelune::localdb {
 
-std::string selectionDe(const socle::TableSynchronisee& table) {
-  std::string sql = "SELECT \"id\"";
-  for (const socle::Colonne& colonne : table.colonnes) sql += ", " + nomSql(colonne.nom);
-  return sql + " FROM " + nomSql(table.nom);
-}
+namespace {
 
+// The current row of a statement made from the table's selection, with the catalogue's names.
 socle::Ligne ligneLue(const socle::TableSynchronisee& table, const Instruction& instruction) {
   socle::Ligne ligne = Json::object();
   ligne["id"] = instruction.valeur(0);
@@ -18,9 +16,11 @@ socle::Ligne ligneLue(const socle::TableSynchronisee& table, const Instruction& 
   return ligne;
 }
 
+}  // namespace
+
 std::optional<socle::Ligne> LecteurSqlite::ligne(std::string_view nomDeTable, std::string_view id) const {
   const socle::TableSynchronisee& table = tableNommee(nomDeTable);
-  Instruction& lecture = connexion_.enCache(selectionDe(table) + " WHERE \"id\" = ?");
+  Instruction& lecture = connexion_.enCache(planDe(table).selection + " WHERE \"id\" = ?");
   lecture.lier(1, std::string(id));
   if (!lecture.avancer()) return std::nullopt;
   socle::Ligne trouvee = ligneLue(table, lecture);
@@ -31,7 +31,7 @@ std::optional<socle::Ligne> LecteurSqlite::ligne(std::string_view nomDeTable, st
 std::vector<socle::Ligne> LecteurSqlite::lignes(std::string_view nomDeTable, std::string_view colonne,
                                                 const Json& valeur) const {
   const socle::TableSynchronisee& table = tableNommee(nomDeTable);
-  Instruction& lecture = connexion_.enCache(selectionDe(table) + " WHERE " + colonneSql(table, colonne) + " = ?");
+  Instruction& lecture = connexion_.enCache(planDe(table).selection + " WHERE " + colonneSql(table, colonne) + " = ?");
   lecture.lier(1, valeur);
   std::vector<socle::Ligne> trouvees;
   while (lecture.avancer()) trouvees.push_back(ligneLue(table, lecture));

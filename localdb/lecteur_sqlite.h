@@ -24,9 +24,4 @@ class LecteurSqlite : public socle::Lecteur {
   Connexion& connexion_;
 };
 
-// "SELECT "id", "c1", … FROM "table"": every column of the table in catalogue order.
-std::string selectionDe(const socle::TableSynchronisee& table);
-// The current row of a statement made from `selectionDe`, with the catalogue's names.
-socle::Ligne ligneLue(const socle::TableSynchronisee& table, const Instruction& instruction);
-
 }  // namespace ambrelune::localdb

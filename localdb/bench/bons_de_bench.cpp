@@ -6,7 +6,7 @@
 namespace ambrelune::localdb::bench {
 
 std::string idDuBon(std::int64_t rang) {
-  char id[40];
+  char id[64];
   std::snprintf(id, sizeof id, "%08llx-0000-4000-8000-%012llx", static_cast<unsigned long long>(rang >> 16),
                 static_cast<unsigned long long>(rang));
   return id;
