@@ -8,8 +8,9 @@ PAQUETS=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   emscripten node-acorn
-  unicode-data
+  unicode-data nodejs
   chromium
+  libcups2-dev cups
 )
 
 manquants=()

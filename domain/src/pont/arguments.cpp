@@ -3,15 +3,19 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "socle/argent.h"
+
 namespace ambrelune::pont {
 
-namespace {
+using socle::ENTIER_SUR_MAX;
 
-constexpr std::int64_t ENTIER_SUR_MAX = 9007199254740991;  // 2^53 − 1
+namespace {
 
 [[noreturn]] void attendu(std::size_t rang, const char* quoi) {
   throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : " + quoi + " attendu");
 }
+
+}  // namespace
 
 std::optional<std::int64_t> entierSur(const Json& valeur) {
   if (valeur.is_number_integer()) {
@@ -33,8 +37,6 @@ std::optional<std::int64_t> entierSur(const Json& valeur) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 const Json& argument(const Json& arguments, std::size_t rang) {
   static const Json nul;
@@ -67,6 +69,31 @@ bool booleen(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
   if (!valeur.is_boolean()) attendu(rang, "booléen");
   return valeur.get<bool>();
+}
+
+std::int64_t entierTronque(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (valeur.is_number_float()) {
+    const double d = std::trunc(valeur.get<double>());
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(ENTIER_SUR_MAX)) attendu(rang, "nombre");
+    return static_cast<std::int64_t>(d);
+  }
+  return entier(arguments, rang);
+}
+
+const Json& liste(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (!valeur.is_array()) attendu(rang, "liste");
+  return valeur;
+}
+
+std::vector<std::string> textes(const Json& arguments, std::size_t rang) {
+  std::vector<std::string> resultat;
+  for (const Json& valeur : liste(arguments, rang)) {
+    if (!valeur.is_string()) attendu(rang, "liste de textes");
+    resultat.push_back(valeur.get<std::string>());
+  }
+  return resultat;
 }
 
 }  // namespace ambrelune::pont

@@ -6,19 +6,28 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "socle/json.h"
 
 namespace ambrelune::pont {
+
+// The safe integer (|n| ≤ 2^53 − 1) a value holds, an integral real such as 3.0 included; else null.
+std::optional<std::int64_t> entierSur(const Json& valeur);
 
 // The argument at `rang` (from 0), or null when the list is shorter.
 const Json& argument(const Json& arguments, std::size_t rang);
 
 std::string texte(const Json& arguments, std::size_t rang);
 std::optional<std::string> texteOuNul(const Json& arguments, std::size_t rang);
-// A safe integer (|n| ≤ 2^53 − 1); an integral real such as 3.0 counts, a boolean does not.
+// A safe integer, as entierSur reads it (a boolean is none).
 std::int64_t entier(const Json& arguments, std::size_t rang);
 std::optional<std::int64_t> entierOuNul(const Json& arguments, std::size_t rang);
 bool booleen(const Json& arguments, std::size_t rang);
+// A number with its fractional part dropped (toward zero), then within ±(2^53 − 1).
+std::int64_t entierTronque(const Json& arguments, std::size_t rang);
+// A JSON array, or a list of texts.
+const Json& liste(const Json& arguments, std::size_t rang);
+std::vector<std::string> textes(const Json& arguments, std::size_t rang);
 
 }  // namespace ambrelune::pont

@@ -1,6 +1,7 @@
 // The foundation's exports over the bridge, under the names TypeScript and the command line use.
 #include "pont/arguments.h"
 #include "pont/groupes.h"
+#include "socle/pont_socle.h"
 #include "socle/versions.h"
 
 namespace ambrelune::pont {
@@ -14,7 +15,7 @@ Json versionEnJson(const std::optional<socle::NumeroDeVersion>& numero) {
 
 }  // namespace
 
-Groupe groupeSocle() {
+Groupe exportsDesVersions() {
   using namespace socle;
   return {
       {"VERSION", [](const Json&) -> Json { return VERSION; }},
@@ -29,6 +30,15 @@ Groupe groupeSocle() {
        }},
       {"laPlusRecente", [](const Json& a) -> Json { return laPlusRecente(texte(a, 0), texte(a, 1)); }},
   };
+}
+
+Groupe groupeSocle() {
+  Groupe groupe;
+  for (Groupe partie : {exportsDesVersions(), exportsDeLArgent(), exportsDesFormats(), exportsDesPeriodes(),
+                        exportsDeLaRecherche()}) {
+    groupe.insert(groupe.end(), partie.begin(), partie.end());
+  }
+  return groupe;
 }
 
 }  // namespace ambrelune::pont

@@ -9,5 +9,9 @@ declare module '@modules/ambrelune.js' {
     stringToUTF8(texte: string, adresse: number, taille: number): void;
     lengthBytesUTF8(texte: string): number;
   }
-  export default function creerModuleAmbrelune(options: { wasmBinary: Uint8Array }): Promise<ModuleAmbrelune>;
+  export default function creerModuleAmbrelune(options: {
+    wasmBinary: Uint8Array;
+    /** Asked by the module at each use of the current year; null while unknown. */
+    anneeDuJour: () => number | null;
+  }): Promise<ModuleAmbrelune>;
 }

@@ -10,13 +10,16 @@ export class ErreurDuDomaine extends Error {
 type Reponse = { ok: true; valeur: unknown } | { ok: false; erreur: string };
 
 let module: ModuleAmbrelune | undefined;
+
+/** What the module asks the page at each use (installed by poserLAnneeDuJour, socle.ts). */
+export const reponsesDeLaPage: { anneeDuJour: () => number | null } = { anneeDuJour: () => null };
 const surChargement: Array<() => void> = [];
 
 /** Loads the module from its bytes (given in Node) or from the page's server. Loading twice is harmless. */
 export async function chargerDomaine(octets?: Uint8Array): Promise<void> {
   if (module) return;
   const wasmBinary = octets ?? new Uint8Array(await (await fetch(urlDuModule())).arrayBuffer());
-  module = await creerModuleAmbrelune({ wasmBinary });
+  module = await creerModuleAmbrelune({ wasmBinary, anneeDuJour: () => reponsesDeLaPage.anneeDuJour() });
   for (const apresChargement of surChargement) apresChargement();
 }
 

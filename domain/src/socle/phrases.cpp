@@ -1,0 +1,51 @@
+#include "socle/phrases.h"
+
+#include <stdexcept>
+
+namespace ambrelune::socle {
+
+Morceau nombre(std::string texte) { return Morceau{Morceau::Genre::nombre, std::move(texte)}; }
+Morceau numero(std::string texte) { return Morceau{Morceau::Genre::numero, std::move(texte)}; }
+
+std::string texteDe(const Phrase& phrase) {
+  std::string texte;
+  for (const Morceau& morceau : phrase) texte += morceau.texte;
+  return texte;
+}
+
+Json enJson(const Phrase& phrase) {
+  Json json = Json::array();
+  for (const Morceau& m : phrase) {
+    switch (m.genre) {
+      case Morceau::Genre::texte:
+        json.push_back(m.texte);
+        break;
+      case Morceau::Genre::nombre:
+        json.push_back(Json{{"nombre", m.texte}});
+        break;
+      case Morceau::Genre::numero:
+        json.push_back(Json{{"numero", m.texte}});
+        break;
+    }
+  }
+  return json;
+}
+
+Phrase phraseDepuisJson(const Json& json) {
+  if (!json.is_array()) throw std::invalid_argument("une phrase est une liste de morceaux");
+  Phrase phrase;
+  for (const Json& m : json) {
+    if (m.is_string()) {
+      phrase.push_back(Morceau{Morceau::Genre::texte, m.get<std::string>()});
+    } else if (m.is_object() && m.size() == 1 && m.contains("nombre") && m["nombre"].is_string()) {
+      phrase.push_back(nombre(m["nombre"].get<std::string>()));
+    } else if (m.is_object() && m.size() == 1 && m.contains("numero") && m["numero"].is_string()) {
+      phrase.push_back(numero(m["numero"].get<std::string>()));
+    } else {
+      throw std::invalid_argument("un morceau est un texte, {nombre} ou {numero}");
+    }
+  }
+  return phrase;
+}
+
+}  // namespace ambrelune::socle

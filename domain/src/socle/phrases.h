@@ -1,0 +1,32 @@
+// A display sentence made of pieces: plain text, a figure (aligned digits, never broken across lines)
+// or a document or plate number (machine typeface). The domain says what each piece is; the screen
+// decides its look. In JSON a piece is a string, {"nombre": …} or {"numero": …}.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "socle/json.h"
+
+namespace ambrelune::socle {
+
+struct Morceau {
+  enum class Genre { texte, nombre, numero };
+  Genre genre;
+  std::string texte;
+
+  bool operator==(const Morceau&) const = default;
+};
+
+using Phrase = std::vector<Morceau>;
+
+Morceau nombre(std::string texte);
+Morceau numero(std::string texte);
+// All pieces joined without separator.
+std::string texteDe(const Phrase& phrase);
+
+Json enJson(const Phrase& phrase);
+// Throws std::invalid_argument for anything but a list of pieces.
+Phrase phraseDepuisJson(const Json& json);
+
+}  // namespace ambrelune::socle
