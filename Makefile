@@ -12,14 +12,15 @@ export NODE_PATH := /usr/share/nodejs
 export EM_CACHE := $(CURDIR)/build/em-cache
 export EM_FROZEN_CACHE :=
 
-.PHONY: all install native wasm web test bench demo clean
+.PHONY: all install native wasm web test bench demo host clean
 
 all: native web
 
 install:
 	@tools/installer.sh
 
-native: install
+# The native tree holds the desktop host, which embeds the built page: the web is built first.
+native: install web
 	@[ -f $(NATIVE)/CMakeCache.txt ] || cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(NATIVE) -j $(JOBS)
 
@@ -46,6 +47,10 @@ bench: native
 demo: web
 	@echo "Ambrelune : la page est servie sur http://127.0.0.1:5173/"
 	cd web && npm run demo
+
+# The desktop host on this machine's display, serving the page it embeds.
+host: native
+	build/bin/ambrelune-poste
 
 clean:
 	rm -rf build web/dist

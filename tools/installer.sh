@@ -11,6 +11,7 @@ PAQUETS=(
   unicode-data nodejs
   chromium
   libcups2-dev cups
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsodium-dev libcpp-httplib-dev minisign xvfb
 )
 
 manquants=()

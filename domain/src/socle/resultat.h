@@ -8,24 +8,9 @@
 #include <variant>
 
 #include "socle/json.h"
+#include "socle/refus.h"
 
 namespace ambrelune::socle {
-
-struct Refus {
-  std::string code;     // stable snake_case name of the rule that refused
-  std::string message;  // one French sentence, shown to the user unchanged
-  std::optional<std::string> aFaire;
-  std::optional<std::string> champ;  // the column at fault, under which the screen shows the message
-
-  bool operator==(const Refus&) const = default;
-};
-
-struct Alerte {
-  std::string code;
-  std::string message;
-
-  bool operator==(const Alerte&) const = default;
-};
 
 template <class T>
 class Resultat {

@@ -3,8 +3,7 @@
 // The company and the kind are read once, when the page loads; a change of company takes effect at the
 // next load.
 
-/** The global under which the desktop host injects its command-bridge object into the page. */
-const GLOBAL_DE_LA_COQUE = '__AMBRELUNE_HOTE__';
+import { invokeDeLHote } from './hote';
 
 /** The company code kept by the host, in local storage under a fixed key. */
 const CLE_SOCIETE = 'am.societe';
@@ -22,8 +21,7 @@ export class CodeDeSocieteIllisible extends Error {
 
 /** True when the host's command-bridge object is in the page; nothing else decides it. */
 export function dansLaCoque(): boolean {
-  const hote: unknown = (globalThis as Record<string, unknown>)[GLOBAL_DE_LA_COQUE];
-  return typeof hote === 'object' && hote !== null;
+  return invokeDeLHote() !== undefined;
 }
 
 /** A company code as it goes into an address: one DNS label, in lower case. */

@@ -1,0 +1,347 @@
+// The host's programs themselves: the shipped one without a display, and the test build in a private
+// Xvfb, driven by scripts run in its page.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "socle/versions.h"
+
+extern char** environ;
+
+namespace ambrelune {
+namespace {
+
+namespace fs = std::filesystem;
+// Key order does not matter in what the page answers.
+using Json = nlohmann::json;
+
+struct Sortie {
+  int code = -1;
+  std::string sortie;
+  std::string erreurs;
+};
+
+std::string lire(const fs::path& chemin) {
+  std::ifstream entree(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(entree), {});
+}
+
+// A fresh folder, removed with the object.
+struct DossierTemporaire {
+  DossierTemporaire() {
+    std::string modele = (fs::temp_directory_path() / "ambrelune-hote-XXXXXX").string();
+    chemin = mkdtemp(modele.data());
+  }
+  ~DossierTemporaire() { fs::remove_all(chemin); }
+  fs::path chemin;
+};
+
+using Environnement = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+// Runs a program to its end with the environment changed as given (nullopt removes a variable).
+Sortie executer(const std::vector<std::string>& arguments, const Environnement& changements) {
+  std::vector<std::string> variables;
+  for (char** v = environ; *v; ++v) {
+    const std::string variable = *v;
+    const bool changee = std::any_of(changements.begin(), changements.end(), [&](const auto& c) {
+      return variable.starts_with(c.first + "=");
+    });
+    if (!changee) variables.push_back(variable);
+  }
+  for (const auto& [nom, valeur] : changements) {
+    if (valeur) variables.push_back(nom + "=" + *valeur);
+  }
+  std::vector<char*> argv, envp;
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (auto& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+
+  DossierTemporaire sorties;
+  const std::string sortie = (sorties.chemin / "sortie").string(), erreurs = (sorties.chemin / "erreurs").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  const int lance = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  Sortie resultat;
+  if (lance != 0) return resultat;
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  resultat.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+  resultat.sortie = lire(sortie);
+  resultat.erreurs = lire(erreurs);
+  return resultat;
+}
+
+// One Xvfb for the window tests, on a display number it chooses itself.
+class Xvfb : public ::testing::Environment {
+ public:
+  static inline std::string affichage;
+
+  void SetUp() override {
+    int tube[2];
+    ASSERT_EQ(pipe(tube), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // -noreset: a server that resets when its last client leaves refuses the next one for a moment.
+    const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "1600x1000x24",
+                          "-nolisten", "tcp", nullptr};
+    ASSERT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(tube[1]);
+    std::string numero;
+    char c = 0;
+    while (read(tube[0], &c, 1) == 1 && c != '\n') numero += c;
+    close(tube[0]);
+    ASSERT_FALSE(numero.empty()) << "Xvfb n'a pas donné son affichage";
+    affichage = ":" + numero;
+  }
+
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+const auto* const xvfb = ::testing::AddGlobalTestEnvironment(new Xvfb);
+
+// Waits, without a timer, for an element to be in the page (the host's test build bounds the wait).
+constexpr const char* APPARU = R"(
+const apparu = (selecteur) => new Promise((resoudre) => {
+  const trouve = () => document.querySelector(selecteur);
+  if (trouve()) return resoudre(trouve());
+  new MutationObserver((_, observateur) => {
+    if (trouve()) { observateur.disconnect(); resoudre(trouve()); }
+  }).observe(document, { childList: true, subtree: true });
+});
+)";
+
+// The host's test build with a fresh (or the given) data folder, running `script` in its page.
+class Coque : public ::testing::Test {
+ protected:
+  Json lancer(const std::string& script, std::vector<std::string> options = {}) {
+    const fs::path fichier = donnees.chemin / "script.js";
+    std::ofstream(fichier) << APPARU << script;
+    std::vector<std::string> arguments{AMBRELUNE_POSTE_ESSAI, "--script", fichier.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const Sortie sortie = executer(arguments, {{"DISPLAY", Xvfb::affichage},
+                                               {"WAYLAND_DISPLAY", std::nullopt},
+                                               {"XDG_DATA_HOME", (donnees.chemin / "donnees").string()},
+                                               {"XDG_CACHE_HOME", (donnees.chemin / "cache").string()}});
+    EXPECT_EQ(sortie.code, 0) << sortie.erreurs;
+    Json compteRendu = Json::parse(sortie.sortie, nullptr, false);
+    EXPECT_TRUE(compteRendu.is_object()) << sortie.sortie << sortie.erreurs;
+    if (!compteRendu.is_object()) compteRendu = Json::object();
+    EXPECT_FALSE(compteRendu.contains("erreurDuScript")) << compteRendu.dump();
+    return compteRendu;
+  }
+
+  DossierTemporaire donnees;
+};
+
+constexpr const char* PAGE_AFFICHEE = R"(
+const version = await apparu('[data-testid="version"]');
+return { texte: version.textContent, titre: document.title, origine: location.origin, chemin: location.pathname,
+         securise: isSecureContext, pont: typeof window.__AMBRELUNE_HOTE__?.invoke, largeur: innerWidth, hauteur: innerHeight };
+)";
+
+TEST(CoqueSansAffichage, SArreteAvecLeCode101EtLaPhraseDArret) {
+  const Sortie sortie = executer({AMBRELUNE_POSTE}, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+  EXPECT_EQ(sortie.code, 101);
+  EXPECT_EQ(sortie.erreurs, "la coque d'Ambrelune n'a pas pu démarrer: aucun affichage graphique n'est accessible\n");
+  EXPECT_EQ(sortie.sortie, "");
+}
+
+TEST_F(Coque, LaFenetreSOuvreSurLaPageEmbarqueeAvecSonTitreEtSesTailles) {
+  Json compteRendu = lancer(PAGE_AFFICHEE, {"--capture", AMBRELUNE_CAPTURE});
+  const std::string version(socle::VERSION);
+  EXPECT_EQ(compteRendu["resultat"], (Json{{"texte", "Version " + version}, {"titre", "Ambrelune"},
+                                           {"origine", "ambrelune://localhost"}, {"chemin", "/"},
+                                           {"securise", true}, {"pont", "function"},
+                                           {"largeur", 1366}, {"hauteur", 768}}));
+  EXPECT_EQ(compteRendu["fenetre"], (Json{{"largeur", 1366}, {"hauteur", 768}, {"titre", "Ambrelune"}, {"label", "main"},
+                                          {"apresRetrecissement", {{"largeur", 1024}, {"hauteur", 640}}}}));
+  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/");
+  EXPECT_TRUE(fs::file_size(AMBRELUNE_CAPTURE) > 0);
+}
+
+TEST_F(Coque, UneAdresseDeLApplicationRechargeeDonneLaPage) {
+  Json compteRendu = lancer(PAGE_AFFICHEE, {"--adresse", "/marketeur/bons-de-livraison?page=2"});
+  EXPECT_EQ(compteRendu["resultat"]["chemin"], "/marketeur/bons-de-livraison");
+  EXPECT_EQ(compteRendu["resultat"]["texte"], "Version " + std::string(socle::VERSION));
+}
+
+TEST_F(Coque, LeStockageDeLaPageSurvitAuRedemarrage) {
+  const std::string ouvrir = R"(
+const base = await new Promise((resoudre, rejeter) => {
+  const demande = indexedDB.open('essai-coque', 1);
+  demande.onupgradeneeded = () => demande.result.createObjectStore('lignes');
+  demande.onsuccess = () => resoudre(demande.result);
+  demande.onerror = () => rejeter(demande.error);
+});
+const attendre = (requete) => new Promise((resoudre, rejeter) => {
+  requete.onsuccess = () => resoudre(requete.result);
+  requete.onerror = () => rejeter(requete.error);
+});
+await apparu('[data-testid="version"]');
+)";
+  Json ecrit = lancer(ouvrir + R"(
+localStorage.setItem('am.societe', 'kvr');
+const transaction = base.transaction('lignes', 'readwrite');
+transaction.objectStore('lignes').put({ numero: 'KVR/26/036' }, 'bon');
+await new Promise((resoudre) => { transaction.oncomplete = resoudre; });
+return 'écrit';
+)");
+  EXPECT_EQ(ecrit["resultat"], "écrit");
+  EXPECT_TRUE(fs::is_directory(donnees.chemin / "donnees" / "com.quarnel.ambrelune.poste"));
+
+  Json relu = lancer(ouvrir + R"(
+const bon = await attendre(base.transaction('lignes').objectStore('lignes').get('bon'));
+return { societe: localStorage.getItem('am.societe'), bon };
+)");
+  EXPECT_EQ(relu["resultat"], (Json{{"societe", "kvr"}, {"bon", {{"numero", "KVR/26/036"}}}}));
+}
+
+TEST_F(Coque, InvokeRepondPourLesQuatreCommandesEtRefuseLeResteSansQuitterSonOrigine) {
+  Json compteRendu = lancer(R"(
+await apparu('[data-testid="version"]');
+location.href = 'https://exemple.invalid/';
+const essayer = async (nom, args) => {
+  try { return { valeur: await window.__AMBRELUNE_HOTE__.invoke(nom, args) }; } catch (refus) { return { refus }; }
+};
+const cadre = await new Promise((resoudre) => {
+  addEventListener('message', (e) => resoudre(e.data), { once: true });
+  const iframe = document.createElement('iframe');
+  iframe.sandbox = 'allow-scripts';
+  iframe.srcdoc = `<script>
+    const canal = window.webkit?.messageHandlers?.ambrelune;
+    const pont = typeof window.__AMBRELUNE_HOTE__;
+    (canal ? canal.postMessage({ nom: 'imprimante_prete', args: null }) : Promise.reject(new Error('aucun canal')))
+      .then((valeur) => parent.postMessage({ pont, valeur }, '*'), (e) => parent.postMessage({ pont, refus: e.message }, '*'));
+  <\/script>`;
+  document.body.append(iframe);
+});
+return {
+  imprimantePrete: await essayer('imprimante_prete'),
+  imprimer: await essayer('imprimer', { octets: [27, 64, 65] }),
+  rienAImprimer: await essayer('imprimer', { octets: [] }),
+  octetDe300: await essayer('imprimer', { octets: [300] }),
+  sansOctets: await essayer('imprimer'),
+  preparer: await essayer('preparer_la_mise_a_jour'),
+  installer: await essayer('installer_la_mise_a_jour'),
+  installerEncore: await essayer('installer_la_mise_a_jour'),
+  inconnue: await essayer('plugin:updater|check'),
+  casse: await essayer('Imprimer', { octets: [65] }),
+  cadre,
+  nouvelleFenetre: window.open('https://exemple.invalid/') !== null,
+};
+)");
+  const Json attendu = {
+      {"imprimantePrete", {{"valeur", false}}},
+      {"imprimer", {{"refus", "Aucune imprimante n'est installée sur ce poste."}}},
+      {"rienAImprimer", {{"refus", "Rien à imprimer."}}},
+      {"octetDe300", {{"refus", "L'argument « octets » de la commande « imprimer » est absent ou invalide."}}},
+      {"sansOctets", {{"refus", "L'argument « octets » de la commande « imprimer » est absent ou invalide."}}},
+      {"preparer", {{"valeur", nullptr}}},
+      {"installer", {{"refus", "Aucune mise à jour n'est prête."}}},
+      {"installerEncore", {{"refus", "Aucune mise à jour n'est prête."}}},
+      {"inconnue", {{"refus", "La commande « plugin:updater|check » n'existe pas dans la coque."}}},
+      {"casse", {{"refus", "La commande « Imprimer » n'existe pas dans la coque."}}},
+      {"cadre", {{"pont", "undefined"}, {"refus", "La coque ne répond qu'à sa propre page."}}},
+      {"nouvelleFenetre", false},
+  };
+  EXPECT_EQ(compteRendu["resultat"], attendu);
+  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/") << "la page est partie ailleurs";
+}
+
+// A stand-in for the company's server on loopback: it allows the host's origin only, as the real one must.
+class ServeurDeLaSociete {
+ public:
+  ServeurDeLaSociete() {
+    const auto autoriser = [this](const httplib::Request& requete, httplib::Response& reponse) {
+      const std::lock_guard garde(verrou_);
+      origines_.push_back(requete.get_header_value("Origin"));
+      if (requete.get_header_value("Origin") != "ambrelune://localhost") return;
+      reponse.set_header("Access-Control-Allow-Origin", "ambrelune://localhost");
+      reponse.set_header("Access-Control-Allow-Headers", "X-Ambrelune-Version");
+    };
+    serveur_.Options("/api/auth/abonne", autoriser);
+    serveur_.Get("/api/auth/abonne", [this, autoriser](const httplib::Request& requete, httplib::Response& reponse) {
+      autoriser(requete, reponse);
+      const std::lock_guard garde(verrou_);
+      versions_.push_back(requete.get_header_value("X-Ambrelune-Version"));
+      reponse.set_content(R"({"nom":"Kouvra","modules":{"marketeur":true,"transport":false,"station":false}})",
+                          "application/json");
+    });
+    // Bound and listening from here: a request waits in the backlog until the loop accepts it.
+    port = serveur_.bind_to_any_port("127.0.0.1");
+    fil_ = std::thread([this] { serveur_.listen_after_bind(); });
+  }
+  ~ServeurDeLaSociete() {
+    serveur_.stop();
+    fil_.join();
+  }
+
+  // The Origin header of each request, and the version header of each GET.
+  std::vector<std::string> origines() const {
+    const std::lock_guard garde(verrou_);
+    return origines_;
+  }
+  std::vector<std::string> versions() const {
+    const std::lock_guard garde(verrou_);
+    return versions_;
+  }
+
+  int port = 0;
+
+ private:
+  mutable std::mutex verrou_;
+  std::vector<std::string> origines_;
+  std::vector<std::string> versions_;
+  httplib::Server serveur_;
+  std::thread fil_;
+};
+
+TEST_F(Coque, LaPageJointLeServeurDeLaSocieteSurLaBoucleLocaleDepuisLOrigineDeLaCoque) {
+  ServeurDeLaSociete serveur;
+  Json compteRendu = lancer(R"(
+await apparu('[data-testid="version"]');
+const reponse = await fetch('http://127.0.0.1:)" + std::to_string(serveur.port) + R"(/api/auth/abonne',
+                            { headers: { 'X-Ambrelune-Version': '0.1.1' } });
+return { statut: reponse.status, corps: await reponse.json() };
+)");
+  EXPECT_EQ(compteRendu["resultat"], Json::parse(R"({"statut":200,"corps":{"nom":"Kouvra",
+            "modules":{"marketeur":true,"transport":false,"station":false}}})"));
+  EXPECT_EQ(serveur.origines(), (std::vector<std::string>{"ambrelune://localhost", "ambrelune://localhost"}));
+  EXPECT_EQ(serveur.versions(), std::vector<std::string>{"0.1.1"});
+}
+
+}  // namespace
+}  // namespace ambrelune
