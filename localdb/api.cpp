@@ -6,6 +6,7 @@
 
 #include "localdb/base.h"
 #include "pont/appel.h"
+#include "socle/resultat.h"
 
 struct localdb_base {
   ambrelune::localdb::Base base;
@@ -66,15 +67,8 @@ std::int64_t lireLot(const char* texte) {
   return lot;
 }
 
-Json enJson(const socle::Refus& refus) {
-  Json json{{"code", refus.code}, {"message", refus.message}};
-  if (refus.aFaire) json["aFaire"] = *refus.aFaire;
-  if (refus.champ) json["champ"] = *refus.champ;
-  return json;
-}
-
 Json enJson(const ResultatEcriture& resultat) {
-  if (resultat.refus) return {{"refus", enJson(*resultat.refus)}};
+  if (resultat.refus) return {{"refus", socle::enJson(*resultat.refus)}};
   Json alertes = Json::array();
   for (const socle::Alerte& alerte : resultat.alertes) alertes.push_back({{"code", alerte.code}, {"message", alerte.message}});
   return {{"alertes", std::move(alertes)}, {"lot", resultat.lot ? Json(std::to_string(*resultat.lot)) : Json()}};
