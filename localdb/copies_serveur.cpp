@@ -8,12 +8,6 @@
 
 namespace ambrelune::localdb {
 
-namespace {
-
-Json enTexte(const Json& ligne) { return ligne.is_null() ? Json() : Json(ligne.dump()); }
-
-}  // namespace
-
 void garderCopie(Connexion& connexion, std::string_view table, std::string_view id,
                  const std::optional<socle::Ligne>& avant, std::int64_t lot) {
   connexion
@@ -21,7 +15,7 @@ void garderCopie(Connexion& connexion, std::string_view table, std::string_view 
                "ON CONFLICT (nom_table, ligne_id) DO UPDATE SET dernier_lot = excluded.dernier_lot")
       .lier(1, std::string(table))
       .lier(2, std::string(id))
-      .lier(3, avant ? enTexte(*avant) : Json())
+      .lier(3, avant ? Json(avant->dump()) : Json())
       .lier(4, lot)
       .executer();
 }
@@ -33,9 +27,10 @@ bool copiesEnAttente(Connexion& connexion) {
   return presente;
 }
 
-bool mettreAJourCopie(Connexion& connexion, std::string_view table, std::string_view id, const Json& ligne) {
+bool mettreAJourCopie(Connexion& connexion, std::string_view table, std::string_view id,
+                      const std::optional<LignePaquet>& ligne) {
   connexion.enCache("UPDATE copies_serveur SET ligne = ? WHERE nom_table = ? AND ligne_id = ?")
-      .lier(1, enTexte(ligne))
+      .lier(1, ligne ? Json(ligne->enJson().dump()) : Json())
       .lier(2, std::string(table))
       .lier(3, std::string(id))
       .executer();
@@ -46,7 +41,7 @@ void rapprocher(Connexion& connexion, std::int64_t dernierLotDecide) {
   struct Copie {
     std::string table;
     std::string id;
-    Json ligne;
+    std::optional<LignePaquet> ligne;
   };
   std::vector<Copie> decidees;
   Instruction& lecture = connexion.enCache("SELECT nom_table, ligne_id, ligne FROM copies_serveur WHERE dernier_lot <= ?");
@@ -54,7 +49,8 @@ void rapprocher(Connexion& connexion, std::int64_t dernierLotDecide) {
   while (lecture.avancer()) {
     const Json ligne = lecture.valeur(2);
     decidees.push_back({lecture.valeur(0).get<std::string>(), lecture.valeur(1).get<std::string>(),
-                        ligne.is_string() ? Json::parse(ligne.get<std::string>()) : Json()});
+                        ligne.is_string() ? std::optional(LignePaquet::depuis(Json::parse(ligne.get<std::string>())))
+                                           : std::nullopt});
   }
   for (const Copie& copie : decidees) poserLigne(connexion, tableNommee(copie.table), copie.id, copie.ligne);
   connexion.enCache("DELETE FROM copies_serveur WHERE dernier_lot <= ?").lier(1, dernierLotDecide).executer();

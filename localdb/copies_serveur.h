@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "localdb/ligne_paquet.h"
 #include "localdb/sqlite.h"
 #include "socle/catalogue.h"
 
@@ -19,9 +20,10 @@ void garderCopie(Connexion& connexion, std::string_view table, std::string_view 
 
 // Whether any row is waiting for the server's decision.
 bool copiesEnAttente(Connexion& connexion);
-// A downloaded row (null: a tombstone) of a row that has a copy goes into the copy, not into the row
-// shown: true. False when the row has no copy.
-bool mettreAJourCopie(Connexion& connexion, std::string_view table, std::string_view id, const Json& ligne);
+// A downloaded row (nothing: a tombstone) of a row that has a copy goes into the copy, not into the
+// row shown: true. False when the row has no copy.
+bool mettreAJourCopie(Connexion& connexion, std::string_view table, std::string_view id,
+                      const std::optional<LignePaquet>& ligne);
 
 // Resets every row whose last lot is at most `dernierLotDecide` to its kept state, and drops its copy.
 void rapprocher(Connexion& connexion, std::int64_t dernierLotDecide);

@@ -6,13 +6,12 @@
 #include "localdb/copies_serveur.h"
 #include "localdb/etat_moteur.h"
 #include "localdb/lignes_du_serveur.h"
-#include "localdb/protocole.h"
 
 namespace ambrelune::localdb {
 
 void Descente::commencer() {
   reste_.clear();
-  std::string().swap(enAttente_);
+  std::vector<protocole::ChangementDescendu>().swap(enAttente_);
   rompu_.reset();
 }
 
@@ -41,10 +40,9 @@ Reception Descente::recevoir(std::string_view octets, const std::string& mainten
 }
 
 void Descente::traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception) {
-  const protocole::LigneDeFlux lue = protocole::lireLigneDeFlux(ligne);
-  if (std::holds_alternative<protocole::ChangementDescendu>(lue)) {
-    enAttente_.append(ligne);
-    enAttente_.push_back('\n');
+  protocole::LigneDeFlux lue = protocole::lireLigneDeFlux(ligne);
+  if (auto* changement = std::get_if<protocole::ChangementDescendu>(&lue)) {
+    enAttente_.push_back(std::move(*changement));
   } else if (const auto* point = std::get_if<protocole::Point>(&lue)) {
     reception.changements += appliquer(point->position, point->dernierLotDecide, maintenant);
     ++reception.points;
@@ -56,13 +54,7 @@ void Descente::traiterLigne(std::string_view ligne, const std::string& maintenan
 std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernierLotDecide, const std::string& maintenant) {
   Transaction transaction(connexion_);
   const bool copies = copiesEnAttente(connexion_);
-  std::int64_t nombre = 0;
-  // The held lines were read once already; they are read again here, one at a time, so that only
-  // their text stays in memory (a first download holds a whole company).
-  for (std::size_t debut = 0, fin; (fin = enAttente_.find('\n', debut)) != std::string::npos; debut = fin + 1) {
-    const protocole::LigneDeFlux lue = protocole::lireLigneDeFlux(std::string_view(enAttente_).substr(debut, fin - debut));
-    const auto& changement = std::get<protocole::ChangementDescendu>(lue);
-    ++nombre;
+  for (const protocole::ChangementDescendu& changement : enAttente_) {
     const socle::TableSynchronisee* table = socle::tableDuCatalogue(changement.table);
     if (table == nullptr) continue;
     if (copies && mettreAJourCopie(connexion_, table->nom, changement.id, changement.ligne)) continue;
@@ -75,13 +67,14 @@ std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernier
   if (lireEntier(connexion_, cle::DERNIER_LOT) < dernierLotDecide) poserEtat(connexion_, cle::DERNIER_LOT, dernierLotDecide);
   rapprocher(connexion_, dernierLotDecide);
   transaction.valider();
-  std::string().swap(enAttente_);
+  const auto nombre = static_cast<std::int64_t>(enAttente_.size());
+  std::vector<protocole::ChangementDescendu>().swap(enAttente_);
   return nombre;
 }
 
 void Descente::rompre(std::string raison) {
   reste_.clear();
-  std::string().swap(enAttente_);
+  std::vector<protocole::ChangementDescendu>().swap(enAttente_);
   rompu_ = std::move(raison);
 }
 

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "localdb/protocole.h"
 #include "localdb/sqlite.h"
 
 namespace ambrelune::localdb {
@@ -36,7 +38,7 @@ class Descente {
 
   Connexion& connexion_;
   std::string reste_;         // the bytes of an unfinished line
-  std::string enAttente_;     // the change lines since the last checkpoint, each ended by "\n"
+  std::vector<protocole::ChangementDescendu> enAttente_;  // since the last checkpoint
   std::optional<std::string> rompu_;
 };
 

@@ -6,18 +6,19 @@
 
 namespace ambrelune::localdb {
 
-void poserLigne(Connexion& connexion, const socle::TableSynchronisee& table, std::string_view id, const Json& ligne) {
+void poserLigne(Connexion& connexion, const socle::TableSynchronisee& table, std::string_view id,
+                const std::optional<LignePaquet>& ligne) {
   const PlanDeTable& plan = planDe(table);
-  if (ligne.is_null()) {
+  if (!ligne) {
     connexion.enCache(plan.suppression).lier(1, std::string(id)).executer();
     return;
   }
   Instruction& remplacement = connexion.enCache(plan.remplacement);
   remplacement.lier(1, std::string(id));
-  for (const auto& [nom, valeur] : ligne.items()) {
+  ligne->parcourir([&](std::string_view nom, const ValeurSimple& valeur) {
     const auto rang = plan.rangs.find(nom);
-    if (rang != plan.rangs.end()) remplacement.lier(rang->second, valeur);
-  }
+    if (rang != plan.rangs.end()) remplacement.lierSimple(rang->second, valeur);
+  });
   remplacement.executer();
 }
 

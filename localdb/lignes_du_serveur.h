@@ -3,14 +3,17 @@
 // shown is reset to once the server has decided the lots that changed it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "localdb/ligne_paquet.h"
 #include "localdb/sqlite.h"
 #include "socle/catalogue.h"
 
 namespace ambrelune::localdb {
 
-// `ligne`: an object of column values, or null for a row that is absent (deleted).
-void poserLigne(Connexion& connexion, const socle::TableSynchronisee& table, std::string_view id, const Json& ligne);
+// `ligne`: the row's columns, or nothing for a row that is absent (deleted).
+void poserLigne(Connexion& connexion, const socle::TableSynchronisee& table, std::string_view id,
+                const std::optional<LignePaquet>& ligne);
 
 }  // namespace ambrelune::localdb

@@ -95,6 +95,7 @@
 #include <variant>
 
 #include "localdb/file_envois.h"
+#include "localdb/ligne_paquet.h"
 #include "socle/json.h"
 
 namespace ambrelune::localdb::protocole {
@@ -107,12 +108,11 @@ inline constexpr std::size_t LONGUEUR_MAX_D_ID = 200;
 inline constexpr std::size_t LONGUEUR_MAX_DE_POSITION = 200;
 inline constexpr int INTERVALLE_DE_VEILLE_S = 15;
 
-// A row or a tombstone (`ligne` null).
 struct ChangementDescendu {
   std::string table;
   std::string id;
   std::int64_t version = 0;
-  Json ligne;
+  std::optional<LignePaquet> ligne;  // nothing: a tombstone
 };
 
 struct Point {
@@ -129,7 +129,8 @@ struct LigneMalformee {
 
 using LigneDeFlux = std::variant<ChangementDescendu, Point, Veille, TypeInconnu, LigneMalformee>;
 
-// One line of the stream, without its "\n". Outside input: never throws.
+// One line of the stream, without its "\n", read in one pass without building a JSON tree. Outside
+// input: never throws.
 LigneDeFlux lireLigneDeFlux(std::string_view ligne);
 
 // The body of POST /api/sync/remontee for one lot.

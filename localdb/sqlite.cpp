@@ -14,6 +14,28 @@ namespace {
 
 }  // namespace
 
+ValeurSimple valeurSimple(const Json& valeur) {
+  switch (valeur.type()) {
+    case Json::value_t::null:
+      return std::monostate{};
+    case Json::value_t::string:
+      return std::string_view(valeur.get_ref<const std::string&>());
+    case Json::value_t::boolean:
+      return std::int64_t{valeur.get<bool>() ? 1 : 0};
+    case Json::value_t::number_integer:
+      return valeur.get<std::int64_t>();
+    case Json::value_t::number_unsigned:
+      if (valeur.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return valeur.get<std::int64_t>();
+      }
+      return valeur.get<double>();
+    case Json::value_t::number_float:
+      return valeur.get<double>();
+    default:
+      throw std::invalid_argument("une valeur liée à une requête est nulle, un texte, un nombre ou un booléen");
+  }
+}
+
 Instruction::Instruction(sqlite3* base, std::string_view sql, unsigned options) {
   const char* reste = nullptr;
   if (sqlite3_prepare_v3(base, sql.data(), static_cast<int>(sql.size()), options, &instruction_, &reste) != SQLITE_OK) {
@@ -34,35 +56,18 @@ Instruction::~Instruction() { sqlite3_finalize(instruction_); }
 
 void Instruction::echec() const { echouer(sqlite3_db_handle(instruction_), "Erreur de la base locale"); }
 
-Instruction& Instruction::lier(int position, const Json& valeur) {
+Instruction& Instruction::lier(int position, const Json& valeur) { return lierSimple(position, valeurSimple(valeur)); }
+
+Instruction& Instruction::lierSimple(int position, const ValeurSimple& valeur) {
   int resultat = SQLITE_OK;
-  switch (valeur.type()) {
-    case Json::value_t::null:
-      resultat = sqlite3_bind_null(instruction_, position);
-      break;
-    case Json::value_t::string: {
-      const auto& texte = valeur.get_ref<const std::string&>();
-      resultat = sqlite3_bind_text64(instruction_, position, texte.data(), texte.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-      break;
-    }
-    case Json::value_t::boolean:
-      resultat = sqlite3_bind_int(instruction_, position, valeur.get<bool>() ? 1 : 0);
-      break;
-    case Json::value_t::number_integer:
-      resultat = sqlite3_bind_int64(instruction_, position, valeur.get<std::int64_t>());
-      break;
-    case Json::value_t::number_unsigned: {
-      const auto n = valeur.get<std::uint64_t>();
-      resultat = n <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                     ? sqlite3_bind_int64(instruction_, position, static_cast<std::int64_t>(n))
-                     : sqlite3_bind_double(instruction_, position, static_cast<double>(n));
-      break;
-    }
-    case Json::value_t::number_float:
-      resultat = sqlite3_bind_double(instruction_, position, valeur.get<double>());
-      break;
-    default:
-      throw std::invalid_argument("une valeur liée à une requête est nulle, un texte, un nombre ou un booléen");
+  if (const auto* n = std::get_if<std::int64_t>(&valeur)) {
+    resultat = sqlite3_bind_int64(instruction_, position, *n);
+  } else if (const auto* r = std::get_if<double>(&valeur)) {
+    resultat = sqlite3_bind_double(instruction_, position, *r);
+  } else if (const auto* t = std::get_if<std::string_view>(&valeur)) {
+    resultat = sqlite3_bind_text64(instruction_, position, t->data(), t->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  } else {
+    resultat = sqlite3_bind_null(instruction_, position);
   }
   if (resultat != SQLITE_OK) echec();
   return *this;

@@ -11,10 +11,18 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 
 #include "socle/json.h"
 
 namespace ambrelune::localdb {
+
+// A value as SQLite stores it, texts seen in place: null, an integer, a real, a text.
+using ValeurSimple = std::variant<std::monostate, std::int64_t, double, std::string_view>;
+
+// A JSON value as SQLite stores it: a boolean as 1 or 0, an integer beyond 64 bits as a real; a text is
+// seen inside `valeur`. An object or a list is a caller's mistake: std::invalid_argument.
+ValeurSimple valeurSimple(const Json& valeur);
 
 class ErreurBase : public std::runtime_error {
  public:
@@ -28,9 +36,9 @@ class Instruction {
   Instruction& operator=(Instruction&&) = delete;
   ~Instruction();
 
-  // Binds at `position` (from 1): null, a text, an integer, a real, a boolean as 0 or 1. An object or a
-  // list is a caller's mistake: std::invalid_argument.
+  // Binds at `position` (from 1), as `valeurSimple` reads a JSON value.
   Instruction& lier(int position, const Json& valeur);
+  Instruction& lierSimple(int position, const ValeurSimple& valeur);
   // Binds each element of a JSON list from position 1 (null binds nothing).
   Instruction& lierTout(const Json& valeurs);
   // Steps once: true when a row is there to read.

@@ -61,6 +61,10 @@ TEST_F(Synchronisation, AppliesTheServersRowsAsTheyCome) {
        ligne("tables_futures", "x1", {{"nom", "x"}}) +
            ligne("clients", "c1", {{"nom", "Kaloum"}, {"recu_le", "2026-03-01 10:00:00+00"}, {"version", 9}, {"future", 1}}),
        "SELECT id, nom FROM clients", R"([{"id": "c1", "nom": "Kaloum"}])"},
+      {"reals and texts with escapes",
+       ligne("dossiers_reception", "d1", {{"pretention_tonnes", 1500.25}, {"cree_le", "« 2026 »\n\"\\"}}),
+       "SELECT pretention_tonnes, cree_le FROM dossiers_reception",
+       R"([{"pretention_tonnes": 1500.25, "cree_le": "« 2026 »\n\"\\"}])"},
       {"national rows come the same way", ligne("produits", "p1", {{"nom", "Super"}, {"litres_par_tonne", 1360}, {"ordre", 1}}),
        "SELECT id, nom, litres_par_tonne FROM produits", R"([{"id": "p1", "nom": "Super", "litres_par_tonne": 1360}])"},
   };

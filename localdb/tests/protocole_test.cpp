@@ -11,14 +11,19 @@ TEST(Protocole, ReadsEachKindOfStreamLine) {
   EXPECT_EQ(changement.table, "clients");
   EXPECT_EQ(changement.id, "c1");
   EXPECT_EQ(changement.version, 42);
-  EXPECT_EQ(changement.ligne, Json::parse(R"({"nom":"Kaloum","actif":true,"recu_le":null})"));
+  ASSERT_TRUE(changement.ligne);
+  EXPECT_EQ(changement.ligne->enJson(), Json::parse(R"({"nom":"Kaloum","actif":1,"recu_le":null})"));
 
   const auto tombe = std::get<ChangementDescendu>(lireLigneDeFlux(R"({"type":"suppression","table":"t","id":"c1","version":0})"));
-  EXPECT_TRUE(tombe.ligne.is_null());
+  EXPECT_FALSE(tombe.ligne);
 
   const auto point = std::get<Point>(lireLigneDeFlux(R"({"type":"point","position":"1520.37-a_b~","dernierLotDecide":12})"));
   EXPECT_EQ(point.position, "1520.37-a_b~");
   EXPECT_EQ(point.dernierLotDecide, 12);
+
+  const auto avecDesChampsFuturs = std::get<Point>(lireLigneDeFlux(
+      R"({"futur":{"a":[1,{"b":[]}]},"type":"point","position":"p","dernierLotDecide":0,"aussi":[[{}]]})"));
+  EXPECT_EQ(avecDesChampsFuturs.position, "p");
 
   EXPECT_TRUE(std::holds_alternative<Veille>(lireLigneDeFlux(R"({"type":"veille"})")));
   EXPECT_TRUE(std::holds_alternative<TypeInconnu>(lireLigneDeFlux(R"({"type":"annonce","texte":"…"})")));
@@ -53,6 +58,11 @@ TEST(Protocole, RejectsMalformedAndTruncatedLines) {
       R"({"type":"point","position":"12"})",
       R"({"type":"point","position":"12","dernierLotDecide":"3"})",
       "{\"type\":\"ligne\",\"table\":\"clients\",\"id\":\"c\xff\",\"version\":1,\"ligne\":{}}",
+      R"({"type":"ligne","table":"clients","id":"c1","version":1,"ligne":{"nom":"x"},"ligne":5})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":"1","ligne":{}})",
+      R"({"type":"veille"} {"type":"veille"})",
+      R"({"type":"veille"}])",
+      "42",
       std::string(100000, '[') + std::string(100000, ']'),
   };
   for (const std::string& ligne : lignes) {
