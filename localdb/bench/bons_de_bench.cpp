@@ -61,16 +61,33 @@ std::string fichierDeBench(const std::string& nom) {
   return chemin.string();
 }
 
+std::string fluxDeBons(std::int64_t nombre) {
+  std::string flux;
+  for (std::int64_t rang = 0; rang < nombre; ++rang) {
+    Json ligne = bonDeLivraison(rang);
+    ligne["recu_le"] = "2026-03-02 08:12:00+00";
+    ligne["version"] = rang + 1;
+    flux += Json{{"type", "ligne"}, {"table", "bons_livraison"}, {"id", idDuBon(rang)}, {"version", rang + 1},
+                 {"ligne", std::move(ligne)}}
+                .dump() +
+            "\n";
+  }
+  return flux + R"({"type":"point","position":")" + std::to_string(nombre) + R"(.0","dernierLotDecide":0})" + "\n";
+}
+
+std::int64_t recevoirParMorceaux(Base& base, std::string_view flux) {
+  constexpr std::size_t TAILLE_DE_LECTURE = 64 * 1024;
+  base.commencerDescente();
+  std::int64_t appliquees = 0;
+  for (std::size_t debut = 0; debut < flux.size(); debut += TAILLE_DE_LECTURE) {
+    appliquees += base.recevoir(flux.substr(debut, TAILLE_DE_LECTURE), "2026-03-02T10:00:00.000Z").changements;
+  }
+  return appliquees;
+}
+
 std::unique_ptr<Base> baseAvecDesBons(const std::string& nom, std::int64_t nombre) {
   auto base = std::make_unique<Base>(fichierDeBench(nom), &toutAccepter);
-  const socle::ContexteEcriture contexte{"a1", std::nullopt, std::nullopt, true, "2026-03-02T08:00:00.000Z"};
-  for (std::int64_t debut = 0; debut < nombre; debut += 5000) {
-    std::vector<socle::Ecriture> lot;
-    for (std::int64_t rang = debut; rang < std::min(nombre, debut + 5000); ++rang) {
-      lot.push_back({"bons_livraison", "PUT", idDuBon(rang), bonDeLivraison(rang)});
-    }
-    base->terminerLot(*base->ecrire(lot, contexte).lot);
-  }
+  recevoirParMorceaux(*base, fluxDeBons(nombre));
   return base;
 }
 

@@ -1,5 +1,5 @@
-// The data of the engine's benchmarks: a company's delivery notes, complete rows of every column, and a
-// database file holding many of them with an empty upload queue.
+// The data of the engine's benchmarks: a company's delivery notes, complete rows of every column, their
+// download stream, and a database file that received them.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,12 @@ socle::Verdict toutAccepter(const socle::Ecriture& ecriture, const socle::Lecteu
                             const socle::ContexteEcriture& contexte);
 // A fresh file under the system's temporary folder.
 std::string fichierDeBench(const std::string& nom);
-// A database holding `nombre` notes, their lots already uploaded.
+// The download stream of a company's first `nombre` notes, rows as the server sends them, then its
+// checkpoint.
+std::string fluxDeBons(std::int64_t nombre);
+// A database that downloaded `nombre` notes.
 std::unique_ptr<Base> baseAvecDesBons(const std::string& nom, std::int64_t nombre);
+// Feeds the stream in reads of 64 KiB, as a network would; the number of changes applied.
+std::int64_t recevoirParMorceaux(Base& base, std::string_view flux);
 
 }  // namespace ambrelune::localdb::bench
