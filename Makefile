@@ -44,9 +44,11 @@ test: native web
 bench: native
 	@for b in $(NATIVE)/bench/*; do echo "== $$b"; "$$b"; done
 
-demo: web
-	@echo "Ambrelune : la page est servie sur http://127.0.0.1:5173/"
-	cd web && npm run demo
+# The demonstration company is created once in build/demo; later runs only recall how to sign in.
+DEMO := build/demo
+demo: native web
+	build/bin/ambrelune-serveur demo --donnees $(DEMO)
+	build/bin/ambrelune-serveur --donnees $(DEMO) --ecoute 127.0.0.1:8080 --web web/dist
 
 # The desktop host on this machine's display, serving the page it embeds.
 host: native

@@ -1,6 +1,7 @@
 #include "socle/schema.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -52,17 +53,24 @@ std::string creationDIndex(const IndexLocal& index) {
   return sql + ")";
 }
 
-std::vector<std::string> schema(std::span<const Colonne> colonnesEnPlus) {
+// The tables of one scope, or of every scope, with the indexes of those tables.
+std::vector<std::string> schema(std::span<const Colonne> colonnesEnPlus, std::optional<Portee> portee) {
   std::vector<std::string> instructions;
-  for (const TableSynchronisee& table : CATALOGUE) instructions.push_back(creationDeTable(table, colonnesEnPlus));
-  for (const IndexLocal& index : INDEX_LOCAUX) instructions.push_back(creationDIndex(index));
+  for (const TableSynchronisee& table : CATALOGUE) {
+    if (!portee || table.portee == *portee) instructions.push_back(creationDeTable(table, colonnesEnPlus));
+  }
+  for (const IndexLocal& index : INDEX_LOCAUX) {
+    if (!portee || tableDuCatalogue(index.table)->portee == *portee) instructions.push_back(creationDIndex(index));
+  }
   return instructions;
 }
 
 }  // namespace
 
-std::vector<std::string> schemaLocal() { return schema({}); }
+std::vector<std::string> schemaLocal() { return schema({}, std::nullopt); }
 
-std::vector<std::string> schemaServeur() { return schema(COLONNES_DU_SERVEUR); }
+std::vector<std::string> schemaServeur() { return schema(COLONNES_DU_SERVEUR, std::nullopt); }
+
+std::vector<std::string> schemaServeur(Portee portee) { return schema(COLONNES_DU_SERVEUR, portee); }
 
 }  // namespace ambrelune::socle

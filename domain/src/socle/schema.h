@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "socle/catalogue.h"
+
 namespace ambrelune::socle {
 
 // The device's database: the synchronised tables and their indexes, one statement per item.
 std::vector<std::string> schemaLocal();
 // The server's: the same, each table also keeping `recu_le`, `modifie_le` and `version`.
 std::vector<std::string> schemaServeur();
+// The server's, one scope at a time: a company's file holds the company tables, the national file the
+// national ones.
+std::vector<std::string> schemaServeur(Portee portee);
 
 }  // namespace ambrelune::socle

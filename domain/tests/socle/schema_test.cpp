@@ -119,5 +119,18 @@ TEST(SchemaServeur, AddsTheServerColumnsAfterTheCatalogueOnes) {
   }
 }
 
+TEST(SchemaServeur, SplitsTheCompanyTablesFromTheNationalOnesWithTheirIndexes) {
+  Base societe(schemaServeur(Portee::abonne));
+  Base nationale(schemaServeur(Portee::nationale));
+  const std::string tables = "SELECT name FROM sqlite_schema WHERE type = 'table'";
+  const std::string index = "SELECT name FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL";
+  EXPECT_EQ(societe.lire(tables).size(), 54U);
+  EXPECT_EQ(premiereColonne(nationale.lire(tables)),
+            (std::set<std::string>{"produits", "depots", "regimes", "destinations", "structures_prix"}));
+  EXPECT_EQ(premiereColonne(nationale.lire(index)), (std::set<std::string>{"destinations_depot"}));
+  EXPECT_EQ(societe.lire(index).size(), 7U);
+  EXPECT_EQ(societe.colonnes("utilisateurs").back(), (std::vector<std::string>{"version", "INTEGER", "0"}));
+}
+
 }  // namespace
 }  // namespace ambrelune::socle

@@ -1,0 +1,64 @@
+#include "api/api.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace ambrelune::serveur {
+
+namespace {
+
+constexpr std::string_view METHODE_REFUSEE = "Cette adresse ne répond pas à cette méthode.";
+constexpr std::string_view SOCIETE_INCONNUE = "Aucune société ne porte ce code.";
+
+bool sous(std::string_view chemin, std::string_view racine) {
+  return chemin == racine || (chemin.size() > racine.size() && chemin.substr(0, racine.size()) == racine &&
+                              chemin[racine.size()] == '/');
+}
+
+}  // namespace
+
+Api::Api(Services services) : services_(services) {
+  for (auto& groupe : {routesAuth(services_)}) {
+    for (const Route& route : groupe) {
+      for (const Route& deja : routes_) {
+        if (deja.methode == route.methode && deja.chemin == route.chemin) {
+          throw std::logic_error("route donnée deux fois : " + route.methode + " " + route.chemin);
+        }
+      }
+      routes_.push_back(route);
+    }
+  }
+}
+
+bool Api::chemin(std::string_view chemin) { return sous(chemin, "/api") || sous(chemin, "/synchro"); }
+
+std::vector<std::string> Api::cheminsAvecCorps() const {
+  std::vector<std::string> chemins;
+  for (const Route& route : routes_) {
+    if (route.methode == "POST") chemins.push_back(route.chemin);
+  }
+  return chemins;
+}
+
+Reponse Api::traiter(const Requete& requete) {
+  const Route* trouvee = nullptr;
+  bool adresseConnue = false;
+  for (const Route& route : routes_) {
+    if (route.chemin != requete.chemin) continue;
+    adresseConnue = true;
+    if (route.methode == requete.methode || (route.methode == "GET" && requete.methode == "HEAD")) trouvee = &route;
+  }
+  if (!adresseConnue) return reponseErreur(404, ADRESSE_INCONNUE);
+  if (!trouvee) return reponseErreur(405, METHODE_REFUSEE);
+  try {
+    const auto code = codeDansLHote(requete.hote);
+    const auto base = services_.annuaire.societe(code ? *code : services_.annuaire.codeParDefaut().value_or(""));
+    if (!base) return reponseErreur(404, SOCIETE_INCONNUE);
+    return trouvee->traiter(requete, *base);
+  } catch (const std::exception& e) {
+    std::cerr << "ambrelune-serveur : " << requete.methode << ' ' << requete.chemin << " : " << e.what() << '\n';
+    return reponseErreur(500, PANNE);
+  }
+}
+
+}  // namespace ambrelune::serveur

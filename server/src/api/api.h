@@ -1,0 +1,53 @@
+// The company server's API (/api) and sync service (/synchro): a table of routes, each a method, an
+// exact path and its handler, grouped by subject (auth.cpp, …) and combined once. A request reaches
+// its company by the first label of its host name, or the default company when the host names none.
+// Handlers never throw out of the API: a failed input/output is answered 500 with a French message.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comptes/mots_de_passe.h"
+#include "horloge.h"
+#include "http/echange.h"
+#include "stockage/annuaire.h"
+
+namespace ambrelune::serveur {
+
+// What the handlers share.
+struct Services {
+  Annuaire& annuaire;
+  const Horloge& horloge;
+  MotsDePasse& motsDePasse;
+};
+
+using Traitement = std::function<Reponse(const Requete&, BaseSociete&)>;
+
+struct Route {
+  std::string methode;
+  std::string chemin;
+  Traitement traiter;
+};
+
+std::vector<Route> routesAuth(Services& services);
+
+class Api {
+ public:
+  explicit Api(Services services);
+  Api(const Api&) = delete;
+  Api& operator=(const Api&) = delete;
+
+  // Whether the path belongs to the API or the sync service (never answered by the web application).
+  static bool chemin(std::string_view chemin);
+  // The paths that take a body, for the HTTP frame to hand their requests over once read.
+  std::vector<std::string> cheminsAvecCorps() const;
+  Reponse traiter(const Requete& requete);
+
+ private:
+  Services services_;
+  std::vector<Route> routes_;
+};
+
+}  // namespace ambrelune::serveur

@@ -1,0 +1,170 @@
+// /auth: the company's announcement, sign-in, renewal, sign-out and password change.
+#include <string>
+
+#include "api/api.h"
+#include "api/corps.h"
+#include "api/session.h"
+#include "comptes/appareils.h"
+#include "comptes/essais.h"
+#include "socle/comptes.h"
+#include "socle/formats.h"
+#include "stockage/lignes.h"
+#include "stockage/valeurs.h"
+
+namespace ambrelune::serveur {
+
+namespace {
+
+constexpr std::string_view CONNEXION_REFUSEE = "Le numéro de téléphone ou le mot de passe n'est pas le bon.";
+constexpr std::string_view COMPTE_DESACTIVE =
+    "Ce compte est désactivé. Voyez avec la personne qui gère les comptes de votre société.";
+constexpr std::string_view MOT_DE_PASSE_ACTUEL_FAUX = "Le mot de passe actuel n'est pas le bon.";
+
+Reponse tropDEssais(std::chrono::seconds attente) {
+  const auto minutes = std::chrono::ceil<std::chrono::minutes>(attente).count();
+  return reponseErreur(429, "Trop d'essais manqués pour ce numéro : réessayez dans " + std::to_string(minutes) +
+                                (minutes > 1 ? " minutes." : " minute."));
+}
+
+// Counts the try before the slow check, one transaction at a time, so that a burst of tries cannot
+// outrun the count; a success forgets it. Answers the wait when the telephone must wait.
+std::optional<std::chrono::seconds> compterLEssai(BaseSociete& base, std::string_view telephone, Instant maintenant) {
+  return base.ecrire([&](Connexion& c) {
+    auto attente = attenteAvantEssai(c, telephone, maintenant);
+    if (!attente) noterEchec(c, telephone, maintenant);
+    return attente;
+  });
+}
+
+struct Compte {
+  std::string utilisateurId;
+  std::optional<std::string> empreinte;
+};
+
+std::optional<Compte> compteDuTelephone(Connexion& c, std::string_view telephone) {
+  Instruction lecture(c,
+                      "SELECT u.id, m.empreinte FROM utilisateurs u "
+                      "LEFT JOIN serveur_mots_de_passe m ON m.utilisateur_id = u.id WHERE u.telephone = ? LIMIT 1");
+  lecture.lier(1, telephone);
+  if (!lecture.avancer()) return std::nullopt;
+  return Compte{*lecture.texte(0), lecture.texte(1)};
+}
+
+std::optional<std::string> empreinteDe(Connexion& c, std::string_view utilisateurId) {
+  Instruction lecture(c, "SELECT empreinte FROM serveur_mots_de_passe WHERE utilisateur_id = ?");
+  lecture.lier(1, utilisateurId);
+  if (!lecture.avancer()) return std::nullopt;
+  return lecture.texte(0);
+}
+
+Reponse abonne(BaseSociete& base) {
+  const Json ligne = base.lire([](Connexion& c) { return abonneDuFichier(c); });
+  return reponseJson(200, {{"nom", colonne(ligne, "nom")}, {"modules", modulesDeLAbonne(ligne)}});
+}
+
+Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {
+  const auto corps = corpsEnObjet(requete);
+  if (!corps) return reponseErreur(400, CORPS_ILLISIBLE);
+  const auto texteDuTelephone = texteDuCorps(*corps, "telephone");
+  const auto motDePasse = texteDuCorps(*corps, "motDePasse");
+  const auto appareil = lireAppareilAnnonce(colonne(*corps, "appareil"));
+  if (!texteDuTelephone || !motDePasse || !appareil) return reponseErreur(400, CORPS_ILLISIBLE);
+  const auto telephone = socle::telephoneDepuisTexte(*texteDuTelephone);
+  if (!telephone || motDePasse->empty()) return reponseErreur(401, CONNEXION_REFUSEE);
+
+  const Instant maintenant = s.horloge.maintenant();
+  if (const auto attente = compterLEssai(base, *telephone, maintenant)) return tropDEssais(*attente);
+  const auto compte = base.lire([&](Connexion& c) { return compteDuTelephone(c, *telephone); });
+  bool bon = false;
+  if (compte && compte->empreinte) {
+    bon = s.motsDePasse.verifier(*compte->empreinte, *motDePasse);
+  } else {
+    s.motsDePasse.verifierPourRien(*motDePasse);
+  }
+  if (!bon) return reponseErreur(401, CONNEXION_REFUSEE);
+
+  return base.ecrire([&](Connexion& c) {
+    oublierEchecs(c, *telephone);
+    const std::string instant = enTexteIso(maintenant);
+    const auto utilisateur = lireLigne(c, "utilisateurs", compte->utilisateurId);
+    if (!utilisateur) return reponseErreur(401, CONNEXION_REFUSEE);
+    if (!drapeau(*utilisateur, "actif")) return reponseErreur(403, COMPTE_DESACTIVE);
+    if (colonne(*utilisateur, "premiere_connexion_le").is_null()) {
+      modifierLigne(c, "utilisateurs", compte->utilisateurId, {{"premiere_connexion_le", instant}}, instant);
+    }
+    const Json ligneAbonne = abonneDuFichier(c);
+    const Json ligneAppareil =
+        noterLaConnexion(c, *appareil, ligneAbonne, compte->utilisateurId, requete.version, instant);
+    const JetonRemis jeton = ouvrirSession(c, compte->utilisateurId, appareil->id, maintenant);
+    return reponseJson(200, sessionEnJson(ligneAbonne, *lireLigne(c, "utilisateurs", compte->utilisateurId),
+                                          ligneAppareil, jeton));
+  });
+}
+
+Reponse renouveler(Services& s, const Requete& requete, BaseSociete& base) {
+  const Instant maintenant = s.horloge.maintenant();
+  return pourLAppelant(base, requete, maintenant, [&](Connexion& c, const Appelant& appelant) {
+    const auto appareil = noterLeRetour(c, appelant.session.appareilId, requete.version, enTexteIso(maintenant));
+    if (!appareil) return reponseErreur(401, SESSION_TERMINEE);
+    const JetonRemis jeton{appelant.jeton, prolongerSession(c, appelant.session, maintenant)};
+    return reponseJson(200, sessionEnJson(abonneDuFichier(c), appelant.utilisateur, *appareil, jeton));
+  });
+}
+
+Reponse deconnexion(Services& s, const Requete& requete, BaseSociete& base) {
+  return pourLAppelant(base, requete, s.horloge.maintenant(), [](Connexion& c, const Appelant& appelant) {
+    fermerSession(c, appelant.session);
+    return reponseSansContenu();
+  });
+}
+
+Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base) {
+  const Instant maintenant = s.horloge.maintenant();
+  const auto appelant = base.lire([&](Connexion& c) { return authentifier(c, requete, maintenant); });
+  if (!appelant) return reponseErreur(401, SESSION_TERMINEE);
+  const auto corps = corpsEnObjet(requete);
+  const auto ancien = corps ? texteDuCorps(*corps, "ancien") : std::nullopt;
+  const auto nouveau = corps ? texteDuCorps(*corps, "nouveau") : std::nullopt;
+  if (!ancien || !nouveau) return reponseErreur(400, CORPS_ILLISIBLE);
+  if (const auto defaut = socle::defautDuNouveauMotDePasse(*ancien, *nouveau, *nouveau)) {
+    return reponseErreur(422, defaut->message, defaut->champ);
+  }
+
+  const std::string telephone = colonne(appelant->utilisateur, "telephone").get<std::string>();
+  if (const auto attente = compterLEssai(base, telephone, maintenant)) return tropDEssais(*attente);
+  const auto empreinte = base.lire([&](Connexion& c) { return empreinteDe(c, appelant->session.utilisateurId); });
+  if (!empreinte || !s.motsDePasse.verifier(*empreinte, *ancien)) {
+    return reponseErreur(422, MOT_DE_PASSE_ACTUEL_FAUX, "actuel");
+  }
+  const std::string nouvelleEmpreinte = s.motsDePasse.empreinte(*nouveau);
+
+  return pourLAppelant(base, requete, maintenant, [&](Connexion& c, const Appelant& present) {
+    oublierEchecs(c, telephone);
+    const std::string instant = enTexteIso(maintenant);
+    Instruction(c, "UPDATE serveur_mots_de_passe SET empreinte = ?, change_le = ? WHERE utilisateur_id = ?")
+        .lier(1, nouvelleEmpreinte)
+        .lier(2, instant)
+        .lier(3, present.session.utilisateurId)
+        .executer();
+    if (drapeau(present.utilisateur, "mot_de_passe_provisoire")) {
+      modifierLigne(c, "utilisateurs", present.session.utilisateurId, {{"mot_de_passe_provisoire", 0}}, instant);
+    }
+    fermerLesSessionsDe(c, present.session.utilisateurId, present.session.empreinte);
+    return reponseSansContenu();
+  });
+}
+
+}  // namespace
+
+std::vector<Route> routesAuth(Services& s) {
+  return {
+      {"GET", "/api/auth/abonne", [](const Requete&, BaseSociete& base) { return abonne(base); }},
+      {"POST", "/api/auth/connexion", [&s](const Requete& r, BaseSociete& base) { return connexion(s, r, base); }},
+      {"GET", "/api/auth/session", [&s](const Requete& r, BaseSociete& base) { return renouveler(s, r, base); }},
+      {"POST", "/api/auth/deconnexion", [&s](const Requete& r, BaseSociete& base) { return deconnexion(s, r, base); }},
+      {"POST", "/api/auth/mot-de-passe",
+       [&s](const Requete& r, BaseSociete& base) { return changerMotDePasse(s, r, base); }},
+  };
+}
+
+}  // namespace ambrelune::serveur

@@ -1,0 +1,50 @@
+// The command line of ambrelune-serveur: serve, create a company, or set up the demonstration.
+// Reading never throws: a mistake gives its sentence.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ambrelune::serveur {
+
+extern const char* const AIDE;
+
+struct Aide {};
+
+struct OptionsServir {
+  std::filesystem::path donnees;
+  std::string adresse = "127.0.0.1";
+  int port = 8080;
+  std::optional<std::filesystem::path> web;
+  std::vector<std::string> origines;
+};
+
+struct OptionsCreation {
+  std::filesystem::path donnees;
+  std::string code;
+  std::string nom;
+  std::vector<std::string> modules;
+  std::string administrateur;
+  std::string telephone;
+};
+
+struct OptionsDemo {
+  std::filesystem::path donnees;
+};
+
+using Commande = std::variant<Aide, OptionsServir, OptionsCreation, OptionsDemo>;
+
+struct LectureDeLaCommande {
+  std::optional<Commande> commande;
+  std::string erreur;  // when there is no command
+};
+
+LectureDeLaCommande lireLaCommande(const std::vector<std::string>& arguments);
+
+// "127.0.0.1:8080" or "[::1]:8080" into address and port (0 to 65535), or none.
+std::optional<std::pair<std::string, int>> lireLEcoute(std::string_view texte);
+
+}  // namespace ambrelune::serveur

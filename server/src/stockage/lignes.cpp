@@ -1,0 +1,79 @@
+#include "stockage/lignes.h"
+
+#include <stdexcept>
+
+#include "socle/catalogue.h"
+
+namespace ambrelune::serveur {
+
+namespace {
+
+// The server writes only the catalogue's tables and columns: a name outside it is a programming error.
+void verifierLesNoms(std::string_view table, const Json& colonnes) {
+  const socle::TableSynchronisee* description = socle::tableDuCatalogue(table);
+  if (!description) throw std::logic_error("table hors du catalogue : " + std::string(table));
+  for (const auto& [colonne, valeur] : colonnes.items()) {
+    if (colonne != "id" && !description->colonne(colonne)) {
+      throw std::logic_error("colonne hors du catalogue : " + std::string(table) + "." + colonne);
+    }
+  }
+}
+
+}  // namespace
+
+std::int64_t prochaineVersion(Connexion& connexion) {
+  Instruction suivante(connexion,
+                       "UPDATE serveur_sequence SET derniere_version = derniere_version + 1 RETURNING derniere_version");
+  if (!suivante.avancer()) throw ErreurSqlite("la séquence des changements manque");
+  return suivante.entier(0);
+}
+
+void creerLigne(Connexion& connexion, std::string_view table, const Json& ligne, std::string_view instant) {
+  verifierLesNoms(table, ligne);
+  std::string colonnes;
+  std::string valeurs;
+  for (const auto& [colonne, valeur] : ligne.items()) {
+    colonnes += identifiant(colonne) + ", ";
+    valeurs += "?, ";
+  }
+  const std::string sql = "INSERT INTO " + identifiant(table) + " (" + colonnes + "recu_le, modifie_le, version) VALUES (" +
+                          valeurs + "?, ?, ?)";
+  Instruction insertion(connexion, sql);
+  int rang = 1;
+  for (const auto& [colonne, valeur] : ligne.items()) insertion.lier(rang++, valeur);
+  insertion.lier(rang, instant).lier(rang + 1, instant).lier(rang + 2, prochaineVersion(connexion));
+  insertion.executer();
+}
+
+bool modifierLigne(Connexion& connexion, std::string_view table, std::string_view id, const Json& colonnes,
+                   std::string_view instant) {
+  verifierLesNoms(table, colonnes);
+  std::string affectations;
+  for (const auto& [colonne, valeur] : colonnes.items()) affectations += identifiant(colonne) + " = ?, ";
+  Instruction modification(connexion, "UPDATE " + identifiant(table) + " SET " + affectations +
+                                          "modifie_le = ?, version = ? WHERE id = ?");
+  int rang = 1;
+  for (const auto& [colonne, valeur] : colonnes.items()) modification.lier(rang++, valeur);
+  modification.lier(rang, instant).lier(rang + 1, prochaineVersion(connexion)).lier(rang + 2, id);
+  modification.executer();
+  return connexion.changements() > 0;
+}
+
+std::optional<Json> lireLigne(Connexion& connexion, std::string_view table, std::string_view id) {
+  Instruction lecture(connexion, "SELECT * FROM " + identifiant(table) + " WHERE id = ?");
+  lecture.lier(1, id);
+  if (!lecture.avancer()) return std::nullopt;
+  return lecture.ligne();
+}
+
+std::vector<Json> lireLignes(Connexion& connexion, std::string_view table, std::string_view colonne,
+                             const Json& valeur) {
+  Instruction lecture(connexion, "SELECT * FROM " + identifiant(table) + " WHERE " + identifiant(colonne) +
+                                     " = ? ORDER BY rowid");
+  lecture.lier(1, valeur);
+  std::vector<Json> lignes;
+  while (lecture.avancer()) lignes.push_back(lecture.ligne());
+  return lignes;
+}
+
+}  // namespace ambrelune::serveur

@@ -1,0 +1,32 @@
+// The server's own writes of synchronised rows (company creation, sessions, devices): each write
+// stamps `modifie_le` and the file's next change number `version`, and a creation `recu_le`, the
+// columns the server alone keeps. Table and column names come from the program, never from a request,
+// and must be the catalogue's (anything else throws std::logic_error).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "socle/json.h"
+#include "stockage/sqlite.h"
+
+namespace ambrelune::serveur {
+
+// The next number of the file's change sequence (one sequence per company file, one for the national file).
+std::int64_t prochaineVersion(Connexion& connexion);
+
+// Inserts `ligne` (an object holding `id` and the columns) into `table`.
+void creerLigne(Connexion& connexion, std::string_view table, const Json& ligne, std::string_view instant);
+// Writes the given columns of the row `id`; false when there is no such row.
+bool modifierLigne(Connexion& connexion, std::string_view table, std::string_view id, const Json& colonnes,
+                   std::string_view instant);
+
+std::optional<Json> lireLigne(Connexion& connexion, std::string_view table, std::string_view id);
+// The rows of `table` whose `colonne` equals `valeur`, in insertion order.
+std::vector<Json> lireLignes(Connexion& connexion, std::string_view table, std::string_view colonne,
+                             const Json& valeur);
+
+}  // namespace ambrelune::serveur

@@ -1,0 +1,55 @@
+#include "stockage/schema.h"
+
+#include "socle/schema.h"
+
+namespace ambrelune::serveur {
+
+namespace {
+
+constexpr const char* SEQUENCE = R"sql(
+CREATE TABLE IF NOT EXISTS serveur_sequence (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  derniere_version INTEGER NOT NULL
+);
+INSERT OR IGNORE INTO serveur_sequence (id, derniere_version) VALUES (1, 0);
+)sql";
+
+constexpr const char* TABLES_DU_SERVEUR = R"sql(
+CREATE TABLE IF NOT EXISTS serveur_mots_de_passe (
+  utilisateur_id TEXT PRIMARY KEY,
+  empreinte TEXT NOT NULL,
+  change_le TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS serveur_sessions (
+  empreinte TEXT PRIMARY KEY,
+  utilisateur_id TEXT NOT NULL,
+  appareil_id TEXT NOT NULL,
+  ouverte_le TEXT NOT NULL,
+  expire_ms INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS serveur_sessions_utilisateur ON serveur_sessions (utilisateur_id);
+CREATE TABLE IF NOT EXISTS serveur_essais_connexion (
+  telephone TEXT PRIMARY KEY,
+  echecs INTEGER NOT NULL,
+  dernier_echec_ms INTEGER NOT NULL
+);
+)sql";
+
+}  // namespace
+
+void preparerFichierSociete(Connexion& connexion) {
+  Transaction transaction(connexion, "BEGIN IMMEDIATE");
+  for (const std::string& instruction : socle::schemaServeur(socle::Portee::abonne)) connexion.executer(instruction);
+  connexion.executer(SEQUENCE);
+  connexion.executer(TABLES_DU_SERVEUR);
+  transaction.valider();
+}
+
+void preparerFichierNational(Connexion& connexion) {
+  Transaction transaction(connexion, "BEGIN IMMEDIATE");
+  for (const std::string& instruction : socle::schemaServeur(socle::Portee::nationale)) connexion.executer(instruction);
+  connexion.executer(SEQUENCE);
+  transaction.valider();
+}
+
+}  // namespace ambrelune::serveur

@@ -1,0 +1,15 @@
+// What the server's files hold. A company file: the company tables of the catalogue, each with the
+// server's `recu_le`, `modifie_le` and `version`, and beside them the server's own tables (prefix
+// `serveur_`: password hashes, sessions, failed sign-ins, the change sequence), which no device ever
+// sees. The national file: the national tables and its own change sequence.
+#pragma once
+
+#include "stockage/sqlite.h"
+
+namespace ambrelune::serveur {
+
+// Each in one transaction of its own; both may run again on a prepared file.
+void preparerFichierSociete(Connexion& connexion);
+void preparerFichierNational(Connexion& connexion);
+
+}  // namespace ambrelune::serveur

@@ -1,0 +1,186 @@
+// Creating a company and the demonstration: what the server writes into a new company's file.
+#include <gtest/gtest.h>
+
+#include "administration/demo.h"
+#include "societe_de_test.h"
+#include "socle/catalogue.h"
+#include "stockage/lignes.h"
+
+namespace ambrelune::serveur {
+namespace {
+
+std::vector<Json> toutes(SocieteDeTest& s, const std::string& table) {
+  return s.lire([&](Connexion& c) {
+    Instruction lecture(c, "SELECT * FROM " + table + " ORDER BY rowid");
+    std::vector<Json> lignes;
+    while (lecture.avancer()) lignes.push_back(lecture.ligne());
+    return lignes;
+  });
+}
+
+TEST(CreationDeSociete, WritesTheCompanyItsSettingsProfilesAndAdministrator) {
+  NouvelleSociete societe = SocieteDeTest::societeKeroval();
+  societe.transport = true;
+  SocieteDeTest s(societe);
+  const auto& id = s.abonneId;
+
+  const auto abonnes = toutes(s, "abonnes");
+  ASSERT_EQ(abonnes.size(), 1U);
+  EXPECT_EQ(abonnes[0]["sous_domaine"], "keroval");
+  EXPECT_EQ(abonnes[0]["module_marketeur"], 1);
+  EXPECT_EQ(abonnes[0]["module_transport"], 1);
+  EXPECT_EQ(abonnes[0]["module_station"], 0);
+  EXPECT_EQ(abonnes[0]["actif"], 1);
+  EXPECT_EQ(abonnes[0]["recu_le"], "2026-11-09T10:00:00.000Z");
+
+  const auto reglages = toutes(s, "reglages_abonne");
+  ASSERT_EQ(reglages.size(), 1U);
+  EXPECT_EQ(reglages[0]["id"], id);
+  EXPECT_EQ(reglages[0]["verrou_minutes"], 10);
+
+  const auto marketeur = toutes(s, "reglages_marketeur");
+  ASSERT_EQ(marketeur.size(), 1U);
+  EXPECT_EQ(marketeur[0]["id"], id);
+  EXPECT_EQ(marketeur[0]["prefixe_bons"], "KER");
+  EXPECT_EQ(marketeur[0]["entete_nom"], "Keroval Carburants");
+  EXPECT_EQ(marketeur[0]["retour_en_retard_jours"], 7);
+  EXPECT_EQ(marketeur[0]["exemplaires_liasse"], 7);
+  EXPECT_EQ(marketeur[0]["decalage_horizontal"], 0);
+  EXPECT_EQ(marketeur[0]["bons_suite_numero"], nullptr);
+  const auto transport = toutes(s, "reglages_transport");
+  ASSERT_EQ(transport.size(), 1U);
+  EXPECT_EQ(transport[0]["prefixe_factures"], "KER");
+  EXPECT_EQ(transport[0]["forfait_par"], "destination");
+
+  // Every mandatory column of every row written is set.
+  for (const auto& table : socle::CATALOGUE) {
+    for (const Json& ligne : toutes(s, std::string(table.nom))) {
+      for (const auto& colonne : table.colonnes) {
+        if (colonne.obligatoire) EXPECT_FALSE(ligne[std::string(colonne.nom)].is_null()) << table.nom << "." << colonne.nom;
+      }
+      if (table.nom != "abonnes") EXPECT_EQ(ligne["abonne_id"], id) << table.nom;
+      EXPECT_TRUE(ligne["version"].is_number_integer()) << table.nom;
+    }
+  }
+
+  const auto profils = toutes(s, "profils");
+  ASSERT_EQ(profils.size(), 5U);
+  EXPECT_EQ(profils[0]["fourni"], "direction");
+  EXPECT_EQ(Json::parse(profils[0]["gestes"].get<std::string>()), Json::parse(R"(["imprimer_bons","annuler","fiches","comptes"])"));
+  EXPECT_EQ(Json::parse(profils[4]["zones"].get<std::string>())["voyages"], "saisie");
+
+  const auto utilisateurs = toutes(s, "utilisateurs");
+  ASSERT_EQ(utilisateurs.size(), 1U);
+  EXPECT_EQ(utilisateurs[0]["profil_id"], profils[0]["id"]);
+  EXPECT_EQ(utilisateurs[0]["administrateur"], 1);
+  EXPECT_EQ(utilisateurs[0]["mot_de_passe_provisoire"], 1);
+  EXPECT_EQ(utilisateurs[0]["premiere_connexion_le"], nullptr);
+
+  // The company's own transport, on both sides.
+  const auto transporteurs = toutes(s, "transporteurs");
+  ASSERT_EQ(transporteurs.size(), 1U);
+  EXPECT_EQ(transporteurs[0]["propre"], 1);
+  EXPECT_EQ(transporteurs[0]["nom"], "Keroval Carburants");
+  const auto marketeurs = toutes(s, "marketeurs_clients");
+  ASSERT_EQ(marketeurs.size(), 1U);
+  EXPECT_EQ(marketeurs[0]["propre"], 1);
+
+  // The password is kept as an Argon2id hash only.
+  const auto empreinte = s.lire([](Connexion& c) {
+    Instruction lecture(c, "SELECT empreinte FROM serveur_mots_de_passe");
+    lecture.avancer();
+    return *lecture.texte(0);
+  });
+  EXPECT_EQ(empreinte.rfind("$argon2id$", 0), 0U);
+  EXPECT_EQ(empreinte.find(MOT_DE_PASSE), std::string::npos);
+}
+
+TEST(CreationDeSociete, OneModuleGetsOnlyItsOwnRows) {
+  struct Cas {
+    bool marketeur;
+    bool transport;
+    std::size_t profils, reglagesMarketeur, reglagesTransport, propres;
+  };
+  const Cas cas[] = {{true, false, 4, 1, 0, 0}, {false, true, 3, 0, 1, 0}};
+  for (const Cas& c : cas) {
+    NouvelleSociete societe = SocieteDeTest::societeKeroval();
+    societe.marketeur = c.marketeur;
+    societe.transport = c.transport;
+    SocieteDeTest s(societe);
+    EXPECT_EQ(toutes(s, "profils").size(), c.profils);
+    EXPECT_EQ(toutes(s, "reglages_marketeur").size(), c.reglagesMarketeur);
+    EXPECT_EQ(toutes(s, "reglages_transport").size(), c.reglagesTransport);
+    EXPECT_EQ(toutes(s, "transporteurs").size() + toutes(s, "marketeurs_clients").size(), c.propres);
+  }
+}
+
+TEST(CreationDeSociete, WhatTheCommandGivesIsCheckedFirst) {
+  SocieteDeTest s;
+  struct Cas {
+    const char* nom;
+    std::function<void(NouvelleSociete&)> changer;
+    const char* refus;
+  };
+  const Cas cas[] = {
+      {"code pris", [](NouvelleSociete&) {}, "Une société porte déjà le code « keroval »."},
+      {"code en capitales", [](NouvelleSociete& n) { n.code = "Sabou"; },
+       "Le code de la société s'écrit en lettres, en chiffres et en tirets, comme sur la fiche de mise en service."},
+      {"sans nom", [](NouvelleSociete& n) { n.code = "sabou"; n.nom = "  "; }, "Donnez le nom de la société."},
+      {"sans module", [](NouvelleSociete& n) { n.code = "sabou"; n.marketeur = false, n.station = true; },
+       "Choisissez au moins un module : marketeur, transport."},
+      {"sans administrateur", [](NouvelleSociete& n) { n.code = "sabou"; n.administrateur = ""; },
+       "Donnez le prénom et le nom."},
+      {"téléphone de huit chiffres", [](NouvelleSociete& n) { n.code = "sabou"; n.telephone = "622 10 20 3"; },
+       "Écrivez les neuf chiffres du numéro, comme 655\u00A010\u00A020\u00A030."},
+      {"mot de passe court", [](NouvelleSociete& n) { n.code = "sabou"; n.motDePasse = "1234567"; },
+       "Le mot de passe fait au moins 8 caractères."},
+  };
+  for (const Cas& c : cas) {
+    NouvelleSociete societe = SocieteDeTest::societeKeroval();
+    c.changer(societe);
+    const auto resultat = creerSociete(s.annuaire, motsDePasseDesTests(), societe, s.horloge.maintenant());
+    ASSERT_TRUE(std::holds_alternative<std::string>(resultat)) << c.nom;
+    EXPECT_EQ(std::get<std::string>(resultat), c.refus) << c.nom;
+  }
+  EXPECT_FALSE(s.annuaire.inscrite("sabou"));
+  EXPECT_FALSE(std::filesystem::exists(s.annuaire.fichierDe("sabou")));
+}
+
+TEST(CreationDeSociete, ModulesAndPrefixesAreReadFromWords) {
+  NouvelleSociete societe;
+  EXPECT_EQ(lireLesModules({"marketeur", "station"}, societe), std::nullopt);
+  EXPECT_TRUE(societe.marketeur && societe.station && !societe.transport);
+  EXPECT_EQ(lireLesModules({"marketeur", "stations"}, societe),
+            "Module inconnu : « stations » ; les modules sont marketeur, transport et station.");
+  EXPECT_EQ(prefixeDuCode("keroval-carburants"), "KER");
+  EXPECT_EQ(prefixeDuCode("a-1-b"), "A1B");
+  EXPECT_EQ(prefixeDuCode("k2"), "K2");
+}
+
+TEST(Demonstration, IsSetUpOnceWithItsReferenceDataAndTwoPeople) {
+  DossierTemporaire dossier;
+  HorlogeReglable horloge;
+  Annuaire annuaire(dossier.chemin());
+  const std::string message = preparerLaDemonstration(annuaire, motsDePasseDesTests(), horloge.maintenant());
+  EXPECT_NE(message.find("622\u00A010\u00A020\u00A030"), std::string::npos) << message;
+  EXPECT_EQ(preparerLaDemonstration(annuaire, motsDePasseDesTests(), horloge.maintenant()), message);
+  EXPECT_EQ(annuaire.codeParDefaut(), "keroval");
+
+  const auto compter = [&](const std::string& sql) {
+    return annuaire.societe("keroval")->lire([&](Connexion& c) {
+      Instruction lecture(c, sql);
+      lecture.avancer();
+      return lecture.entier(0);
+    });
+  };
+  EXPECT_EQ(compter("SELECT count(*) FROM utilisateurs"), 2);
+  EXPECT_EQ(compter("SELECT count(*) FROM utilisateurs WHERE mot_de_passe_provisoire = 1"), 1);
+  EXPECT_EQ(compter("SELECT count(*) FROM produits WHERE id IN ('essence', 'gasoil')"), 2);
+  EXPECT_EQ(compter("SELECT count(*) FROM regimes WHERE id = 'ttc-reseau'"), 1);
+  EXPECT_EQ(compter("SELECT count(*) FROM structures_prix WHERE regime_id = 'ttc-reseau'"), 2);
+  EXPECT_GE(compter("SELECT count(*) FROM destinations d JOIN depots p ON p.id = d.depot_id WHERE d.tarif > 0"), 5);
+  EXPECT_EQ(compter("SELECT count(*) FROM structures_prix WHERE prix_vente_detaillant + marge_detail != prix_officiel"), 0);
+}
+
+}  // namespace
+}  // namespace ambrelune::serveur
