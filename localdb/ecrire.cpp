@@ -53,9 +53,11 @@ Json colonnesChangees(const Ligne& avant, const Ligne& apres, const Json& donnee
 
 // Applies an accepted write and gives the change to queue, or nothing when the row is left as it was.
 std::optional<Changement> appliquer(Connexion& connexion, const socle::Lecteur& lecteur, const TableSynchronisee& table,
-                                    const std::string& id, const std::optional<Ligne>& avant, const Json& donnees) {
+                                    const socle::Ecriture& ecriture, const std::optional<Ligne>& avant,
+                                    const Json& donnees) {
   const std::string type(table.nom);
-  if (donnees.is_null()) {
+  const std::string& id = ecriture.id;
+  if (ecriture.operation == socle::operation::DELETE) {
     if (!avant) return std::nullopt;
     connexion.enCache(planDe(table).suppression).lier(1, id).executer();
     return Changement{"DELETE", type, id, nullptr};
@@ -85,7 +87,7 @@ ResultatEcriture ecrire(Connexion& connexion, const socle::Lecteur& lecteur, con
     resultat.alertes.insert(resultat.alertes.end(), verdict.alertes.begin(), verdict.alertes.end());
     const TableSynchronisee& table = tableNommee(ecriture.table);
     const std::optional<Ligne> avant = lecteur.ligne(table.nom, ecriture.id);
-    if (auto changement = appliquer(connexion, lecteur, table, ecriture.id, avant, verdict.donnees)) {
+    if (auto changement = appliquer(connexion, lecteur, table, ecriture, avant, verdict.donnees)) {
       enfiler(connexion, lot, *changement);
       garderCopie(connexion, table.nom, ecriture.id, avant, lot);
       resultat.lot = lot;

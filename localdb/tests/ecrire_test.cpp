@@ -149,6 +149,13 @@ TEST_F(Ecrire, AFailureInsideTheLotThrowsAndStoresNothing) {
          return essai::rejouerPourEssai(e, l, c);
        },
        "Nom invalide : clients; DROP TABLE clients"},
+      {"a creation accepted without its columns",
+       [](const socle::Ecriture& e, const socle::Lecteur& l, const socle::ContexteEcriture& c) {
+         auto verdict = essai::rejouerPourEssai(e, l, c);
+         if (e.id == "c2") verdict.donnees = nullptr;
+         return verdict;
+       },
+       "les colonnes d'un verdict forment un objet"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
