@@ -9,33 +9,8 @@ namespace ambrelune::pont {
 
 using socle::ENTIER_SUR_MAX;
 
-namespace {
-
-[[noreturn]] void attendu(std::size_t rang, const char* quoi) {
+void attendu(std::size_t rang, const char* quoi) {
   throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : " + quoi + " attendu");
-}
-
-}  // namespace
-
-std::optional<std::int64_t> entierSur(const Json& valeur) {
-  if (valeur.is_number_integer()) {
-    if (valeur.is_number_unsigned()) {
-      const auto n = valeur.get<std::uint64_t>();
-      if (n > static_cast<std::uint64_t>(ENTIER_SUR_MAX)) return std::nullopt;
-      return static_cast<std::int64_t>(n);
-    }
-    const auto n = valeur.get<std::int64_t>();
-    if (n > ENTIER_SUR_MAX || n < -ENTIER_SUR_MAX) return std::nullopt;
-    return n;
-  }
-  if (valeur.is_number_float()) {
-    const double d = valeur.get<double>();
-    if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > static_cast<double>(ENTIER_SUR_MAX)) {
-      return std::nullopt;
-    }
-    return static_cast<std::int64_t>(d);
-  }
-  return std::nullopt;
 }
 
 const Json& argument(const Json& arguments, std::size_t rang) {

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "socle/json.h"
+#include "socle/valeurs.h"
 
 namespace ambrelune::pont {
 
+// Throws the error of an argument at `rang` that is not `quoi`.
+[[noreturn]] void attendu(std::size_t rang, const char* quoi);
+
 // The safe integer (|n| ≤ 2^53 − 1) a value holds, an integral real such as 3.0 included; else null.
-std::optional<std::int64_t> entierSur(const Json& valeur);
+using socle::entierSur;
 
 // The argument at `rang` (from 0), or null when the list is shorter.
 const Json& argument(const Json& arguments, std::size_t rang);

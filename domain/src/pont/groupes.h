@@ -7,5 +7,6 @@ namespace ambrelune::pont {
 
 Groupe groupeSocle();
 Groupe groupeCatalogue();
+Groupe groupeDroits();
 
 }  // namespace ambrelune::pont

@@ -29,7 +29,7 @@ std::vector<std::string> Registre::noms() const {
 }
 
 const Registre& registre() {
-  static const Registre instance({groupeSocle(), groupeCatalogue()});
+  static const Registre instance({groupeSocle(), groupeCatalogue(), groupeDroits()});
   return instance;
 }
 

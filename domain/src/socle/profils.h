@@ -1,61 +1,36 @@
-// The rights model of a profile: menu zones of each module with a level each, and four separate
-// gestures; and the profiles a company receives from its modules (`profilsFournis`), which the server
-// creates with the company and the device uses to summarise profiles.
+// The profiles a company's modules supply, the line that sums up a profile in the lists, and the rule of
+// the `profils` table. The server creates the supplied profiles with the company; the device reads them
+// to recognise a profile that was left as supplied.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "socle/droits.h"
 #include "socle/json.h"
+#include "socle/regle_table.h"
 
 namespace ambrelune::socle {
-
-enum class Niveau { aucun, lecture, saisie };
-enum class ModuleDuProfil { marketeur, transport };
-enum class Geste { imprimer_bons, annuler, fiches, comptes };
-
-struct Zone {
-  std::string_view cle;
-  std::string_view libelle;
-  std::string_view groupe;  // the menu group it sits in
-  ModuleDuProfil module;
-};
-
-// In menu order.
-extern const std::vector<Zone> ZONES_MARKETEUR;
-extern const std::vector<Zone> ZONES_TRANSPORT;
-
-std::string_view cleDuNiveau(Niveau niveau);  // "aucun", "lecture", "saisie"
-std::string_view cleDuGeste(Geste geste);     // "imprimer_bons", …
-
-// The business modules a company holds, as far as profiles are concerned.
-struct ModulesDuProfil {
-  bool marketeur = false;
-  bool transport = false;
-};
-
-struct DroitsDuProfil {
-  std::vector<std::pair<std::string_view, Niveau>> zones;  // zone key to level, in menu order
-  std::vector<Geste> gestes;
-};
 
 struct DefinitionProfilFourni {
   std::string_view fourni;  // direction, operationnel, comptable, suivi, bureau, terrain
   std::string_view nom;
   std::string_view description;
-  DroitsDuProfil droits;
+  DroitsDuProfil droits;  // every zone of the company's modules, with its level
 };
 
-// The marketer zones when `marketeur`, then the transport zones when `transport`.
-std::vector<Zone> zonesDe(ModulesDuProfil modules);
-// For a marketer company: Direction, Opérationnel, Comptable, Suivi, then Terrain with the transport
-// module; for a transport-only company: Direction, Bureau, Terrain. Every zone of the company is given.
+// With the marketer module: Direction, Opérationnel, Comptable, Suivi, then Terrain when the company
+// also has the transport module; transport alone: Direction, Bureau, Terrain.
 std::vector<DefinitionProfilFourni> profilsFournis(ModulesDuProfil modules);
 
-// The `zones` (object of zone key to level) and `gestes` (list) of a `profils` row, as JSON values.
-Json zonesEnJson(const DroitsDuProfil& droits);
-Json gestesEnJson(const DroitsDuProfil& droits);
+// The supplied profile's description when the row is still that profile for this company's zones and
+// gestures; otherwise how many of the company's zones it enters and reads ("Aucune zone" when none).
+std::string resumeDuProfil(const Json& profil, ModulesDuProfil modules);
+
+// A name, unique in the company whatever its case; a supplied profile keeps its mark and no device makes
+// one; rights written as the catalogue expects; and the company always keeps one active person who
+// manages accounts.
+ReponseRegle regleProfil(const ArgumentsRegle& arguments);
 
 }  // namespace ambrelune::socle

@@ -1,6 +1,7 @@
 // Every typed group of the facade, one per C++ export group: the names they export are exactly the
 // names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
+import * as droits from './droits';
 import * as socle from './socle';
 
-export const GROUPES = { socle, catalogue } as const;
+export const GROUPES = { socle, catalogue, droits } as const;

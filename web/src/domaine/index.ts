@@ -3,3 +3,4 @@ export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
 export type * from './ecriture';
+export * from './droits';
