@@ -25,22 +25,10 @@ Json lireJson(const char* texte, const char* quoi) {
   return json;
 }
 
-std::optional<std::string> texteOuNul(const Json& objet, const char* cle) {
-  const auto valeur = objet.find(cle);
-  if (valeur == objet.end() || valeur->is_null()) return std::nullopt;
-  if (!valeur->is_string()) throw std::invalid_argument(std::string("contexte : « ") + cle + " » est un texte ou null");
-  return valeur->get<std::string>();
-}
-
 socle::ContexteEcriture lireContexte(const char* texte) {
-  const Json json = lireJson(texte, "contexte");
-  const auto abonneId = json.is_object() ? texteOuNul(json, "abonneId") : std::nullopt;
-  const auto maintenant = json.is_object() ? texteOuNul(json, "maintenant") : std::nullopt;
-  if (!abonneId || !maintenant) throw std::invalid_argument("contexte : « abonneId » et « maintenant » sont des textes");
-  const auto emetteur = json.find("emetteur");
-  if (emetteur != json.end() && !emetteur->is_boolean()) throw std::invalid_argument("contexte : « emetteur » est un booléen");
-  return {*abonneId, texteOuNul(json, "utilisateurId"), texteOuNul(json, "appareilId"),
-          emetteur != json.end() && emetteur->get<bool>(), *maintenant};
+  auto contexte = socle::lireContexte(lireJson(texte, "contexte"));
+  if (!contexte) throw std::invalid_argument("contexte illisible : {abonneId, utilisateurId, appareilId, emetteur, maintenant}");
+  return std::move(*contexte);
 }
 
 std::vector<socle::Ecriture> lireEcritures(const char* texte) {
@@ -108,14 +96,21 @@ const char* repondre(localdb_base* base, Faire&& faire) {
 
 }  // namespace
 
-localdb_base* ouvrirAvec(const std::string& chemin, Rejoueur rejouer) {
+namespace {
+
+template <class... Arguments>
+localdb_base* ouvrirBase(const Arguments&... arguments) {
   try {
-    return new localdb_base{Base(chemin, std::move(rejouer)), {}};
+    return new localdb_base{Base(arguments...), {}};
   } catch (const std::exception& e) {
     erreurDOuverture = e.what();
     return nullptr;
   }
 }
+
+}  // namespace
+
+localdb_base* ouvrirAvec(const std::string& chemin, Rejoueur rejouer) { return ouvrirBase(chemin, rejouer); }
 
 }  // namespace ambrelune::localdb
 
@@ -123,6 +118,8 @@ using namespace ambrelune;
 using namespace ambrelune::localdb;
 
 extern "C" {
+
+localdb_base* localdb_ouvrir(const char* chemin) { return ouvrirBase(std::string(chemin ? chemin : "")); }
 
 const char* localdb_erreur_d_ouverture(void) { return erreurDOuverture.c_str(); }
 

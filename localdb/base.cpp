@@ -6,6 +6,8 @@
 #include "localdb/etat_moteur.h"
 #include "localdb/protocole.h"
 #include "localdb/schema_moteur.h"
+#include "socle/regles.h"
+#include "socle/rejouer.h"
 
 namespace ambrelune::localdb {
 
@@ -23,6 +25,12 @@ std::optional<std::string> texteOuRien(const Json& valeur) {
 }
 
 }  // namespace
+
+Base::Base(const std::string& chemin)
+    : Base(chemin, [](const socle::Ecriture& ecriture, const socle::Lecteur& lecteur,
+                      const socle::ContexteEcriture& contexte) {
+        return socle::rejouer(ecriture, lecteur, contexte, socle::REGLES());
+      }) {}
 
 Base::Base(const std::string& chemin, Rejoueur rejouer)
     : connexion_(chemin), lecteur_(connexion_), rejouer_(std::move(rejouer)) {

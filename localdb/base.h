@@ -37,6 +37,9 @@ struct Remontee {
 
 class Base {
  public:
+  // Writes replayed by the domain's `rejouer` with `REGLES`, as everywhere in the product.
+  explicit Base(const std::string& chemin);
+  // Writes replayed by `rejouer` (tests, benchmarks).
   Base(const std::string& chemin, Rejoueur rejouer);
 
   ResultatEcriture ecrire(const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte);

@@ -13,7 +13,7 @@ std::string idDuBon(std::int64_t rang) {
 }
 
 Json bonDeLivraison(std::int64_t rang) {
-  return {{"abonne_id", "5d1c0a52-7f44-4b9e-9a3c-1f2e3d4c5b6a"},
+  return {{"abonne_id", ABONNE},
           {"numero", rang + 1},
           {"annee", 2026},
           {"date_bon", "2026-03-02"},
@@ -49,11 +49,7 @@ Json bonDeLivraison(std::int64_t rang) {
           {"cree_le", "2026-03-02T08:10:00.000Z"}};
 }
 
-socle::Verdict toutAccepter(const socle::Ecriture& ecriture, const socle::Lecteur& lecteur,
-                            const socle::ContexteEcriture&) {
-  const bool creation = !lecteur.ligne(ecriture.table, ecriture.id);
-  return {true, ecriture.donnees, {}, creation, std::nullopt};
-}
+socle::ContexteEcriture contexteDuBureau() { return {ABONNE, std::nullopt, std::nullopt, true, "2026-03-02T08:00:00.000Z"}; }
 
 std::string fichierDeBench(const std::string& nom) {
   const auto chemin = std::filesystem::temp_directory_path() / ("ambrelune-bench-" + nom + ".db");
@@ -86,7 +82,7 @@ std::int64_t recevoirParMorceaux(Base& base, std::string_view flux) {
 }
 
 std::unique_ptr<Base> baseAvecDesBons(const std::string& nom, std::int64_t nombre) {
-  auto base = std::make_unique<Base>(fichierDeBench(nom), &toutAccepter);
+  auto base = std::make_unique<Base>(fichierDeBench(nom));
   recevoirParMorceaux(*base, fluxDeBons(nombre));
   return base;
 }

@@ -14,10 +14,9 @@ namespace ambrelune::localdb::bench {
 std::string idDuBon(std::int64_t rang);
 // A numbered, printed note of 2026 (numbers from 1), as a device writes it.
 Json bonDeLivraison(std::int64_t rang);
-// Replay stand-in for benchmarks: accepts each write with its columns (the rules' own cost is the
-// domain's benchmarks').
-socle::Verdict toutAccepter(const socle::Ecriture& ecriture, const socle::Lecteur& lecteur,
-                            const socle::ContexteEcriture& contexte);
+// The company of the notes, and a write context on its issuing desk.
+inline constexpr const char* ABONNE = "5d1c0a52-7f44-4b9e-9a3c-1f2e3d4c5b6a";
+socle::ContexteEcriture contexteDuBureau();
 // A fresh file under the system's temporary folder.
 std::string fichierDeBench(const std::string& nom);
 // The download stream of a company's first `nombre` notes, rows as the server sends them, then its

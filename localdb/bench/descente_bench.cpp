@@ -13,7 +13,7 @@ void BM_PremiereDescente(benchmark::State& etat) {
   static const std::string flux = fluxDeBons(NOMBRE_DE_LIGNES);
   for (auto _ : etat) {
     etat.PauseTiming();
-    auto base = std::make_unique<Base>(fichierDeBench("descente"), &toutAccepter);
+    auto base = std::make_unique<Base>(fichierDeBench("descente"));
     etat.ResumeTiming();
     if (recevoirParMorceaux(*base, flux) != NOMBRE_DE_LIGNES) etat.SkipWithError("download incomplete");
   }

@@ -1,5 +1,6 @@
-// Writing one typical lot (a new delivery note) and re-running a 50-row page of the note list, on a
-// database of 100 000 notes. `ecrire` reports its p50 and p95 per lot in microseconds.
+// Writing one typical lot (a new delivery note, replayed by the product's rules) and re-running a
+// 50-row page of the note list, on a database of 100 000 notes. `ecrire` reports its p50 and p95 per
+// lot in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,15 +26,16 @@ double centile(std::vector<double> durees, double part) {
 
 void BM_EcrireUnLotTypique(benchmark::State& etat) {
   Base& base = baseDeCentMilleBons();
-  const socle::ContexteEcriture contexte{"a1", std::nullopt, std::nullopt, true, "2026-03-02T08:00:00.000Z"};
+  const socle::ContexteEcriture contexte = contexteDuBureau();
   std::int64_t rang = 2 * NOMBRE_DE_BONS;
   std::vector<double> durees;
   for (auto _ : etat) {
     const std::vector<socle::Ecriture> lot{{"bons_livraison", "PUT", idDuBon(rang), bonDeLivraison(rang)}};
     ++rang;
     const auto debut = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(base.ecrire(lot, contexte));
+    const auto resultat = base.ecrire(lot, contexte);
     durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+    if (!resultat.lot) etat.SkipWithError("lot refused");
   }
   etat.counters["p50_us"] = centile(durees, 0.50);
   etat.counters["p95_us"] = centile(durees, 0.95);
