@@ -27,7 +27,8 @@ Json lireJson(const char* texte, const char* quoi) {
 
 socle::ContexteEcriture lireContexte(const char* texte) {
   auto contexte = socle::lireContexte(lireJson(texte, "contexte"));
-  if (!contexte) throw std::invalid_argument("contexte illisible : {abonneId, utilisateurId, appareilId, emetteur, maintenant}");
+  if (!contexte)
+    throw std::invalid_argument("contexte illisible : {abonneId, utilisateurId, appareilId, emetteur, maintenant}");
   return std::move(*contexte);
 }
 
@@ -58,14 +59,16 @@ std::int64_t lireLot(const char* texte) {
 Json enJson(const ResultatEcriture& resultat) {
   if (resultat.refus) return {{"refus", socle::enJson(*resultat.refus)}};
   Json alertes = Json::array();
-  for (const socle::Alerte& alerte : resultat.alertes) alertes.push_back({{"code", alerte.code}, {"message", alerte.message}});
+  for (const socle::Alerte& alerte : resultat.alertes)
+    alertes.push_back({{"code", alerte.code}, {"message", alerte.message}});
   return {{"alertes", std::move(alertes)}, {"lot", resultat.lot ? Json(std::to_string(*resultat.lot)) : Json()}};
 }
 
 Json enJson(const LotEnAttente& lot) {
   Json ecritures = Json::array();
   for (const socle::Ecriture& ecriture : lot.ecritures) ecritures.push_back(socle::enJson(ecriture));
-  return {{"lot", std::to_string(lot.lot)}, {"ecritures", std::move(ecritures)},
+  return {{"lot", std::to_string(lot.lot)},
+          {"ecritures", std::move(ecritures)},
           {"saisiLe", lot.saisiLe ? Json(*lot.saisiLe) : Json()}};
 }
 
@@ -130,7 +133,8 @@ const char* localdb_ecrire(localdb_base* base, const char* ecritures, const char
 }
 
 const char* localdb_lire(localdb_base* base, const char* sql, const char* parametres) {
-  return repondre(base, [&](Base& b) { return b.lire(sql ? sql : "", lireJson(parametres ? parametres : "[]", "paramètres")); });
+  return repondre(
+      base, [&](Base& b) { return b.lire(sql ? sql : "", lireJson(parametres ? parametres : "[]", "paramètres")); });
 }
 
 const char* localdb_tables_lues(localdb_base* base, const char* sql) {
@@ -172,7 +176,8 @@ const char* localdb_recevoir(localdb_base* base, const char* octets, size_t tail
   return repondre(base, [&](Base& b) {
     if (maintenant == nullptr) throw std::invalid_argument("recevoir : « maintenant » manque");
     const Reception reception = b.recevoir(std::string_view(octets ? octets : "", octets ? taille : 0), maintenant);
-    return Json{{"changements", reception.changements}, {"points", reception.points},
+    return Json{{"changements", reception.changements},
+                {"points", reception.points},
                 {"erreur", reception.erreur ? Json(*reception.erreur) : Json()}};
   });
 }

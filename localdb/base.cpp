@@ -27,10 +27,10 @@ std::optional<std::string> texteOuRien(const Json& valeur) {
 }  // namespace
 
 Base::Base(const std::string& chemin)
-    : Base(chemin, [](const socle::Ecriture& ecriture, const socle::Lecteur& lecteur,
-                      const socle::ContexteEcriture& contexte) {
-        return socle::rejouer(ecriture, lecteur, contexte, socle::REGLES());
-      }) {}
+    : Base(chemin,
+           [](const socle::Ecriture& ecriture, const socle::Lecteur& lecteur, const socle::ContexteEcriture& contexte) {
+             return socle::rejouer(ecriture, lecteur, contexte, socle::REGLES());
+           }) {}
 
 Base::Base(const std::string& chemin, Rejoueur rejouer)
     : connexion_(chemin), lecteur_(connexion_), rejouer_(std::move(rejouer)) {

@@ -1,9 +1,9 @@
 // The local database of one company on this device: the file, its schema brought up to date at open,
 // the only write path (`ecrire`), the upload queue and its uploads, the download stream, the reads of
 // the screens and what live queries need to know (the tables a query reads, the tables committed
-// transactions changed). Single-threaded: one
-// owner calls it (the worker, or a test). Database failures throw ErreurBase; a name outside the
-// catalogue throws std::invalid_argument; business refusals are values.
+// transactions changed). Single-threaded: one owner calls it (the worker, or a test). Database failures
+// throw ErreurBase; a name outside the catalogue throws std::invalid_argument; business refusals are
+// values.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +59,9 @@ class Base {
   // The download stream (see descente.h): `commencerDescente` at each new connection, whose address
   // takes `etat().position`.
   void commencerDescente() { descente_.commencer(); }
-  Reception recevoir(std::string_view octets, const std::string& maintenant) { return descente_.recevoir(octets, maintenant); }
+  Reception recevoir(std::string_view octets, const std::string& maintenant) {
+    return descente_.recevoir(octets, maintenant);
+  }
 
   // The oldest lot of the queue with its request body, or nothing when the queue is empty.
   std::optional<Remontee> prochaineRemontee(bool emetteur);

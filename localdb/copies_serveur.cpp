@@ -11,8 +11,9 @@ namespace ambrelune::localdb {
 void garderCopie(Connexion& connexion, std::string_view table, std::string_view id,
                  const std::optional<socle::Ligne>& avant, std::int64_t lot) {
   connexion
-      .enCache("INSERT INTO copies_serveur (nom_table, ligne_id, ligne, dernier_lot) VALUES (?, ?, ?, ?) "
-               "ON CONFLICT (nom_table, ligne_id) DO UPDATE SET dernier_lot = excluded.dernier_lot")
+      .enCache(
+          "INSERT INTO copies_serveur (nom_table, ligne_id, ligne, dernier_lot) VALUES (?, ?, ?, ?) "
+          "ON CONFLICT (nom_table, ligne_id) DO UPDATE SET dernier_lot = excluded.dernier_lot")
       .lier(1, std::string(table))
       .lier(2, std::string(id))
       .lier(3, avant ? Json(avant->dump()) : Json())
@@ -44,13 +45,14 @@ void rapprocher(Connexion& connexion, std::int64_t dernierLotDecide) {
     std::optional<LignePaquet> ligne;
   };
   std::vector<Copie> decidees;
-  Instruction& lecture = connexion.enCache("SELECT nom_table, ligne_id, ligne FROM copies_serveur WHERE dernier_lot <= ?");
+  Instruction& lecture =
+      connexion.enCache("SELECT nom_table, ligne_id, ligne FROM copies_serveur WHERE dernier_lot <= ?");
   lecture.lier(1, dernierLotDecide);
   while (lecture.avancer()) {
     const Json ligne = lecture.valeur(2);
-    decidees.push_back({lecture.valeur(0).get<std::string>(), lecture.valeur(1).get<std::string>(),
-                        ligne.is_string() ? std::optional(LignePaquet::depuis(Json::parse(ligne.get<std::string>())))
-                                           : std::nullopt});
+    decidees.push_back(
+        {lecture.valeur(0).get<std::string>(), lecture.valeur(1).get<std::string>(),
+         ligne.is_string() ? std::optional(LignePaquet::depuis(Json::parse(ligne.get<std::string>()))) : std::nullopt});
   }
   for (const Copie& copie : decidees) poserLigne(connexion, tableNommee(copie.table), copie.id, copie.ligne);
   connexion.enCache("DELETE FROM copies_serveur WHERE dernier_lot <= ?").lier(1, dernierLotDecide).executer();

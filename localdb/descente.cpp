@@ -51,7 +51,8 @@ void Descente::traiterLigne(std::string_view ligne, const std::string& maintenan
   }
 }
 
-std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernierLotDecide, const std::string& maintenant) {
+std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernierLotDecide,
+                                 const std::string& maintenant) {
   Transaction transaction(connexion_);
   const bool copies = copiesEnAttente(connexion_);
   for (const protocole::ChangementDescendu& changement : enAttente_) {
@@ -64,7 +65,8 @@ std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernier
   poserEtat(connexion_, cle::DERNIER_LOT_DECIDE, dernierLotDecide);
   poserEtat(connexion_, cle::A_JOUR_LE, maintenant);
   poserEtat(connexion_, cle::PREMIERE_DESCENTE_FAITE, 1);
-  if (lireEntier(connexion_, cle::DERNIER_LOT) < dernierLotDecide) poserEtat(connexion_, cle::DERNIER_LOT, dernierLotDecide);
+  if (lireEntier(connexion_, cle::DERNIER_LOT) < dernierLotDecide)
+    poserEtat(connexion_, cle::DERNIER_LOT, dernierLotDecide);
   rapprocher(connexion_, dernierLotDecide);
   transaction.valider();
   const auto nombre = static_cast<std::int64_t>(enAttente_.size());

@@ -17,8 +17,8 @@
 namespace ambrelune::localdb {
 
 struct Reception {
-  std::int64_t changements = 0;  // applied by the checkpoints of this call
-  std::int64_t points = 0;       // checkpoints applied
+  std::int64_t changements = 0;       // applied by the checkpoints of this call
+  std::int64_t points = 0;            // checkpoints applied
   std::optional<std::string> erreur;  // the stream is broken: close it and connect again
 };
 
@@ -37,7 +37,7 @@ class Descente {
   void rompre(std::string raison);
 
   Connexion& connexion_;
-  std::string reste_;         // the bytes of an unfinished line
+  std::string reste_;                                     // the bytes of an unfinished line
   std::vector<protocole::ChangementDescendu> enAttente_;  // since the last checkpoint
   std::optional<std::string> rompu_;
 };

@@ -23,7 +23,8 @@ void inserer(Connexion& connexion, const TableSynchronisee& table, const std::st
     colonnes += ", " + colonneSql(table, nom);
     marques += ", ?";
   }
-  Instruction insertion(connexion.brut(), "INSERT INTO " + nomSql(table.nom) + " (" + colonnes + ") VALUES (" + marques + ")");
+  Instruction insertion(connexion.brut(),
+                        "INSERT INTO " + nomSql(table.nom) + " (" + colonnes + ") VALUES (" + marques + ")");
   insertion.lier(1, id);
   int position = 2;
   for (const auto& [nom, valeur] : donnees.items()) insertion.lier(position++, valeur);

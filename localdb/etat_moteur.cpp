@@ -19,7 +19,9 @@ std::int64_t lireEntier(Connexion& connexion, std::string_view cle) {
 }
 
 void poserEtat(Connexion& connexion, std::string_view cle, const Json& valeur) {
-  connexion.enCache("INSERT INTO moteur (cle, valeur) VALUES (?, ?) ON CONFLICT (cle) DO UPDATE SET valeur = excluded.valeur")
+  connexion
+      .enCache(
+          "INSERT INTO moteur (cle, valeur) VALUES (?, ?) ON CONFLICT (cle) DO UPDATE SET valeur = excluded.valeur")
       .lier(1, std::string(cle))
       .lier(2, valeur)
       .executer();

@@ -1,6 +1,5 @@
 #include "localdb/file_envois.h"
 
-
 namespace ambrelune::localdb {
 
 namespace {
@@ -45,7 +44,8 @@ std::optional<LotEnAttente> prochainLot(Connexion& connexion) {
 
   Instruction& changements = connexion.enCache("SELECT changement FROM file_envois WHERE lot = ? ORDER BY entree");
   changements.lier(1, lot.lot);
-  while (changements.avancer()) lot.ecritures.push_back(ecritureDe(changementLu(changements.valeur(0).get<std::string>())));
+  while (changements.avancer())
+    lot.ecritures.push_back(ecritureDe(changementLu(changements.valeur(0).get<std::string>())));
 
   Instruction& saisie = connexion.enCache("SELECT saisi_le FROM saisies_locales WHERE lot = ? ORDER BY rowid LIMIT 1");
   saisie.lier(1, std::to_string(lot.lot));

@@ -14,7 +14,9 @@ bool formeSimple(std::string_view nom) {
   return true;
 }
 
-[[noreturn]] void nomInvalide(std::string_view nom) { throw std::invalid_argument("Nom invalide : " + std::string(nom)); }
+[[noreturn]] void nomInvalide(std::string_view nom) {
+  throw std::invalid_argument("Nom invalide : " + std::string(nom));
+}
 
 }  // namespace
 

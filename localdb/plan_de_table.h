@@ -12,9 +12,9 @@
 namespace ambrelune::localdb {
 
 struct PlanDeTable {
-  std::string selection;       // SELECT "id", … FROM "table"
-  std::string remplacement;    // INSERT … ON CONFLICT ("id") DO UPDATE SET every column
-  std::string suppression;     // DELETE … WHERE "id" = ?
+  std::string selection;     // SELECT "id", … FROM "table"
+  std::string remplacement;  // INSERT … ON CONFLICT ("id") DO UPDATE SET every column
+  std::string suppression;   // DELETE … WHERE "id" = ?
   std::unordered_map<std::string_view, int> rangs;
 };
 

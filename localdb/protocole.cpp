@@ -36,7 +36,8 @@ class LecteurDeLigne {
   bool boolean(bool valeur) { return scalaire(std::int64_t{valeur ? 1 : 0}, Genre::booleen); }
   bool number_integer(std::int64_t valeur) { return scalaire(valeur, Genre::entier); }
   bool number_unsigned(std::uint64_t valeur) {
-    if (valeur > static_cast<std::uint64_t>(PLUS_GRAND_ENTIER_SUR)) return scalaire(static_cast<double>(valeur), Genre::reel);
+    if (valeur > static_cast<std::uint64_t>(PLUS_GRAND_ENTIER_SUR))
+      return scalaire(static_cast<double>(valeur), Genre::reel);
     return scalaire(static_cast<std::int64_t>(valeur), Genre::entier);
   }
   bool number_float(double valeur, const std::string&) { return scalaire(valeur, Genre::reel); }
@@ -170,7 +171,8 @@ std::optional<bool> lireReponseDeRemontee(std::string_view reponse) {
   const Json json = Json::parse(reponse.begin(), reponse.end(), nullptr, false);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   const Json* resultats = champ(json, "resultats");
-  if (!resultats || !resultats->is_array() || resultats->size() != 1 || !(*resultats)[0].is_object()) return std::nullopt;
+  if (!resultats || !resultats->is_array() || resultats->size() != 1 || !(*resultats)[0].is_object())
+    return std::nullopt;
   const Json* accepte = champ((*resultats)[0], "accepte");
   if (!accepte || !accepte->is_boolean()) return std::nullopt;
   return accepte->get<bool>();

@@ -49,7 +49,9 @@ Json bonDeLivraison(std::int64_t rang) {
           {"cree_le", "2026-03-02T08:10:00.000Z"}};
 }
 
-socle::ContexteEcriture contexteDuBureau() { return {ABONNE, std::nullopt, std::nullopt, true, "2026-03-02T08:00:00.000Z"}; }
+socle::ContexteEcriture contexteDuBureau() {
+  return {ABONNE, std::nullopt, std::nullopt, true, "2026-03-02T08:00:00.000Z"};
+}
 
 std::string fichierDeBench(const std::string& nom) {
   const auto chemin = std::filesystem::temp_directory_path() / ("ambrelune-bench-" + nom + ".db");
@@ -63,7 +65,10 @@ std::string fluxDeBons(std::int64_t nombre) {
     Json ligne = bonDeLivraison(rang);
     ligne["recu_le"] = "2026-03-02 08:12:00+00";
     ligne["version"] = rang + 1;
-    flux += Json{{"type", "ligne"}, {"table", "bons_livraison"}, {"id", idDuBon(rang)}, {"version", rang + 1},
+    flux += Json{{"type", "ligne"},
+                 {"table", "bons_livraison"},
+                 {"id", idDuBon(rang)},
+                 {"version", rang + 1},
                  {"ligne", std::move(ligne)}}
                 .dump() +
             "\n";

@@ -17,8 +17,8 @@ void BM_PremiereDescente(benchmark::State& etat) {
     etat.ResumeTiming();
     if (recevoirParMorceaux(*base, flux) != NOMBRE_DE_LIGNES) etat.SkipWithError("download incomplete");
   }
-  etat.counters["lignes_par_s"] = benchmark::Counter(static_cast<double>(NOMBRE_DE_LIGNES) * static_cast<double>(etat.iterations()),
-                                                     benchmark::Counter::kIsRate);
+  etat.counters["lignes_par_s"] = benchmark::Counter(
+      static_cast<double>(NOMBRE_DE_LIGNES) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
   etat.counters["octets_du_flux"] = static_cast<double>(flux.size());
 }
 BENCHMARK(BM_PremiereDescente)->Unit(benchmark::kMillisecond)->Iterations(2);

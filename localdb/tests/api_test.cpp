@@ -11,11 +11,12 @@ namespace ambrelune::localdb {
 namespace {
 
 TEST(InterfaceC, AnswersEveryCallInJsonWithRefusalsAsValuesAndFailuresAsErrors) {
-  std::unique_ptr<localdb_base, decltype(&localdb_fermer)> base(ouvrirAvec(essai::fichierDEssai(), essai::rejouerPourEssai),
-                                                                &localdb_fermer);
+  std::unique_ptr<localdb_base, decltype(&localdb_fermer)> base(
+      ouvrirAvec(essai::fichierDEssai(), essai::rejouerPourEssai), &localdb_fermer);
   ASSERT_NE(base, nullptr);
   localdb_base* b = base.get();
-  const char* contexte = R"({"abonneId":"a1","utilisateurId":"u1","appareilId":null,"emetteur":true,"maintenant":"2026-03-02T08:00:00.000Z"})";
+  const char* contexte =
+      R"({"abonneId":"a1","utilisateurId":"u1","appareilId":null,"emetteur":true,"maintenant":"2026-03-02T08:00:00.000Z"})";
   const std::string flux = R"({"type":"ligne","table":"clients","id":"c9","version":3,"ligne":{"nom":"Boké"}})"
                            "\n"
                            R"({"type":"point","position":"p1","dernierLotDecide":0})"
@@ -26,9 +27,17 @@ TEST(InterfaceC, AnswersEveryCallInJsonWithRefusalsAsValuesAndFailuresAsErrors) 
     const char* attendu;  // null: an error answer
   };
   const Etape etapes[] = {
-      {"a lot written", [&] { return localdb_ecrire(b, R"([{"table":"clients","operation":"PUT","id":"c1","donnees":{"nom":"Kaloum"}}])", contexte); },
+      {"a lot written",
+       [&] {
+         return localdb_ecrire(b, R"([{"table":"clients","operation":"PUT","id":"c1","donnees":{"nom":"Kaloum"}}])",
+                               contexte);
+       },
        R"({"alertes":[{"code":"vu","message":"c1"}],"lot":"1"})"},
-      {"a refused lot", [&] { return localdb_ecrire(b, R"([{"table":"clients","operation":"PATCH","id":"c1","donnees":{"nom":"REFUSÉ"}}])", contexte); },
+      {"a refused lot",
+       [&] {
+         return localdb_ecrire(b, R"([{"table":"clients","operation":"PATCH","id":"c1","donnees":{"nom":"REFUSÉ"}}])",
+                               contexte);
+       },
        R"({"refus":{"code":"nom_refuse","message":"Refusé pour l'essai.","champ":"nom"}})"},
       {"unreadable writes", [&] { return localdb_ecrire(b, R"([{"table":"clients"}])", contexte); }, nullptr},
       {"writes that are not JSON", [&] { return localdb_ecrire(b, "[{", contexte); }, nullptr},
@@ -36,7 +45,8 @@ TEST(InterfaceC, AnswersEveryCallInJsonWithRefusalsAsValuesAndFailuresAsErrors) 
       {"a read", [&] { return localdb_lire(b, "SELECT id, nom FROM clients WHERE nom = ?", R"(["Kaloum"])"); },
        R"([{"id":"c1","nom":"Kaloum"}])"},
       {"a read that writes", [&] { return localdb_lire(b, "DELETE FROM clients", "[]"); }, nullptr},
-      {"the tables of a query", [&] { return localdb_tables_lues(b, "SELECT * FROM clients JOIN stations_client s ON 1"); },
+      {"the tables of a query",
+       [&] { return localdb_tables_lues(b, "SELECT * FROM clients JOIN stations_client s ON 1"); },
        R"(["clients","stations_client"])"},
       {"the tables changed", [&] { return localdb_tables_changees(b); },
        R"(["clients","copies_serveur","file_envois","moteur","saisies_locales"])"},
@@ -47,8 +57,10 @@ TEST(InterfaceC, AnswersEveryCallInJsonWithRefusalsAsValuesAndFailuresAsErrors) 
        R"({"lot":{"lot":"1","ecritures":[{"table":"clients","operation":"PUT","id":"c1","donnees":{"nom":"Kaloum"}}],"saisiLe":"2026-03-02T08:00:00.000Z"},
            "corps":{"lots":[{"id":"1","ecritures":[{"table":"clients","operation":"PUT","id":"c1","donnees":{"nom":"Kaloum"}}]}],"dernierBon":null}})"},
       {"an answer that is not a decision", [&] { return localdb_remontee_repondue(b, "1", "{}"); }, "null"},
-      {"a lot named by something else than digits", [&] { return localdb_remontee_repondue(b, "1 OR 1", "{}"); }, nullptr},
-      {"the decision", [&] { return localdb_remontee_repondue(b, "1", R"({"resultats":[{"accepte":true}]})"); }, R"({"accepte":true})"},
+      {"a lot named by something else than digits", [&] { return localdb_remontee_repondue(b, "1 OR 1", "{}"); },
+       nullptr},
+      {"the decision", [&] { return localdb_remontee_repondue(b, "1", R"({"resultats":[{"accepte":true}]})"); },
+       R"({"accepte":true})"},
       {"completing a lot already gone", [&] { return localdb_terminer_lot(b, "1"); }, "false"},
       {"a lot number too long", [&] { return localdb_terminer_lot(b, "12345678901234567890"); }, nullptr},
       {"a stream begins", [&] { return localdb_commencer_descente(b); }, R"({"depuis":null})"},

@@ -10,7 +10,8 @@ namespace ambrelune::localdb::essai {
 
 std::string fichierDEssai(const std::string& suffixe) {
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string nom = std::string(test ? test->test_suite_name() : "hors_test") + "." + (test ? test->name() : "") + suffixe;
+  std::string nom =
+      std::string(test ? test->test_suite_name() : "hors_test") + "." + (test ? test->name() : "") + suffixe;
   for (char& c : nom) {
     if (c == '/') c = '_';
   }
@@ -36,9 +37,7 @@ socle::Verdict rejouerPourEssai(const socle::Ecriture& ecriture, const socle::Le
   return socle::Verdict{true, donnees, {{"vu", ecriture.id}}, !avant, std::nullopt};
 }
 
-socle::ContexteEcriture contexteDEssai(const std::string& maintenant) {
-  return {"a1", "u1", "p1", false, maintenant};
-}
+socle::ContexteEcriture contexteDEssai(const std::string& maintenant) { return {"a1", "u1", "p1", false, maintenant}; }
 
 socle::Ecriture put(const std::string& table, const std::string& id, Json donnees) {
   return {table, "PUT", id, std::move(donnees)};

@@ -27,7 +27,8 @@ TEST(DernierBon, IsTheHighestNumberedNoteOfTheHighestYearOnTheIssuingDeskOnly) {
     Base base(essai::fichierDEssai(std::to_string(&c - cas)), essai::rejouerPourEssai);
     std::vector<socle::Ecriture> lot;
     for (const Json& bon : c.bons) {
-      lot.push_back(essai::put("bons_livraison", "b" + std::to_string(lot.size()), {{"annee", bon[0]}, {"numero", bon[1]}}));
+      lot.push_back(
+          essai::put("bons_livraison", "b" + std::to_string(lot.size()), {{"annee", bon[0]}, {"numero", bon[1]}}));
     }
     if (!lot.empty()) {
       ASSERT_TRUE(base.ecrire(lot, essai::contexteDEssai()).lot);

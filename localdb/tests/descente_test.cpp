@@ -13,7 +13,8 @@ using essai::patch;
 using essai::put;
 
 std::string ligne(const std::string& table, const std::string& id, Json colonnes) {
-  return Json{{"type", "ligne"}, {"table", table}, {"id", id}, {"version", 1}, {"ligne", std::move(colonnes)}}.dump() + "\n";
+  return Json{{"type", "ligne"}, {"table", table}, {"id", id}, {"version", 1}, {"ligne", std::move(colonnes)}}.dump() +
+         "\n";
 }
 
 std::string tombe(const std::string& table, const std::string& id) {
@@ -47,25 +48,29 @@ TEST_F(Synchronisation, AppliesTheServersRowsAsTheyCome) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {"a new row", ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "622"}}), "SELECT id, nom, telephone FROM clients",
-       R"([{"id": "c1", "nom": "Kaloum", "telephone": "622"}])"},
+      {"a new row", ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "622"}}),
+       "SELECT id, nom, telephone FROM clients", R"([{"id": "c1", "nom": "Kaloum", "telephone": "622"}])"},
       {"a later row replaces it whole, a column left out being null",
-       ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "622"}}) + ligne("clients", "c1", {{"nom", "Kaloum SA"}}),
+       ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "622"}}) +
+           ligne("clients", "c1", {{"nom", "Kaloum SA"}}),
        "SELECT id, nom, telephone FROM clients", R"([{"id": "c1", "nom": "Kaloum SA", "telephone": null}])"},
-      {"a tombstone deletes the row", ligne("clients", "c1", {{"nom", "Kaloum"}}) + tombe("clients", "c1") + tombe("clients", "c9"),
+      {"a tombstone deletes the row",
+       ligne("clients", "c1", {{"nom", "Kaloum"}}) + tombe("clients", "c1") + tombe("clients", "c9"),
        "SELECT id FROM clients", "[]"},
       {"yes and no are stored 1 and 0",
        ligne("clients", "c1", {{"actif", true}}) + ligne("clients", "c2", {{"actif", false}}),
        "SELECT id, actif FROM clients ORDER BY id", R"([{"id": "c1", "actif": 1}, {"id": "c2", "actif": 0}])"},
       {"columns and tables the catalogue lacks are skipped",
        ligne("tables_futures", "x1", {{"nom", "x"}}) +
-           ligne("clients", "c1", {{"nom", "Kaloum"}, {"recu_le", "2026-03-01 10:00:00+00"}, {"version", 9}, {"future", 1}}),
+           ligne("clients", "c1",
+                 {{"nom", "Kaloum"}, {"recu_le", "2026-03-01 10:00:00+00"}, {"version", 9}, {"future", 1}}),
        "SELECT id, nom FROM clients", R"([{"id": "c1", "nom": "Kaloum"}])"},
       {"reals and texts with escapes",
        ligne("dossiers_reception", "d1", {{"pretention_tonnes", 1500.25}, {"cree_le", "« 2026 »\n\"\\"}}),
        "SELECT pretention_tonnes, cree_le FROM dossiers_reception",
        R"([{"pretention_tonnes": 1500.25, "cree_le": "« 2026 »\n\"\\"}])"},
-      {"national rows come the same way", ligne("produits", "p1", {{"nom", "Super"}, {"litres_par_tonne", 1360}, {"ordre", 1}}),
+      {"national rows come the same way",
+       ligne("produits", "p1", {{"nom", "Super"}, {"litres_par_tonne", 1360}, {"ordre", 1}}),
        "SELECT id, nom, litres_par_tonne FROM produits", R"([{"id": "p1", "nom": "Super", "litres_par_tonne": 1360}])"},
   };
   for (const Cas& c : cas) {
@@ -73,7 +78,8 @@ TEST_F(Synchronisation, AppliesTheServersRowsAsTheyCome) {
     const Reception reception = base.recevoir(c.lignes + point("p1", 0), MAINTENANT);
     EXPECT_EQ(reception.erreur, std::nullopt) << c.nom;
     EXPECT_EQ(base.lire(c.sql, nullptr), Json::parse(c.attendu)) << c.nom;
-    EXPECT_EQ(base.tablesChangees().contains("clients"), std::string(c.sql).find("clients") != std::string::npos) << c.nom;
+    EXPECT_EQ(base.tablesChangees().contains("clients"), std::string(c.sql).find("clients") != std::string::npos)
+        << c.nom;
   }
 }
 
@@ -107,11 +113,12 @@ TEST_F(Synchronisation, AMalformedStreamAppliesNothingUntilTheNextConnection) {
     std::string octets;
   };
   const Cas cas[] = {
-      {"a line that is not JSON", ligne("clients", "c1", {{"nom", "Kaloum"}}) + "{\"type\":\"ligne\",\"tab\n" + point("p2", 0)},
-      {"a known kind with a wrong field",
-       ligne("clients", "c1", {{"nom", "Kaloum"}}) + R"({"type":"point","position":"p 2","dernierLotDecide":0})" + "\n"},
-      {"a line longer than the limit", ligne("clients", "c1", {{"nom", "Kaloum"}}) +
-                                           std::string(protocole::LONGUEUR_MAX_DE_LIGNE + 1, ' ')},
+      {"a line that is not JSON",
+       ligne("clients", "c1", {{"nom", "Kaloum"}}) + "{\"type\":\"ligne\",\"tab\n" + point("p2", 0)},
+      {"a known kind with a wrong field", ligne("clients", "c1", {{"nom", "Kaloum"}}) +
+                                              R"({"type":"point","position":"p 2","dernierLotDecide":0})" + "\n"},
+      {"a line longer than the limit",
+       ligne("clients", "c1", {{"nom", "Kaloum"}}) + std::string(protocole::LONGUEUR_MAX_DE_LIGNE + 1, ' ')},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -186,7 +193,8 @@ TEST_F(Synchronisation, ShowsTheServersNumberOnceTheLastLotOfTheRowIsDecided) {
   recevoir(ligne("bons_commande", "bc1", {{"client_id", "c1"}, {"numero", 119}}) + point("p1", 1));
   EXPECT_EQ(commande(), Json::parse(R"([{"numero": null, "telephone": "622"}])"));
 
-  recevoir(ligne("bons_commande", "bc1", {{"client_id", "c1"}, {"numero", 119}, {"telephone", "622"}}) + point("p2", 2));
+  recevoir(ligne("bons_commande", "bc1", {{"client_id", "c1"}, {"numero", 119}, {"telephone", "622"}}) +
+           point("p2", 2));
   EXPECT_EQ(commande(), Json::parse(R"([{"numero": 119, "telephone": "622"}])"));
   EXPECT_EQ(compter(base, "SELECT count(*) FROM copies_serveur"), 0);
 }

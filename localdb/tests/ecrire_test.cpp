@@ -50,10 +50,10 @@ TEST_F(Ecrire, StoresALotAsOneQueueTransactionWithItsEntryTimeAndItsAlertsInOrde
 }
 
 TEST_F(Ecrire, ALotWhoseThirdWriteIsRefusedStoresAndQueuesNothing) {
-  const auto resultat = base.ecrire({put("clients", "c1", {{"nom", "Kaloum"}}),
-                                     put("clients", "c2", {{"nom", "Matoto"}}),
-                                     patch("clients", "c1", {{"nom", "REFUSÉ"}})},
-                                    contexte);
+  const auto resultat =
+      base.ecrire({put("clients", "c1", {{"nom", "Kaloum"}}), put("clients", "c2", {{"nom", "Matoto"}}),
+                   patch("clients", "c1", {{"nom", "REFUSÉ"}})},
+                  contexte);
 
   ASSERT_TRUE(resultat.refus);
   EXPECT_EQ(resultat.refus->code, "nom_refuse");
@@ -69,10 +69,10 @@ TEST_F(Ecrire, ALotWhoseThirdWriteIsRefusedStoresAndQueuesNothing) {
 TEST_F(Ecrire, QueuesWhatEachAcceptedWriteChanged) {
   struct Cas {
     const char* nom;
-    socle::Ecriture avant;     // written and uploaded first
+    socle::Ecriture avant;  // written and uploaded first
     socle::Ecriture ecriture;
-    const char* ligneApres;    // the row's columns of `avant`, read back; null when gone
-    const char* changement;    // the queued change; null when nothing was queued
+    const char* ligneApres;  // the row's columns of `avant`, read back; null when gone
+    const char* changement;  // the queued change; null when nothing was queued
   };
   const Json kaloum = {{"nom", "Kaloum"}, {"telephone", "622"}, {"plafond_credit", 10}};
   const Cas cas[] = {
@@ -80,7 +80,8 @@ TEST_F(Ecrire, QueuesWhatEachAcceptedWriteChanged) {
        put("clients", "c1", kaloum), put("clients", "c1", {{"nom", "Kaloum"}, {"plafond_credit", 20}}),
        R"({"nom": "Kaloum", "telephone": "622", "plafond_credit": 20})",
        R"({"op": "PATCH", "type": "clients", "id": "c1", "data": {"plafond_credit": 20}})"},
-      {"a column set to null is a change", put("clients", "c1", kaloum), patch("clients", "c1", {{"telephone", nullptr}}),
+      {"a column set to null is a change", put("clients", "c1", kaloum),
+       patch("clients", "c1", {{"telephone", nullptr}}),
        R"({"nom": "Kaloum", "telephone": null, "plafond_credit": 10})",
        R"({"op": "PATCH", "type": "clients", "id": "c1", "data": {"telephone": null}})"},
       {"an update that changes nothing queues nothing", put("clients", "c1", kaloum),
@@ -123,7 +124,8 @@ TEST_F(Ecrire, NeverReusesATransactionNumber) {
   ASSERT_TRUE(base.terminerLot(1));
   EXPECT_FALSE(base.ecrire({patch("clients", "c1", {{"nom", "Kaloum"}})}, contexte).lot);
 
-  const auto second = base.ecrire({patch("clients", "c1", {{"nom", "Matoto"}})}, essai::contexteDEssai("2026-03-02T09:00:00.000Z"));
+  const auto second =
+      base.ecrire({patch("clients", "c1", {{"nom", "Matoto"}})}, essai::contexteDEssai("2026-03-02T09:00:00.000Z"));
   EXPECT_EQ(second.lot, 2);
   EXPECT_EQ(base.lire("SELECT lot, saisi_le FROM saisies_locales", nullptr),
             Json::parse(R"([{"lot": "2", "saisi_le": "2026-03-02T09:00:00.000Z"}])"));

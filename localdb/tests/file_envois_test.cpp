@@ -18,9 +18,10 @@ TEST(FileDesEnvois, HandsTheLotsOutOneTransactionAtATimeInEntryOrder) {
   base.ecrire({patch("clients", "c1", {{"nom", "Kaloum Pétrole"}})}, essai::contexteDEssai("2026-03-02T08:05:00.000Z"));
   EXPECT_EQ(base.etat().lotsEnAttente, 2);
 
-  EXPECT_EQ(base.prochainLot(), (LotEnAttente{1,
-                                              {put("clients", "c1", {{"nom", "Kaloum"}}), put("clients", "c2", {{"nom", "Matoto"}})},
-                                              "2026-03-02T08:00:00.000Z"}));
+  EXPECT_EQ(base.prochainLot(),
+            (LotEnAttente{1,
+                          {put("clients", "c1", {{"nom", "Kaloum"}}), put("clients", "c2", {{"nom", "Matoto"}})},
+                          "2026-03-02T08:00:00.000Z"}));
   EXPECT_EQ(base.prochainLot()->lot, 1) << "taking is not removing";
   EXPECT_TRUE(base.terminerLot(1));
   EXPECT_EQ(base.prochainLot(),
@@ -37,10 +38,12 @@ TEST(FileDesEnvois, KeepsItsLotsAcrossARestart) {
   const std::string fichier = essai::fichierDEssai();
   {
     Base base(fichier, essai::rejouerPourEssai);
-    base.ecrire({essai::suppression("clients", "c9"), put("clients", "c1", {{"nom", "Kaloum"}})}, essai::contexteDEssai());
+    base.ecrire({essai::suppression("clients", "c9"), put("clients", "c1", {{"nom", "Kaloum"}})},
+                essai::contexteDEssai());
   }
   Base base(fichier, essai::rejouerPourEssai);
-  EXPECT_EQ(base.prochainLot(), (LotEnAttente{1, {put("clients", "c1", {{"nom", "Kaloum"}})}, "2026-03-02T08:00:00.000Z"}));
+  EXPECT_EQ(base.prochainLot(),
+            (LotEnAttente{1, {put("clients", "c1", {{"nom", "Kaloum"}})}, "2026-03-02T08:00:00.000Z"}));
 }
 
 }  // namespace

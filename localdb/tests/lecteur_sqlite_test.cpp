@@ -15,12 +15,13 @@ using essai::put;
 class LecteurDeLaBase : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(base.ecrire({put("clients", "c1", {{"nom", "Kaloum"}, {"actif", 1}}),
-                             put("stations_client", "s1", {{"client_id", "c1"}, {"nom", "Madina"}, {"remise_essence", 1500}}),
-                             put("stations_client", "s2", {{"client_id", "c2"}, {"nom", "Kipé"}, {"remise_essence", 0}}),
-                             put("stations_client", "s3", {{"client_id", "c1"}, {"nom", "Ratoma"}, {"remise_essence", 0}})},
-                            essai::contexteDEssai())
-                    .lot);
+    ASSERT_TRUE(
+        base.ecrire({put("clients", "c1", {{"nom", "Kaloum"}, {"actif", 1}}),
+                     put("stations_client", "s1", {{"client_id", "c1"}, {"nom", "Madina"}, {"remise_essence", 1500}}),
+                     put("stations_client", "s2", {{"client_id", "c2"}, {"nom", "Kipé"}, {"remise_essence", 0}}),
+                     put("stations_client", "s3", {{"client_id", "c1"}, {"nom", "Ratoma"}, {"remise_essence", 0}})},
+                    essai::contexteDEssai())
+            .lot);
   }
 
   std::vector<std::string> ids(const std::vector<socle::Ligne>& lignes) {
@@ -34,7 +35,8 @@ class LecteurDeLaBase : public testing::Test {
 
 TEST_F(LecteurDeLaBase, ReadsARowInTheShapeOfTheInMemoryReader) {
   EXPECT_EQ(base.lecteur().ligne("stations_client", "s1"),
-            socle::ligneDe("stations_client", {{"id", "s1"}, {"client_id", "c1"}, {"nom", "Madina"}, {"remise_essence", 1500}}));
+            socle::ligneDe("stations_client",
+                           {{"id", "s1"}, {"client_id", "c1"}, {"nom", "Madina"}, {"remise_essence", 1500}}));
   EXPECT_EQ(base.lecteur().ligne("stations_client", "s9"), std::nullopt);
 }
 

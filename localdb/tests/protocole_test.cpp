@@ -14,10 +14,12 @@ TEST(Protocole, ReadsEachKindOfStreamLine) {
   ASSERT_TRUE(changement.ligne);
   EXPECT_EQ(changement.ligne->enJson(), Json::parse(R"({"nom":"Kaloum","actif":1,"recu_le":null})"));
 
-  const auto tombe = std::get<ChangementDescendu>(lireLigneDeFlux(R"({"type":"suppression","table":"t","id":"c1","version":0})"));
+  const auto tombe =
+      std::get<ChangementDescendu>(lireLigneDeFlux(R"({"type":"suppression","table":"t","id":"c1","version":0})"));
   EXPECT_FALSE(tombe.ligne);
 
-  const auto point = std::get<Point>(lireLigneDeFlux(R"({"type":"point","position":"1520.37-a_b~","dernierLotDecide":12})"));
+  const auto point =
+      std::get<Point>(lireLigneDeFlux(R"({"type":"point","position":"1520.37-a_b~","dernierLotDecide":12})"));
   EXPECT_EQ(point.position, "1520.37-a_b~");
   EXPECT_EQ(point.dernierLotDecide, 12);
 

@@ -23,7 +23,8 @@ class AvecLesRegles : public testing::Test {
     return appel(localdb_lire(b, (std::string("SELECT count(*) AS n FROM ") + table).c_str(), "[]"))[0]["n"];
   }
 
-  std::unique_ptr<localdb_base, decltype(&localdb_fermer)> base{localdb_ouvrir(essai::fichierDEssai().c_str()), &localdb_fermer};
+  std::unique_ptr<localdb_base, decltype(&localdb_fermer)> base{localdb_ouvrir(essai::fichierDEssai().c_str()),
+                                                                &localdb_fermer};
   localdb_base* b = base.get();
 };
 
@@ -47,12 +48,19 @@ TEST_F(AvecLesRegles, ARefusalCameDownIsClosedOnceAsAnyWrite) {
   ASSERT_NE(b, nullptr) << localdb_erreur_d_ouverture();
   const Json refus = Json::parse(R"({"abonne_id":"5d1c0a52-7f44-4b9e-9a3c-1f2e3d4c5b6a","table_cible":"clients",
     "ligne_id":"c","operation":"PUT","code":"x","message":"Refusé.","refuse_le":"2026-03-02 07:00:00+00","corrige_le":null})");
-  const std::string flux = Json{{"type", "ligne"}, {"table", "envois_refuses"}, {"id", "0b8e3f4a-1c2d-4e5f-9a6b-7c8d9e0f1a2b"},
-                                {"version", 7}, {"ligne", refus}}.dump() +
-                           "\n" R"({"type":"point","position":"7","dernierLotDecide":0})" "\n";
+  const std::string flux = Json{{"type", "ligne"},
+                                {"table", "envois_refuses"},
+                                {"id", "0b8e3f4a-1c2d-4e5f-9a6b-7c8d9e0f1a2b"},
+                                {"version", 7},
+                                {"ligne", refus}}
+                               .dump() +
+                           "\n"
+                           R"({"type":"point","position":"7","dernierLotDecide":0})"
+                           "\n";
   ASSERT_EQ(appel(localdb_recevoir(b, flux.data(), flux.size(), "2026-03-02T08:00:00.000Z"))["points"], 1);
 
-  const char* avecUneColonneInconnue = R"([{"table":"envois_refuses","operation":"PATCH","id":"0b8e3f4a-1c2d-4e5f-9a6b-7c8d9e0f1a2b",
+  const char* avecUneColonneInconnue =
+      R"([{"table":"envois_refuses","operation":"PATCH","id":"0b8e3f4a-1c2d-4e5f-9a6b-7c8d9e0f1a2b",
                            "donnees":{"corige_le":null,"corrige_le":"2026-03-02T08:05:00.000Z"}}])";
   const Json inconnue = appel(localdb_ecrire(b, avecUneColonneInconnue, CONTEXTE));
   EXPECT_EQ(inconnue["refus"]["code"], "colonne_inconnue");
@@ -62,7 +70,8 @@ TEST_F(AvecLesRegles, ARefusalCameDownIsClosedOnceAsAnyWrite) {
   EXPECT_EQ(appel(localdb_ecrire(b, cloture, CONTEXTE)), Json::parse(R"({"alertes":[],"lot":"1"})"));
   const char* encore = R"([{"table":"envois_refuses","operation":"PATCH","id":"0b8e3f4a-1c2d-4e5f-9a6b-7c8d9e0f1a2b",
                            "donnees":{"corrige_le":"2026-03-02T09:00:00.000Z"}}])";
-  EXPECT_EQ(appel(localdb_ecrire(b, encore, CONTEXTE)), Json::parse(R"({"refus":{"code":"refus_deja_clos","message":"Ce refus est déjà clos."}})"));
+  EXPECT_EQ(appel(localdb_ecrire(b, encore, CONTEXTE)),
+            Json::parse(R"({"refus":{"code":"refus_deja_clos","message":"Ce refus est déjà clos."}})"));
   EXPECT_EQ(compter("file_envois"), 1);
 }
 

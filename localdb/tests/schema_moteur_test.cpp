@@ -35,10 +35,13 @@ TEST(Migration, OpeningAnOlderFileAddsTheNewTablesAndColumnsAndKeepsItsRows) {
   for (const auto& table : socle::CATALOGUE) {
     std::set<std::string> colonnes{"id"};
     for (const auto& colonne : table.colonnes) colonnes.insert(std::string(colonne.nom));
-    EXPECT_EQ(nomsDe(base, "SELECT name FROM pragma_table_info('" + std::string(table.nom) + "')"), colonnes) << table.nom;
+    EXPECT_EQ(nomsDe(base, "SELECT name FROM pragma_table_info('" + std::string(table.nom) + "')"), colonnes)
+        << table.nom;
   }
-  EXPECT_EQ(base.lecteur().ligne("clients", "c1"), socle::ligneDe("clients", {{"id", "c1"}, {"abonne_id", "a1"}, {"nom", "Kaloum"}}));
-  EXPECT_EQ(base.lire("SELECT numero, annee FROM bons_livraison", nullptr), Json::parse(R"([{"numero": 37, "annee": null}])"));
+  EXPECT_EQ(base.lecteur().ligne("clients", "c1"),
+            socle::ligneDe("clients", {{"id", "c1"}, {"abonne_id", "a1"}, {"nom", "Kaloum"}}));
+  EXPECT_EQ(base.lire("SELECT numero, annee FROM bons_livraison", nullptr),
+            Json::parse(R"([{"numero": 37, "annee": null}])"));
   EXPECT_TRUE(nomsDe(base, "SELECT name FROM sqlite_schema WHERE type = 'index'").contains("bons_livraison_numero"));
 }
 

@@ -41,7 +41,8 @@ TEST_F(SuiviDesTables, ReportsTheTablesOfEachCommittedTransactionOnce) {
                                 essai::put("stations_client", "s1", {{"nom", "Madina"}})},
                                essai::contexteDEssai())
                        .lot;
-  EXPECT_EQ(base.tablesChangees(), (Tables{"clients", "stations_client", "file_envois", "saisies_locales", "moteur", "copies_serveur"}));
+  EXPECT_EQ(base.tablesChangees(),
+            (Tables{"clients", "stations_client", "file_envois", "saisies_locales", "moteur", "copies_serveur"}));
   EXPECT_EQ(base.tablesChangees(), Tables{});
 
   EXPECT_TRUE(base.ecrire({essai::put("clients", "c2", {{"nom", "REFUSÉ"}})}, essai::contexteDEssai()).refus);
