@@ -49,18 +49,9 @@ LecteurMemoire lecteur(const Json& arguments, std::size_t rang) {
 }
 
 ContexteEcriture contexte(const Json& arguments, std::size_t rang) {
-  const Json& valeur = argument(arguments, rang);
-  const auto mal = [&] { attendu(rang, "{abonneId, utilisateurId, appareilId, emetteur, maintenant}"); };
-  const auto texteDe = [&](const char* cle, bool nulPermis) -> std::optional<std::string> {
-    const Json& champ = valeurDe(valeur, cle);
-    if (nulPermis && champ.is_null()) return std::nullopt;
-    if (!champ.is_string()) mal();
-    return champ.get<std::string>();
-  };
-  const Json& emetteur = valeurDe(valeur, "emetteur");
-  if (!valeur.is_object() || !(emetteur.is_null() || emetteur.is_boolean())) mal();
-  return {*texteDe("abonneId", false), texteDe("utilisateurId", true), texteDe("appareilId", true),
-          emetteur.is_boolean() && emetteur.get<bool>(), *texteDe("maintenant", false)};
+  auto lu = lireContexte(argument(arguments, rang));
+  if (!lu) attendu(rang, "{abonneId, utilisateurId, appareilId, emetteur, maintenant}");
+  return std::move(*lu);
 }
 
 Json enJson(const Zone& zone) {
