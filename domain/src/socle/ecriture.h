@@ -43,6 +43,10 @@ struct ContexteEcriture {
   std::string maintenant;                    // the ISO instant at which the rules apply
 };
 
+// {"abonneId","utilisateurId","appareilId","emetteur","maintenant"}: the two ids may be null or absent,
+// `emetteur` a boolean or absent (false). Anything else gives nothing; never throws.
+std::optional<ContexteEcriture> lireContexte(const Json& json);
+
 // What the replay of one write answers: accepted, with the columns to write (null for a deletion), its
 // alerts and whether it creates the row (so the server sets the number it gives); or refused.
 struct Verdict {

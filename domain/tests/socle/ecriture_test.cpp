@@ -36,5 +36,33 @@ TEST(Ecriture, AnythingOfAnotherShapeIsNoWrite) {
   for (const char* texte : textes) EXPECT_FALSE(lireEcriture(Json::parse(texte)).has_value()) << texte;
 }
 
+TEST(ContexteEcriture, ReadsTheWritersContextAndNothingOfAnotherShape) {
+  const auto complet = lireContexte(Json::parse(
+      R"({"abonneId":"a1","utilisateurId":"u1","appareilId":"p1","emetteur":true,"maintenant":"2026-03-02T08:00:00Z"})"));
+  ASSERT_TRUE(complet);
+  EXPECT_EQ(complet->abonneId, "a1");
+  EXPECT_EQ(complet->utilisateurId, "u1");
+  EXPECT_EQ(complet->appareilId, "p1");
+  EXPECT_TRUE(complet->emetteur);
+  EXPECT_EQ(complet->maintenant, "2026-03-02T08:00:00Z");
+
+  const auto minimal = lireContexte(Json::parse(R"({"abonneId":"a1","utilisateurId":null,"maintenant":"m"})"));
+  ASSERT_TRUE(minimal);
+  EXPECT_EQ(minimal->utilisateurId, std::nullopt);
+  EXPECT_EQ(minimal->appareilId, std::nullopt);
+  EXPECT_FALSE(minimal->emetteur);
+
+  const char* autres[] = {
+      R"([])",
+      R"({"maintenant":"m"})",
+      R"({"abonneId":"a1"})",
+      R"({"abonneId":1,"maintenant":"m"})",
+      R"({"abonneId":"a1","maintenant":"m","utilisateurId":7})",
+      R"({"abonneId":"a1","maintenant":"m","appareilId":{}})",
+      R"({"abonneId":"a1","maintenant":"m","emetteur":1})",
+  };
+  for (const char* texte : autres) EXPECT_FALSE(lireContexte(Json::parse(texte))) << texte;
+}
+
 }  // namespace
 }  // namespace ambrelune::socle

@@ -1,0 +1,30 @@
+// The data of the engine's benchmarks: a company's delivery notes, complete rows of every column, their
+// download stream, and a database file that received them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "localdb/base.h"
+
+namespace ambrelune::localdb::bench {
+
+// The UUID of note `rang`.
+std::string idDuBon(std::int64_t rang);
+// A numbered, printed note of 2026 (numbers from 1), as a device writes it.
+Json bonDeLivraison(std::int64_t rang);
+// The company of the notes, and a write context on its issuing desk.
+inline constexpr const char* ABONNE = "5d1c0a52-7f44-4b9e-9a3c-1f2e3d4c5b6a";
+socle::ContexteEcriture contexteDuBureau();
+// A fresh file under the system's temporary folder.
+std::string fichierDeBench(const std::string& nom);
+// The download stream of a company's first `nombre` notes, rows as the server sends them, then its
+// checkpoint.
+std::string fluxDeBons(std::int64_t nombre);
+// A database that downloaded `nombre` notes.
+std::unique_ptr<Base> baseAvecDesBons(const std::string& nom, std::int64_t nombre);
+// Feeds the stream in reads of 64 KiB, as a network would; the number of changes applied.
+std::int64_t recevoirParMorceaux(Base& base, std::string_view flux);
+
+}  // namespace ambrelune::localdb::bench

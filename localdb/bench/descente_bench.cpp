@@ -1,0 +1,27 @@
+// A first download of 100 000 delivery notes on a fresh database: the stream's bytes fed in 64 KiB
+// reads, applied at the final checkpoint. Reports rows per second.
+#include <benchmark/benchmark.h>
+
+#include "bons_de_bench.h"
+
+namespace ambrelune::localdb::bench {
+namespace {
+
+constexpr std::int64_t NOMBRE_DE_LIGNES = 100'000;
+
+void BM_PremiereDescente(benchmark::State& etat) {
+  static const std::string flux = fluxDeBons(NOMBRE_DE_LIGNES);
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    auto base = std::make_unique<Base>(fichierDeBench("descente"));
+    etat.ResumeTiming();
+    if (recevoirParMorceaux(*base, flux) != NOMBRE_DE_LIGNES) etat.SkipWithError("download incomplete");
+  }
+  etat.counters["lignes_par_s"] = benchmark::Counter(
+      static_cast<double>(NOMBRE_DE_LIGNES) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
+  etat.counters["octets_du_flux"] = static_cast<double>(flux.size());
+}
+BENCHMARK(BM_PremiereDescente)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+}  // namespace ambrelune::localdb::bench

@@ -1,0 +1,83 @@
+#include "localdb/descente.h"
+
+#include <exception>
+#include <variant>
+
+#include "localdb/copies_serveur.h"
+#include "localdb/etat_moteur.h"
+#include "localdb/lignes_du_serveur.h"
+
+namespace ambrelune::localdb {
+
+void Descente::commencer() {
+  reste_.clear();
+  std::vector<protocole::ChangementDescendu>().swap(enAttente_);
+  rompu_.reset();
+}
+
+Reception Descente::recevoir(std::string_view octets, const std::string& maintenant) {
+  Reception reception;
+  if (!rompu_) {
+    // Only the new bytes can hold the end of the unfinished line.
+    std::size_t recherche = reste_.size();
+    reste_.append(octets);
+    std::size_t debut = 0;
+    try {
+      for (std::size_t fin; !rompu_ && (fin = reste_.find('\n', recherche)) != std::string::npos; recherche = debut) {
+        traiterLigne(std::string_view(reste_).substr(debut, fin - debut), maintenant, reception);
+        debut = fin + 1;
+      }
+    } catch (const std::exception& e) {
+      rompre(std::string("la descente n'a pas pu s'appliquer : ") + e.what());
+    }
+    if (!rompu_) {
+      reste_.erase(0, debut);
+      if (reste_.size() > protocole::LONGUEUR_MAX_DE_LIGNE) rompre("ligne du flux trop longue");
+    }
+  }
+  if (rompu_) reception.erreur = rompu_;
+  return reception;
+}
+
+void Descente::traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception) {
+  protocole::LigneDeFlux lue = protocole::lireLigneDeFlux(ligne);
+  if (auto* changement = std::get_if<protocole::ChangementDescendu>(&lue)) {
+    enAttente_.push_back(std::move(*changement));
+  } else if (const auto* point = std::get_if<protocole::Point>(&lue)) {
+    reception.changements += appliquer(point->position, point->dernierLotDecide, maintenant);
+    ++reception.points;
+  } else if (const auto* malformee = std::get_if<protocole::LigneMalformee>(&lue)) {
+    rompre("ligne du flux malformée : " + malformee->raison);
+  }
+}
+
+std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernierLotDecide,
+                                 const std::string& maintenant) {
+  Transaction transaction(connexion_);
+  const bool copies = copiesEnAttente(connexion_);
+  for (const protocole::ChangementDescendu& changement : enAttente_) {
+    const socle::TableSynchronisee* table = socle::tableDuCatalogue(changement.table);
+    if (table == nullptr) continue;
+    if (copies && mettreAJourCopie(connexion_, table->nom, changement.id, changement.ligne)) continue;
+    poserLigne(connexion_, *table, changement.id, changement.ligne);
+  }
+  poserEtat(connexion_, cle::POSITION, std::string(position));
+  poserEtat(connexion_, cle::DERNIER_LOT_DECIDE, dernierLotDecide);
+  poserEtat(connexion_, cle::A_JOUR_LE, maintenant);
+  poserEtat(connexion_, cle::PREMIERE_DESCENTE_FAITE, 1);
+  if (lireEntier(connexion_, cle::DERNIER_LOT) < dernierLotDecide)
+    poserEtat(connexion_, cle::DERNIER_LOT, dernierLotDecide);
+  rapprocher(connexion_, dernierLotDecide);
+  transaction.valider();
+  const auto nombre = static_cast<std::int64_t>(enAttente_.size());
+  std::vector<protocole::ChangementDescendu>().swap(enAttente_);
+  return nombre;
+}
+
+void Descente::rompre(std::string raison) {
+  reste_.clear();
+  std::vector<protocole::ChangementDescendu>().swap(enAttente_);
+  rompu_ = std::move(raison);
+}
+
+}  // namespace ambrelune::localdb

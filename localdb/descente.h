@@ -1,0 +1,45 @@
+// The device's side of the download stream (see protocole.h): bytes in as they arrive, cut into lines;
+// changes held until their checkpoint, then applied with it in one transaction, rows that pending
+// writes changed going into their kept server state, and the rows whose lots are all decided reset to
+// it. A malformed line breaks the stream: what was held is dropped, nothing applied, and every later
+// byte is refused until the next `commencer`. Never throws.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localdb/protocole.h"
+#include "localdb/sqlite.h"
+
+namespace ambrelune::localdb {
+
+struct Reception {
+  std::int64_t changements = 0;       // applied by the checkpoints of this call
+  std::int64_t points = 0;            // checkpoints applied
+  std::optional<std::string> erreur;  // the stream is broken: close it and connect again
+};
+
+class Descente {
+ public:
+  explicit Descente(Connexion& connexion) : connexion_(connexion) {}
+
+  // A new stream begins: forgets an unfinished line, held changes and a broken state.
+  void commencer();
+  // `maintenant`: the instant kept as the last moment in step with the server when a checkpoint applies.
+  Reception recevoir(std::string_view octets, const std::string& maintenant);
+
+ private:
+  void traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception);
+  std::int64_t appliquer(std::string_view position, std::int64_t dernierLotDecide, const std::string& maintenant);
+  void rompre(std::string raison);
+
+  Connexion& connexion_;
+  std::string reste_;                                     // the bytes of an unfinished line
+  std::vector<protocole::ChangementDescendu> enAttente_;  // since the last checkpoint
+  std::optional<std::string> rompu_;
+};
+
+}  // namespace ambrelune::localdb

@@ -1,0 +1,185 @@
+#include "localdb/sqlite.h"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace ambrelune::localdb {
+
+namespace {
+
+[[noreturn]] void echouer(sqlite3* base, std::string_view quoi) {
+  throw ErreurBase(std::string(quoi) + " : " + sqlite3_errmsg(base));
+}
+
+}  // namespace
+
+ValeurSimple valeurSimple(const Json& valeur) {
+  switch (valeur.type()) {
+    case Json::value_t::null:
+      return std::monostate{};
+    case Json::value_t::string:
+      return std::string_view(valeur.get_ref<const std::string&>());
+    case Json::value_t::boolean:
+      return std::int64_t{valeur.get<bool>() ? 1 : 0};
+    case Json::value_t::number_integer:
+      return valeur.get<std::int64_t>();
+    case Json::value_t::number_unsigned:
+      if (valeur.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return valeur.get<std::int64_t>();
+      }
+      return valeur.get<double>();
+    case Json::value_t::number_float:
+      return valeur.get<double>();
+    default:
+      throw std::invalid_argument("une valeur liée à une requête est nulle, un texte, un nombre ou un booléen");
+  }
+}
+
+Instruction::Instruction(sqlite3* base, std::string_view sql, unsigned options) {
+  const char* reste = nullptr;
+  if (sqlite3_prepare_v3(base, sql.data(), static_cast<int>(sql.size()), options, &instruction_, &reste) != SQLITE_OK) {
+    echouer(base, "Requête refusée par SQLite");
+  }
+  if (instruction_ == nullptr) throw ErreurBase("Requête vide");
+  for (const char* c = reste; c != sql.data() + sql.size(); ++c) {
+    if (*c != ' ' && *c != '\n' && *c != '\t' && *c != '\r' && *c != ';') {
+      sqlite3_finalize(instruction_);
+      throw ErreurBase("Une seule instruction SQL à la fois");
+    }
+  }
+}
+
+Instruction::Instruction(Instruction&& autre) noexcept : instruction_(std::exchange(autre.instruction_, nullptr)) {}
+
+Instruction::~Instruction() { sqlite3_finalize(instruction_); }
+
+void Instruction::echec() const { echouer(sqlite3_db_handle(instruction_), "Erreur de la base locale"); }
+
+Instruction& Instruction::lier(int position, const Json& valeur) { return lierSimple(position, valeurSimple(valeur)); }
+
+Instruction& Instruction::lierSimple(int position, const ValeurSimple& valeur) {
+  int resultat = SQLITE_OK;
+  if (const auto* n = std::get_if<std::int64_t>(&valeur)) {
+    resultat = sqlite3_bind_int64(instruction_, position, *n);
+  } else if (const auto* r = std::get_if<double>(&valeur)) {
+    resultat = sqlite3_bind_double(instruction_, position, *r);
+  } else if (const auto* t = std::get_if<std::string_view>(&valeur)) {
+    resultat = sqlite3_bind_text64(instruction_, position, t->data(), t->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  } else {
+    resultat = sqlite3_bind_null(instruction_, position);
+  }
+  if (resultat != SQLITE_OK) echec();
+  return *this;
+}
+
+Instruction& Instruction::lierTout(const Json& valeurs) {
+  if (valeurs.is_null()) return *this;
+  if (!valeurs.is_array()) throw std::invalid_argument("les paramètres d'une requête forment une liste");
+  int position = 1;
+  for (const Json& valeur : valeurs) lier(position++, valeur);
+  return *this;
+}
+
+bool Instruction::avancer() {
+  const int resultat = sqlite3_step(instruction_);
+  if (resultat == SQLITE_ROW) return true;
+  if (resultat == SQLITE_DONE) return false;
+  echec();
+}
+
+void Instruction::executer() {
+  while (avancer()) {
+  }
+}
+
+void Instruction::reinitialiser() {
+  sqlite3_reset(instruction_);
+  sqlite3_clear_bindings(instruction_);
+}
+
+int Instruction::nombreDeColonnes() const { return sqlite3_column_count(instruction_); }
+
+Json Instruction::valeur(int colonne) const {
+  switch (sqlite3_column_type(instruction_, colonne)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(instruction_, colonne);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(instruction_, colonne);
+    case SQLITE_TEXT: {
+      const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(instruction_, colonne));
+      return std::string(texte, static_cast<std::size_t>(sqlite3_column_bytes(instruction_, colonne)));
+    }
+    case SQLITE_BLOB: {
+      const auto* octets = static_cast<const unsigned char*>(sqlite3_column_blob(instruction_, colonne));
+      Json liste = Json::array();
+      for (int i = 0; i < sqlite3_column_bytes(instruction_, colonne); ++i) liste.push_back(octets[i]);
+      return liste;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+Json Instruction::ligne() const {
+  Json ligne = Json::object();
+  for (int i = 0; i < nombreDeColonnes(); ++i) ligne[sqlite3_column_name(instruction_, i)] = valeur(i);
+  return ligne;
+}
+
+bool Instruction::lectureSeule() const { return sqlite3_stmt_readonly(instruction_) != 0; }
+
+void SuiviDesChangements::valider() {
+  changees_.merge(enCours_);
+  enCours_.clear();
+}
+
+std::set<std::string> SuiviDesChangements::prendre() { return std::exchange(changees_, {}); }
+
+Connexion::Connexion(const std::string& chemin) : base_(nullptr, &sqlite3_close) {
+  sqlite3* base = nullptr;
+  const int resultat = sqlite3_open_v2(chemin.c_str(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  base_.reset(base);
+  if (resultat != SQLITE_OK) echouer(base, "Ouverture de « " + chemin + " »");
+  sqlite3_extended_result_codes(base, 1);
+  sqlite3_update_hook(
+      base,
+      [](void* suivi, int, const char* schema, const char* table, sqlite3_int64) {
+        if (std::string_view(schema) == "main") static_cast<SuiviDesChangements*>(suivi)->noter(table);
+      },
+      &changements_);
+}
+
+void Connexion::executer(std::string_view sql) {
+  if (sqlite3_exec(base_.get(), std::string(sql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    echouer(base_.get(), "Erreur de la base locale");
+  }
+}
+
+Instruction& Connexion::enCache(const std::string& sql) {
+  auto trouvee = cache_.find(sql);
+  if (trouvee == cache_.end()) {
+    trouvee = cache_.emplace(sql, Instruction(base_.get(), sql, SQLITE_PREPARE_PERSISTENT)).first;
+  }
+  trouvee->second.reinitialiser();
+  return trouvee->second;
+}
+
+Transaction::Transaction(Connexion& connexion) : connexion_(connexion) {
+  connexion_.executer("BEGIN IMMEDIATE");
+  connexion_.changements().annuler();
+}
+
+Transaction::~Transaction() {
+  if (!ouverte_) return;
+  sqlite3_exec(connexion_.brut(), "ROLLBACK", nullptr, nullptr, nullptr);
+  connexion_.changements().annuler();
+}
+
+void Transaction::valider() {
+  connexion_.executer("COMMIT");
+  ouverte_ = false;
+  connexion_.changements().valider();
+}
+
+}  // namespace ambrelune::localdb

@@ -1,0 +1,209 @@
+#include "localdb/descente.h"
+
+#include <gtest/gtest.h>
+
+#include "base_essai.h"
+#include "localdb/protocole.h"
+
+namespace ambrelune::localdb {
+namespace {
+
+using essai::compter;
+using essai::patch;
+using essai::put;
+
+std::string ligne(const std::string& table, const std::string& id, Json colonnes) {
+  return Json{{"type", "ligne"}, {"table", table}, {"id", id}, {"version", 1}, {"ligne", std::move(colonnes)}}.dump() +
+         "\n";
+}
+
+std::string tombe(const std::string& table, const std::string& id) {
+  return Json{{"type", "suppression"}, {"table", table}, {"id", id}, {"version", 2}}.dump() + "\n";
+}
+
+std::string point(const std::string& position, std::int64_t dernierLotDecide) {
+  return Json{{"type", "point"}, {"position", position}, {"dernierLotDecide", dernierLotDecide}}.dump() + "\n";
+}
+
+const std::string MAINTENANT = "2026-03-02T10:00:00.000Z";
+
+class Synchronisation : public testing::Test {
+ protected:
+  Reception recevoir(const std::string& octets) { return base.recevoir(octets, MAINTENANT); }
+  Json clients() { return base.lire("SELECT id, nom, telephone FROM clients ORDER BY id", nullptr); }
+  std::int64_t ecrire(const std::vector<socle::Ecriture>& lot) {
+    const auto resultat = base.ecrire(lot, essai::contexteDEssai());
+    EXPECT_FALSE(resultat.refus);
+    return resultat.lot.value_or(0);
+  }
+
+  Base base{essai::fichierDEssai(), essai::rejouerPourEssai};
+};
+
+TEST_F(Synchronisation, AppliesTheServersRowsAsTheyCome) {
+  struct Cas {
+    const char* nom;
+    std::string lignes;
+    const char* sql;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"a new row", ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "622"}}),
+       "SELECT id, nom, telephone FROM clients", R"([{"id": "c1", "nom": "Kaloum", "telephone": "622"}])"},
+      {"a later row replaces it whole, a column left out being null",
+       ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "622"}}) +
+           ligne("clients", "c1", {{"nom", "Kaloum SA"}}),
+       "SELECT id, nom, telephone FROM clients", R"([{"id": "c1", "nom": "Kaloum SA", "telephone": null}])"},
+      {"a tombstone deletes the row",
+       ligne("clients", "c1", {{"nom", "Kaloum"}}) + tombe("clients", "c1") + tombe("clients", "c9"),
+       "SELECT id FROM clients", "[]"},
+      {"yes and no are stored 1 and 0",
+       ligne("clients", "c1", {{"actif", true}}) + ligne("clients", "c2", {{"actif", false}}),
+       "SELECT id, actif FROM clients ORDER BY id", R"([{"id": "c1", "actif": 1}, {"id": "c2", "actif": 0}])"},
+      {"columns and tables the catalogue lacks are skipped",
+       ligne("tables_futures", "x1", {{"nom", "x"}}) +
+           ligne("clients", "c1",
+                 {{"nom", "Kaloum"}, {"recu_le", "2026-03-01 10:00:00+00"}, {"version", 9}, {"future", 1}}),
+       "SELECT id, nom FROM clients", R"([{"id": "c1", "nom": "Kaloum"}])"},
+      {"reals and texts with escapes",
+       ligne("dossiers_reception", "d1", {{"pretention_tonnes", 1500.25}, {"cree_le", "« 2026 »\n\"\\"}}),
+       "SELECT pretention_tonnes, cree_le FROM dossiers_reception",
+       R"([{"pretention_tonnes": 1500.25, "cree_le": "« 2026 »\n\"\\"}])"},
+      {"national rows come the same way",
+       ligne("produits", "p1", {{"nom", "Super"}, {"litres_par_tonne", 1360}, {"ordre", 1}}),
+       "SELECT id, nom, litres_par_tonne FROM produits", R"([{"id": "p1", "nom": "Super", "litres_par_tonne": 1360}])"},
+  };
+  for (const Cas& c : cas) {
+    Base base(essai::fichierDEssai(std::to_string(&c - cas)), essai::rejouerPourEssai);
+    const Reception reception = base.recevoir(c.lignes + point("p1", 0), MAINTENANT);
+    EXPECT_EQ(reception.erreur, std::nullopt) << c.nom;
+    EXPECT_EQ(base.lire(c.sql, nullptr), Json::parse(c.attendu)) << c.nom;
+    EXPECT_EQ(base.tablesChangees().contains("clients"), std::string(c.sql).find("clients") != std::string::npos)
+        << c.nom;
+  }
+}
+
+TEST_F(Synchronisation, AppliesABatchOnlyAtItsCheckpointWhereverTheReadsCut) {
+  const std::string premiere = ligne("clients", "c1", {{"nom", "Kaloum"}});
+  const std::string flux = premiere + ligne("clients", "c2", {{"nom", "Matoto"}}) + point("p7", 0);
+  for (std::size_t coupure : {std::size_t{5}, premiere.size(), premiere.size() + 10, flux.size() - 3}) {
+    SCOPED_TRACE(coupure);
+    Base base(essai::fichierDEssai(std::to_string(coupure)), essai::rejouerPourEssai);
+    EXPECT_FALSE(base.etat().premiereDescenteFaite);
+
+    const Reception avant = base.recevoir(flux.substr(0, coupure), MAINTENANT);
+    EXPECT_EQ(avant.points, 0);
+    EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 0);
+    EXPECT_EQ(base.etat().position, std::nullopt);
+
+    const Reception apres = base.recevoir(flux.substr(coupure), MAINTENANT);
+    EXPECT_EQ(apres.points, 1);
+    EXPECT_EQ(apres.changements, 2);
+    EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 2);
+    const EtatBase etat = base.etat();
+    EXPECT_TRUE(etat.premiereDescenteFaite);
+    EXPECT_EQ(etat.position, "p7");
+    EXPECT_EQ(etat.aJourLe, MAINTENANT);
+  }
+}
+
+TEST_F(Synchronisation, AMalformedStreamAppliesNothingUntilTheNextConnection) {
+  struct Cas {
+    const char* nom;
+    std::string octets;
+  };
+  const Cas cas[] = {
+      {"a line that is not JSON",
+       ligne("clients", "c1", {{"nom", "Kaloum"}}) + "{\"type\":\"ligne\",\"tab\n" + point("p2", 0)},
+      {"a known kind with a wrong field", ligne("clients", "c1", {{"nom", "Kaloum"}}) +
+                                              R"({"type":"point","position":"p 2","dernierLotDecide":0})" + "\n"},
+      {"a line longer than the limit",
+       ligne("clients", "c1", {{"nom", "Kaloum"}}) + std::string(protocole::LONGUEUR_MAX_DE_LIGNE + 1, ' ')},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Base base(essai::fichierDEssai(std::to_string(&c - cas)), essai::rejouerPourEssai);
+    ASSERT_EQ(base.recevoir(ligne("clients", "c0", {{"nom", "Boké"}}) + point("p1", 0), MAINTENANT).points, 1);
+
+    const Reception rompue = base.recevoir(c.octets, MAINTENANT);
+    EXPECT_TRUE(rompue.erreur);
+    EXPECT_EQ(rompue.changements, 0);
+    EXPECT_TRUE(base.recevoir(point("p2", 0), MAINTENANT).erreur) << "later bytes of a broken stream are refused";
+    EXPECT_EQ(essai::colonne(base, "SELECT id FROM clients"), std::vector<Json>{"c0"});
+    EXPECT_EQ(base.etat().position, "p1");
+
+    base.commencerDescente();
+    const Reception reprise = base.recevoir(ligne("clients", "c1", {{"nom", "Kaloum"}}) + point("p2", 0), MAINTENANT);
+    EXPECT_EQ(reprise.erreur, std::nullopt);
+    EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 2);
+    EXPECT_EQ(base.etat().position, "p2");
+  }
+}
+
+TEST_F(Synchronisation, AStreamCutBeforeItsCheckpointLeavesNothingAndTheNextOneResumes) {
+  const std::string lot = ligne("clients", "c1", {{"nom", "Kaloum"}}) + ligne("clients", "c2", {{"nom", "Matoto"}});
+  EXPECT_EQ(recevoir(lot.substr(0, lot.size() - 8)).erreur, std::nullopt);
+  base.commencerDescente();
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM clients"), 0);
+
+  const Reception reprise = recevoir(lot + point("p1", 0));
+  EXPECT_EQ(reprise.changements, 2);
+  EXPECT_EQ(clients(), Json::parse(R"([{"id": "c1", "nom": "Kaloum", "telephone": null},
+                                       {"id": "c2", "nom": "Matoto", "telephone": null}])"));
+}
+
+TEST_F(Synchronisation, KeepsAPendingChangeShownWhileTheServersRowArrives) {
+  recevoir(ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "622"}}) + point("p1", 0));
+  ASSERT_EQ(ecrire({patch("clients", "c1", {{"nom", "Kaloum Pétrole"}})}), 1);
+
+  // Another device changed the phone; this device's lot is not decided yet.
+  recevoir(ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "664"}}) + point("p2", 0));
+  EXPECT_EQ(clients(), Json::parse(R"([{"id": "c1", "nom": "Kaloum Pétrole", "telephone": "622"}])"));
+
+  // The server accepted the lot: its row carries both changes.
+  recevoir(ligne("clients", "c1", {{"nom", "Kaloum Pétrole"}, {"telephone", "664"}}) + point("p3", 1));
+  EXPECT_EQ(clients(), Json::parse(R"([{"id": "c1", "nom": "Kaloum Pétrole", "telephone": "664"}])"));
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM copies_serveur"), 0);
+}
+
+TEST_F(Synchronisation, UndoesWhatTheServerRefusedRowByRow) {
+  recevoir(ligne("clients", "c1", {{"nom", "Kaloum"}}) + point("p1", 0));
+  ASSERT_EQ(ecrire({put("clients", "c2", {{"nom", "Matoto"}})}), 1);
+  ASSERT_EQ(ecrire({patch("clients", "c1", {{"nom", "Kaloum SA"}})}), 2);
+  ASSERT_EQ(ecrire({put("clients", "c3", {{"nom", "Kipé"}})}), 3);
+  base.tablesChangees();
+
+  // Lots 1 and 2 refused, lot 3 not decided yet: the refusals come down, the rows of 1 and 2 go back.
+  const Reception reception =
+      recevoir(ligne("envois_refuses", "r1", {{"ligne_id", "c2"}, {"code", "x"}}) +
+               ligne("envois_refuses", "r2", {{"ligne_id", "c1"}, {"code", "x"}}) + point("p2", 2));
+  EXPECT_EQ(reception.erreur, std::nullopt);
+  EXPECT_EQ(clients(), Json::parse(R"([{"id": "c1", "nom": "Kaloum", "telephone": null},
+                                       {"id": "c3", "nom": "Kipé", "telephone": null}])"));
+  EXPECT_EQ(essai::colonne(base, "SELECT ligne_id FROM envois_refuses ORDER BY id"), (std::vector<Json>{"c2", "c1"}));
+  EXPECT_TRUE(base.tablesChangees().contains("clients"));
+}
+
+TEST_F(Synchronisation, ShowsTheServersNumberOnceTheLastLotOfTheRowIsDecided) {
+  ASSERT_EQ(ecrire({put("bons_commande", "bc1", {{"client_id", "c1"}})}), 1);
+  ASSERT_EQ(ecrire({patch("bons_commande", "bc1", {{"telephone", "622"}})}), 2);
+  const auto commande = [&] { return base.lire("SELECT numero, telephone FROM bons_commande", nullptr); };
+
+  // Lot 1 accepted and numbered; lot 2 still pending: the row stays as this device wrote it.
+  recevoir(ligne("bons_commande", "bc1", {{"client_id", "c1"}, {"numero", 119}}) + point("p1", 1));
+  EXPECT_EQ(commande(), Json::parse(R"([{"numero": null, "telephone": "622"}])"));
+
+  recevoir(ligne("bons_commande", "bc1", {{"client_id", "c1"}, {"numero", 119}, {"telephone", "622"}}) +
+           point("p2", 2));
+  EXPECT_EQ(commande(), Json::parse(R"([{"numero": 119, "telephone": "622"}])"));
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM copies_serveur"), 0);
+}
+
+TEST_F(Synchronisation, AFreshDatabaseNumbersItsLotsAboveTheWriteCheckpoint) {
+  recevoir(point("p1", 57));
+  EXPECT_EQ(base.etat().dernierLotDecide, 57);
+  EXPECT_EQ(ecrire({put("clients", "c1", {{"nom", "Kaloum"}})}), 58);
+}
+
+}  // namespace
+}  // namespace ambrelune::localdb

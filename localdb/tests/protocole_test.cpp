@@ -1,0 +1,111 @@
+#include "localdb/protocole.h"
+
+#include <gtest/gtest.h>
+
+namespace ambrelune::localdb::protocole {
+namespace {
+
+TEST(Protocole, ReadsEachKindOfStreamLine) {
+  const auto changement = std::get<ChangementDescendu>(lireLigneDeFlux(
+      R"({"type":"ligne","table":"clients","id":"c1","version":42,"ligne":{"nom":"Kaloum","actif":true,"recu_le":null}})"));
+  EXPECT_EQ(changement.table, "clients");
+  EXPECT_EQ(changement.id, "c1");
+  EXPECT_EQ(changement.version, 42);
+  ASSERT_TRUE(changement.ligne);
+  EXPECT_EQ(changement.ligne->enJson(), Json::parse(R"({"nom":"Kaloum","actif":1,"recu_le":null})"));
+
+  const auto tombe =
+      std::get<ChangementDescendu>(lireLigneDeFlux(R"({"type":"suppression","table":"t","id":"c1","version":0})"));
+  EXPECT_FALSE(tombe.ligne);
+
+  const auto point =
+      std::get<Point>(lireLigneDeFlux(R"({"type":"point","position":"1520.37-a_b~","dernierLotDecide":12})"));
+  EXPECT_EQ(point.position, "1520.37-a_b~");
+  EXPECT_EQ(point.dernierLotDecide, 12);
+
+  const auto avecDesChampsFuturs = std::get<Point>(lireLigneDeFlux(
+      R"({"futur":{"a":[1,{"b":[]}]},"type":"point","position":"p","dernierLotDecide":0,"aussi":[[{}]]})"));
+  EXPECT_EQ(avecDesChampsFuturs.position, "p");
+
+  EXPECT_TRUE(std::holds_alternative<Veille>(lireLigneDeFlux(R"({"type":"veille"})")));
+  EXPECT_TRUE(std::holds_alternative<TypeInconnu>(lireLigneDeFlux(R"({"type":"annonce","texte":"…"})")));
+}
+
+TEST(Protocole, RejectsMalformedAndTruncatedLines) {
+  const std::string longue(LONGUEUR_MAX_D_ID + 1, 'a');
+  const std::string lignes[] = {
+      "",
+      "pas du JSON",
+      R"({"type":"ligne","table":"clients","id":"c1","version":1,"ligne":{"nom":"Ka)",
+      R"([{"type":"veille"}])",
+      R"({"table":"clients"})",
+      R"({"type":3})",
+      R"({"type":"ligne","table":"clients","version":1,"ligne":{}})",
+      R"({"type":"ligne","table":"clients","id":"","version":1,"ligne":{}})",
+      R"({"type":"ligne","table":"clients","id":")" + longue + R"(","version":1,"ligne":{}})",
+      R"({"type":"ligne","table":"clients","id":"c1","ligne":{}})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":-1,"ligne":{}})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":1.5,"ligne":{}})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":9007199254740992,"ligne":{}})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":1})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":1,"ligne":[]})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":1,"ligne":{"nom":{"a":1}}})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":1,"ligne":{"nom":["a"]}})",
+      R"({"type":"ligne","table":7,"id":"c1","version":1,"ligne":{}})",
+      R"({"type":"suppression","table":"clients","id":"c1"})",
+      R"({"type":"point","position":"a b","dernierLotDecide":1})",
+      R"({"type":"point","position":"../x","dernierLotDecide":1})",
+      R"({"type":"point","position":"","dernierLotDecide":1})",
+      R"({"type":"point","position":")" + std::string(LONGUEUR_MAX_DE_POSITION + 1, '1') + R"(","dernierLotDecide":1})",
+      R"({"type":"point","position":"12"})",
+      R"({"type":"point","position":"12","dernierLotDecide":"3"})",
+      "{\"type\":\"ligne\",\"table\":\"clients\",\"id\":\"c\xff\",\"version\":1,\"ligne\":{}}",
+      R"({"type":"ligne","table":"clients","id":"c1","version":1,"ligne":{"nom":"x"},"ligne":5})",
+      R"({"type":"ligne","table":"clients","id":"c1","version":"1","ligne":{}})",
+      R"({"type":"veille"} {"type":"veille"})",
+      R"({"type":"veille"}])",
+      "42",
+      std::string(100000, '[') + std::string(100000, ']'),
+  };
+  for (const std::string& ligne : lignes) {
+    EXPECT_TRUE(std::holds_alternative<LigneMalformee>(lireLigneDeFlux(ligne))) << ligne.substr(0, 120);
+  }
+}
+
+TEST(Protocole, BuildsTheBodyOfAnUpload) {
+  const LotEnAttente lot{12,
+                         {{"clients", "PUT", "c1", {{"nom", "Kaloum"}}}, {"clients", "DELETE", "c2", nullptr}},
+                         "2026-03-02T08:00:00.000Z"};
+  EXPECT_EQ(corpsDeRemontee(lot, {{"annee", 2026}, {"numero", 37}}), Json::parse(R"({
+    "lots": [{"id": "12", "ecritures": [
+      {"table": "clients", "operation": "PUT", "id": "c1", "donnees": {"nom": "Kaloum"}},
+      {"table": "clients", "operation": "DELETE", "id": "c2", "donnees": null}
+    ]}],
+    "dernierBon": {"annee": 2026, "numero": 37}
+  })"));
+}
+
+TEST(Protocole, ReadsTheDecisionOnTheOneLotSentAndNothingElse) {
+  struct Cas {
+    const char* reponse;
+    std::optional<bool> decision;
+  };
+  const Cas cas[] = {
+      {R"({"resultats":[{"accepte":true}]})", true},
+      {R"({"resultats":[{"accepte":false,"motif":"x"}],"autre":1})", false},
+      {R"({})", std::nullopt},
+      {R"({"resultats":[]})", std::nullopt},
+      {R"({"resultats":[{"accepte":true},{"accepte":true}]})", std::nullopt},
+      {R"({"resultats":[{"accepte":"true"}]})", std::nullopt},
+      {R"({"resultats":[{"accepte":1}]})", std::nullopt},
+      {R"({"resultats":[{}]})", std::nullopt},
+      {R"({"resultats":{"accepte":true}})", std::nullopt},
+      {R"([{"accepte":true}])", std::nullopt},
+      {R"({"resultats":[{"accepte":true}])", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(lireReponseDeRemontee(c.reponse), c.decision) << c.reponse;
+}
+
+}  // namespace
+}  // namespace ambrelune::localdb::protocole
