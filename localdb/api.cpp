@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "localdb/base.h"
+#include "localdb/schema_moteur.h"
 #include "pont/appel.h"
 #include "socle/resultat.h"
 
@@ -150,6 +151,18 @@ const char* localdb_prochain_lot(localdb_base* base) {
     const auto lot = b.prochainLot();
     return lot ? enJson(*lot) : Json();
   });
+}
+
+const char* localdb_lots_en_attente(localdb_base* base) {
+  return repondre(base, [](Base& b) {
+    Json lots = Json::array();
+    for (const LotEnAttente& lot : b.lotsEnAttente()) lots.push_back(enJson(lot));
+    return lots;
+  });
+}
+
+const char* localdb_tables_des_envois(localdb_base* base) {
+  return repondre(base, [](Base&) { return Json::array({TABLE_FILE, TABLE_SAISIES}); });
 }
 
 const char* localdb_terminer_lot(localdb_base* base, const char* lot) {

@@ -33,6 +33,10 @@ const char* localdb_tables_changees(localdb_base* base);
 
 /* → null, or the oldest lot of the queue: {"lot":"12","ecritures":[…],"saisiLe":…}. */
 const char* localdb_prochain_lot(localdb_base* base);
+/* → every lot of the queue, in entry order, each as localdb_prochain_lot gives it. */
+const char* localdb_lots_en_attente(localdb_base* base);
+/* → the names of the tables the queue and its entry times live in: what the pending-lots watch reads. */
+const char* localdb_tables_des_envois(localdb_base* base);
 /* Takes the lot out of the queue with its entry time. → whether the queue held it. */
 const char* localdb_terminer_lot(localdb_base* base, const char* lot);
 /* → null, or {"annee","numero"} on the issuing desk (emetteur ≠ 0). */

@@ -52,6 +52,7 @@ class Base {
   std::set<std::string> tablesChangees() { return connexion_.changements().prendre(); }
 
   std::optional<LotEnAttente> prochainLot() { return localdb::prochainLot(connexion_); }
+  std::vector<LotEnAttente> lotsEnAttente() { return localdb::lotsEnAttente(connexion_); }
   bool terminerLot(std::int64_t lot) { return localdb::terminerLot(connexion_, lot); }
   Json dernierBon(bool emetteur);
   EtatBase etat();

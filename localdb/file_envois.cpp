@@ -54,6 +54,24 @@ std::optional<LotEnAttente> prochainLot(Connexion& connexion) {
   return lot;
 }
 
+std::vector<LotEnAttente> lotsEnAttente(Connexion& connexion) {
+  // A lot's entry time is its first `saisies_locales` row.
+  Instruction& changements = connexion.enCache(
+      "SELECT f.lot, f.changement, (SELECT s.saisi_le FROM saisies_locales s WHERE s.lot = CAST(f.lot AS TEXT) "
+      "ORDER BY s.rowid LIMIT 1) FROM file_envois f ORDER BY f.entree");
+  std::vector<LotEnAttente> lots;
+  while (changements.avancer()) {
+    const std::int64_t lot = changements.valeur(0).get<std::int64_t>();
+    if (lots.empty() || lots.back().lot != lot) {
+      const Json saisiLe = changements.valeur(2);
+      lots.push_back({lot, {}, saisiLe.is_string() ? std::optional(saisiLe.get<std::string>()) : std::nullopt});
+    }
+    lots.back().ecritures.push_back(ecritureDe(changementLu(changements.valeur(1).get<std::string>())));
+  }
+  changements.reinitialiser();
+  return lots;
+}
+
 bool terminerLot(Connexion& connexion, std::int64_t lot) {
   Transaction transaction(connexion);
   connexion.enCache("DELETE FROM file_envois WHERE lot = ?").lier(1, lot).executer();

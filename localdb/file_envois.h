@@ -36,6 +36,8 @@ struct LotEnAttente {
 void enfiler(Connexion& connexion, std::int64_t lot, const Changement& changement);
 // The oldest lot of the queue, or nothing when it is empty.
 std::optional<LotEnAttente> prochainLot(Connexion& connexion);
+// Every lot of the queue, in entry order: what the pending-lots watch shows.
+std::vector<LotEnAttente> lotsEnAttente(Connexion& connexion);
 // Takes the lot out of the queue, with its `saisies_locales` row, in one transaction; false when the
 // queue did not hold it.
 bool terminerLot(Connexion& connexion, std::int64_t lot);

@@ -34,6 +34,21 @@ TEST(FileDesEnvois, HandsTheLotsOutOneTransactionAtATimeInEntryOrder) {
   EXPECT_EQ(base.etat().lotsEnAttente, 0);
 }
 
+TEST(FileDesEnvois, ListsEveryPendingLotInEntryOrderWithItsEntryTime) {
+  Base base(essai::fichierDEssai(), essai::rejouerPourEssai);
+  EXPECT_EQ(base.lotsEnAttente(), std::vector<LotEnAttente>{});
+  base.ecrire({put("clients", "c1", {{"nom", "Kaloum"}}), put("clients", "c2", {{"nom", "Matoto"}})},
+              essai::contexteDEssai("2026-03-02T08:00:00.000Z"));
+  base.ecrire({patch("clients", "c1", {{"nom", "Kaloum Pétrole"}})}, essai::contexteDEssai("2026-03-02T08:05:00.000Z"));
+  base.ecrire({put("clients", "c3", {{"nom", "Dixinn"}})}, essai::contexteDEssai("2026-03-02T08:09:00.000Z"));
+  base.terminerLot(2);
+  EXPECT_EQ(base.lotsEnAttente(),
+            (std::vector<LotEnAttente>{
+                {1, {put("clients", "c1", {{"nom", "Kaloum"}}), put("clients", "c2", {{"nom", "Matoto"}})}, "2026-03-02T08:00:00.000Z"},
+                {3, {put("clients", "c3", {{"nom", "Dixinn"}})}, "2026-03-02T08:09:00.000Z"},
+            }));
+}
+
 TEST(FileDesEnvois, KeepsItsLotsAcrossARestart) {
   const std::string fichier = essai::fichierDEssai();
   {
