@@ -41,7 +41,4 @@ std::optional<LotEnAttente> prochainLot(Connexion& connexion);
 bool terminerLot(Connexion& connexion, std::int64_t lot);
 std::int64_t nombreDeLotsEnAttente(Connexion& connexion);
 
-// The write a change uploads as.
-socle::Ecriture ecritureDe(const Changement& changement);
-
 }  // namespace ambrelune::localdb
