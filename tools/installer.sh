@@ -12,7 +12,7 @@ PAQUETS=(
   chromium
   libcups2-dev cups
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsodium-dev libcpp-httplib-dev minisign xvfb
-  curl jq
+  curl jq sqlite3
 )
 
 manquants=()

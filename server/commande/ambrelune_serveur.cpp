@@ -1,5 +1,6 @@
 // ambrelune-serveur: the company's server. Serves the API, the sync service and optionally the web
-// application; creates companies; sets up the demonstration. See AIDE in options.cpp.
+// application; creates companies; sets up the demonstration; changes a company's issuing desk. See
+// AIDE in options.cpp.
 #include <pthread.h>
 #include <signal.h>
 #include <termios.h>
@@ -14,6 +15,7 @@
 #include "administration/demo.h"
 #include "administration/societes.h"
 #include "api/api.h"
+#include "emetteur/changement_d_emetteur.h"
 #include "http/cadre.h"
 #include "options.h"
 
@@ -105,6 +107,28 @@ int creer(const OptionsCreation& options) {
   return 0;
 }
 
+int emetteur(const OptionsEmetteur& options) {
+  Annuaire annuaire(options.donnees);
+  const auto base = annuaire.societe(options.societe);
+  if (!base) {
+    std::cerr << "Aucune société ne porte le code « " << options.societe << " ».\n";
+    return 2;
+  }
+  if (!options.appareil) {
+    std::cout << base->lire([](Connexion& c) { return listeDesPostes(c); }) << std::flush;
+    return 0;
+  }
+  const std::string instant = enTexteIso(HorlogeSysteme().maintenant());
+  const auto resultat =
+      base->ecrire([&](Connexion& c) { return changerDePosteEmetteur(c, *options.appareil, instant); });
+  if (const auto* refus = std::get_if<std::string>(&resultat)) {
+    std::cerr << *refus << '\n';
+    return 2;
+  }
+  std::cout << compteRendu(std::get<ChangementDEmetteur>(resultat)) << std::flush;
+  return 0;
+}
+
 int demo(const OptionsDemo& options) {
   Annuaire annuaire(options.donnees);
   MotsDePasse motsDePasse(hachagesSimultanes());
@@ -131,6 +155,8 @@ int main(int argc, char** argv) {
             return servir(commande);
           } else if constexpr (std::is_same_v<C, OptionsCreation>) {
             return creer(commande);
+          } else if constexpr (std::is_same_v<C, OptionsEmetteur>) {
+            return emetteur(commande);
           } else {
             return demo(commande);
           }

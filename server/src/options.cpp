@@ -22,6 +22,11 @@ Créer une société :
     Le mot de passe de l'administrateur est lu sur l'entrée standard (une ligne), jamais en argument.
     Il est provisoire : la personne le change à sa première connexion.
 
+Changer le poste qui émet les bons de livraison d'une société marketeur :
+  ambrelune-serveur emetteur --donnees DOSSIER --societe CODE [--appareil IDENTIFIANT]
+    Sans --appareil, liste les postes du bureau de la société avec leur identifiant.
+    La suite des numéros reprend après le dernier bon numéroté par l'ancien poste.
+
 Préparer la démonstration (une fois ; les fois suivantes, rappelle seulement comment se connecter) :
   ambrelune-serveur demo --donnees DOSSIER
 
@@ -106,6 +111,13 @@ LectureDeLaCommande lireLaCommande(const std::vector<std::string>& arguments) {
                             separerParVirgules(valeurs["modules"][0]), valeurs["administrateur"][0],
                             valeurs["telephone"][0]},
             {}};
+  }
+  if (arguments[0] == "emetteur") {
+    if (auto e = lireLesOptions(arguments, 1, {"donnees", "societe", "appareil"}, {}, valeurs)) return erreur(*e);
+    if (auto e = exiger(valeurs, {"donnees", "societe"})) return erreur(*e);
+    OptionsEmetteur options{valeurs["donnees"][0], valeurs["societe"][0], std::nullopt};
+    if (valeurs.count("appareil")) options.appareil = valeurs["appareil"][0];
+    return {options, {}};
   }
   if (arguments[0] == "demo") {
     if (auto e = lireLesOptions(arguments, 1, {"donnees"}, {}, valeurs)) return erreur(*e);

@@ -1,4 +1,5 @@
-// The command line of ambrelune-serveur: serve, create a company, or set up the demonstration.
+// The command line of ambrelune-serveur: serve, create a company, set up the demonstration, or change
+// a company's issuing desk.
 // Reading never throws: a mistake gives its sentence.
 #pragma once
 
@@ -35,7 +36,14 @@ struct OptionsDemo {
   std::filesystem::path donnees;
 };
 
-using Commande = std::variant<Aide, OptionsServir, OptionsCreation, OptionsDemo>;
+// Without `appareil`: the company's workstations, to choose from.
+struct OptionsEmetteur {
+  std::filesystem::path donnees;
+  std::string societe;
+  std::optional<std::string> appareil;
+};
+
+using Commande = std::variant<Aide, OptionsServir, OptionsCreation, OptionsDemo, OptionsEmetteur>;
 
 struct LectureDeLaCommande {
   std::optional<Commande> commande;

@@ -80,6 +80,11 @@ TEST_F(CadreSurLeReseau, EveryRefusalIsJsonWithAFrenchMessage) {
       {"POST", "/marketeur", "{}", 404, "Cette adresse n'existe pas sur le serveur."},
       {"POST", "/api/auth/connexion", std::string(5000, ' '), 413, "La demande est trop grosse pour le serveur."},
       {"POST", "/api/auth/connexion", "[[[[", 400, "La demande n'est pas lisible."},
+      {"POST", "/api/utilisateurs/3b241101-e2bb-4255-8caf-4136c566a962/desactiver", "{}", 401,
+       "Votre session est terminée : reconnectez-vous."},
+      {"POST", "/api/utilisateurs/3b241101-e2bb-4255-8caf-4136c566a962/desactiver", std::string(5000, ' '), 413,
+       "La demande est trop grosse pour le serveur."},
+      {"POST", "/api/utilisateurs/3b241101/desactiver/encore", "{}", 404, "Cette adresse n'existe pas sur le serveur."},
   };
   for (const Cas& c : cas) {
     const httplib::Headers origine = {{"Origin", "ambrelune://localhost"}};

@@ -33,6 +33,16 @@ TEST(Options, CompanyCreationAndDemonstrationAndHelp) {
   EXPECT_TRUE(std::holds_alternative<Aide>(*lireLaCommande({"societe", "--help"}).commande));
 }
 
+TEST(Options, ChangingTheIssuingDeskNamesTheCompanyAndOptionallyTheWorkstation) {
+  const auto liste = lireLaCommande({"emetteur", "--donnees", "d", "--societe", "keroval"});
+  ASSERT_TRUE(liste.commande) << liste.erreur;
+  EXPECT_EQ(std::get<OptionsEmetteur>(*liste.commande).appareil, std::nullopt);
+  const auto changement = std::get<OptionsEmetteur>(
+      *lireLaCommande({"emetteur", "--donnees", "d", "--societe", "keroval", "--appareil", "a8098c1a"}).commande);
+  EXPECT_EQ(changement.societe, "keroval");
+  EXPECT_EQ(changement.appareil, "a8098c1a");
+}
+
 TEST(Options, MistakesAreSaidNotThrown) {
   struct Cas {
     std::vector<std::string> arguments;
@@ -48,6 +58,7 @@ TEST(Options, MistakesAreSaidNotThrown) {
       {{"societe", "supprimer"}, "la commande s'écrit « societe creer … »"},
       {{"societe", "creer", "--donnees", "d", "--code", "k"}, "il manque --nom"},
       {{"societe", "creer", "--mot-de-passe", "secret"}, "option inconnue : --mot-de-passe"},
+      {{"emetteur", "--donnees", "d"}, "il manque --societe"},
   };
   for (const Cas& c : cas) {
     const auto lecture = lireLaCommande(c.arguments);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The server binary over loopback, as a company would run it: create a company, serve on a free port,
 # sign in, renew, change the password (a wrong current one answers 422), sign out, and see the old
-# token refused. Usage: par_le_reseau.sh path/to/ambrelune-serveur
+# token refused; then each account gesture of the users card and its refusals; then uploads, and a
+# change of issuing desk. Usage: par_le_reseau.sh path/to/ambrelune-serveur
 set -euo pipefail
 serveur=$1
 # In memory when the system offers it: the files' synchronisations then cost nothing.
@@ -83,6 +84,104 @@ attendre 401 "$r" "l'ancien jeton"
 
 r=$(appeler POST /auth/connexion "{\"telephone\":\"622102030\",\"motDePasse\":\"definitif-1\",\"appareil\":$appareil}")
 attendre 200 "$r" "connexion avec le nouveau mot de passe"
+jeton=$(corps "$r" | jq -r .jeton)
+awa=$(corps "$r" | jq -r .utilisateur.id)
+abonne=$(corps "$r" | jq -r .abonne.id)
+
+# Accounts. The profiles reach devices by the sync stream; here they are read from the company's file.
+message() { # message STATUT TEXTE RÉPONSE QUOI
+  attendre "$1" "$3" "$4"
+  [ "$(corps "$3" | jq -r .message)" = "$2" ] || echec "$4 : message $(corps "$3")"
+}
+base="file:$dossier/donnees/societes/essai.db?mode=ro"
+profil() { sqlite3 "$base" "SELECT id FROM profils WHERE fourni = '$1'"; }
+compte() { sqlite3 "$base" "SELECT $2 FROM utilisateurs WHERE telephone = '$1'"; }
+nouveau() { echo "{\"nom\":\"$1\",\"telephone\":\"$2\",\"profilId\":\"$(profil "$3")\",\"motDePasse\":\"provisoire-2\"}"; }
+connexion() { appeler POST /auth/connexion "{\"telephone\":\"$1\",\"motDePasse\":\"$2\",\"appareil\":$appareil}"; }
+
+r=$(appeler POST /utilisateurs "$(nouveau "Moussa Diallo" "655 10 20 30" operationnel)" "$jeton")
+attendre 204 "$r" "création d'un compte"
+r=$(appeler POST /utilisateurs "$(nouveau "Fatou Bah" 655102030 comptable)" "$jeton")
+message 409 "Ce numéro de téléphone est déjà celui d'un autre compte." "$r" "téléphone pris"
+r=$(appeler POST /utilisateurs "$(nouveau "Fatou Bah" 664102030 comptable)" "$jeton")
+attendre 204 "$r" "création d'un second compte"
+moussa=$(compte 655102030 id)
+fatou=$(compte 664102030 id)
+
+r=$(connexion 655102030 provisoire-2)
+attendre 200 "$r" "connexion du nouveau compte"
+jetonMoussa=$(corps "$r" | jq -r .jeton)
+pasLeGeste="Votre profil ne permet pas de gérer les comptes et les profils."
+r=$(appeler POST "/utilisateurs/$fatou/desactiver" '{}' "$jetonMoussa")
+message 403 "$pasLeGeste" "$r" "sans le geste comptes"
+r=$(appeler POST "/utilisateurs/$awa/desactiver" '{}' "$jeton")
+message 403 "Ce geste ne se fait pas sur votre propre compte : voyez avec une autre personne qui gère les comptes." \
+  "$r" "son propre compte"
+r=$(appeler POST /utilisateurs/3b241101-e2bb-4255-8caf-4136c566a962/reactiver '{}' "$jeton")
+message 404 "Ce compte n'existe pas dans votre société." "$r" "compte inconnu"
+r=$(appeler POST "/utilisateurs/$moussa/supprimer" '{}' "$jeton")
+message 422 "Ce compte s'est déjà connecté : il ne se supprime pas, il se désactive." "$r" "suppression refusée"
+
+r=$(appeler POST "/utilisateurs/$moussa/profil" "{\"profilId\":\"$(profil comptable)\"}" "$jeton")
+attendre 204 "$r" "changement de profil"
+[ "$(compte 655102030 role)" = Comptable ] || echec "le rôle suit le profil"
+
+r=$(appeler POST "/utilisateurs/$moussa/desactiver" '{}' "$jeton")
+attendre 204 "$r" "désactivation"
+r=$(appeler GET /auth/session "" "$jetonMoussa")
+attendre 401 "$r" "la session d'un compte désactivé"
+r=$(connexion 655102030 provisoire-2)
+message 403 "Ce compte est désactivé. Voyez avec la personne qui gère les comptes de votre société." "$r" \
+  "connexion d'un compte désactivé"
+[ "$(sqlite3 "$base" "SELECT colonnes FROM journal_gestes WHERE ligne_id = '$moussa' AND utilisateur_id = '$awa'")" \
+  = '["actif"]' ] || echec "le journal de la désactivation"
+r=$(appeler POST "/utilisateurs/$moussa/reactiver" '{}' "$jeton")
+attendre 204 "$r" "réactivation"
+
+r=$(appeler POST "/utilisateurs/$moussa/mot-de-passe-provisoire" '{"motDePasse":"court"}' "$jeton")
+message 422 "Le mot de passe fait au moins 8 caractères." "$r" "mot de passe provisoire trop court"
+r=$(appeler POST "/utilisateurs/$moussa/mot-de-passe-provisoire" '{"motDePasse":"provisoire-3"}' "$jeton")
+attendre 204 "$r" "mot de passe provisoire"
+r=$(connexion 655102030 provisoire-3)
+attendre 200 "$r" "connexion réactivée, avec le mot de passe provisoire"
+[ "$(corps "$r" | jq .utilisateur.motDePasseProvisoire)" = true ] || echec "provisoire après le geste"
+
+r=$(appeler POST "/utilisateurs/$fatou/supprimer" '{}' "$jeton")
+attendre 204 "$r" "suppression d'un compte jamais connecté"
+[ -z "$(compte 664102030 id)" ] || echec "le compte supprimé"
+
+# Uploads: an accepted lot is stored with its change number, a refused one leaves only its refusal, a
+# lot sent twice is applied once, an old version is refused with 426.
+sql() { sqlite3 "$base" "$1"; }
+client=5f0c6a8e-2d4b-4c1e-9a7f-3b2e1d0c9f8a
+accepte="{\"id\":\"1\",\"ecritures\":[{\"table\":\"clients\",\"operation\":\"PUT\",\"id\":\"$client\",\"donnees\":{\"abonne_id\":\"$abonne\",\"nom\":\"Station Kaloum\",\"genre\":\"station\",\"actif\":1,\"cree_le\":\"2026-11-09T09:58:00.000Z\"}}]}"
+refuse='{"id":"2","ecritures":[{"table":"clients","operation":"PATCH","id":"9b2f4e1a-7c3d-4e5f-8a6b-1c2d3e4f5a6b","donnees":{"nom":"Nulle part"}}]}'
+r=$(appeler POST /sync/remontee "{\"lots\":[$accepte,$refuse],\"dernierBon\":{\"annee\":2026,\"numero\":40}}" "$jeton")
+attendre 200 "$r" "remontée"
+[ "$(corps "$r" | jq -c .resultats)" = '[{"accepte":true},{"accepte":false}]' ] || echec "décisions : $(corps "$r")"
+version=$(sql "SELECT version FROM clients WHERE id = '$client'")
+[[ "$version" =~ ^[0-9]+$ ]] || echec "le client accepté sans version"
+[ "$(sql "SELECT code FROM envois_refuses")" = ligne_absente ] || echec "le refus"
+r=$(appeler POST /sync/remontee "{\"lots\":[$accepte,$refuse],\"dernierBon\":null}" "$jeton")
+[ "$(corps "$r" | jq -c .resultats)" = '[{"accepte":true},{"accepte":false}]' ] || echec "décisions du renvoi"
+[ "$(sql "SELECT version FROM clients WHERE id = '$client'")" = "$version" ] || echec "un lot appliqué deux fois"
+[ "$(sql "SELECT count(*) FROM envois_refuses")" = 1 ] || echec "un refus écrit deux fois"
+r=$(curl -s -w '\n%{http_code}' -X POST -H 'Host: essai.localhost' -H 'X-Ambrelune-Version: 0.0.9' \
+  -H "Authorization: Bearer $jeton" -H 'Content-Type: application/json' --data '{"lots":[]}' "$adresse/api/sync/remontee")
+attendre 426 "$r" "version trop ancienne"
+[ "$(corps "$r" | jq -r .versionMinimale)" = 0.1.0 ] || echec "versionMinimale"
+
+# A change of issuing desk, while the server runs: the sequence continues after note 40.
+autre='{"id":"a8098c1a-f86e-41da-9e7a-1e3f1d1c5b2a","nom":"Poste de Kaloum","genre":"poste"}'
+r=$(appeler POST /auth/connexion "{\"telephone\":\"622102030\",\"motDePasse\":\"definitif-1\",\"appareil\":$autre}")
+attendre 200 "$r" "connexion du second poste"
+postes=$("$serveur" emetteur --donnees "$dossier/donnees" --societe essai)
+grep -q '^a8098c1a-f86e-41da-9e7a-1e3f1d1c5b2a  Poste de Kaloum' <<<"$postes" || echec "la liste des postes : $postes"
+compte_rendu=$("$serveur" emetteur --donnees "$dossier/donnees" --societe essai --appareil a8098c1a-f86e-41da-9e7a-1e3f1d1c5b2a)
+grep -q 'reprennent après le n° 40' <<<"$compte_rendu" || echec "le compte rendu du changement : $compte_rendu"
+[ "$(sql "SELECT bons_suite_annee || '/' || bons_suite_numero FROM reglages_marketeur")" = 2026/40 ] || echec "la suite des bons"
+r=$(appeler GET /auth/session "" "$jeton")
+[ "$(corps "$r" | jq .appareil.emetteur)" = false ] || echec "l'ancien poste émet encore"
 
 # SIGTERM stops it cleanly.
 kill "$pid"

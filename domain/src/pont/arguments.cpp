@@ -71,4 +71,17 @@ std::vector<std::string> textes(const Json& arguments, std::size_t rang) {
   return resultat;
 }
 
+const Json& champ(const Json& element, const char* nom) {
+  if (!element.is_object() || !element.contains(nom)) {
+    throw std::invalid_argument(std::string("« ") + nom + " » attendu dans chaque élément");
+  }
+  return element[nom];
+}
+
+std::int64_t entierDans(const Json& element, const char* nom) {
+  const auto n = entierSur(champ(element, nom));
+  if (!n) throw std::invalid_argument(std::string("« ") + nom + " » : entier attendu");
+  return *n;
+}
+
 }  // namespace ambrelune::pont

@@ -34,4 +34,17 @@ std::int64_t entierTronque(const Json& arguments, std::size_t rang);
 const Json& liste(const Json& arguments, std::size_t rang);
 std::vector<std::string> textes(const Json& arguments, std::size_t rang);
 
+// One answer per element of the list at `rang`, in order: how a function a screen calls for each row
+// of a list crosses the bridge once.
+template <class F>
+Json parLigne(const Json& arguments, std::size_t rang, F&& f) {
+  Json reponses = Json::array();
+  for (const Json& element : liste(arguments, rang)) reponses.push_back(f(element));
+  return reponses;
+}
+// The member `nom` of such an element, which must have it.
+const Json& champ(const Json& element, const char* nom);
+// A member that must be a safe integer.
+std::int64_t entierDans(const Json& element, const char* nom);
+
 }  // namespace ambrelune::pont

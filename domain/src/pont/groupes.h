@@ -8,5 +8,8 @@ namespace ambrelune::pont {
 Groupe groupeSocle();
 Groupe groupeCatalogue();
 Groupe groupeDroits();
+Groupe groupeReferentiels();
+Groupe groupeMarketeur();
+Groupe groupeImpression();
 
 }  // namespace ambrelune::pont

@@ -29,7 +29,9 @@ std::vector<std::string> Registre::noms() const {
 }
 
 const Registre& registre() {
-  static const Registre instance({groupeSocle(), groupeCatalogue(), groupeDroits()});
+  static const Registre instance(
+      {groupeSocle(), groupeCatalogue(), groupeDroits(), groupeReferentiels(), groupeMarketeur(),
+       groupeImpression()});
   return instance;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "socle/comptes.h"
 #include "socle/json.h"
 
 namespace ambrelune::pont {
@@ -12,6 +13,12 @@ namespace ambrelune::pont {
 template <class T>
 Json ouNul(const std::optional<T>& valeur) {
   return valeur ? Json(*valeur) : Json(nullptr);
+}
+
+// The first fault of a form, {champ, message}, or null.
+inline Json enJson(const std::optional<socle::DefautDeSaisie>& defaut) {
+  if (!defaut) return nullptr;
+  return {{"champ", defaut->champ}, {"message", defaut->message}};
 }
 
 // The positions (from 0) of the elements of a JSON list that `garder` keeps: how a list filtered in the

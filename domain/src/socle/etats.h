@@ -50,6 +50,9 @@ inline constexpr EtatNomme ETATS_DU_VOYAGE[] = {
     {"annule", {"Annulé", "Voyage annulé"}},
 };
 
+// The names of the state `cle` in that table; std::invalid_argument for a key the table lacks.
+const NomDEtat& nomDEtat(std::span<const EtatNomme> etats, std::string_view cle);
+
 // {cle: {court, long}, …} in the table's order.
 Json enJson(std::span<const EtatNomme> etats);
 

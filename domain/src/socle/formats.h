@@ -14,6 +14,8 @@ inline constexpr std::string_view ESPACE_INSECABLE = "\u00A0";
 inline constexpr std::string_view SIGNE_MOINS = "\u2212";
 inline constexpr std::string_view TELEPHONE_ILLISIBLE =
     "Écrivez les neuf chiffres du numéro, comme 655\u00A010\u00A020\u00A030.";
+// How a document the server or the issuing desk has not numbered yet is written in place of its number.
+inline constexpr std::string_view NUMERO_A_VENIR = "numéro à venir";
 
 // 45880 → "45 880" (U+202F), −1200 → "−1 200" (U+2212).
 std::string formaterEntier(std::int64_t valeur);

@@ -1,8 +1,10 @@
-// Rights, profiles, account checks and the replay of a write over the bridge, under the names TypeScript
-// and the command line use. A company's modules cross as {"marketeur": bool, "transport": bool}; the rows
-// a replay reads cross as a fixture {table: [rows…]}, so that any refusal can be reproduced from a shell.
+// Rights, profiles, account checks, the replay of a write and the deletion of a record over the bridge,
+// under the names TypeScript and the command line use. A company's modules cross as {"marketeur": bool,
+// "transport": bool}; the rows a replay or a deletion reads cross as a fixture {table: [rows…]}, so that
+// any refusal can be reproduced from a shell.
 #include "pont/arguments.h"
 #include "pont/groupes.h"
+#include "pont/reponses.h"
 #include "socle/changements.h"
 #include "socle/comptes.h"
 #include "socle/droits.h"
@@ -10,6 +12,7 @@
 #include "socle/profils.h"
 #include "socle/reglages_abonne.h"
 #include "socle/rejouer.h"
+#include "socle/suppression.h"
 #include "socle/resultat.h"
 #include "socle/valeurs.h"
 #include "socle/verification_des_droits.h"
@@ -63,11 +66,6 @@ Json zonesEnListe(const Zones& zones) {
 }
 
 Json enJson(const DroitsDuProfil& droits) { return {{"zones", zonesEnJson(droits)}, {"gestes", gestesEnJson(droits)}}; }
-
-Json enJson(const std::optional<DefautDeSaisie>& defaut) {
-  if (!defaut) return nullptr;
-  return {{"champ", defaut->champ}, {"message", defaut->message}};
-}
 
 template <typename Liste, typename Cle>
 Json cles(const Liste& liste, Cle cle) {
@@ -131,6 +129,13 @@ Groupe groupeDroits() {
        [](const Json& a) -> Json { return colonnesChangees(ligneOuNulle(a, 0), argument(a, 1)); }},
       {"rejouer",
        [](const Json& a) -> Json { return enJson(rejouer(ecriture(a, 0), lecteur(a, 2), contexte(a, 1), REGLES())); }},
+      {"pourquoiNePasSupprimer",
+       [](const Json& a) -> Json {
+         const auto phrase = pourquoiNePasSupprimer(lecteur(a, 0), texte(a, 1), texte(a, 2));
+         return phrase ? Json(*phrase) : Json();
+       }},
+      {"planDeSuppression",
+       [](const Json& a) -> Json { return enJson(planDeSuppression(lecteur(a, 0), texte(a, 1), texte(a, 2))); }},
   };
 }
 

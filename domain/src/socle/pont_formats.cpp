@@ -35,6 +35,7 @@ Groupe exportsDesFormats() {
       {"ESPACE_INSECABLE", [](const Json&) -> Json { return ESPACE_INSECABLE; }},
       {"DATE_ILLISIBLE", [](const Json&) -> Json { return DATE_ILLISIBLE; }},
       {"TELEPHONE_ILLISIBLE", [](const Json&) -> Json { return TELEPHONE_ILLISIBLE; }},
+      {"NUMERO_A_VENIR", [](const Json&) -> Json { return NUMERO_A_VENIR; }},
 
       {"formaterEntier", [](const Json& a) -> Json { return formaterEntier(entierTronque(a, 0)); }},
       {"formaterLitres", [](const Json& a) -> Json { return formaterLitres(entierTronque(a, 0)); }},

@@ -1,5 +1,8 @@
 #include "socle/regles.h"
 
+#include "marketeur/regles_marketeur.h"
+#include "referentiels/destinations_abonne.h"
+#include "referentiels/structures_prix_abonne.h"
 #include "socle/envois_refuses.h"
 #include "socle/profils.h"
 #include "socle/reglages_abonne.h"
@@ -32,13 +35,15 @@ Regles composerRegles(const std::vector<Regles>& registres) {
 Regles reglesDuSocle() {
   return {
       {"envois_refuses", regleEnvoiRefuse},
+      {"destinations_abonne", referentiels::regleDestinationAbonne},
+      {"structures_prix_abonne", referentiels::regleStructurePrixAbonne},
       {"reglages_abonne", regleReglagesAbonne},
       {"profils", regleProfil},
   };
 }
 
 const Regles& REGLES() {
-  static const Regles regles = composerRegles({reglesDuSocle()});
+  static const Regles regles = composerRegles({reglesDuSocle(), marketeur::REGLES_MARKETEUR()});
   return regles;
 }
 

@@ -23,7 +23,8 @@ RegleTable enSuite(RegleTable premiere, RegleTable seconde);
 // Each registry in order, each of its tables: a table that already has a rule gets `enSuite` of both.
 Regles composerRegles(const std::vector<Regles>& registres);
 
-// The foundation's rules: `envois_refuses`, `reglages_abonne`, `profils`.
+// The foundation's rules: `envois_refuses`, the company's overrides of reference data
+// (`destinations_abonne`, `structures_prix_abonne`), `reglages_abonne`, `profils`.
 Regles reglesDuSocle();
 
 // Every table rule of the product, built once on first use.

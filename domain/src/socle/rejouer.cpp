@@ -7,6 +7,7 @@
 #include "socle/changements.h"
 #include "socle/references.h"
 #include "socle/resultat.h"
+#include "socle/suppression.h"
 #include "socle/uuid.h"
 #include "socle/valeurs.h"
 #include "socle/verification_des_droits.h"
@@ -138,11 +139,18 @@ std::optional<Refus> refusDesAuteurs(const Ecriture& ecriture, const std::option
   return std::nullopt;
 }
 
+// A refusal that forbids any deletion of the table comes before "nothing to delete", so a missing row
+// of such a table is refused too; the rights come before the refusals that depend on the row.
 Verdict rejouerUneSuppression(const Ecriture& ecriture, const Lecteur& lecteur, const ContexteEcriture& contexte) {
   const std::optional<Ligne> avant = lecteur.ligne(ecriture.table, ecriture.id);
   if (avant && !deLaSociete(*avant, contexte)) return refusee(autreAbonne());
-  return refusee(refuse("suppression_interdite",
-                        "Rien ne s'efface : une saisie s'annule ou se corrige, elle reste dans l'historique."));
+  std::optional<Refus> refus = refusDeSuppression(lecteur, ecriture.table, ecriture.id);
+  if (refus && refus->code == "suppression_interdite") return refusee(std::move(*refus));
+  if (!avant) return acceptee(nullptr, {}, false);
+  const Ecriture suppression{ecriture.table, ecriture.operation, ecriture.id, nullptr};
+  if (auto r = verifierLesDroits(suppression, avant, lecteur, contexte.utilisateurId)) return refusee(std::move(*r));
+  if (refus) return refusee(std::move(*refus));
+  return acceptee(nullptr, {}, false);
 }
 
 }  // namespace

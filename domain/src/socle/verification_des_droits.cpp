@@ -60,6 +60,11 @@ std::optional<Geste> gesteDeLEcriture(const Ecriture& ecriture, const std::optio
   return std::nullopt;
 }
 
+Refus refusDuGeste(Geste geste) {
+  return Refus{"geste_hors_des_droits", MESSAGES_DES_GESTES[static_cast<std::size_t>(geste)], VOYEZ_LES_COMPTES,
+               std::nullopt};
+}
+
 std::optional<DroitsDeLUtilisateur> droitsDeLUtilisateur(const Lecteur& lecteur,
                                                          const std::optional<std::string>& utilisateurId) {
   if (!utilisateurId) return std::nullopt;
@@ -84,7 +89,7 @@ std::optional<Refus> verifierLesDroits(const Ecriture& ecriture, const std::opti
   }
   const auto geste = gesteDeLEcriture(ecriture, avant);
   if (geste && !aLeGeste(droits, *geste)) {
-    return Refus{"geste_hors_des_droits", MESSAGES_DES_GESTES[static_cast<std::size_t>(*geste)], VOYEZ_LES_COMPTES, std::nullopt};
+    return refusDuGeste(*geste);
   }
   return std::nullopt;
 }

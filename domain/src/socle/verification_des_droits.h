@@ -31,6 +31,10 @@ struct DroitsDeLUtilisateur {
 std::optional<DroitsDeLUtilisateur> droitsDeLUtilisateur(const Lecteur& lecteur,
                                                          const std::optional<std::string>& utilisateurId);
 
+// `geste_hors_des_droits` with the gesture's sentence, sending the person to whoever manages accounts:
+// the refusal of a write, and of the server's account gestures, made without the gesture they need.
+Refus refusDuGeste(Geste geste);
+
 // `hors_des_droits` or `geste_hors_des_droits`, each sending the person to whoever manages accounts.
 std::optional<Refus> verifierLesDroits(const Ecriture& ecriture, const std::optional<Ligne>& avant,
                                        const Lecteur& lecteur, const std::optional<std::string>& utilisateurId);

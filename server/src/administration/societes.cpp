@@ -5,7 +5,6 @@
 #include "comptes/comptes.h"
 #include "hasard.h"
 #include "pont/appel.h"
-#include "socle/comptes.h"
 #include "socle/formats.h"
 #include "socle/unicode.h"
 #include "socle/profils.h"
@@ -29,11 +28,7 @@ std::optional<std::string> defautDeLaSociete(const NouvelleSociete& s) {
   }
   if (blanc(s.nom)) return "Donnez le nom de la société.";
   if (!s.marketeur && !s.transport) return "Choisissez au moins un module : marketeur, transport.";
-  if (blanc(s.administrateur)) return "Donnez le prénom et le nom.";
-  if (!socle::telephoneDepuisTexte(s.telephone)) return std::string(socle::TELEPHONE_ILLISIBLE);
-  if (socle::unicode::longueur(s.motDePasse) < socle::LONGUEUR_MINIMALE_MOT_DE_PASSE) {
-    return "Le mot de passe fait au moins " + std::to_string(socle::LONGUEUR_MINIMALE_MOT_DE_PASSE) + " caractères.";
-  }
+  if (auto defaut = defautDuNouveauCompte(s.administrateur, s.telephone, s.motDePasse)) return defaut->message;
   return std::nullopt;
 }
 

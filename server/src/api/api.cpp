@@ -17,8 +17,28 @@ bool sous(std::string_view chemin, std::string_view racine) {
 
 }  // namespace
 
+bool correspond(std::string_view modele, std::string_view chemin, std::string_view* parametre) {
+  std::string_view trouve;
+  while (true) {
+    const auto finModele = modele.find('/');
+    const auto finChemin = chemin.find('/');
+    const std::string_view segmentModele = modele.substr(0, finModele);
+    const std::string_view segmentChemin = chemin.substr(0, finChemin);
+    if (segmentModele == PARAMETRE ? segmentChemin.empty() : segmentModele != segmentChemin) return false;
+    if (segmentModele == PARAMETRE) trouve = segmentChemin;
+    const bool finDuModele = finModele == std::string_view::npos;
+    if (finDuModele || finChemin == std::string_view::npos) {
+      if (finDuModele != (finChemin == std::string_view::npos)) return false;  // one of them goes on
+      if (parametre) *parametre = trouve;
+      return true;
+    }
+    modele.remove_prefix(finModele + 1);
+    chemin.remove_prefix(finChemin + 1);
+  }
+}
+
 Api::Api(Services services) : services_(services) {
-  for (auto& groupe : {routesAuth(services_)}) {
+  for (auto& groupe : {routesAuth(services_), routesUtilisateurs(services_), routesRemontee(services_)}) {
     for (const Route& route : groupe) {
       for (const Route& deja : routes_) {
         if (deja.methode == route.methode && deja.chemin == route.chemin) {
@@ -35,7 +55,7 @@ bool Api::chemin(std::string_view chemin) { return sous(chemin, "/api") || sous(
 std::vector<std::string> Api::cheminsAvecCorps() const {
   std::vector<std::string> chemins;
   for (const Route& route : routes_) {
-    if (route.methode == "POST") chemins.push_back(route.chemin);
+    if (route.methode == "POST" && route.chemin.find(PARAMETRE) == std::string::npos) chemins.push_back(route.chemin);
   }
   return chemins;
 }
@@ -44,7 +64,7 @@ Reponse Api::traiter(const Requete& requete) {
   const Route* trouvee = nullptr;
   bool adresseConnue = false;
   for (const Route& route : routes_) {
-    if (route.chemin != requete.chemin) continue;
+    if (!correspond(route.chemin, requete.chemin)) continue;
     adresseConnue = true;
     if (route.methode == requete.methode || (route.methode == "GET" && requete.methode == "HEAD")) trouvee = &route;
   }

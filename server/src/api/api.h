@@ -1,6 +1,8 @@
-// The company server's API (/api) and sync service (/synchro): a table of routes, each a method, an
-// exact path and its handler, grouped by subject (auth.cpp, …) and combined once. A request reaches
-// its company by the first label of its host name, or the default company when the host names none.
+// The company server's API (/api) and sync service (/synchro): a table of routes, each a method, a
+// path and its handler, grouped by subject (auth.cpp, …) and combined once. Paths compare segment by
+// segment, without patterns; a segment PARAMETRE stands for any one segment (an id), which the handler
+// reads and checks. A request reaches its company by the first label of its host name, or the default
+// company when the host names none.
 // Handlers never throw out of the API: a failed input/output is answered 500 with a French message.
 #pragma once
 
@@ -25,6 +27,12 @@ struct Services {
 
 using Traitement = std::function<Reponse(const Requete&, BaseSociete&)>;
 
+inline constexpr std::string_view PARAMETRE = "{id}";
+
+// Whether `chemin` has the shape of `modele`; if so `parametre`, when given, receives the segment
+// standing at PARAMETRE.
+bool correspond(std::string_view modele, std::string_view chemin, std::string_view* parametre = nullptr);
+
 struct Route {
   std::string methode;
   std::string chemin;
@@ -32,6 +40,8 @@ struct Route {
 };
 
 std::vector<Route> routesAuth(Services& services);
+std::vector<Route> routesUtilisateurs(Services& services);
+std::vector<Route> routesRemontee(Services& services);
 
 class Api {
  public:
@@ -41,7 +51,8 @@ class Api {
 
   // Whether the path belongs to the API or the sync service (never answered by the web application).
   static bool chemin(std::string_view chemin);
-  // The paths that take a body, for the HTTP frame to hand their requests over once read.
+  // The literal paths that take a body, for the HTTP frame to hand their requests over once read; a
+  // POST on a path with a parameter reaches traiter() through the frame's answer to unknown paths.
   std::vector<std::string> cheminsAvecCorps() const;
   Reponse traiter(const Requete& requete);
 

@@ -5,6 +5,7 @@
 #include "api/corps.h"
 #include "api/session.h"
 #include "comptes/appareils.h"
+#include "comptes/comptes.h"
 #include "comptes/essais.h"
 #include "socle/comptes.h"
 #include "socle/formats.h"
@@ -141,11 +142,7 @@ Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base
   return pourLAppelant(base, requete, maintenant, [&](Connexion& c, const Appelant& present) {
     oublierEchecs(c, telephone);
     const std::string instant = enTexteIso(maintenant);
-    Instruction(c, "UPDATE serveur_mots_de_passe SET empreinte = ?, change_le = ? WHERE utilisateur_id = ?")
-        .lier(1, nouvelleEmpreinte)
-        .lier(2, instant)
-        .lier(3, present.session.utilisateurId)
-        .executer();
+    remplacerLEmpreinte(c, present.session.utilisateurId, nouvelleEmpreinte, instant);
     if (drapeau(present.utilisateur, "mot_de_passe_provisoire")) {
       modifierLigne(c, "utilisateurs", present.session.utilisateurId, {{"mot_de_passe_provisoire", 0}}, instant);
     }

@@ -18,4 +18,9 @@ std::optional<std::string> texteDuCorps(const Json& corps, std::string_view cham
   return valeur->get<std::string>();
 }
 
+std::optional<std::string> texteDuCorps(const Requete& requete, std::string_view champ) {
+  const auto corps = corpsEnObjet(requete);
+  return corps ? texteDuCorps(*corps, champ) : std::nullopt;
+}
+
 }  // namespace ambrelune::serveur

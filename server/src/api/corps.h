@@ -17,5 +17,7 @@ inline constexpr std::size_t TEXTE_MAX = 1024;  // bytes of one text field (a pa
 std::optional<Json> corpsEnObjet(const Requete& requete);
 // The field when it is text of at most TEXTE_MAX bytes.
 std::optional<std::string> texteDuCorps(const Json& corps, std::string_view champ);
+// The same field of the request's body, or none when the body is not an object.
+std::optional<std::string> texteDuCorps(const Requete& requete, std::string_view champ);
 
 }  // namespace ambrelune::serveur

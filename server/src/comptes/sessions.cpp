@@ -1,9 +1,6 @@
 #include "comptes/sessions.h"
 
-#include <sodium.h>
-
-#include <array>
-
+#include "empreinte.h"
 #include "hasard.h"
 
 namespace ambrelune::serveur {
@@ -33,14 +30,7 @@ std::optional<std::string> jetonDeLEntete(std::string_view autorisation) {
   return std::string(jeton);
 }
 
-std::string empreinteDuJeton(std::string_view jeton) {
-  std::array<unsigned char, 32> empreinte;
-  crypto_generichash(empreinte.data(), empreinte.size(), reinterpret_cast<const unsigned char*>(jeton.data()),
-                     jeton.size(), nullptr, 0);
-  std::array<char, 65> hexa;
-  sodium_bin2hex(hexa.data(), hexa.size(), empreinte.data(), empreinte.size());
-  return hexa.data();
-}
+std::string empreinteDuJeton(std::string_view jeton) { return empreinte(jeton); }
 
 JetonRemis ouvrirSession(Connexion& connexion, std::string_view utilisateurId, std::string_view appareilId,
                          Instant maintenant) {

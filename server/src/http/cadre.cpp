@@ -99,6 +99,7 @@ Cadre::Cadre(Api& api, ReglagesDuCadre reglages) : interne_(new Interne{api, std
   const std::size_t fils = i.reglages.fils;
   i.serveur.new_task_queue = [fils] { return new httplib::ThreadPool(fils); };
   i.serveur.set_payload_max_length(i.reglages.corpsMax);
+  i.serveur.set_tcp_nodelay(true);  // an answer leaves at once, not after the client's delayed acknowledgement
   i.serveur.set_read_timeout(i.reglages.lecture);
   i.serveur.set_write_timeout(i.reglages.ecriture);
   i.serveur.set_keep_alive_timeout(i.reglages.garderOuverte.count());
@@ -114,7 +115,10 @@ Cadre::Cadre(Api& api, ReglagesDuCadre reglages) : interne_(new Interne{api, std
       httplib::Server::HandlerWithResponse([&i](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;  // already ours
         i.poserCors(req, res);
-        Interne::repondre(reponseErreur(res.status, messageDuStatut(res.status)), res);
+        // A POST that no literal route took, its body read: the API knows the paths with an id.
+        const bool pourLApi = res.status == 404 && req.method == "POST" && Api::chemin(req.path);
+        Interne::repondre(
+            pourLApi ? i.traiterParLApi(req) : reponseErreur(res.status, messageDuStatut(res.status)), res);
         return httplib::Server::HandlerResponse::Handled;
       }));
   i.serveur.set_exception_handler([&i](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {

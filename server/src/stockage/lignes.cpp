@@ -21,10 +21,11 @@ void verifierLesNoms(std::string_view table, const Json& colonnes) {
 
 }  // namespace
 
+// Two statements rather than UPDATE … RETURNING, whose result table SQLite builds and frees at each call.
 std::int64_t prochaineVersion(Connexion& connexion) {
-  Instruction suivante(connexion,
-                       "UPDATE serveur_sequence SET derniere_version = derniere_version + 1 RETURNING derniere_version");
-  if (!suivante.avancer()) throw ErreurSqlite("la séquence des changements manque");
+  connexion.executer("UPDATE serveur_sequence SET derniere_version = derniere_version + 1");
+  Instruction suivante(connexion, "SELECT derniere_version FROM serveur_sequence");
+  if (connexion.changements() == 0 || !suivante.avancer()) throw ErreurSqlite("la séquence des changements manque");
   return suivante.entier(0);
 }
 
@@ -57,6 +58,21 @@ bool modifierLigne(Connexion& connexion, std::string_view table, std::string_vie
   modification.lier(rang, instant).lier(rang + 1, prochaineVersion(connexion)).lier(rang + 2, id);
   modification.executer();
   return connexion.changements() > 0;
+}
+
+bool supprimerLigne(Connexion& connexion, std::string_view table, std::string_view id) {
+  verifierLesNoms(table, Json::object());
+  Instruction suppression(connexion, "DELETE FROM " + identifiant(table) + " WHERE id = ?");
+  suppression.lier(1, id).executer();
+  if (connexion.changements() == 0) return false;
+  Instruction(connexion,
+              "INSERT INTO serveur_suppressions (table_cible, ligne_id, version) VALUES (?, ?, ?) "
+              "ON CONFLICT (table_cible, ligne_id) DO UPDATE SET version = excluded.version")
+      .lier(1, table)
+      .lier(2, id)
+      .lier(3, prochaineVersion(connexion))
+      .executer();
+  return true;
 }
 
 std::optional<Json> lireLigne(Connexion& connexion, std::string_view table, std::string_view id) {

@@ -1,7 +1,8 @@
-// The server's own writes of synchronised rows (company creation, sessions, devices): each write
-// stamps `modifie_le` and the file's next change number `version`, and a creation `recu_le`, the
-// columns the server alone keeps. Table and column names come from the program, never from a request,
-// and must be the catalogue's (anything else throws std::logic_error).
+// The server's writes of synchronised rows (company creation, sessions, devices, accounts, replayed
+// uploads): each write stamps `modifie_le` and the file's next change number `version`, and a creation
+// `recu_le`, the columns the server alone keeps; a deletion leaves a tombstone numbered in the same
+// sequence. Table and column names come from the program (or from the catalogue, for a replayed write),
+// never from a request as such, and must be the catalogue's (anything else throws std::logic_error).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,10 @@ void creerLigne(Connexion& connexion, std::string_view table, const Json& ligne,
 // Writes the given columns of the row `id`; false when there is no such row.
 bool modifierLigne(Connexion& connexion, std::string_view table, std::string_view id, const Json& colonnes,
                    std::string_view instant);
+
+// Deletes the row `id` and keeps its tombstone with the next change number; false when there is no such
+// row.
+bool supprimerLigne(Connexion& connexion, std::string_view table, std::string_view id);
 
 std::optional<Json> lireLigne(Connexion& connexion, std::string_view table, std::string_view id);
 // The rows of `table` whose `colonne` equals `valeur`, in insertion order.

@@ -33,6 +33,20 @@ CREATE TABLE IF NOT EXISTS serveur_essais_connexion (
   echecs INTEGER NOT NULL,
   dernier_echec_ms INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS serveur_lots_decides (
+  appareil_id TEXT NOT NULL,
+  lot_id TEXT NOT NULL,
+  empreinte TEXT NOT NULL,
+  accepte INTEGER NOT NULL,
+  decide_le TEXT NOT NULL,
+  PRIMARY KEY (appareil_id, lot_id, empreinte)
+);
+CREATE TABLE IF NOT EXISTS serveur_suppressions (
+  table_cible TEXT NOT NULL,
+  ligne_id TEXT NOT NULL,
+  version INTEGER NOT NULL,
+  PRIMARY KEY (table_cible, ligne_id)
+);
 )sql";
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What the server's files hold. A company file: the company tables of the catalogue, each with the
 // server's `recu_le`, `modifie_le` and `version`, and beside them the server's own tables (prefix
-// `serveur_`: password hashes, sessions, failed sign-ins, the change sequence), which no device ever
-// sees. The national file: the national tables and its own change sequence.
+// `serveur_`: password hashes, sessions, failed sign-ins, the change sequence, the tombstones of
+// deleted rows, the lots decided per device), which no device ever sees. The national file: the
+// national tables and its own change sequence.
 #pragma once
 
 #include "stockage/sqlite.h"

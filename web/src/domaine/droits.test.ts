@@ -7,6 +7,8 @@ import {
   droitsDuProfil,
   memeValeur,
   niveauDe,
+  planDeSuppression,
+  pourquoiNePasSupprimer,
   profilsFournis,
   rejouer,
   resumeDuProfil,
@@ -57,5 +59,23 @@ describe('the rights facade', () => {
     })).toEqual({ accepte: true, donnees: { code: 'nom_pris' }, alertes: [], creation: false });
     expect(memeValeur('2026-11-09T10:52:00Z', '2026-11-09 10:52:00+00')).toBe(true);
     expect(memeValeur(undefined, null)).toBe(true);
+  });
+
+  it('plans the deletion of a record, or says why it stays', () => {
+    const abonne_id = 'a0000000-0000-4000-8000-000000000001';
+    const client = '00000000-0000-4000-8000-000000000001';
+    const station = '00000000-0000-4000-8000-000000000002';
+    const lignes = { clients: [{ id: client, abonne_id }], stations_client: [{ id: station, abonne_id, client_id: client }] };
+    expect(pourquoiNePasSupprimer(lignes, 'clients', client)).toBeNull();
+    expect(planDeSuppression(lignes, 'clients', client)).toEqual({
+      ecritures: [
+        { table: 'stations_client', operation: 'DELETE', id: station, donnees: null },
+        { table: 'clients', operation: 'DELETE', id: client, donnees: null },
+      ],
+    });
+    const bon = { id: '00000000-0000-4000-8000-000000000003', abonne_id, client_id: client };
+    expect(planDeSuppression({ ...lignes, bons_livraison: [bon] }, 'clients', client)).toEqual({
+      bloque: 'Ce client porte 1 bon de livraison : désactivez-le.',
+    });
   });
 });

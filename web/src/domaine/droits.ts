@@ -1,4 +1,4 @@
-// Rights, profiles, account checks and the replay of a write, typed. Each is the C++ function of the
+// Rights, profiles, account checks, the replay of a write and the deletion of a record, typed. Each is the C++ function of the
 // same name.
 import type { Ligne, NomTable } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
@@ -53,6 +53,9 @@ export type Verdict =
   | { accepte: true; donnees: Ligne | null; alertes: Alerte[]; creation: boolean }
   | { accepte: false; refus: Refus };
 
+/** Either the sentence shown instead of the delete button, or the deletions to send as one lot. */
+export type PlanDeSuppression = { bloque: string } | { ecritures: Ecriture[] };
+
 /** The rows a replay reads, by table. */
 export type LignesParTable = Partial<Record<NomTable, Ligne[]>>;
 
@@ -105,3 +108,9 @@ export const colonnesChangees = (avant: Ligne | null, donnees: Ligne | null): st
 /** The replay of one write against the rows given, with every table rule. */
 export const rejouer = (ecriture: Ecriture, contexte: ContexteEcriture, lignes: LignesParTable): Verdict =>
   appeler('rejouer', ecriture, contexte, lignes);
+/** Why the record cannot be deleted, as the screen says it; null when it may go. */
+export const pourquoiNePasSupprimer = (lignes: LignesParTable, table: NomTable, id: string): string | null =>
+  appeler('pourquoiNePasSupprimer', lignes, table, id);
+/** The record's owned rows deepest first, the record last; or why it stays. */
+export const planDeSuppression = (lignes: LignesParTable, table: NomTable, id: string): PlanDeSuppression =>
+  appeler('planDeSuppression', lignes, table, id);

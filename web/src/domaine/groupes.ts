@@ -2,6 +2,9 @@
 // names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
 import * as droits from './droits';
+import * as impression from './impression';
+import * as marketeur from './marketeur';
+import * as referentiels from './referentiels';
 import * as socle from './socle';
 
-export const GROUPES = { socle, catalogue, droits } as const;
+export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression } as const;

@@ -2,5 +2,8 @@
 export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
+export * from './marketeur';
+export * from './impression';
 export type * from './ecriture';
 export * from './droits';
+export * from './referentiels';

@@ -56,11 +56,14 @@ export let ESPACE_DES_MILLIERS = '';
 export let ESPACE_INSECABLE = '';
 export let DATE_ILLISIBLE = '';
 export let TELEPHONE_ILLISIBLE = '';
+/** Written in place of the number of a document not numbered yet. */
+export let NUMERO_A_VENIR = '';
 quandCharge(() => {
   ESPACE_DES_MILLIERS = appeler('ESPACE_DES_MILLIERS');
   ESPACE_INSECABLE = appeler('ESPACE_INSECABLE');
   DATE_ILLISIBLE = appeler('DATE_ILLISIBLE');
   TELEPHONE_ILLISIBLE = appeler('TELEPHONE_ILLISIBLE');
+  NUMERO_A_VENIR = appeler('NUMERO_A_VENIR');
   // From now on the module asks the page for the current year at each use.
   appeler('poserLAnneeDuJour');
 });

@@ -1,0 +1,23 @@
+// How the marketer's computations read a row, through the foundation's value kit (socle/valeurs.h):
+// a column is set when it is neither absent, null nor empty text; a quantity or a number is a safe
+// integer, null reading as nothing. A value of another type is a caller's mistake:
+// std::invalid_argument.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "socle/json.h"
+
+namespace ambrelune::marketeur {
+
+bool renseigne(const Json& ligne, std::string_view colonne);
+// The integer the column holds, or nothing when it is absent or null.
+std::optional<std::int64_t> entierOuNulDe(const Json& ligne, std::string_view colonne);
+// The integer the column holds, 0 when it is absent or null.
+std::int64_t entierDe(const Json& ligne, std::string_view colonne);
+// The text the column holds, "" when it is absent or null.
+std::string_view texteDe(const Json& ligne, std::string_view colonne);
+
+}  // namespace ambrelune::marketeur

@@ -1,0 +1,48 @@
+#include "marketeur/numero_bon.h"
+
+#include <algorithm>
+#include <compare>
+
+#include "marketeur/lire_ligne.h"
+#include "socle/formats.h"
+
+namespace ambrelune::marketeur {
+
+namespace {
+
+std::string chiffres(std::int64_t nombre, std::size_t auMoins) {
+  std::string texte = std::to_string(nombre);
+  if (texte.size() < auMoins) texte.insert(0, auMoins - texte.size(), '0');
+  return texte;
+}
+
+int signe(std::strong_ordering ordre) { return ordre < 0 ? -1 : ordre > 0 ? 1 : 0; }
+
+}  // namespace
+
+std::string formaterNumeroBon(std::string_view prefixe, std::optional<std::int64_t> annee,
+                              std::optional<std::int64_t> numero) {
+  if (!annee || !numero) return std::string(socle::NUMERO_A_VENIR);
+  return std::string(prefixe) + "/" + chiffres(*annee % 100, 2) + "/" + chiffres(*numero, 3);
+}
+
+std::int64_t numeroBonSuivant(const Json& bonsExistants, std::int64_t annee, const SuiteDesBons& suite) {
+  std::int64_t dernier = suite.annee == annee && suite.numero ? *suite.numero : 0;
+  for (const Json& bon : bonsExistants) {
+    if (entierOuNulDe(bon, "annee") != annee) continue;
+    dernier = std::max(dernier, entierDe(bon, "numero"));
+  }
+  return dernier + 1;
+}
+
+bool estNumerote(const Json& bon) { return renseigne(bon, "numero") && renseigne(bon, "annee"); }
+
+int parNumeroDeBon(const Json& a, const Json& b) {
+  const bool aNumerote = estNumerote(a);
+  const bool bNumerote = estNumerote(b);
+  if (!aNumerote || !bNumerote) return static_cast<int>(bNumerote) - static_cast<int>(aNumerote);
+  const auto ordre = entierDe(a, "annee") <=> entierDe(b, "annee");
+  return signe(ordre != 0 ? ordre : entierDe(a, "numero") <=> entierDe(b, "numero"));
+}
+
+}  // namespace ambrelune::marketeur

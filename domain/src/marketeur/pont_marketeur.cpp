@@ -1,0 +1,291 @@
+// The marketer's computations over the bridge, under the names TypeScript and the command line use.
+// What a screen computes for each row of a list takes the list and answers one value per row, in order.
+#include <algorithm>
+#include <stdexcept>
+
+#include "marketeur/alertes_marketeur.h"
+#include "marketeur/chiffres_du_bon.h"
+#include "marketeur/colonnes_du_bon.h"
+#include "marketeur/commandes.h"
+#include "marketeur/dossiers_en_attente.h"
+#include "marketeur/ecart_avec_la_sgp.h"
+#include "marketeur/etapes_bon.h"
+#include "marketeur/etat_bon.h"
+#include "marketeur/factures_recues.h"
+#include "marketeur/lire_ligne.h"
+#include "marketeur/numero_bon.h"
+#include "marketeur/plan_de_service.h"
+#include "marketeur/seuil_de_sommier.h"
+#include "marketeur/solde_sommier.h"
+#include "pont/arguments.h"
+#include "pont/groupes.h"
+#include "pont/reponses.h"
+
+namespace ambrelune::pont {
+
+namespace {
+
+using namespace marketeur;
+
+// The list at `rang`, or none when the argument is absent or null.
+Json listeOuVide(const Json& arguments, std::size_t rang) {
+  return argument(arguments, rang).is_null() ? Json::array() : liste(arguments, rang);
+}
+
+// A number or null, element of a list.
+std::optional<std::int64_t> numeroOuNul(const Json& valeur) {
+  if (valeur.is_null()) return std::nullopt;
+  const auto numero = entierSur(valeur);
+  if (!numero) throw std::invalid_argument("un numéro est un entier ou null");
+  return numero;
+}
+
+std::string idDe(const Json& valeur) {
+  if (!valeur.is_string()) throw std::invalid_argument("un id de sommier est un texte");
+  return valeur.get<std::string>();
+}
+
+Json etapeOuNul(const Etape* etape) { return etape ? enJson(*etape) : Json(nullptr); }
+
+// The Resultat of a tick, with the step as JSON.
+Json enJson(const socle::Resultat<Etape>& resultat) {
+  if (!resultat.ok()) return socle::enJson(socle::Resultat<Json>(resultat.refus()));
+  return socle::enJson(socle::accepte(enJson(resultat.valeur())));
+}
+
+Json listeDe(auto const& textes) {
+  Json liste = Json::array();
+  for (const auto& t : textes) liste.push_back(t);
+  return liste;
+}
+
+SuiteDesBons suiteDe(const Json& suite) {
+  if (suite.is_null()) return {};
+  return {entierOuNulDe(suite, "annee"), entierOuNulDe(suite, "numero")};
+}
+
+std::optional<Retard> retardDe(const Json& retard) {
+  if (retard.is_null()) return std::nullopt;
+  return Retard{std::string(texteDe(retard, "aujourdhui")),
+                entierOuNulDe(retard, "seuil").value_or(RETOUR_EN_RETARD_JOURS)};
+}
+
+Retrait retraitDe(const Json& arguments, std::size_t rang) {
+  const auto retrait = texteOuNul(arguments, rang);
+  if (!retrait || *retrait == "reserve_et_enleve") return Retrait::reserveEtEnleve;
+  if (*retrait == "enleve") return Retrait::enleve;
+  throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : « reserve_et_enleve » ou « enleve » attendu");
+}
+
+EnEcart enEcartDe(const Json& arguments, std::size_t rang) {
+  if (argument(arguments, rang).is_null()) return nullptr;
+  return [ids = textes(arguments, rang)](const Json& sommier) {
+    return std::find(ids.begin(), ids.end(), texteDe(sommier, "id")) != ids.end();
+  };
+}
+
+Json enJson(const ReserveEtEnleve& r) { return {{"reserve", r.reserve}, {"enleve", r.enleve}}; }
+
+Json libellesEtatCommande() {
+  Json libelles = Json::object();
+  for (const EtatCommande etat :
+       {EtatCommande::a_traiter, EtatCommande::en_partie_servie, EtatCommande::servie, EtatCommande::annulee}) {
+    libelles[std::string(cleDe(etat))] = libelleEtatCommande(etat);
+  }
+  return libelles;
+}
+
+Json etapesBon() {
+  Json etapes = Json::array();
+  for (const Etape& etape : ETAPES_BON) etapes.push_back(enJson(etape));
+  return etapes;
+}
+
+}  // namespace
+
+Groupe groupeMarketeur() {
+  return {
+      {"ETAPES_BON", [](const Json&) -> Json { return etapesBon(); }},
+      {"NOMBRE_ETAPES", [](const Json&) -> Json { return NOMBRE_ETAPES; }},
+      {"RETOUR_EN_RETARD_JOURS", [](const Json&) -> Json { return RETOUR_EN_RETARD_JOURS; }},
+      {"COLONNES_FIGEES_A_L_IMPRESSION", [](const Json&) -> Json { return listeDe(COLONNES_FIGEES_A_L_IMPRESSION); }},
+      {"COLONNES_IMMUABLES_DU_BON", [](const Json&) -> Json { return listeDe(COLONNES_IMMUABLES_DU_BON); }},
+      {"LIBELLE_ETAT_COMMANDE", [](const Json&) -> Json { return libellesEtatCommande(); }},
+
+      // Delivery notes.
+      {"formaterNumeroBon",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& n) {
+           return formaterNumeroBon(texteDe(n, "prefixe"), entierOuNulDe(n, "annee"), entierOuNulDe(n, "numero"));
+         });
+       }},
+      {"numeroBonSuivant",
+       [](const Json& a) -> Json { return numeroBonSuivant(liste(a, 0), entier(a, 1), suiteDe(argument(a, 2))); }},
+      {"estNumerote", [](const Json& a) -> Json { return parLigne(a, 0, estNumerote); }},
+      {"parNumeroDeBon", [](const Json& a) -> Json { return parNumeroDeBon(argument(a, 0), argument(a, 1)); }},
+      {"etapeSansObjet",
+       [](const Json& a) -> Json {
+         const Etape* etape = etapeDeCle(texte(a, 0));
+         if (!etape) throw std::invalid_argument("argument 1 : clé d'étape attendue");
+         return etapeSansObjet(*etape, texte(a, 1));
+       }},
+      {"etapeSuivante",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& b) { return etapeOuNul(etapeSuivante(b)); }); }},
+      {"derniereEtape",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& b) { return etapeOuNul(derniereEtape(b)); }); }},
+      {"avancement", [](const Json& a) -> Json { return parLigne(a, 0, avancement); }},
+      {"retourEnRetard",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         const std::int64_t seuil = entierOuNul(a, 2).value_or(RETOUR_EN_RETARD_JOURS);
+         return parLigne(a, 0, [&](const Json& b) { return retourEnRetard(b, aujourdhui, seuil); });
+       }},
+      {"etatBon", [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& b) { return cleDe(etatBon(b)); }); }},
+      {"estEnCours", [](const Json& a) -> Json { return parLigne(a, 0, estEnCours); }},
+      {"estFini", [](const Json& a) -> Json { return parLigne(a, 0, estFini); }},
+      {"ongletDuBon",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& b) { return cleDe(ongletDuBon(b)); }); }},
+      {"pastilleDuBon",
+       [](const Json& a) -> Json {
+         const auto retard = retardDe(argument(a, 1));
+         return parLigne(a, 0, [&](const Json& b) { return enJson(pastilleDuBon(b, retard)); });
+       }},
+      {"cocherEtape", [](const Json& a) -> Json { return enJson(cocherEtape(argument(a, 0), texte(a, 1))); }},
+      {"annulerBon", [](const Json& a) -> Json { return socle::enJson(annulerBon(argument(a, 0))); }},
+
+      // Purchase orders.
+      {"litresEnBons", [](const Json& a) -> Json { return litresEnBons(liste(a, 0)); }},
+      {"resteALivrer",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& c) { return resteALivrer(champ(c, "commande"), champ(c, "bons")); });
+       }},
+      {"etatCommande",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& c) { return cleDe(etatCommande(champ(c, "commande"), champ(c, "bons"))); });
+       }},
+      {"numeroDeCommande",
+       [](const Json& a) -> Json {
+         const bool enTete = !argument(a, 1).is_null() && booleen(a, 1);
+         return parLigne(a, 0, [&](const Json& numero) {
+           return numeroDeCommande(numeroOuNul(numero), enTete);
+         });
+       }},
+      {"parNumeroDeCommande",
+       [](const Json& a) -> Json { return parNumeroDeCommande(argument(a, 0), argument(a, 1)); }},
+      {"numeroCommandeSuivant",
+       [](const Json& a) -> Json {
+         std::vector<std::int64_t> numeros;
+         for (const Json& numero : liste(a, 0)) {
+           if (const auto n = numeroOuNul(numero)) numeros.push_back(*n);
+         }
+         return numeroCommandeSuivant(numeros);
+       }},
+
+      // Sommiers.
+      {"litresPris",
+       [](const Json& a) -> Json {
+         const MouvementsDesSommiers mouvements(liste(a, 1), Json::array());
+         return parLigne(a, 0, [&](const Json& id) { return mouvements.retraits(idDe(id)).pris(); });
+       }},
+      {"litresCorriges",
+       [](const Json& a) -> Json {
+         const MouvementsDesSommiers mouvements(Json::array(), liste(a, 1));
+         return parLigne(a, 0, [&](const Json& id) { return mouvements.corriges(idDe(id)); });
+       }},
+      {"reserveEtEnleve",
+       [](const Json& a) -> Json {
+         const MouvementsDesSommiers mouvements(liste(a, 1), Json::array());
+         return parLigne(a, 0, [&](const Json& id) { return enJson(mouvements.retraits(idDe(id))); });
+       }},
+      {"soldeSommier",
+       [](const Json& a) -> Json {
+         const MouvementsDesSommiers mouvements(liste(a, 1), listeOuVide(a, 2));
+         const Retrait retrait = retraitDe(a, 3);
+         return parLigne(a, 0, [&](const Json& sommier) { return mouvements.solde(sommier, retrait); });
+       }},
+      {"sommiersDuProduit", [](const Json& a) -> Json { return sommiersDuProduit(liste(a, 0), texte(a, 1)); }},
+      {"couvre",
+       [](const Json& a) -> Json {
+         const std::int64_t litres = entier(a, 1);
+         return parLigne(a, 0, [&](const Json& sommier) { return couvre(sommier, litres); });
+       }},
+      {"litresPossibles",
+       [](const Json& a) -> Json {
+         const std::int64_t reste = entier(a, 1);
+         return parLigne(a, 0, [&](const Json& sommier) { return litresPossibles(sommier, reste); });
+       }},
+      {"planDeService",
+       [](const Json& a) -> Json { return enJson(planDeService(entier(a, 0), liste(a, 1), texte(a, 2), enEcartDe(a, 3))); }},
+
+      // Figures of a note.
+      {"chiffresDuBon",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& c) {
+           const Json& prix = champ(c, "prix");
+           return enJson(chiffresDuBon(entierDans(c, "litres"), {entierDans(prix, "prixVente"),
+                                                                  entierDans(prix, "tarifDestination"),
+                                                                  entierDans(prix, "perequation")}));
+         });
+       }},
+      {"estBonneZone",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& z) { return estBonneZone(entierDans(z, "tarif"), entierDans(z, "perequation")); });
+       }},
+
+      // Settings thresholds and the alerts of the day.
+      {"etatDuSeuilDeSommier",
+       [](const Json& a) -> Json {
+         const EtatDuSeuil etat = etatDuSeuilDeSommier(liste(a, 0), texte(a, 1), entier(a, 2));
+         return {{"total", etat.total}, {"aucun", etat.aucun}, {"bas", etat.bas}};
+       }},
+      {"pireEcartAvecLaSgp",
+       [](const Json& a) -> Json {
+         const auto pire = pireEcartAvecLaSgp(liste(a, 0));
+         if (!pire) return nullptr;
+         return {{"sommierId", ouNul(pire->sommierId)}, {"code", ouNul(pire->code)}, {"ecart", pire->ecart}};
+       }},
+      {"ecartAvecLaSgp",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& s) {
+           return ecartAvecLaSgp(entierDans(s, "soldeLocal"), entierDans(s, "soldeSgp"));
+         });
+       }},
+      {"ecartDepasseLeSeuil",
+       [](const Json& a) -> Json {
+         const std::int64_t seuil = entier(a, 1);
+         return parLigne(a, 0, [&](const Json& ecart) {
+           const auto litres = entierSur(ecart);
+           if (!litres) throw std::invalid_argument("un écart est un entier");
+           return ecartDepasseLeSeuil(*litres, seuil);
+         });
+       }},
+      {"echeance",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& f) {
+           return ouNul(echeance(texteDe(f, "jour"), entierDans(f, "delai")));
+         });
+       }},
+      {"etatFactureRecue",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         const std::int64_t rappel = entier(a, 2);
+         return parLigne(a, 0, [&](const Json& f) {
+           return cleDe(etatFactureRecue(texteDe(f, "jour"), entierDans(f, "delai"), entierDans(f, "reste"), aujourdhui,
+                                         rappel));
+         });
+       }},
+      {"attenteDuDossier",
+       [](const Json& a) -> Json {
+         const auto attente = attenteDuDossier(argument(a, 0));
+         return attente ? Json(cleDe(*attente)) : Json(nullptr);
+       }},
+      {"alertesMarketeur",
+       [](const Json& a) -> Json {
+         Json alertes = Json::array();
+         for (const AlerteMarketeur& alerte : alertesMarketeur(argument(a, 0))) alertes.push_back(enJson(alerte));
+         return alertes;
+       }},
+  };
+}
+
+}  // namespace ambrelune::pont

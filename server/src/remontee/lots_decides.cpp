@@ -1,0 +1,36 @@
+#include "remontee/lots_decides.h"
+
+#include "empreinte.h"
+#include "pont/appel.h"
+
+namespace ambrelune::serveur {
+
+std::string empreinteDesEcritures(const std::vector<socle::Ecriture>& ecritures) {
+  Json liste = Json::array();
+  for (const socle::Ecriture& ecriture : ecritures) liste.push_back(socle::enJson(ecriture));
+  return empreinte(pont::enTexte(liste));
+}
+
+std::optional<bool> decisionConnue(Connexion& connexion, std::string_view appareilId, std::string_view lotId,
+                                   std::string_view empreinte) {
+  Instruction lecture(connexion,
+                      "SELECT accepte FROM serveur_lots_decides WHERE appareil_id = ? AND lot_id = ? AND empreinte = ?");
+  lecture.lier(1, appareilId).lier(2, lotId).lier(3, empreinte);
+  if (!lecture.avancer()) return std::nullopt;
+  return lecture.entier(0) != 0;
+}
+
+void noterLaDecision(Connexion& connexion, std::string_view appareilId, std::string_view lotId,
+                     std::string_view empreinte, bool accepte, std::string_view instant) {
+  Instruction(connexion,
+              "INSERT INTO serveur_lots_decides (appareil_id, lot_id, empreinte, accepte, decide_le) "
+              "VALUES (?, ?, ?, ?, ?)")
+      .lier(1, appareilId)
+      .lier(2, lotId)
+      .lier(3, empreinte)
+      .lier(4, std::int64_t{accepte ? 1 : 0})
+      .lier(5, instant)
+      .executer();
+}
+
+}  // namespace ambrelune::serveur

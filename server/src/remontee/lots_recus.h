@@ -1,0 +1,31 @@
+// Reading the body of an upload: {"lots": [{"id", "ecritures": [write…]}…], "dernierBon"}. Outside
+// input, read with bounds; anything of another shape gives nothing (answer 400), never an exception.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "emetteur/dernier_bon.h"
+#include "socle/ecriture.h"
+#include "socle/json.h"
+
+namespace ambrelune::serveur {
+
+inline constexpr std::size_t LOTS_PAR_ENVOI_MAX = 100;
+inline constexpr std::size_t ID_DE_LOT_MAX = 200;  // bytes
+
+struct LotRecu {
+  std::string id;  // the device's number of the lot, as text
+  std::vector<socle::Ecriture> ecritures;
+};
+
+struct Remontee {
+  std::vector<LotRecu> lots;
+  std::optional<DernierBon> dernierBon;
+};
+
+std::optional<Remontee> lireRemontee(const Json& corps);
+
+}  // namespace ambrelune::serveur

@@ -1,0 +1,120 @@
+import { readFileSync } from 'node:fs';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { chargerDomaine } from './module';
+import {
+  ETAPES_BON,
+  LIBELLE_ETAT_COMMANDE,
+  type BonAvancement,
+  type SommierAvecSolde,
+  cocherEtape,
+  etatCommande,
+  formaterNumeroBon,
+  parNumeroDeBon,
+  parNumeroDeCommande,
+  pastilleDuBon,
+  planDeService,
+  soldeSommier,
+} from './marketeur';
+
+beforeAll(async () => {
+  await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));
+});
+
+const bon = (colonnes: Partial<BonAvancement>): BonAvancement => ({
+  produit_id: 'gasoil',
+  imprime_le: null,
+  annule_le: null,
+  edite_signe_le: null,
+  douane_le: null,
+  declaration_sgp_le: null,
+  liquidation_le: null,
+  sortie_ecor_le: null,
+  charge_le: null,
+  livre_signe_le: null,
+  retour_recu_le: null,
+  ...colonnes,
+});
+
+const sommier = (id: string, solde: number, ouvert_le: string): SommierAvecSolde & { bateau: string } => ({
+  id,
+  code: id,
+  produit_id: 'gasoil',
+  ouvert_le,
+  ferme_le: null,
+  solde,
+  bateau: 'Sea Star',
+});
+
+describe('the marketer facade', () => {
+  it('fills its constants from the domain', () => {
+    expect(ETAPES_BON.map((e) => e.rang)).toEqual([1, 2, 3, 4, 5, 6, 7, 8]);
+    expect(LIBELLE_ETAT_COMMANDE.en_partie_servie).toBe('En partie servi');
+  });
+
+  it('answers one value per row, in order', () => {
+    expect(
+      formaterNumeroBon([
+        { prefixe: 'KVR', annee: 2026, numero: 37 },
+        { prefixe: null, annee: null, numero: null },
+      ]),
+    ).toEqual(['KVR/26/037', 'numéro à venir']);
+    expect(
+      pastilleDuBon([bon({ imprime_le: '2026-11-02T08:00:00Z' }), bon({ livre_signe_le: '2026-11-02T08:00:00Z' })], {
+        aujourdhui: '2026-11-09',
+      }).map((p) => p.libelle),
+    ).toEqual(['Imprimé, à signer', 'Retour en retard']);
+    expect(
+      etatCommande([
+        { commande: { quantite_litres: 30000, annule_le: null }, bons: [{ quantite_litres: 30000, annule_le: 'x' }] },
+        {
+          commande: { quantite_litres: 30000, annule_le: null, clos_le: 'x' },
+          bons: [{ quantite_litres: 1, annule_le: null }],
+        },
+      ]),
+    ).toEqual(['a_traiter', 'servie']);
+  });
+
+  it('sorts with its comparisons, the unnumbered last', () => {
+    const bons = [
+      { annee: null, numero: null },
+      { annee: 2026, numero: 2 },
+      { annee: 2025, numero: 90 },
+    ];
+    expect([...bons].sort(parNumeroDeBon)).toEqual([bons[2], bons[1], bons[0]]);
+    expect([{ numero: null }, { numero: 119 }, { numero: 7 }].sort(parNumeroDeCommande)).toEqual([
+      { numero: 7 },
+      { numero: 119 },
+      { numero: null },
+    ]);
+  });
+
+  it('answers a refused tick as data', () => {
+    expect(cocherEtape(bon({ imprime_le: 'x', annule_le: 'x' }), 'edite_signe_le')).toEqual({
+      ok: false,
+      refus: { code: 'bon_annule', message: "Ce bon de livraison est annulé : il n'avance plus." },
+    });
+  });
+
+  it('counts balances and plans with the gap test of the screen', () => {
+    const sommiers = [
+      sommier('nov10', 32000, '2026-11-10'),
+      sommier('nov02', 32000, '2026-11-02'),
+      sommier('gap', 50000, '2026-10-01'),
+    ];
+    const plan = planDeService(30000, sommiers, 'gasoil', (s) => s.id === 'gap');
+    expect(plan.exemple?.id).toBe('nov02');
+    expect(plan.exemple?.bateau).toBe('Sea Star');
+    expect(plan.unSeulBonSuffit).toBe(true);
+    expect(plan.totalDisponible).toBe(114000);
+    expect(
+      soldeSommier(
+        [{ id: 's1', quantite_litres: 40000 }],
+        [
+          { sommier_id: 's1', quantite_litres: 20000, annule_le: null },
+          { sommier_id: 's1', quantite_litres: 5000, annule_le: '2026-11-04T08:00:00Z' },
+        ],
+        [{ sommier_id: 's1', litres: -1000 }],
+      ),
+    ).toEqual([19000]);
+  });
+});
