@@ -70,7 +70,6 @@ class Base {
   // when the answer is not one, the lot staying queued.
   std::optional<bool> remonteeRepondue(std::int64_t lot, std::string_view reponse);
 
-  Connexion& connexion() { return connexion_; }
   const socle::Lecteur& lecteur() const { return lecteur_; }
 
  private:

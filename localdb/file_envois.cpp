@@ -23,11 +23,12 @@ Changement changementLu(const std::string& texte) {
   return changement;
 }
 
-}  // namespace
-
+// The write a change uploads as.
 socle::Ecriture ecritureDe(const Changement& changement) {
   return {changement.type, changement.op, changement.id, changement.data};
 }
+
+}  // namespace
 
 void enfiler(Connexion& connexion, std::int64_t lot, const Changement& changement) {
   connexion.enCache("INSERT INTO file_envois (lot, changement) VALUES (?, ?)")

@@ -43,7 +43,4 @@ std::vector<LotEnAttente> lotsEnAttente(Connexion& connexion);
 bool terminerLot(Connexion& connexion, std::int64_t lot);
 std::int64_t nombreDeLotsEnAttente(Connexion& connexion);
 
-// The write a change uploads as.
-socle::Ecriture ecritureDe(const Changement& changement);
-
 }  // namespace ambrelune::localdb

@@ -1,20 +1,17 @@
 // The local database's schema, brought up to date at every open: the catalogue's tables and indexes,
 // the columns a newer catalogue added (ALTER TABLE ADD COLUMN: rows are kept, a column the catalogue
-// dropped stays unused), the local-only `saisies_locales`, and the engine's own tables: the upload
-// queue `file_envois`, the server's state of rows that pending writes touch, and the engine's state.
+// dropped stays unused), and the local tables, never synchronised, that screens may read:
+//   saisies_locales (id, lot, saisi_le): when each pending lot was entered, `lot` its number as text;
+//   file_envois (entree, lot, changement): the upload queue, one row per recorded change in entry
+//     order, `changement` the JSON {op, type, id, data};
+//   copies_serveur (nom_table, ligne_id, ligne, dernier_lot): the server's state of the rows pending
+//     writes changed (see copies_serveur.h);
+//   moteur (cle, valeur): the engine's own state (see etat_moteur.h).
 #pragma once
-
-#include <string_view>
 
 #include "localdb/sqlite.h"
 
 namespace ambrelune::localdb {
-
-// When each pending lot was entered; local only, never synchronised.
-inline constexpr std::string_view TABLE_SAISIES = "saisies_locales";
-// One row per recorded change: `entree` (entry number), `lot` (its write transaction), `changement`
-// (JSON {op, type, id, data}).
-inline constexpr std::string_view TABLE_FILE = "file_envois";
 
 // Runs in one transaction; throws ErreurBase when the file cannot be brought up to date.
 void migrer(Connexion& connexion);

@@ -18,9 +18,14 @@ using namespace ambrelune::referentiels;
 Json grille(int nombre) {
   Json destinations = Json::array();
   for (int i = 0; i < nombre; ++i) {
-    destinations.push_back({{"id", "d" + std::to_string(i)}, {"depot_id", "sgp-conakry"},
-                            {"nom", "Destination " + std::to_string(i)}, {"nom_grille", "DESTINATION"},
-                            {"tarif", 20000 + 137 * i}, {"tarif_precedent", nullptr}, {"millesime", 2026}, {"ordre", i}});
+    destinations.push_back({{"id", "d" + std::to_string(i)},
+                            {"depot_id", "sgp-conakry"},
+                            {"nom", "Destination " + std::to_string(i)},
+                            {"nom_grille", "DESTINATION"},
+                            {"tarif", 20000 + 137 * i},
+                            {"tarif_precedent", nullptr},
+                            {"millesime", 2026},
+                            {"ordre", i}});
   }
   return destinations;
 }
@@ -29,8 +34,13 @@ Json grille(int nombre) {
 Json surchargesDe(const Json& destinations) {
   Json surcharges = Json::array();
   for (std::size_t i = 0; i < destinations.size(); i += 5) {
-    surcharges.push_back({{"id", "s" + std::to_string(i)}, {"abonne_id", "a1"}, {"destination_id", destinations[i]["id"]},
-                          {"tarif", 30000}, {"nom", nullptr}, {"active", i % 10 == 0 ? 0 : 1}, {"cree_le", "2026-11-09"}});
+    surcharges.push_back({{"id", "s" + std::to_string(i)},
+                          {"abonne_id", "a1"},
+                          {"destination_id", destinations[i]["id"]},
+                          {"tarif", 30000},
+                          {"nom", nullptr},
+                          {"active", i % 10 == 0 ? 0 : 1},
+                          {"cree_le", "2026-11-09"}});
   }
   return surcharges;
 }

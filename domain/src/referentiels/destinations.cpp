@@ -21,7 +21,9 @@ std::optional<std::string_view> nomDonne(const Json& surcharge) {
 }
 
 // A no: 0 or false. Null, absent and anything else leave the destination offered.
-bool estNon(const Json& valeur) { return valeur.is_boolean() ? !valeur.get<bool>() : valeur.is_number() && valeur == 0; }
+bool estNon(const Json& valeur) {
+  return valeur.is_boolean() ? !valeur.get<bool>() : valeur.is_number() && valeur == 0;
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ std::optional<Json> lireDestinationEffective(const socle::Lecteur& lecteur, std:
                                              std::string_view destinationId) {
   const auto nationale = lecteur.ligne("destinations", destinationId);
   if (!nationale) return std::nullopt;
-  return destinationEffective(
-      *nationale, surchargeDe(lecteur, "destinations_abonne", "destination_id", abonneId, destinationId));
+  return destinationEffective(*nationale,
+                              surchargeDe(lecteur, "destinations_abonne", "destination_id", abonneId, destinationId));
 }
 
 ChangementDestination changementDeDestination(const Json& nationale, const SaisieDestination& saisie) {

@@ -10,10 +10,12 @@ namespace {
 
 using socle::Refus;
 
-const Refus DESTINATION_ABSENTE{"reference_absente", "Cette destination n'est pas dans la grille du serveur.",
-                               "Choisissez une autre destination : la grille de cet appareil se met à jour seule avec le réseau.",
-                               "destination_id"};
-const Refus TARIF_INVALIDE{"montant_invalide", "Un tarif est un montant entier, positif ou nul.", std::nullopt, "tarif"};
+const Refus DESTINATION_ABSENTE{
+    "reference_absente", "Cette destination n'est pas dans la grille du serveur.",
+    "Choisissez une autre destination : la grille de cet appareil se met à jour seule avec le réseau.",
+    "destination_id"};
+const Refus TARIF_INVALIDE{"montant_invalide", "Un tarif est un montant entier, positif ou nul.", std::nullopt,
+                           "tarif"};
 const Refus NOM_MANQUANT{"nom_manquant", "Donnez le nom de la destination, ou gardez celui de la grille.", std::nullopt,
                          "nom"};
 const Refus ACTIVE_INVALIDE{"active_invalide", "Une destination est proposée ou ne l'est pas.", std::nullopt, "active"};
@@ -34,7 +36,8 @@ socle::ReponseRegle regleDestinationAbonne(const socle::ArgumentsRegle& a) {
     const auto centimes = socle::entierSur(tarif);
     if (!centimes || *centimes < 0) return {TARIF_INVALIDE, {}, std::nullopt};
   }
-  if (const Json& nom = valeurDe(a.apres, "nom"); nom.is_string() && socle::unicode::rogner(nom.get_ref<const std::string&>()).empty()) {
+  if (const Json& nom = valeurDe(a.apres, "nom");
+      nom.is_string() && socle::unicode::rogner(nom.get_ref<const std::string&>()).empty()) {
     return {NOM_MANQUANT, {}, std::nullopt};
   }
   if (const Json& active = valeurDe(a.apres, "active");

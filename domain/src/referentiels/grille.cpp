@@ -6,18 +6,24 @@ namespace ambrelune::referentiels {
 
 std::string_view nomDe(ZoneDeLaGrille zone) {
   switch (zone) {
-    case ZoneDeLaGrille::bonne: return "bonne";
-    case ZoneDeLaGrille::hors: return "hors";
-    case ZoneDeLaGrille::manquant: return "manquant";
+    case ZoneDeLaGrille::bonne:
+      return "bonne";
+    case ZoneDeLaGrille::hors:
+      return "hors";
+    case ZoneDeLaGrille::manquant:
+      return "manquant";
   }
   return {};
 }
 
 std::string_view nomDe(Sens sens) {
   switch (sens) {
-    case Sens::moins: return "moins";
-    case Sens::meme: return "meme";
-    case Sens::plus: return "plus";
+    case Sens::moins:
+      return "moins";
+    case Sens::meme:
+      return "meme";
+    case Sens::plus:
+      return "plus";
   }
   return {};
 }

@@ -14,7 +14,8 @@ constexpr std::string_view S_ECRIT_EN_CHIFFRES = " s'écrit en chiffres, avec de
 // The digits before the decimal mark of a text that reads as an amount (blanks between them ignored).
 std::size_t chiffresEntiers(std::string_view texte) {
   const std::string_view entiers = texte.substr(0, texte.find_first_of(".,"));
-  return static_cast<std::size_t>(std::count_if(entiers.begin(), entiers.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  return static_cast<std::size_t>(
+      std::count_if(entiers.begin(), entiers.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 }  // namespace

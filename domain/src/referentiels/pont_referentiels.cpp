@@ -125,8 +125,7 @@ Groupe groupeReferentiels() {
       {"destinationsEffectives",
        [](const Json& a) -> Json { return destinationsEffectives(lignes(a, 0), lignes(a, 1)); }},
       {"structureEffective", [](const Json& a) -> Json { return structureEffective(ligne(a, 0), ligneOuNulle(a, 1)); }},
-      {"structuresEffectives",
-       [](const Json& a) -> Json { return structuresEffectives(lignes(a, 0), lignes(a, 1)); }},
+      {"structuresEffectives", [](const Json& a) -> Json { return structuresEffectives(lignes(a, 0), lignes(a, 1)); }},
 
       {"margeDePerequation",
        [](const Json& a) -> Json {
@@ -151,22 +150,28 @@ Groupe groupeReferentiels() {
       {"comparerAuPrixDuDetaillant",
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& p) -> Json {
-           const auto comparaison = comparerAuPrixDuDetaillant(entierDans(p, "prixConvenu"), entierDans(p, "prixDetaillant"));
+           const auto comparaison =
+               comparerAuPrixDuDetaillant(entierDans(p, "prixConvenu"), entierDans(p, "prixDetaillant"));
            return {{"sens", nomDe(comparaison.sens)}, {"ecart", comparaison.ecart}};
          });
        }},
 
       {"moisDesStructures", [](const Json& a) -> Json { return moisDesStructures(textes(a, 0)); }},
-      {"structureEnVigueur", [](const Json& a) -> Json { return ouNul(structureEnVigueur(textes(a, 0), texte(a, 1))); }},
+      {"structureEnVigueur",
+       [](const Json& a) -> Json { return ouNul(structureEnVigueur(textes(a, 0), texte(a, 1))); }},
       {"datePublicationDuMois",
        [](const Json& a) -> Json { return ouNul(datePublicationDuMois(lignes(a, 0), texte(a, 1))); }},
       {"derniereMiseAJour", [](const Json& a) -> Json { return ouNul(derniereMiseAJour(lignes(a, 0))); }},
 
       {"parLitreDepuisTexte", [](const Json& a) -> Json { return ouNul(parLitreDepuisTexte(texte(a, 0))); }},
       {"changementDeDestination",
-       [](const Json& a) -> Json { return changementEnJson(changementDeDestination(ligne(a, 0), saisieDestination(a, 1))); }},
+       [](const Json& a) -> Json {
+         return changementEnJson(changementDeDestination(ligne(a, 0), saisieDestination(a, 1)));
+       }},
       {"changementDeStructure",
-       [](const Json& a) -> Json { return changementEnJson(changementDeStructure(ligne(a, 0), montantsSaisis(a, 1))); }},
+       [](const Json& a) -> Json {
+         return changementEnJson(changementDeStructure(ligne(a, 0), montantsSaisis(a, 1)));
+       }},
       {"destinationModifiee",
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& s) { return destinationModifiee(surchargeOuNulle(s)); });

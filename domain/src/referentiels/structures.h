@@ -17,17 +17,9 @@ namespace ambrelune::referentiels {
 
 // The amounts a company may change, in the structure's order.
 inline constexpr std::array<std::string_view, 11> MONTANTS_DE_STRUCTURE = {
-    "prix_parite_importation",
-    "droits_de_porte",
-    "prix_sortie_depot",
-    "redevance_entretien_routier",
-    "marge_distributeur",
-    "perequation_transport",
-    "appui_gaz_butane",
-    "fonds_de_reserve",
-    "prix_vente_detaillant",
-    "marge_detail",
-    "prix_officiel",
+    "prix_parite_importation", "droits_de_porte",       "prix_sortie_depot", "redevance_entretien_routier",
+    "marge_distributeur",      "perequation_transport", "appui_gaz_butane",  "fonds_de_reserve",
+    "prix_vente_detaillant",   "marge_detail",          "prix_officiel",
 };
 // Their labels, in the same order.
 inline constexpr std::array<std::string_view, 11> LIBELLES_DES_MONTANTS = {

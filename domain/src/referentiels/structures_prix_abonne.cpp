@@ -13,7 +13,7 @@ namespace {
 using socle::Refus;
 
 const Refus STRUCTURE_ABSENTE{"reference_absente", "Cette structure des prix n'existe pas sur le serveur.",
-                             "Mettez les référentiels à jour, puis renvoyez.", "structure_id"};
+                              "Mettez les référentiels à jour, puis renvoyez.", "structure_id"};
 constexpr std::string_view MONTANT_INVALIDE = "Un montant de la structure des prix est un entier, positif ou nul.";
 constexpr PhrasesDeLaSurcharge PHRASES{
     "Ces montants sont ceux de leur structure des prix : elle ne change plus.",
@@ -33,7 +33,9 @@ socle::ReponseRegle regleStructurePrixAbonne(const socle::ArgumentsRegle& a) {
     if (valeur.is_null()) continue;
     const auto centimes = socle::entierSur(valeur);
     if (!centimes || *centimes < 0) {
-      return {Refus{"montant_invalide", std::string(MONTANT_INVALIDE), std::nullopt, std::string(montant)}, {}, std::nullopt};
+      return {Refus{"montant_invalide", std::string(MONTANT_INVALIDE), std::nullopt, std::string(montant)},
+              {},
+              std::nullopt};
     }
   }
   if (auto refus = controlesDeLaSurcharge(a, "structure_id", PHRASES)) return {std::move(refus), {}, std::nullopt};

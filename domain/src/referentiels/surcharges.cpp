@@ -4,6 +4,7 @@
 #include <string>
 
 #include "socle/changements.h"
+#include "socle/rejouer.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::referentiels {
@@ -13,7 +14,6 @@ namespace {
 using socle::Refus;
 using socle::valeurDe;
 
-const Refus AUTRE_ABONNE{"autre_abonne", "Cette saisie n'appartient pas à votre société.", std::nullopt, std::nullopt};
 const Refus CREE_LE_FIGE{"cree_le_fige", "La date de création ne change pas.", std::nullopt, std::nullopt};
 constexpr std::string_view MODIFIEZ_LA_LIGNE = "Modifiez la ligne qui existe déjà.";
 
@@ -47,7 +47,7 @@ Json surchargeDe(const socle::Lecteur& lecteur, std::string_view table, std::str
 std::optional<Refus> controlesDeLaSurcharge(const socle::ArgumentsRegle& a, std::string_view colonne,
                                             const PhrasesDeLaSurcharge& phrases) {
   const socle::Ligne& apres = a.apres;
-  if (!memeTexte(valeurDe(apres, "abonne_id"), a.contexte.abonneId)) return AUTRE_ABONNE;
+  if (!memeTexte(valeurDe(apres, "abonne_id"), a.contexte.abonneId)) return socle::autreAbonne();
   const Json& item = valeurDe(apres, colonne);
   if (a.avant) {
     if (!socle::memeValeur(valeurDe(*a.avant, colonne), item)) {
@@ -56,7 +56,8 @@ std::optional<Refus> controlesDeLaSurcharge(const socle::ArgumentsRegle& a, std:
     if (!socle::memeValeur(valeurDe(*a.avant, "cree_le"), valeurDe(apres, "cree_le"))) return CREE_LE_FIGE;
   }
   for (const socle::Ligne& autre : a.lecteur.lignes(a.ecriture.table, colonne, item)) {
-    if (valeurDe(autre, "id") != valeurDe(apres, "id") && memeTexte(valeurDe(autre, "abonne_id"), a.contexte.abonneId)) {
+    if (valeurDe(autre, "id") != valeurDe(apres, "id") &&
+        memeTexte(valeurDe(autre, "abonne_id"), a.contexte.abonneId)) {
       return Refus{"deja_modifiee", std::string(phrases.dejaModifiee), std::string(MODIFIEZ_LA_LIGNE),
                    std::string(colonne)};
     }

@@ -34,8 +34,6 @@ Verdict acceptee(Json donnees, std::vector<Alerte> alertes, bool creation) {
   return verdict;
 }
 
-Refus autreAbonne() { return refuse("autre_abonne", "Cette saisie n'appartient pas à votre société."); }
-
 // The written columns without the row's id and the server's own columns.
 Json nettoyer(const Json& donnees) {
   Json propres = Json::object();
@@ -204,5 +202,7 @@ Json enJson(const Verdict& verdict) {
   for (const Alerte& alerte : verdict.alertes) alertes.push_back({{"code", alerte.code}, {"message", alerte.message}});
   return {{"accepte", true}, {"donnees", verdict.donnees}, {"alertes", alertes}, {"creation", verdict.creation}};
 }
+
+Refus autreAbonne() { return refuse("autre_abonne", "Cette saisie n'appartient pas à votre société."); }
 
 }  // namespace ambrelune::socle

@@ -15,6 +15,10 @@ namespace ambrelune::socle {
 Verdict rejouer(const Ecriture& ecriture, const Lecteur& lecteur, const ContexteEcriture& contexte,
                 const Regles& regles);
 
+// A write on a row that is not the writer's company's: the replay's refusal, and the rules' that check
+// the company again.
+Refus autreAbonne();
+
 // {accepte: true, donnees, alertes, creation} or {accepte: false, refus}.
 Json enJson(const Verdict& verdict);
 

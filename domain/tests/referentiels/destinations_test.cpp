@@ -82,9 +82,11 @@ TEST(Destinations, MatchesOverridesByDestinationInTheOrderOfTheGrid) {
 TEST(Destinations, ReadsTheEffectiveDestinationOfTheWritingCompanyOnly) {
   socle::LecteurMemoire lecteur;
   lecteur.avec("destinations", kindia())
-      .avec("destinations_abonne", {{"id", "autre"}, {"abonne_id", "a2"}, {"destination_id", "d-kindia"}, {"tarif", 1}});
+      .avec("destinations_abonne",
+            {{"id", "autre"}, {"abonne_id", "a2"}, {"destination_id", "d-kindia"}, {"tarif", 1}});
   EXPECT_EQ((*lireDestinationEffective(lecteur, "a1", "d-kindia"))["tarif"], 53023);
-  lecteur.avec("destinations_abonne", {{"id", "sienne"}, {"abonne_id", "a1"}, {"destination_id", "d-kindia"}, {"tarif", 2}});
+  lecteur.avec("destinations_abonne",
+               {{"id", "sienne"}, {"abonne_id", "a1"}, {"destination_id", "d-kindia"}, {"tarif", 2}});
   const auto effective = lireDestinationEffective(lecteur, "a1", "d-kindia");
   ASSERT_TRUE(effective);
   EXPECT_EQ((*effective)["tarif"], 2);
@@ -102,7 +104,8 @@ TEST(Destinations, WritesOnlyWhatDiffersFromTheGrid) {
       {"all as the grid", {"Kindia", "530,23", true}, R"({"tarif":null,"nom":null,"active":null})"},
       {"tariff typed equal to the grid's", {"", " 530.23 ", true}, R"({"tarif":null,"nom":null,"active":null})"},
       {"tariff changed", {"", "600", true}, R"({"tarif":60000,"nom":null,"active":null})"},
-      {"name trimmed and changed", {" Kindia centre ", "", true}, R"({"tarif":null,"nom":"Kindia centre","active":null})"},
+      {"name trimmed and changed", {" Kindia centre ", "", true},
+       R"({"tarif":null,"nom":"Kindia centre","active":null})"},
       {"name equal once trimmed", {" Kindia ", "", true}, R"({"tarif":null,"nom":null,"active":null})"},
       {"blank name", {" \u00A0 ", "", true}, R"({"tarif":null,"nom":null,"active":null})"},
       {"no longer offered", {"Kindia", "", false}, R"({"tarif":null,"nom":null,"active":false})"},

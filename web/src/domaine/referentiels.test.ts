@@ -44,7 +44,8 @@ describe('reference data through the facade', () => {
     ['labels the amounts', () => d.LIBELLES_DES_MONTANTS[d.MONTANTS_DE_STRUCTURE[5]!], 'Péréquation'],
     [
       'overlays the company on the grid, in its order',
-      () => d.destinationsEffectives([coyah, kindia], [surcharge]).map(({ nom, tarif, active }) => [nom, tarif, active]),
+      () =>
+        d.destinationsEffectives([coyah, kindia], [surcharge]).map(({ nom, tarif, active }) => [nom, tarif, active]),
       [['Coyah', 0, true], ['Kindia', 60000, false]],
     ],
     ['tells which overrides change something', () => d.destinationModifiee([surcharge, null]), [true, false]],
@@ -97,7 +98,10 @@ describe('reference data through the facade', () => {
       marge_detail: null,
       prix_officiel: 1200000,
     };
-    const { colonnes, erreur } = d.changementDeStructure(essence, { marge_detail: '300', perequation_transport: '99,001' });
+    const { colonnes, erreur } = d.changementDeStructure(essence, {
+      marge_detail: '300',
+      perequation_transport: '99,001',
+    });
     expect(erreur).toEqual({
       champ: 'perequation_transport',
       message: "Péréquation s'écrit en chiffres, avec deux décimales au plus.",

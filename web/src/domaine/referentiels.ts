@@ -110,7 +110,10 @@ export const formaterEcartParLitre = (centimes: readonly number[]): string[] =>
 export const comparerAuPrixDuDetaillant = (
   prix: readonly { prixConvenu: number; prixDetaillant: number }[],
 ): ComparaisonAuDetaillant[] =>
-  appeler('comparerAuPrixDuDetaillant', prix.map(({ prixConvenu, prixDetaillant }) => ({ prixConvenu, prixDetaillant })));
+  appeler(
+    'comparerAuPrixDuDetaillant',
+    prix.map(({ prixConvenu, prixDetaillant }) => ({ prixConvenu, prixDetaillant })),
+  );
 
 // The structure in force; days are year-month-day.
 
