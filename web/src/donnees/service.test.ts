@@ -1,7 +1,7 @@
 // The worker's handling of requests, with an engine of the test's own and a store whose completion the
 // test decides: order, answers after storing, refusals as data, which live queries re-run.
 import { describe, expect, it } from 'vitest';
-import type { ContexteEcriture, Ecriture, Ligne } from '../domaine';
+import type { ContexteEcriture, Ecriture, Ligne, NomTable } from '../domaine';
 import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
 import type { Demande, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
@@ -44,6 +44,12 @@ class FauxMoteur implements Moteur {
     const changees = [...this.changees];
     this.changees.clear();
     return changees;
+  }
+  pourquoiNePasSupprimer() {
+    return null;
+  }
+  planDeSuppression(table: NomTable, id: string) {
+    return { ecritures: [{ table, operation: 'DELETE' as const, id, donnees: null }] };
   }
   lotsEnAttente() {
     return Array.from({ length: this.lots }, (_, i) => ({ lot: String(i + 1), ecritures: [], saisiLe: null }));

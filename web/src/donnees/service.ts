@@ -74,6 +74,8 @@ export class Service {
       return null;
     },
     lire: (_port, sql, parametres) => this.moteur().lire(sql, parametres),
+    pourquoiNePasSupprimer: (_port, table, id) => this.moteur().pourquoiNePasSupprimer(table, id),
+    planDeSuppression: (_port, table, id) => this.moteur().planDeSuppression(table, id),
     observer: (port, observation, sql, parametres) => {
       const tables = new Set(this.moteur().tablesLues(sql));
       this.suivre(port, observation, tables, () => this.moteur().lire(sql, parametres));
