@@ -17,9 +17,9 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_prochain_lot(base: number): number;
     _localdb_terminer_lot(base: number, lot: number): number;
     _localdb_etat(base: number): number;
-    _miroir_taille_des_blocs(): number;
     _miroir_restaurer(fichier: number, taille: number): number;
     _miroir_bloc(fichier: number, index: number): number;
+    _miroir_taille_des_blocs(): number;
     _miroir_commits_en_attente(): number;
     _miroir_commit_taille(): number;
     _miroir_commit_nombre(): number;
