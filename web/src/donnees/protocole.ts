@@ -36,7 +36,8 @@
 //   'etat'        { etat }
 //   'persistance' {}: the database was just created; the page asks the browser to keep its storage
 //                 (navigator.storage.persist exists on pages only), and ignores a refusal.
-import type { Alerte, ContexteEcriture, Ecriture, Ligne, NomTable, PlanDeSuppression, Refus } from '../domaine';
+import type { Alerte, ContexteEcriture, Ecriture, Ligne, Refus } from '../domaine';
+import type { NomTable, PlanDeSuppression } from '../domaine';
 
 /** What `ecrire` answers: the alerts and the queue's lot (none when nothing changed); or the refusal, nothing stored. */
 export type ResultatEcriture = { alertes: Alerte[]; lot: string | null } | { refus: Refus };
