@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <thread>
+
 #include "pont/appel.h"
 #include "socle/versions.h"
 
@@ -11,8 +13,8 @@ namespace {
 
 constexpr std::string_view CHEMIN_DU_JETON = "/api/sync/jeton";
 
-std::unique_ptr<httplib::Client> clientVers(const std::string& adresse) {
-  auto client = std::make_unique<httplib::Client>(adresse);
+std::shared_ptr<httplib::Client> clientVers(const std::string& adresse) {
+  auto client = std::make_shared<httplib::Client>(adresse);
   client->set_connection_timeout(ABANDON_DE_CONNEXION);
   client->set_read_timeout(ABANDON_DE_CONNEXION);
   client->set_tcp_nodelay(true);
@@ -99,7 +101,7 @@ void ClientDeSynchro::connecter(Instant maintenant) {
   flux_ = clientVers(reglages_.adresseSynchro);
   etat_ = Etat::enConnexion;
   debutDeConnexion_ = maintenant;
-  lecteur_ = std::thread([reception = reception_, flux = flux_.get(), chemin, entetesDuFlux] {
+  std::thread([reception = reception_, flux = flux_, chemin, entetesDuFlux] {
     const auto signaler = [&](auto&& changer) {
       {
         std::lock_guard verrou(reception->mutex);
@@ -122,7 +124,7 @@ void ClientDeSynchro::connecter(Instant maintenant) {
           return !arret;
         });
     signaler([&] { reception->fini = true; });
-  });
+  }).detach();
 }
 
 void ClientDeSynchro::fermerLeFlux() {
@@ -132,7 +134,6 @@ void ClientDeSynchro::fermerLeFlux() {
     reception_->arret = true;
   }
   flux_->stop();
-  if (lecteur_.joinable()) lecteur_.join();
   flux_.reset();
   reception_.reset();
 }

@@ -4,7 +4,9 @@
 // time in entry order while connected. A failed connection or upload is tried again after 5 s, uploads
 // are spaced by at least 1 s, a connection not answered within 30 s is given up: all measured on the
 // clock it is given, so that a test moves time instead of waiting. The stream is read by a thread of
-// its own; everything else happens in tourner(), on the caller's thread, the engine's one owner.
+// its own; everything else happens in tourner(), on the caller's thread, the engine's one owner. A
+// stream given up is left to its thread, which touches nothing but its own reception and ends with
+// its connection.
 #pragma once
 
 #include <chrono>
@@ -13,7 +15,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "horloge.h"
 #include "localdb/base.h"
@@ -51,6 +52,7 @@ class ClientDeSynchro {
   bool attendreLeReseau(std::chrono::milliseconds delai);
 
   bool connecte() const { return etat_ == Etat::connecte; }
+  bool enConnexion() const { return etat_ == Etat::enConnexion; }
   // The server answered 401 to the session: nothing more is tried.
   bool sessionTerminee() const { return etat_ == Etat::sessionTerminee; }
 
@@ -79,8 +81,7 @@ class ClientDeSynchro {
     bool arret = false;
   };
   std::shared_ptr<Reception> reception_;
-  std::unique_ptr<httplib::Client> flux_;
-  std::thread lecteur_;
+  std::shared_ptr<httplib::Client> flux_;
 };
 
 }  // namespace ambrelune::serveur

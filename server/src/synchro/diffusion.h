@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "localdb/protocole.h"
+#include "stockage/base_societe.h"
 
 namespace ambrelune::serveur {
 
@@ -35,31 +36,32 @@ class Diffusion : public std::enable_shared_from_this<Diffusion> {
   // One open stream: its place is given back when it is destroyed.
   class Place {
    public:
-    Place(std::shared_ptr<Diffusion> diffusion, const void* societe, std::string appareilId);
+    Place(std::shared_ptr<Diffusion> diffusion, BaseSociete* societe, std::string appareilId);
     ~Place();
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
 
    private:
     std::shared_ptr<Diffusion> diffusion_;
-    const void* societe_;
+    BaseSociete* societe_;
     std::string appareilId_;
   };
 
   // A place for one more stream of that company and device, or none when a cap is reached.
-  std::unique_ptr<Place> prendrePlace(const void* societe, std::string_view appareilId);
+  std::unique_ptr<Place> prendrePlace(BaseSociete* societe, std::string_view appareilId);
 
-  void arreter() { arretee_ = true; }
+  // Wakes the open streams, which then end.
+  void arreter();
   bool arretee() const { return arretee_; }
 
  private:
-  void rendre(const void* societe, const std::string& appareilId);
+  void rendre(BaseSociete* societe, const std::string& appareilId);
 
   ReglagesDuFlux reglages_;
   std::mutex mutex_;
   std::size_t ouverts_ = 0;
-  std::map<const void*, std::size_t> parSociete_;
-  std::map<std::pair<const void*, std::string>, std::size_t> parAppareil_;
+  std::map<BaseSociete*, std::size_t> parSociete_;
+  std::map<std::pair<BaseSociete*, std::string>, std::size_t> parAppareil_;
   std::atomic<bool> arretee_ = false;
 };
 
