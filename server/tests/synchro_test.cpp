@@ -219,6 +219,23 @@ TEST_F(Synchro, AResumedStreamSendsOnlyWhatCameAfterItsPosition) {
   EXPECT_EQ(reprise.lignes.back()["dernierLotDecide"], 2);
 }
 
+TEST_F(Synchro, TheNationalTablesComeDownWithTheirOwnSequence) {
+  auto suite = flux();
+  Reception recue;
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  const std::string position = recue.lignes.back()["position"];
+  ASSERT_TRUE(position.ends_with(".0"));
+
+  Connexion nationale(s.annuaire.fichierNational(), Connexion::Mode::lectureEcriture);
+  creerLigne(nationale, "produits", {{"id", "essence"}, {"nom", "Essence"}, {"litres_par_tonne", 1342}, {"ordre", 1}},
+             "2026-11-09T10:00:00.000Z");
+  recue.lignes.clear();
+  ASSERT_TRUE(suite->continuer(recue.envoyer())) << "a commit of another connection, found by looking";
+  ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "point"}));
+  EXPECT_EQ(recue.lignes[0]["table"], "produits");
+  EXPECT_EQ(recue.lignes[1]["position"], position.substr(0, position.size() - 1) + "1");
+}
+
 class SynchroSansAttente : public Synchro {
  protected:
   SynchroSansAttente() : Synchro({0ms, 1ms, 6, 4, 2}) {}
