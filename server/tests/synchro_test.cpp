@@ -2,6 +2,9 @@
 // what it sends is collected, line by line.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <thread>
@@ -284,6 +287,7 @@ class SynchroSurLeReseau : public Synchro {
     ReglagesDuCadre reglages;
     reglages.port = 0;
     reglages.fils = 4;
+    reglages.ecriture = 1s;
     cadre = std::make_unique<Cadre>(api, reglages);
     port = cadre->lier();
     fil = std::thread([this] { cadre->servir(); });
@@ -358,6 +362,44 @@ TEST_F(SynchroSurLeReseau, OpenStreamsLeaveAWorkerForUploadsAndReceiveTheirCommi
   EXPECT_EQ(r->body, R"({"resultats":[{"accepte":true}]})");
   EXPECT_TRUE(recevoir("Station Kaloum", 3)) << "each open stream pushes the commit";
   EXPECT_TRUE(recevoir("\"dernierLotDecide\":1", 3));
+}
+
+TEST_F(SynchroSurLeReseau, AClientThatStopsReadingIsDropped) {
+  // More rows than the socket buffers hold, for a client that reads nothing.
+  s.annuaire.societe("keroval")->ecrire([&](Connexion& c) {
+    for (int i = 0; i < 20000; ++i) {
+      Json ligne = nouveauClient("", "Station")["donnees"];
+      ligne["id"] = "client-" + std::to_string(i);
+      ligne["nom"] = "Station " + std::string(200, 'x');
+      creerLigne(c, "clients", ligne, "2026-11-09T10:00:00.000Z");
+    }
+  });
+  const int muet = socket(AF_INET, SOCK_STREAM, 0);
+  const int petit = 4096;
+  setsockopt(muet, SOL_SOCKET, SO_RCVBUF, &petit, sizeof petit);
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_port = htons(static_cast<uint16_t>(port));
+  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(muet, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  const std::string requete =
+      "GET /synchro/flux HTTP/1.1\r\nHost: keroval.localhost\r\nAuthorization: Bearer " + jetonDeSynchro() + "\r\n\r\n";
+  ASSERT_EQ(write(muet, requete.data(), requete.size()), static_cast<ssize_t>(requete.size()));
+  char premier;
+  ASSERT_EQ(recv(muet, &premier, 1, MSG_PEEK), 1) << "its answer began";
+
+  // Its place comes back once the server gave up writing to it.
+  const std::string jeton = jetonDeSynchro();
+  ASSERT_EQ(ouvrirSurLeReseau(jeton), 200);
+  ASSERT_EQ(ouvrirSurLeReseau(jeton), 200);
+  ASSERT_EQ(appeler("GET", "/synchro/flux", "", "Bearer " + jeton).statut, 503);
+  const auto limite = std::chrono::steady_clock::now() + 20s;
+  int statut = 503;
+  while (statut == 503 && std::chrono::steady_clock::now() < limite) {
+    statut = appeler("GET", "/synchro/flux", "", "Bearer " + jeton).statut == 200 ? 200 : 503;
+  }
+  EXPECT_EQ(statut, 200);
+  close(muet);
 }
 
 }  // namespace
