@@ -35,10 +35,9 @@ bool Flux::continuer(const std::function<bool(std::string_view)>& envoyer) {
   const Tour tour = lireEtEnvoyer(envoyer);
   if (tour == Tour::fini) return false;
   const auto maintenant = std::chrono::steady_clock::now();
-  if (tour == Tour::rien && maintenant - derniereEmission_ >= reglages.veille) {
+  if (tour == Tour::rien) {
+    if (maintenant - derniereEmission_ < reglages.veille) return true;
     if (!envoyer(VEILLE)) return false;
-  } else if (tour == Tour::rien) {
-    return true;
   }
   derniereEmission_ = maintenant;
   return true;
