@@ -69,7 +69,8 @@ export class Envois {
         this.lien.sessionTerminee();
         return;
       }
-      if (issue.issue !== 'accepte' && issue.issue !== 'refuse') this.pasAvant = Date.now() + NOUVEL_ESSAI_MS;
+      // A version refusal waits its 10 minutes instead, or less for another version.
+      if (issue.issue === 'sansReseau' || issue.issue === 'echec') this.pasAvant = Date.now() + NOUVEL_ESSAI_MS;
       this.lien.diffuser({ pousse: 'envoi', envoi: issue });
       suite = true;
     } catch (erreur) {

@@ -154,6 +154,9 @@ export type Pousse =
   | { pousse: 'connexion'; connexion: EtatDeConnexion }
   | { pousse: 'sessionTerminee' };
 
+/** The pushes of the synchronisation. */
+export type PousseDeSynchro = Extract<Pousse, { pousse: 'envoi' | 'connexion' | 'sessionTerminee' }>;
+
 export type MessageDuTravailleur = Reponse | Pousse;
 
 /**

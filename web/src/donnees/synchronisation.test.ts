@@ -261,11 +261,11 @@ describe('a refused version', () => {
     moteur.ecrire(1);
     serveur.repondre['/api/sync/remontee'] = refusDeVersion;
     synchro.connecter('page', ACCES);
-    await attendre(2 * MINUTE);
+    await attendre(1_000);
     serveur.repondre['/api/sync/remontee'] = () => new Response(ACCEPTE);
     synchro.connecter('page', { ...ACCES, version: { ...ACCES.version, valeur: '0.2.0' } });
     await attendre(0);
-    expect(serveur.remontees()).toEqual([0, 2 * MINUTE]);
+    expect(serveur.remontees()).toEqual([0, 1_000]);
   });
 });
 
