@@ -59,12 +59,15 @@ function acces(autres: Partial<AccesSynchro> = {}): AccesSynchro {
 
 const synchroniser = (a: AccesSynchro) => page.evaluate((a) => window.base.demander('connecter', a), a);
 
+/** Of this test's reminder n: the company's server holds the other tests' ones too. */
+const idDuRappel = (n: number) => `b0000000-0000-4000-8000-${String(essais * 100 + n).padStart(12, '0')}`;
+
 /** A reminder of the signed-in person; `abonne`: another company's, which only the server sees. */
 async function ecrireUnRappel(n: number, abonne = session.abonne.id): Promise<string> {
   const rappel: Ecriture = {
     table: 'rappels_alertes',
     operation: 'PUT',
-    id: `b0000000-0000-4000-8000-${String(essais * 100 + n).padStart(12, '0')}`,
+    id: idDuRappel(n),
     donnees: {
       abonne_id: abonne,
       utilisateur_id: session.utilisateur.id,
@@ -89,6 +92,8 @@ const pousses = () => page.evaluate(() => (window as unknown as { pousses: Pouss
 const issues = async (): Promise<IssueDEnvoi[]> => (await pousses()).flatMap((p) => (p.pousse === 'envoi' ? [p.envoi] : []));
 const decisions = async () =>
   (await issues()).flatMap((i) => (i.issue === 'accepte' || i.issue === 'refuse' ? [[i.issue, i.lot.lot]] : []));
+const lire = (sql: string, parametres: unknown[] = []) =>
+  page.evaluate(([sql, parametres]) => window.base.demander('lire', sql, parametres), [sql, parametres] as const);
 const lotsEnAttente = async () => (await page.evaluate(() => window.base.demander('etat'))).lotsEnAttente;
 
 describe('the synchronisation in the browser', () => {
@@ -103,7 +108,7 @@ describe('the synchronisation in the browser', () => {
     expect(await lotsEnAttente()).toBe(0);
   });
 
-  it('takes a refused lot out of the queue and sends the next one', async () => {
+  it('takes a refused lot out of the queue, sends the next one, and the refusal comes back down the stream', async () => {
     await synchroniser(acces());
     const lots = [await ecrireUnRappel(1, 'a0000000-0000-4000-8000-00000000ffff'), await ecrireUnRappel(2)];
     await expect.poll(decisions, { timeout: 5_000 }).toEqual([
@@ -111,6 +116,11 @@ describe('the synchronisation in the browser', () => {
       ['accepte', lots[1]],
     ]);
     expect(await lotsEnAttente()).toBe(0);
+    await expect.poll(() => lire('SELECT operation, table_cible FROM envois_refuses'), { timeout: 5_000 }).toEqual([
+      { operation: 'PUT', table_cible: 'rappels_alertes' },
+    ]);
+    const rappels = () => lire('SELECT signature FROM rappels_alertes WHERE id IN (?, ?)', [idDuRappel(1), idDuRappel(2)]);
+    await expect.poll(rappels).toEqual([{ signature: 'alerte-2' }]);
   });
 
   it('stops both loops at a 401, and the queued lot leaves after the next sign-in', async () => {
