@@ -1,7 +1,7 @@
 // The worker's synchronisation in Chromium against the real server on a loopback port, with a company of
 // its own: lots written offline leave in order when the server comes back, a refused lot comes back, a
-// 401 stops the loops, a 426 stops uploads and another version tries at once. Each test has a database
-// file and a device of its own.
+// 401 stops the loops, a 426 stops uploads and another version tries at once, tabs share one uploader.
+// Each test has a database file and a device of its own.
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Ecriture } from '../src/domaine';
@@ -14,6 +14,7 @@ const PAGE = '/navigateur/pages/base.html';
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
 let page: Page;
+let onglets: Page[] = [];
 let session: SessionDEssai;
 let essais = 0;
 
@@ -30,20 +31,28 @@ afterAll(async () => {
 beforeEach(async () => {
   essais += 1;
   session = await serveur.connecter(`0f8fad5b-d9cb-469f-a165-${String(essais).padStart(12, '0')}`);
-  page = await navigateur.ouvrirUnOnglet(PAGE);
-  await page.waitForFunction(() => window.essaiBase !== undefined);
-  await page.evaluate(async (fichier) => {
+  page = await ouvrirUnOnglet();
+});
+afterEach(async () => {
+  for (const onglet of onglets) await onglet.close();
+  onglets = [];
+  await serveur.relancer();
+});
+
+/** A tab on the test's database file (window.base), whose synchronisation reports go to window.pousses. */
+async function ouvrirUnOnglet(): Promise<Page> {
+  const onglet = await navigateur.ouvrirUnOnglet(PAGE);
+  onglets.push(onglet);
+  await onglet.waitForFunction(() => window.essaiBase !== undefined);
+  await onglet.evaluate(async (fichier) => {
     const pousses: PousseDeSynchro[] = [];
     Object.assign(window, { pousses });
     const base = window.essaiBase.connecter(fichier, 'partage');
     base.surSynchro((p) => pousses.push(p));
     await base.demander('etat');
   }, `synchro-${essais}.db`);
-});
-afterEach(async () => {
-  await page.close();
-  await serveur.relancer();
-});
+  return onglet;
+}
 
 function acces(autres: Partial<AccesSynchro> = {}): AccesSynchro {
   return {
@@ -57,13 +66,13 @@ function acces(autres: Partial<AccesSynchro> = {}): AccesSynchro {
   };
 }
 
-const synchroniser = (a: AccesSynchro) => page.evaluate((a) => window.base.demander('connecter', a), a);
+const synchroniser = (a: AccesSynchro, onglet = page) => onglet.evaluate((a) => window.base.demander('connecter', a), a);
 
 /** Of this test's reminder n: the company's server holds the other tests' ones too. */
 const idDuRappel = (n: number) => `b0000000-0000-4000-8000-${String(essais * 100 + n).padStart(12, '0')}`;
 
 /** A reminder of the signed-in person; `abonne`: another company's, which only the server sees. */
-async function ecrireUnRappel(n: number, abonne = session.abonne.id): Promise<string> {
+async function ecrireUnRappel(n: number, abonne = session.abonne.id, onglet = page): Promise<string> {
   const rappel: Ecriture = {
     table: 'rappels_alertes',
     operation: 'PUT',
@@ -83,15 +92,16 @@ async function ecrireUnRappel(n: number, abonne = session.abonne.id): Promise<st
     emetteur: session.appareil.emetteur,
     maintenant: '2026-11-09T10:52:00.000Z',
   };
-  const resultat = await page.evaluate(([e, c]) => window.base.demander('ecrire', [e], c), [rappel, contexte] as const);
+  const resultat = await onglet.evaluate(([e, c]) => window.base.demander('ecrire', [e], c), [rappel, contexte] as const);
   if (!('lot' in resultat) || resultat.lot === null) throw new Error(`lot non écrit : ${JSON.stringify(resultat)}`);
   return resultat.lot;
 }
 
-const pousses = () => page.evaluate(() => (window as unknown as { pousses: PousseDeSynchro[] }).pousses);
-const issues = async (): Promise<IssueDEnvoi[]> => (await pousses()).flatMap((p) => (p.pousse === 'envoi' ? [p.envoi] : []));
-const decisions = async () =>
-  (await issues()).flatMap((i) => (i.issue === 'accepte' || i.issue === 'refuse' ? [[i.issue, i.lot.lot]] : []));
+const pousses = (onglet = page) => onglet.evaluate(() => (window as unknown as { pousses: PousseDeSynchro[] }).pousses);
+const issues = async (onglet = page): Promise<IssueDEnvoi[]> =>
+  (await pousses(onglet)).flatMap((p) => (p.pousse === 'envoi' ? [p.envoi] : []));
+const decisions = async (onglet = page) =>
+  (await issues(onglet)).flatMap((i) => (i.issue === 'accepte' || i.issue === 'refuse' ? [[i.issue, i.lot.lot]] : []));
 const lire = (sql: string, parametres: unknown[] = []) =>
   page.evaluate(([sql, parametres]) => window.base.demander('lire', sql, parametres), [sql, parametres] as const);
 const lotsEnAttente = async () => (await page.evaluate(() => window.base.demander('etat'))).lotsEnAttente;
@@ -121,6 +131,16 @@ describe('the synchronisation in the browser', () => {
     ]);
     const rappels = () => lire('SELECT signature FROM rappels_alertes WHERE id IN (?, ?)', [idDuRappel(1), idDuRappel(2)]);
     await expect.poll(rappels).toEqual([{ signature: 'alerte-2' }]);
+  });
+
+  it('keeps one uploader for every tab: each lot leaves once, and every tab hears of it', async () => {
+    const autre = await ouvrirUnOnglet();
+    await synchroniser(acces());
+    await synchroniser(acces(), autre);
+    const lots = [await ecrireUnRappel(1), await ecrireUnRappel(2, session.abonne.id, autre)];
+    const attendues = lots.map((lot) => ['accepte', lot]);
+    await expect.poll(() => decisions(), { timeout: 5_000 }).toEqual(attendues);
+    expect(await decisions(autre)).toEqual(attendues);
   });
 
   it('stops both loops at a 401, and the queued lot leaves after the next sign-in', async () => {
