@@ -24,13 +24,35 @@
 //   arreter (observation)            → null; no more pushes for it.
 //   ecrire (ecritures, contexte)     → ResultatEcriture: the alerts, or the refusal (nothing stored).
 //   etat ()                          → EtatBase; pushed as 'etat' to every page whenever it changes.
-//   quitter ()                       → null; the page goes away: its observations end.
+//   quitter ()                       → null; the page goes away: its observations end, and its
+//                                      synchronisation as `deconnecter` ends it.
+//   connecter (acces)                → EtatDeConnexion. The page has a session whose password is not
+//                                      temporary: the worker synchronises the file with the company's
+//                                      server (below), or, already doing so, takes the new values (a
+//                                      renewed token, a change of issuing desk). The page calls it again
+//                                      whenever one of them changes.
+//   deconnecter ()                   → null. The page's session ended or changed identity.
+//
+// Synchronisation. One download stream and one upload loop per database file, whatever the number of
+// pages: they run while at least one page is connected, with the values the last `connecter` gave. The
+// worker asks for the stream's credential (POST /api/sync/jeton) itself and computes `dernierBon` from
+// the database; the wire protocol is the engine's. Uploads leave one lot at a time in entry order, at
+// least 1 s apart; a failed connection or upload is tried again after 5 s; a connection attempt is given
+// up after 30 s. While a version refusal is remembered for the running version, no upload call leaves
+// within 10 minutes of its last attempt. A 401 on the credential or on an upload stops both loops for
+// every page (the session is over; queued lots stay and leave after the next sign-in). The page owns
+// what is kept across restarts (`versionRefusee`, `dernierEnvoi`, `sansReseauDepuis`), `envoyes` and
+// ending the session: the worker only reports.
 //
 // Pushes, worker → page: { pousse, … } (no id):
 //   'resultat'    { observation, resultat } or { observation, erreur }: a (re-)run of an observation
 //   'etat'        { etat }
 //   'persistance' {}: the database was just created; the page asks the browser to keep its storage
 //                 (navigator.storage.persist exists on pages only), and ignores a refusal.
+//   'envoi'       { envoi: IssueDEnvoi }: every upload call's outcome, to every page (a 401 excepted)
+//   'connexion'   { connexion: EtatDeConnexion }: to every page, whenever it changes
+//   'sessionTerminee' {}: the server answered 401 to the credential or to an upload; both loops stopped
+//                 until a page connects again
 import type { Alerte, ContexteEcriture, Ecriture, Ligne, Refus } from '../domaine';
 
 /** What `ecrire` answers: the alerts and the queue's lot (none when nothing changed); or the refusal, nothing stored. */
@@ -55,6 +77,51 @@ export interface EtatBase {
   lotsEnAttente: number;
 }
 
+/** What the page gives the worker to synchronise its session's file. */
+export interface AccesSynchro {
+  /** The session's token. The worker sends it in the Authorization header only and never logs it. */
+  jeton: string;
+  /** This device is the issuing desk (`session.appareil.emetteur`): credentials and uploads carry `dernierBon`. */
+  emetteur: boolean;
+  /** The API's absolute address, ending in "/api". */
+  api: string;
+  /** The sync service's absolute address (`adresseSynchro`). */
+  synchro: string;
+  /** The header every call carries, with the running application's `VERSION`. */
+  version: { entete: string; valeur: string };
+  /**
+   * The remembered version refusal as the page keeps it (at least its refused `version` and `essaiLe`,
+   * the system-clock milliseconds of its last attempt), or null. One made for another version than
+   * `version.valeur` is ignored: an updated application tries at once.
+   */
+  versionRefusee: { version: string; essaiLe: number } | null;
+}
+
+/** The outcome of one upload call (a 401 is pushed as 'sessionTerminee'). */
+export type IssueDEnvoi =
+  /** The server accepted the lot; it left the queue. */
+  | { issue: 'accepte'; lot: LotEnAttente }
+  /** The server refused the lot; it left the queue, and comes back down the stream as a row of `envois_refuses`. */
+  | { issue: 'refuse'; lot: LotEnAttente }
+  /** 426: the server refuses this version (`versionMinimale` when its body says it as text); the lot stays queued. */
+  | { issue: 'versionRefusee'; message: string; versionMinimale: string | null; essaiLe: number }
+  /** The call reached no API (no network, a proxy's page, a server error without sentence, no answer in time). */
+  | { issue: 'sansReseau' }
+  /** Any other failure, with its message; the lot stays queued. */
+  | { issue: 'echec'; message: string };
+
+/** The worker's connection to the company's server. */
+export interface EtatDeConnexion {
+  /** The download stream is open: the server answered it. */
+  connecte: boolean;
+  /** Asking for the stream's credential or opening the stream. */
+  connexionEnCours: boolean;
+  /** An upload call waits for its answer. */
+  envoiEnCours: boolean;
+  /** The open stream has not reached its first checkpoint yet: the changes since the last one are coming. */
+  descenteEnCours: boolean;
+}
+
 export interface Methodes {
   ouvrir: { args: [fichier: string]; valeur: null };
   lire: { args: [sql: string, parametres: unknown[]]; valeur: Ligne[] };
@@ -64,6 +131,8 @@ export interface Methodes {
   ecrire: { args: [ecritures: Ecriture[], contexte: ContexteEcriture]; valeur: ResultatEcriture };
   etat: { args: []; valeur: EtatBase };
   quitter: { args: []; valeur: null };
+  connecter: { args: [acces: AccesSynchro]; valeur: EtatDeConnexion };
+  deconnecter: { args: []; valeur: null };
 }
 
 export type Methode = keyof Methodes;
@@ -80,7 +149,10 @@ export type Pousse =
   | { pousse: 'resultat'; observation: number; resultat: Ligne[] | LotEnAttente[] }
   | { pousse: 'resultat'; observation: number; erreur: string }
   | { pousse: 'etat'; etat: EtatBase }
-  | { pousse: 'persistance' };
+  | { pousse: 'persistance' }
+  | { pousse: 'envoi'; envoi: IssueDEnvoi }
+  | { pousse: 'connexion'; connexion: EtatDeConnexion }
+  | { pousse: 'sessionTerminee' };
 
 export type MessageDuTravailleur = Reponse | Pousse;
 
