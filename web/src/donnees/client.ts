@@ -12,8 +12,12 @@ import {
   type MessageDuTravailleur,
   type Methode,
   type Methodes,
+  type Pousse,
   verrouDuFichier,
 } from './protocole';
+
+/** The pushes of the synchronisation. */
+export type PousseDeSynchro = Extract<Pousse, { pousse: 'envoi' | 'connexion' | 'sessionTerminee' }>;
 
 /** A request the worker could not carry out (a programming error or a failed input/output). */
 export class ErreurDeLaBase extends Error {
@@ -28,6 +32,8 @@ export interface ConnexionBase {
   /** The pending lots at once, then after each change of the queue; the returned function stops. */
   observerEnvois(surResultat: (lots: LotEnAttente[]) => void, surErreur: (erreur: string) => void): () => void;
   surEtat(ecouteur: (etat: EtatBase) => void): () => void;
+  /** The synchronisation's reports: upload outcomes, the connection's state, the end of the session. */
+  surSynchro(ecouteur: (pousse: PousseDeSynchro) => void): () => void;
 }
 
 export function genreDeCettePage(): GenreDeTravailleur {
@@ -68,6 +74,7 @@ export function connecterLaBase(fichier: string, genre: GenreDeTravailleur = gen
   const enAttente = new Map<number, { reussir: (valeur: unknown) => void; echouer: (erreur: Error) => void }>();
   const observations = new Map<number, { surResultat: (resultat: never) => void; surErreur: (erreur: string) => void }>();
   const ecouteursDEtat = new Set<(etat: EtatBase) => void>();
+  const ecouteursDeSynchro = new Set<(pousse: PousseDeSynchro) => void>();
 
   const recevoir = (message: MessageDuTravailleur) => {
     if ('id' in message) {
@@ -84,6 +91,8 @@ export function connecterLaBase(fichier: string, genre: GenreDeTravailleur = gen
     } else if (message.pousse === 'persistance') {
       // Storage kept for good where the browser agrees; a refusal changes nothing.
       navigator.storage?.persist?.().catch(() => false);
+    } else {
+      for (const ecouteur of ecouteursDeSynchro) ecouteur(message);
     }
   };
   const tomber = () => {
@@ -127,6 +136,10 @@ export function connecterLaBase(fichier: string, genre: GenreDeTravailleur = gen
     surEtat: (ecouteur) => {
       ecouteursDEtat.add(ecouteur);
       return () => ecouteursDEtat.delete(ecouteur);
+    },
+    surSynchro: (ecouteur) => {
+      ecouteursDeSynchro.add(ecouteur);
+      return () => ecouteursDeSynchro.delete(ecouteur);
     },
   };
   if (import.meta.env.MODE === 'essais') {
