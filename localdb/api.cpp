@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "localdb/base.h"
-#include "localdb/schema_moteur.h"
 #include "pont/appel.h"
 #include "socle/resultat.h"
 
@@ -162,7 +161,7 @@ const char* localdb_lots_en_attente(localdb_base* base) {
 }
 
 const char* localdb_tables_des_envois(localdb_base* base) {
-  return repondre(base, [](Base&) { return Json::array({TABLE_FILE, TABLE_SAISIES}); });
+  return repondre(base, [](Base&) { return Json(tablesDesEnvois()); });
 }
 
 const char* localdb_terminer_lot(localdb_base* base, const char* lot) {

@@ -90,4 +90,6 @@ std::int64_t nombreDeLotsEnAttente(Connexion& connexion) {
   return nombre;
 }
 
+std::vector<std::string> tablesDesEnvois() { return {"file_envois", "saisies_locales"}; }
+
 }  // namespace ambrelune::localdb

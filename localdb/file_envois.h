@@ -42,5 +42,7 @@ std::vector<LotEnAttente> lotsEnAttente(Connexion& connexion);
 // queue did not hold it.
 bool terminerLot(Connexion& connexion, std::int64_t lot);
 std::int64_t nombreDeLotsEnAttente(Connexion& connexion);
+// The tables the queue and its entry times live in: what the pending-lots watch reads.
+std::vector<std::string> tablesDesEnvois();
 
 }  // namespace ambrelune::localdb
