@@ -42,11 +42,11 @@ export class BaseDEssai implements BaseLocale {
   };
 
   /** The latest observation with these parameters (and SQL holding that text) answers, even one already stopped. */
-  repondre(parametres: unknown[], lignes: Ligne[], sql = ''): void {
+  repondre(parametres: unknown[], lignes: readonly object[], sql = ''): void {
     const memes = (o: Observation) => o.sql.includes(sql) && JSON.stringify(o.parametres) === JSON.stringify(parametres);
-    const o = this.observations.findLast(memes);
+    const o = [...this.observations].reverse().find(memes);
     if (!o) throw new Error(`aucune requête « ${sql} » avec ${JSON.stringify(parametres)}`);
-    act(() => o.surResultat(lignes));
+    act(() => o.surResultat(lignes as Ligne[]));
   }
   changerLEtat(etat: Partial<EtatSynchro>): void {
     this.courant = { ...this.courant, ...etat };
