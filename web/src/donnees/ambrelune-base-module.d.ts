@@ -15,6 +15,11 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_prochain_lot(base: number): number;
     _localdb_terminer_lot(base: number, lot: number): number;
     _localdb_etat(base: number): number;
+    _localdb_dernier_bon(base: number, emetteur: number): number;
+    _localdb_commencer_descente(base: number): number;
+    _localdb_recevoir(base: number, octets: number, taille: number, maintenant: number): number;
+    _localdb_prochaine_remontee(base: number, emetteur: number): number;
+    _localdb_remontee_repondue(base: number, lot: number, reponse: number): number;
     _miroir_restaurer(fichier: number, taille: number): number;
     _miroir_bloc(fichier: number, index: number): number;
     _miroir_commits_en_attente(): number;

@@ -25,6 +25,34 @@ export interface Moteur {
   /** Takes the lot out of the queue; false when it was not there. */
   terminerLot(lot: string): boolean;
   etat(): EtatBase;
+  /** Of the issuing desk's highest numbered delivery note; null elsewhere or when there is none. */
+  dernierBon(emetteur: boolean): DernierBon | null;
+  /** A new download stream begins: the position to ask from. */
+  commencerDescente(): { depuis: string | null };
+  /** The stream's next bytes, as they came; applies what a checkpoint completes. */
+  recevoir(octets: Uint8Array, maintenant: string): Reception;
+  /** The oldest lot of the queue and the body of its upload, or null. */
+  prochaineRemontee(emetteur: boolean): Remontee | null;
+  /** The server's answer to the upload of that lot: its decision (the lot left the queue), or null (it stays). */
+  remonteeRepondue(lot: string, reponse: string): { accepte: boolean } | null;
+}
+
+export interface DernierBon {
+  annee: number;
+  numero: number;
+}
+
+export interface Reception {
+  /** Changes applied by the checkpoints of these bytes. */
+  changements: number;
+  points: number;
+  /** The stream is broken: close it and connect again. */
+  erreur: string | null;
+}
+
+export interface Remontee {
+  lot: LotEnAttente;
+  corps: unknown;
 }
 
 /**
@@ -109,6 +137,33 @@ export class MoteurWasm implements Moteur {
 
   etat(): EtatBase {
     return this.appeler([], (b) => this.module._localdb_etat(b));
+  }
+
+  dernierBon(emetteur: boolean): DernierBon | null {
+    return this.appeler([], (b) => this.module._localdb_dernier_bon(b, emetteur ? 1 : 0));
+  }
+
+  commencerDescente(): { depuis: string | null } {
+    return this.appeler([], (b) => this.module._localdb_commencer_descente(b));
+  }
+
+  recevoir(octets: Uint8Array, maintenant: string): Reception {
+    const m = this.module;
+    const adresse = m._malloc(Math.max(octets.length, 1));
+    try {
+      m.HEAPU8.set(octets, adresse);
+      return this.appeler([maintenant], (b, instant) => m._localdb_recevoir(b, adresse, octets.length, instant!));
+    } finally {
+      m._free(adresse);
+    }
+  }
+
+  prochaineRemontee(emetteur: boolean): Remontee | null {
+    return this.appeler([], (b) => this.module._localdb_prochaine_remontee(b, emetteur ? 1 : 0));
+  }
+
+  remonteeRepondue(lot: string, reponse: string): { accepte: boolean } | null {
+    return this.appeler([lot, reponse], (b, l, r) => this.module._localdb_remontee_repondue(b, l!, r!));
   }
 
   private appeler<T>(textes: string[], fonction: (base: number, ...textes: Array<number | undefined>) => number): T {

@@ -62,6 +62,21 @@ class FauxMoteur implements Moteur {
   etat(): EtatBase {
     return { premiereDescenteFaite: false, aJourLe: null, position: null, dernierLotDecide: 0, lotsEnAttente: this.lots };
   }
+  dernierBon() {
+    return null;
+  }
+  commencerDescente() {
+    return { depuis: null };
+  }
+  recevoir() {
+    return { changements: 0, points: 0, erreur: null };
+  }
+  prochaineRemontee() {
+    return null;
+  }
+  remonteeRepondue() {
+    return null;
+  }
 }
 
 /** A page's port: what the worker sent it. */

@@ -6,6 +6,7 @@ import { type Observation, Observations } from './observations';
 import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
 import type { Demande, EtatBase, LotEnAttente, Methodes, MessageDuTravailleur, Pousse } from './protocole';
+import { Synchronisation } from './synchronisation';
 
 export interface PortDePage {
   postMessage(message: MessageDuTravailleur): void;
@@ -24,6 +25,10 @@ export class Service {
   /** Each page, with its observations by the number it gave them. */
   private readonly pages = new Map<PortDePage, Map<number, Observation>>();
   private dernierEtat = '';
+  private readonly synchronisation = new Synchronisation<PortDePage>(
+    (tache) => this.executer(tache),
+    (pousse) => this.diffuser(pousse),
+  );
 
   constructor(private readonly ouvrirLaBase: (fichier: string) => Promise<BaseOuverte>) {}
 
@@ -91,13 +96,20 @@ export class Service {
     ecrire: async (_port, ecritures, contexte) => {
       const resultat = this.moteur().ecrire(ecritures, contexte);
       await this.apresCommit();
+      if ('lot' in resultat && resultat.lot !== null) this.synchronisation.lotEcrit();
       return resultat;
     },
     etat: () => this.moteur().etat(),
     quitter: (port) => {
       for (const o of this.pages.get(port)?.values() ?? []) this.observations.retirer(o);
       this.pages.delete(port);
+      this.synchronisation.deconnecter(port);
     },
+    connecter: (port, acces) => {
+      this.moteur();
+      return this.synchronisation.connecter(port, acces);
+    },
+    deconnecter: (port) => this.synchronisation.deconnecter(port),
   };
 
   private moteur(): Moteur {
@@ -151,6 +163,10 @@ export class Service {
     const texte = JSON.stringify(etat);
     if (texte === this.dernierEtat) return;
     this.dernierEtat = texte;
-    for (const port of this.pages.keys()) port.postMessage({ pousse: 'etat', etat });
+    this.diffuser({ pousse: 'etat', etat });
+  }
+
+  private diffuser(pousse: Pousse): void {
+    for (const port of this.pages.keys()) port.postMessage(pousse);
   }
 }
