@@ -103,7 +103,7 @@ TEST_F(CadreSurLeReseau, TheApplicationAnswersEveryNavigationOutsideTheApi) {
   EXPECT_EQ(client().Get("/assets/a.css")->get_header_value("Content-Type"), "text/css; charset=utf-8");
   EXPECT_EQ(client().Get("/marketeur/bons-de-livraison?page=2")->body, "<html>");
   EXPECT_EQ(client().Get("/")->body, "<html>");
-  EXPECT_EQ(client().Get("/synchro/flux")->status, 404);
+  EXPECT_EQ(client().Get("/synchro/ailleurs")->status, 404);
 }
 
 TEST_F(CadreSurLeReseau, TheHostTheBearerAndTheVersionReachTheApi) {

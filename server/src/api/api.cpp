@@ -37,8 +37,10 @@ bool correspond(std::string_view modele, std::string_view chemin, std::string_vi
   }
 }
 
-Api::Api(Services services) : services_(services) {
-  for (auto& groupe : {routesAuth(services_), routesUtilisateurs(services_), routesRemontee(services_)}) {
+Api::Api(Services services) : services_(std::move(services)) {
+  if (!services_.diffusion) services_.diffusion = std::make_shared<Diffusion>();
+  for (auto& groupe :
+       {routesAuth(services_), routesUtilisateurs(services_), routesRemontee(services_), routesSynchro(services_)}) {
     for (const Route& route : groupe) {
       for (const Route& deja : routes_) {
         if (deja.methode == route.methode && deja.chemin == route.chemin) {

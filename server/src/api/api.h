@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "horloge.h"
 #include "http/echange.h"
 #include "stockage/annuaire.h"
+#include "synchro/diffusion.h"
 
 namespace ambrelune::serveur {
 
@@ -23,6 +25,7 @@ struct Services {
   Annuaire& annuaire;
   const Horloge& horloge;
   MotsDePasse& motsDePasse;
+  std::shared_ptr<Diffusion> diffusion;  // none: the default settings of the sync streams
 };
 
 using Traitement = std::function<Reponse(const Requete&, BaseSociete&)>;
@@ -42,6 +45,7 @@ struct Route {
 std::vector<Route> routesAuth(Services& services);
 std::vector<Route> routesUtilisateurs(Services& services);
 std::vector<Route> routesRemontee(Services& services);
+std::vector<Route> routesSynchro(Services& services);
 
 class Api {
  public:
@@ -55,6 +59,11 @@ class Api {
   // POST on a path with a parameter reaches traiter() through the frame's answer to unknown paths.
   std::vector<std::string> cheminsAvecCorps() const;
   Reponse traiter(const Requete& requete);
+
+  // The most sync streams open at once, which the HTTP frame's worker pool must exceed.
+  std::size_t fluxAuPlus() const { return services_.diffusion->reglages().auPlus; }
+  // Ends the open sync streams, and those opened later, at their next turn.
+  void arreterLesFlux() { services_.diffusion->arreter(); }
 
  private:
   Services services_;

@@ -37,14 +37,20 @@ Json sessionEnJson(const Json& abonne, const Json& utilisateur, const Json& appa
   };
 }
 
+std::optional<Json> compteActif(Connexion& connexion, const SessionDuJeton& session) {
+  auto utilisateur = lireLigne(connexion, "utilisateurs", session.utilisateurId);
+  if (!utilisateur || !drapeau(*utilisateur, "actif")) return std::nullopt;
+  return utilisateur;
+}
+
 std::optional<Appelant> authentifier(Connexion& connexion, const Requete& requete, Instant maintenant) {
   if (!requete.autorisation) return std::nullopt;
   auto jeton = jetonDeLEntete(*requete.autorisation);
   if (!jeton) return std::nullopt;
   auto session = sessionDuJeton(connexion, *jeton, maintenant);
   if (!session) return std::nullopt;
-  auto utilisateur = lireLigne(connexion, "utilisateurs", session->utilisateurId);
-  if (!utilisateur || !drapeau(*utilisateur, "actif")) return std::nullopt;
+  auto utilisateur = compteActif(connexion, *session);
+  if (!utilisateur) return std::nullopt;
   return Appelant{std::move(*jeton), std::move(*session), std::move(*utilisateur)};
 }
 

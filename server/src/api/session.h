@@ -27,6 +27,9 @@ struct Appelant {
   Json utilisateur;  // its `utilisateurs` row
 };
 
+// The `utilisateurs` row of the session's account when it is active, or none.
+std::optional<Json> compteActif(Connexion& connexion, const SessionDuJeton& session);
+
 // The caller of a request with a valid bearer token whose account is active, or none (answer 401).
 std::optional<Appelant> authentifier(Connexion& connexion, const Requete& requete, Instant maintenant);
 

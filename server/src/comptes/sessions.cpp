@@ -49,10 +49,14 @@ JetonRemis ouvrirSession(Connexion& connexion, std::string_view utilisateurId, s
 }
 
 std::optional<SessionDuJeton> sessionDuJeton(Connexion& connexion, std::string_view jeton, Instant maintenant) {
+  return sessionDeLEmpreinte(connexion, empreinteDuJeton(jeton), maintenant);
+}
+
+std::optional<SessionDuJeton> sessionDeLEmpreinte(Connexion& connexion, std::string_view empreinte, Instant maintenant) {
   Instruction lecture(connexion,
                       "SELECT empreinte, utilisateur_id, appareil_id FROM serveur_sessions "
                       "WHERE empreinte = ? AND expire_ms > ?");
-  lecture.lier(1, empreinteDuJeton(jeton)).lier(2, enMillisecondes(maintenant));
+  lecture.lier(1, empreinte).lier(2, enMillisecondes(maintenant));
   if (!lecture.avancer()) return std::nullopt;
   return SessionDuJeton{*lecture.texte(0), *lecture.texte(1), *lecture.texte(2)};
 }

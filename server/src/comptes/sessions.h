@@ -36,6 +36,8 @@ JetonRemis ouvrirSession(Connexion& connexion, std::string_view utilisateurId, s
                          Instant maintenant);
 // The session of a token, unless unknown or expired at `maintenant`.
 std::optional<SessionDuJeton> sessionDuJeton(Connexion& connexion, std::string_view jeton, Instant maintenant);
+// The same, from the token's hash.
+std::optional<SessionDuJeton> sessionDeLEmpreinte(Connexion& connexion, std::string_view empreinte, Instant maintenant);
 // Pushes the expiry back by DUREE_DE_SESSION from `maintenant`, and answers the new expiry.
 Instant prolongerSession(Connexion& connexion, const SessionDuJeton& session, Instant maintenant);
 void fermerSession(Connexion& connexion, const SessionDuJeton& session);

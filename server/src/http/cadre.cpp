@@ -63,12 +63,22 @@ struct Cadre::Interne {
 
   static void repondre(const Reponse& reponse, httplib::Response& res) {
     res.status = reponse.statut;
-    if (!reponse.typeDeContenu.empty()) res.set_content(reponse.corps, reponse.typeDeContenu.c_str());
+    if (reponse.suite) {
+      // Never an empty write: the library takes one for the end of the body.
+      res.set_chunked_content_provider(reponse.typeDeContenu, [suite = reponse.suite](std::size_t, httplib::DataSink& sink) {
+        const bool encore = suite->continuer(
+            [&sink](std::string_view octets) { return octets.empty() || sink.write(octets.data(), octets.size()); });
+        if (!encore && sink.is_writable()) sink.done();
+        return encore || sink.is_writable();
+      });
+    } else if (!reponse.typeDeContenu.empty()) {
+      res.set_content(reponse.corps, reponse.typeDeContenu.c_str());
+    }
   }
 
   Reponse traiterParLApi(const httplib::Request& req) const {
     Requete requete{req.method, req.path, req.get_header_value("Host"), entete(req, std::string(socle::ENTETE_DE_VERSION).c_str()),
-                    entete(req, "Authorization"), req.body};
+                    entete(req, "Authorization"), req.body, {req.params.begin(), req.params.end()}};
     return api.traiter(requete);
   }
 
@@ -97,6 +107,7 @@ Cadre::Cadre(Api& api, ReglagesDuCadre reglages) : interne_(new Interne{api, std
   Interne& i = *interne_;
   if (i.reglages.web) i.web.emplace(*i.reglages.web);
   const std::size_t fils = i.reglages.fils;
+  if (i.api.fluxAuPlus() >= fils) throw std::logic_error("les flux de synchronisation prendraient tous les fils");
   i.serveur.new_task_queue = [fils] { return new httplib::ThreadPool(fils); };
   i.serveur.set_payload_max_length(i.reglages.corpsMax);
   i.serveur.set_tcp_nodelay(true);  // an answer leaves at once, not after the client's delayed acknowledgement
@@ -139,6 +150,9 @@ int Cadre::lier() {
 
 void Cadre::servir() { interne_->serveur.listen_after_bind(); }
 
-void Cadre::arreter() { interne_->serveur.stop(); }
+void Cadre::arreter() {
+  interne_->api.arreterLesFlux();
+  interne_->serveur.stop();
+}
 
 }  // namespace ambrelune::serveur

@@ -4,6 +4,14 @@
 
 namespace ambrelune::serveur {
 
+std::vector<std::string_view> valeursDuParametre(const Requete& requete, std::string_view nom) {
+  std::vector<std::string_view> valeurs;
+  for (const auto& [cle, valeur] : requete.parametres) {
+    if (cle == nom) valeurs.push_back(valeur);
+  }
+  return valeurs;
+}
+
 Reponse reponseJson(int statut, const Json& corps) {
   Reponse reponse;
   reponse.statut = statut;

@@ -2,9 +2,13 @@
 // and give a Reponse, so that they are tested in process without a socket.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "socle/json.h"
 
@@ -20,12 +24,26 @@ struct Requete {
   std::optional<std::string> version;       // X-Ambrelune-Version, as sent
   std::optional<std::string> autorisation;  // Authorization, as sent
   std::string corps;
+  std::vector<std::pair<std::string, std::string>> parametres;  // of the query, decoded, in order
+};
+
+// The values given to the query's parameter `nom`, in order.
+std::vector<std::string_view> valeursDuParametre(const Requete& requete, std::string_view nom);
+
+// An answer that goes on after its handler returned (the sync stream, chunked): the frame calls
+// `continuer` again and again, each time with the way to send bytes (false once the client is gone),
+// until it answers false, or the server stops.
+class Suite {
+ public:
+  virtual ~Suite() = default;
+  virtual bool continuer(const std::function<bool(std::string_view)>& envoyer) = 0;
 };
 
 struct Reponse {
   int statut = 200;
   std::string typeDeContenu = "application/json; charset=utf-8";
   std::string corps;
+  std::shared_ptr<Suite> suite;  // when set, the body is what it sends, and `corps` is unused
 };
 
 Reponse reponseJson(int statut, const Json& corps);

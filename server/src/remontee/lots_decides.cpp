@@ -1,9 +1,11 @@
 #include "remontee/lots_decides.h"
 
+#include "decimal.h"
 #include "empreinte.h"
 #include "pont/appel.h"
 
 namespace ambrelune::serveur {
+
 
 std::string empreinteDesEcritures(const std::vector<socle::Ecriture>& ecritures) {
   Json liste = Json::array();
@@ -31,6 +33,21 @@ void noterLaDecision(Connexion& connexion, std::string_view appareilId, std::str
       .lier(4, std::int64_t{accepte ? 1 : 0})
       .lier(5, instant)
       .executer();
+  if (const auto numero = entierDecimal(lotId)) {
+    Instruction(connexion,
+                "INSERT INTO serveur_points_d_ecriture (appareil_id, dernier_lot_decide) VALUES (?, ?) "
+                "ON CONFLICT (appareil_id) DO UPDATE SET "
+                "dernier_lot_decide = max(dernier_lot_decide, excluded.dernier_lot_decide)")
+        .lier(1, appareilId)
+        .lier(2, *numero)
+        .executer();
+  }
+}
+
+std::int64_t dernierLotDecide(Connexion& connexion, std::string_view appareilId) {
+  Instruction lecture(connexion, "SELECT dernier_lot_decide FROM serveur_points_d_ecriture WHERE appareil_id = ?");
+  lecture.lier(1, appareilId);
+  return lecture.avancer() ? lecture.entier(0) : 0;
 }
 
 }  // namespace ambrelune::serveur

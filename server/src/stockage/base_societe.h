@@ -1,7 +1,8 @@
 // One company's SQLite file. Writes go one at a time through the one writer connection (a mutex, then
 // BEGIN IMMEDIATE), reads through connections of their own, so that with WAL they run beside a write
 // and see one snapshot each. Every connection sees the national tables of the shared file, attached
-// read-only as `nationale` (unqualified names find them: the company file holds none).
+// read-only as `nationale` (unqualified names find them: the company file holds none). Each commit is
+// announced to the sync streams waiting on `annonces()`.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "stockage/annonces.h"
 #include "stockage/sqlite.h"
 
 namespace ambrelune::serveur {
@@ -27,9 +29,11 @@ class BaseSociete {
     if constexpr (std::is_void_v<decltype(f(*ecrivain_))>) {
       f(*ecrivain_);
       transaction.valider();
+      annonces_.annoncer();
     } else {
       auto resultat = f(*ecrivain_);
       transaction.valider();
+      annonces_.annoncer();
       return resultat;
     }
   }
@@ -49,6 +53,8 @@ class BaseSociete {
     }
   }
 
+  Annonces& annonces() { return annonces_; }
+
  private:
   struct Emprunt {
     explicit Emprunt(BaseSociete& base);
@@ -65,6 +71,7 @@ class BaseSociete {
   std::unique_ptr<Connexion> ecrivain_;
   std::mutex lecteurs_;
   std::vector<std::unique_ptr<Connexion>> libres_;
+  Annonces annonces_;
 };
 
 // Opens a file in WAL mode with full synchronisation: an accepted answer survives a power cut.

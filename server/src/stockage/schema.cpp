@@ -1,5 +1,6 @@
 #include "stockage/schema.h"
 
+#include "socle/catalogue.h"
 #include "socle/schema.h"
 
 namespace ambrelune::serveur {
@@ -12,6 +13,13 @@ CREATE TABLE IF NOT EXISTS serveur_sequence (
   derniere_version INTEGER NOT NULL
 );
 INSERT OR IGNORE INTO serveur_sequence (id, derniere_version) VALUES (1, 0);
+CREATE TABLE IF NOT EXISTS serveur_suppressions (
+  table_cible TEXT NOT NULL,
+  ligne_id TEXT NOT NULL,
+  version INTEGER NOT NULL,
+  PRIMARY KEY (table_cible, ligne_id)
+);
+CREATE INDEX IF NOT EXISTS serveur_suppressions_version ON serveur_suppressions (version);
 )sql";
 
 constexpr const char* TABLES_DU_SERVEUR = R"sql(
@@ -41,19 +49,32 @@ CREATE TABLE IF NOT EXISTS serveur_lots_decides (
   decide_le TEXT NOT NULL,
   PRIMARY KEY (appareil_id, lot_id, empreinte)
 );
-CREATE TABLE IF NOT EXISTS serveur_suppressions (
-  table_cible TEXT NOT NULL,
-  ligne_id TEXT NOT NULL,
-  version INTEGER NOT NULL,
-  PRIMARY KEY (table_cible, ligne_id)
+CREATE TABLE IF NOT EXISTS serveur_points_d_ecriture (
+  appareil_id TEXT PRIMARY KEY,
+  dernier_lot_decide INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS serveur_jetons_synchro (
+  empreinte TEXT PRIMARY KEY,
+  session TEXT NOT NULL,
+  expire_ms INTEGER NOT NULL
 );
 )sql";
+
+// The sync stream reads each table's changes after a position in the order of `version`.
+void indexerLesVersions(Connexion& connexion, socle::Portee portee) {
+  for (const socle::TableSynchronisee& table : socle::CATALOGUE) {
+    if (table.portee != portee) continue;
+    connexion.executer("CREATE INDEX IF NOT EXISTS " + identifiant(std::string(table.nom) + "_version") + " ON " +
+                       identifiant(table.nom) + " (version)");
+  }
+}
 
 }  // namespace
 
 void preparerFichierSociete(Connexion& connexion) {
   Transaction transaction(connexion, "BEGIN IMMEDIATE");
   for (const std::string& instruction : socle::schemaServeur(socle::Portee::abonne)) connexion.executer(instruction);
+  indexerLesVersions(connexion, socle::Portee::abonne);
   connexion.executer(SEQUENCE);
   connexion.executer(TABLES_DU_SERVEUR);
   transaction.valider();
@@ -62,6 +83,7 @@ void preparerFichierSociete(Connexion& connexion) {
 void preparerFichierNational(Connexion& connexion) {
   Transaction transaction(connexion, "BEGIN IMMEDIATE");
   for (const std::string& instruction : socle::schemaServeur(socle::Portee::nationale)) connexion.executer(instruction);
+  indexerLesVersions(connexion, socle::Portee::nationale);
   connexion.executer(SEQUENCE);
   transaction.valider();
 }

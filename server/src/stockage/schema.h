@@ -1,8 +1,9 @@
 // What the server's files hold. A company file: the company tables of the catalogue, each with the
 // server's `recu_le`, `modifie_le` and `version`, and beside them the server's own tables (prefix
 // `serveur_`: password hashes, sessions, failed sign-ins, the change sequence, the tombstones of
-// deleted rows, the lots decided per device), which no device ever sees. The national file: the
-// national tables and its own change sequence.
+// deleted rows, the lots decided per device and each device's write checkpoint, the download
+// credentials), which no device ever sees. The national file: the national tables, its own change
+// sequence and tombstones. Every synchronised table is indexed on `version`.
 #pragma once
 
 #include "stockage/sqlite.h"

@@ -1,0 +1,62 @@
+#include "synchro/flux.h"
+
+#include <algorithm>
+
+#include "remontee/lots_decides.h"
+#include "synchro/jetons_de_synchro.h"
+#include "synchro/journal_des_changements.h"
+
+namespace ambrelune::serveur {
+
+namespace {
+
+constexpr std::string_view VEILLE = "{\"type\":\"veille\"}\n";
+
+}  // namespace
+
+Flux::Flux(BaseSociete& base, const Horloge& horloge, std::unique_ptr<Diffusion::Place> place,
+           std::shared_ptr<Diffusion> diffusion, SessionDuJeton session, std::optional<Position> depuis)
+    : base_(base),
+      horloge_(horloge),
+      place_(std::move(place)),
+      diffusion_(std::move(diffusion)),
+      session_(std::move(session)),
+      position_(depuis),
+      derniereEmission_(std::chrono::steady_clock::now()) {}
+
+bool Flux::continuer(const std::function<bool(std::string_view)>& envoyer) {
+  const ReglagesDuFlux& reglages = diffusion_->reglages();
+  if (premierTourFait_) {
+    const auto avantLaVeille = std::chrono::duration_cast<std::chrono::milliseconds>(
+        reglages.veille - (std::chrono::steady_clock::now() - derniereEmission_));
+    base_.annonces().attendre(vu_, std::clamp(avantLaVeille, std::chrono::milliseconds(0), reglages.relance));
+  }
+  if (diffusion_->arretee()) return false;
+  const Tour tour = lireEtEnvoyer(envoyer);
+  if (tour == Tour::fini) return false;
+  const auto maintenant = std::chrono::steady_clock::now();
+  if (tour == Tour::rien && maintenant - derniereEmission_ >= reglages.veille) {
+    if (!envoyer(VEILLE)) return false;
+  } else if (tour == Tour::rien) {
+    return true;
+  }
+  derniereEmission_ = maintenant;
+  return true;
+}
+
+Flux::Tour Flux::lireEtEnvoyer(const std::function<bool(std::string_view)>& envoyer) {
+  vu_ = base_.annonces().compte();  // a commit after this point wakes the next wait
+  return base_.lire([&](Connexion& c) {
+    if (!sessionTenue(c, session_, horloge_.maintenant())) return Tour::fini;
+    const Position jusqua = positionActuelle(c);
+    const std::int64_t dernierLotDecide = serveur::dernierLotDecide(c, session_.appareilId);
+    if (premierTourFait_ && jusqua == position_ && dernierLotDecide == dernierLotDecide_) return Tour::rien;
+    if (!envoyerLesChangements(c, position_, jusqua, dernierLotDecide, envoyer)) return Tour::fini;
+    premierTourFait_ = true;
+    position_ = jusqua;
+    dernierLotDecide_ = dernierLotDecide;
+    return Tour::envoye;
+  });
+}
+
+}  // namespace ambrelune::serveur

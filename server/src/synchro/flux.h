@@ -1,0 +1,46 @@
+// One device's sync stream, after its first answer: every change after its position and a checkpoint,
+// then, for as long as it reads, each later commit's changes and a checkpoint, and a keep-alive line
+// when nothing was sent for a while. Between two turns it holds no read transaction: it waits for the
+// company's next commit (or its own delay) and reads one snapshot then. It ends when the client is
+// gone (a send that fails, after the frame's write timeout for a client that stopped reading), when
+// its session ends, or when the server stops.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "comptes/sessions.h"
+#include "horloge.h"
+#include "http/echange.h"
+#include "stockage/base_societe.h"
+#include "synchro/diffusion.h"
+#include "synchro/position.h"
+
+namespace ambrelune::serveur {
+
+class Flux final : public Suite {
+ public:
+  Flux(BaseSociete& base, const Horloge& horloge, std::unique_ptr<Diffusion::Place> place,
+       std::shared_ptr<Diffusion> diffusion, SessionDuJeton session, std::optional<Position> depuis);
+
+  bool continuer(const std::function<bool(std::string_view)>& envoyer) override;
+
+ private:
+  enum class Tour { fini, rien, envoye };
+  Tour lireEtEnvoyer(const std::function<bool(std::string_view)>& envoyer);
+
+  BaseSociete& base_;
+  const Horloge& horloge_;
+  std::unique_ptr<Diffusion::Place> place_;
+  std::shared_ptr<Diffusion> diffusion_;
+  SessionDuJeton session_;
+  std::optional<Position> position_;  // of the last checkpoint sent, or the one asked from
+  std::int64_t dernierLotDecide_ = 0;
+  bool premierTourFait_ = false;
+  std::uint64_t vu_ = 0;  // commits announced when the last snapshot was taken
+  std::chrono::steady_clock::time_point derniereEmission_;
+};
+
+}  // namespace ambrelune::serveur

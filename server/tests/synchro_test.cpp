@@ -1,0 +1,338 @@
+// The download credential and the sync stream, in process: the stream's turns are driven by hand and
+// what it sends is collected, line by line.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <thread>
+
+#include "http/cadre.h"
+#include "societe_de_test.h"
+#include "stockage/lignes.h"
+
+namespace ambrelune::serveur {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* CLIENT = "5f0c6a8e-2d4b-4c1e-9a7f-3b2e1d0c9f8a";
+
+// The lines a stream sent, each parsed.
+struct Reception {
+  std::vector<Json> lignes;
+  bool ouvert = true;  // false once the client is gone
+  std::function<bool(std::string_view)> envoyer() {
+    return [this](std::string_view octets) {
+      if (!ouvert) return false;
+      std::size_t debut = 0;
+      for (std::size_t fin; (fin = octets.find('\n', debut)) != std::string_view::npos; debut = fin + 1) {
+        lignes.push_back(Json::parse(octets.substr(debut, fin - debut)));
+      }
+      EXPECT_EQ(debut, octets.size()) << "un envoi finit au milieu d'une ligne";
+      return true;
+    };
+  }
+  std::vector<std::string> types() const {
+    std::vector<std::string> t;
+    for (const Json& l : lignes) t.push_back(l["type"]);
+    return t;
+  }
+};
+
+class Synchro : public ::testing::Test {
+ protected:
+  explicit Synchro(ReglagesDuFlux reglages = {1h, 1ms, 6, 4, 2})
+      : diffusion(std::make_shared<Diffusion>(reglages)),
+        api({s.annuaire, s.horloge, motsDePasseDesTests(), diffusion}),
+        jetonDeSession(jetonDe(api)) {}
+
+  std::string jetonDe(Api& avec) {
+    Requete r{"POST", "/api/auth/connexion", "keroval.localhost", "0.1.1", std::nullopt,
+              Json{{"telephone", TELEPHONE},
+                   {"motDePasse", MOT_DE_PASSE},
+                   {"appareil", {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}}}}
+                  .dump()};
+    return corpsDe(avec.traiter(r))["jeton"];
+  }
+
+  Reponse appeler(const std::string& methode, const std::string& chemin, const std::string& corps,
+                  const std::optional<std::string>& autorisation,
+                  std::vector<std::pair<std::string, std::string>> parametres = {}) {
+    return api.traiter(
+        {methode, chemin, "keroval.localhost", "0.1.1", autorisation, corps, std::move(parametres)});
+  }
+
+  Reponse demanderUnJeton(const std::string& corps = R"({"dernierBon":null})") {
+    return appeler("POST", "/api/sync/jeton", corps, "Bearer " + jetonDeSession);
+  }
+
+  std::string jetonDeSynchro() { return corpsDe(demanderUnJeton())["jeton"]; }
+
+  Reponse ouvrir(const std::string& jeton, std::vector<std::pair<std::string, std::string>> parametres = {}) {
+    return appeler("GET", "/synchro/flux", "", "Bearer " + jeton, std::move(parametres));
+  }
+
+  std::shared_ptr<Suite> flux(std::vector<std::pair<std::string, std::string>> parametres = {}) {
+    Reponse r = ouvrir(jetonDeSynchro(), std::move(parametres));
+    EXPECT_EQ(r.statut, 200) << r.corps;
+    EXPECT_EQ(r.typeDeContenu, "application/x-ndjson");
+    return r.suite;
+  }
+
+  bool remonter(const std::string& lot, const Json& ecriture) {
+    const Json corps = {{"lots", Json::array({{{"id", lot}, {"ecritures", Json::array({ecriture})}}})},
+                        {"dernierBon", nullptr}};
+    const Reponse r = appeler("POST", "/api/sync/remontee", corps.dump(), "Bearer " + jetonDeSession);
+    return corpsDe(r)["resultats"][0]["accepte"];
+  }
+
+  Json nouveauClient(const std::string& id, const char* nom) {
+    return {{"table", "clients"},
+            {"operation", "PUT"},
+            {"id", id},
+            {"donnees",
+             {{"abonne_id", s.abonneId}, {"nom", nom}, {"genre", "station"}, {"actif", 1},
+              {"cree_le", "2026-11-09T09:58:00.000Z"}}}};
+  }
+
+  SocieteDeTest s;
+  std::shared_ptr<Diffusion> diffusion;
+  Api api;
+  std::string jetonDeSession;
+};
+
+TEST_F(Synchro, ACredentialNeedsASessionAndAReadableNote) {
+  struct Cas {
+    const char* nom;
+    std::optional<std::string> autorisation;
+    std::string corps;
+    int statut;
+  };
+  const std::string session = "Bearer " + jetonDeSession;
+  for (const Cas& cas : std::vector<Cas>{
+           {"sans session", std::nullopt, R"({"dernierBon":null})", 401},
+           {"jeton inconnu", "Bearer " + std::string(43, 'a'), R"({"dernierBon":null})", 401},
+           {"corps illisible", session, "[]", 400},
+           {"bon illisible", session, R"({"dernierBon":{"annee":"2026","numero":3}})", 400},
+           {"sans bon", session, R"({"dernierBon":null})", 200},
+           {"bon du poste émetteur", session, R"({"dernierBon":{"annee":2026,"numero":41}})", 200},
+       }) {
+    const Reponse r = appeler("POST", "/api/sync/jeton", cas.corps, cas.autorisation);
+    EXPECT_EQ(r.statut, cas.statut) << cas.nom << " : " << r.corps;
+  }
+  const Json appareil = *s.lire([&](Connexion& c) { return lireLigne(c, "appareils", POSTE); });
+  EXPECT_EQ(appareil["dernier_bon_numero"], 41);
+}
+
+TEST_F(Synchro, TheCredentialIsKeptOnlyAsAHashAndLastsAMinute) {
+  const std::string jeton = jetonDeSynchro();
+  const auto enClair = s.lire([&](Connexion& c) {
+    Instruction l(c, "SELECT count(*) FROM serveur_jetons_synchro WHERE empreinte = ?");
+    l.lier(1, jeton).avancer();
+    return l.entier(0);
+  });
+  EXPECT_EQ(enClair, 0);
+  EXPECT_EQ(ouvrir(jeton).statut, 200);
+  s.horloge.avancer(61s);
+  EXPECT_EQ(ouvrir(jeton).statut, 401);
+  EXPECT_EQ(ouvrir(jetonDeSession).statut, 401) << "a session token is not a download credential";
+}
+
+TEST_F(Synchro, AnUnreadablePositionIsRefused) {
+  const std::string jeton = jetonDeSynchro();
+  for (const char* depuis : {"", "12", "12.", ".3", "1.2.3", "-1.0", "1e3.0", "a.b", "1234567890123456.0", " 1.0"}) {
+    EXPECT_EQ(ouvrir(jeton, {{"depuis", depuis}}).statut, 400) << depuis;
+  }
+  EXPECT_EQ(ouvrir(jeton, {{"depuis", "0.0"}, {"depuis", "0.0"}}).statut, 400);
+  EXPECT_EQ(ouvrir(jeton, {{"depuis", "0.0"}}).statut, 200);
+}
+
+TEST_F(Synchro, TheFirstTurnSendsEveryRowThenACheckpoint) {
+  Reception recue;
+  ASSERT_TRUE(flux()->continuer(recue.envoyer()));
+  ASSERT_GE(recue.lignes.size(), 2u);
+  const Json& point = recue.lignes.back();
+  EXPECT_EQ(point["type"], "point");
+  EXPECT_EQ(point["dernierLotDecide"], 0);
+  std::int64_t precedente = 0;
+  bool abonne = false;
+  for (std::size_t i = 0; i + 1 < recue.lignes.size(); ++i) {
+    const Json& ligne = recue.lignes[i];
+    EXPECT_EQ(ligne["type"], "ligne");
+    EXPECT_GT(ligne["version"].get<std::int64_t>(), precedente) << "in the order of the changes";
+    precedente = ligne["version"];
+    abonne = abonne || (ligne["table"] == "abonnes" && ligne["id"] == s.abonneId);
+  }
+  EXPECT_TRUE(abonne);
+  const std::string position = point["position"];
+  EXPECT_EQ(position, std::to_string(precedente) + ".0");
+}
+
+TEST_F(Synchro, LaterTurnsSendEachCommitWithTheWriteCheckpoint) {
+  auto suite = flux();
+  Reception recue;
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  recue.lignes.clear();
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  EXPECT_TRUE(recue.lignes.empty()) << "nothing new, no keep-alive before its time";
+
+  ASSERT_TRUE(remonter("7", nouveauClient(CLIENT, "Station Kaloum")));
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "point"}));
+  EXPECT_EQ(recue.lignes[0]["table"], "clients");
+  EXPECT_EQ(recue.lignes[0]["ligne"]["nom"], "Station Kaloum");
+  EXPECT_EQ(recue.lignes[1]["dernierLotDecide"], 7);
+
+  // A refused lot moves the write checkpoint and sends its refusal.
+  recue.lignes.clear();
+  ASSERT_FALSE(remonter("8", {{"table", "clients"}, {"operation", "PATCH"}, {"id", CLIENT}, {"donnees", {{"actif", true}}}}));
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "point"}));
+  EXPECT_EQ(recue.lignes[0]["table"], "envois_refuses");
+  EXPECT_EQ(recue.lignes[1]["dernierLotDecide"], 8);
+
+  recue.lignes.clear();
+  ASSERT_TRUE(remonter("9", {{"table", "clients"}, {"operation", "DELETE"}, {"id", CLIENT}, {"donnees", nullptr}}));
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  ASSERT_EQ(recue.types(), (std::vector<std::string>{"suppression", "point"}));
+  EXPECT_EQ(recue.lignes[0]["id"], CLIENT);
+}
+
+TEST_F(Synchro, AResumedStreamSendsOnlyWhatCameAfterItsPosition) {
+  Reception premiere;
+  ASSERT_TRUE(flux()->continuer(premiere.envoyer()));
+  const std::string position = premiere.lignes.back()["position"];
+  ASSERT_TRUE(remonter("1", nouveauClient(CLIENT, "Station Kaloum")));
+  ASSERT_TRUE(remonter("2", {{"table", "clients"}, {"operation", "DELETE"}, {"id", CLIENT}, {"donnees", nullptr}}));
+
+  Reception reprise;
+  ASSERT_TRUE(flux({{"depuis", position}})->continuer(reprise.envoyer()));
+  EXPECT_EQ(reprise.types(), (std::vector<std::string>{"suppression", "point"}))
+      << "the row deleted since: its tombstone only";
+  EXPECT_EQ(reprise.lignes.back()["dernierLotDecide"], 2);
+}
+
+class SynchroSansAttente : public Synchro {
+ protected:
+  SynchroSansAttente() : Synchro({0ms, 1ms, 6, 4, 2}) {}
+};
+
+TEST_F(SynchroSansAttente, AnIdleStreamSendsKeepAlives) {
+  auto suite = flux();
+  Reception recue;
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  const std::vector<std::string> types = recue.types();
+  EXPECT_EQ(std::vector<std::string>(types.end() - 3, types.end()), (std::vector<std::string>{"point", "veille", "veille"}));
+}
+
+TEST_F(Synchro, AStreamEndsWithItsSessionOrWhenTheClientIsGone) {
+  auto suite = flux();
+  Reception recue;
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  recue.ouvert = false;
+  ASSERT_TRUE(remonter("1", nouveauClient(CLIENT, "Station Kaloum")));
+  EXPECT_FALSE(suite->continuer(recue.envoyer())) << "the client stopped reading";
+
+  auto autre = flux();
+  Reception deLAutre;
+  ASSERT_TRUE(autre->continuer(deLAutre.envoyer()));
+  ASSERT_EQ(appeler("POST", "/api/auth/deconnexion", "", "Bearer " + jetonDeSession).statut, 204);
+  EXPECT_FALSE(autre->continuer(deLAutre.envoyer())) << "the session ended";
+}
+
+TEST_F(Synchro, OpenStreamsAreCappedPerDeviceAndGiveTheirPlaceBack) {
+  const std::string jeton = jetonDeSynchro();
+  std::vector<Reponse> ouverts;
+  for (int i = 0; i < 2; ++i) ouverts.push_back(ouvrir(jeton));
+  EXPECT_EQ(ouverts.back().statut, 200);
+  EXPECT_EQ(ouvrir(jeton).statut, 503) << "two a device";
+  ouverts.pop_back();
+  EXPECT_EQ(ouvrir(jeton).statut, 200) << "a closed stream gave its place back";
+}
+
+// Over loopback, with a worker pool of four and at most three streams.
+class SynchroSurLeReseau : public Synchro {
+ protected:
+  SynchroSurLeReseau() : Synchro({1h, 20ms, 3, 3, 3}) {
+    ReglagesDuCadre reglages;
+    reglages.port = 0;
+    reglages.fils = 4;
+    cadre = std::make_unique<Cadre>(api, reglages);
+    port = cadre->lier();
+    fil = std::thread([this] { cadre->servir(); });
+  }
+  ~SynchroSurLeReseau() override {
+    for (auto& client : clients) client->stop();
+    for (std::thread& lecteur : lecteurs) lecteur.join();
+    cadre->arreter();
+    fil.join();
+  }
+
+  // Opens a stream read by a thread of its own; answers its status.
+  int ouvrirSurLeReseau(const std::string& jeton) {
+    auto& client = clients.emplace_back(std::make_unique<httplib::Client>("127.0.0.1", port));
+    auto statut = std::make_shared<std::optional<int>>();
+    lecteurs.emplace_back([this, c = client.get(), jeton, statut] {
+      c->Get(
+          "/synchro/flux", {{"Host", "keroval.localhost"}, {"Authorization", "Bearer " + jeton}},
+          [&](const httplib::Response& r) {
+            std::lock_guard verrou(mutex);
+            *statut = r.status;
+            signal.notify_all();
+            return true;
+          },
+          [&](const char* octets, std::size_t taille) {
+            std::lock_guard verrou(mutex);
+            recu.append(octets, taille);
+            signal.notify_all();
+            return true;
+          });
+    });
+    std::unique_lock verrou(mutex);
+    signal.wait(verrou, [&] { return statut->has_value(); });
+    return **statut;
+  }
+
+  // Waits until the streams together received `fois` times `texte`.
+  bool recevoir(std::string_view texte, std::size_t fois) {
+    std::unique_lock verrou(mutex);
+    return signal.wait_for(verrou, 10s, [&] {
+      std::size_t trouves = 0;
+      for (std::size_t i = recu.find(texte); i != std::string::npos; i = recu.find(texte, i + 1)) ++trouves;
+      return trouves >= fois;
+    });
+  }
+
+  std::unique_ptr<Cadre> cadre;
+  int port = 0;
+  std::thread fil;
+  std::vector<std::unique_ptr<httplib::Client>> clients;
+  std::vector<std::thread> lecteurs;
+  std::mutex mutex;
+  std::condition_variable signal;
+  std::string recu;
+};
+
+TEST_F(SynchroSurLeReseau, OpenStreamsLeaveAWorkerForUploadsAndReceiveTheirCommits) {
+  const std::string jeton = jetonDeSynchro();
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(ouvrirSurLeReseau(jeton), 200);
+  EXPECT_EQ(ouvrirSurLeReseau(jeton), 503);
+  ASSERT_TRUE(recevoir("\"type\":\"point\"", 3));
+
+  httplib::Client televerseur("127.0.0.1", port);
+  const Json corps = {{"lots", Json::array({{{"id", "1"}, {"ecritures", Json::array({nouveauClient(CLIENT, "Station Kaloum")})}}})},
+                      {"dernierBon", nullptr}};
+  const auto r = televerseur.Post("/api/sync/remontee",
+                                  {{"Host", "keroval.localhost"}, {"X-Ambrelune-Version", "0.1.1"},
+                                   {"Authorization", "Bearer " + jetonDeSession}},
+                                  corps.dump(), "application/json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->body, R"({"resultats":[{"accepte":true}]})");
+  EXPECT_TRUE(recevoir("Station Kaloum", 3)) << "each open stream pushes the commit";
+  EXPECT_TRUE(recevoir("\"dernierLotDecide\":1", 3));
+}
+
+}  // namespace
+}  // namespace ambrelune::serveur
