@@ -7,6 +7,7 @@
 #include "localdb/base.h"
 #include "pont/appel.h"
 #include "socle/resultat.h"
+#include "socle/suppression.h"
 
 struct localdb_base {
   ambrelune::localdb::Base base;
@@ -42,6 +43,12 @@ std::vector<socle::Ecriture> lireEcritures(const char* texte) {
     ecritures.push_back(std::move(*ecriture));
   }
   return ecritures;
+}
+
+// A name the caller must give.
+std::string_view nom(const char* texte, const char* quoi) {
+  if (texte == nullptr || *texte == '\0') throw std::invalid_argument(std::string(quoi) + " : texte non vide attendu");
+  return texte;
 }
 
 // A lot's number as its text gives it: decimal digits only, of a safe integer.
@@ -174,6 +181,19 @@ const char* localdb_dernier_bon(localdb_base* base, int emetteur) {
 
 const char* localdb_etat(localdb_base* base) {
   return repondre(base, [](Base& b) { return enJson(b.etat()); });
+}
+
+const char* localdb_pourquoi_ne_pas_supprimer(localdb_base* base, const char* table, const char* id) {
+  return repondre(base, [&](Base& b) {
+    const auto phrase = socle::pourquoiNePasSupprimer(b.lecteur(), nom(table, "table"), nom(id, "id"));
+    return phrase ? Json(*phrase) : Json();
+  });
+}
+
+const char* localdb_plan_de_suppression(localdb_base* base, const char* table, const char* id) {
+  return repondre(base, [&](Base& b) {
+    return socle::enJson(socle::planDeSuppression(b.lecteur(), nom(table, "table"), nom(id, "id")));
+  });
 }
 
 const char* localdb_commencer_descente(localdb_base* base) {

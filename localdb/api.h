@@ -44,6 +44,12 @@ const char* localdb_dernier_bon(localdb_base* base, int emetteur);
 /* → {"premiereDescenteFaite","aJourLe","position","dernierLotDecide","lotsEnAttente"}. */
 const char* localdb_etat(localdb_base* base);
 
+/* Deleting the master record `id` of `table`, as the rows of the database stand: → null, or the
+ * sentence a screen shows instead of its delete button. */
+const char* localdb_pourquoi_ne_pas_supprimer(localdb_base* base, const char* table, const char* id);
+/* → {"bloque": that sentence} or {"ecritures": the deletions to write as one lot, the record last}. */
+const char* localdb_plan_de_suppression(localdb_base* base, const char* table, const char* id);
+
 /* A new download stream begins. → {"depuis": the position to ask from, or null}. */
 const char* localdb_commencer_descente(localdb_base* base);
 /* The stream's next bytes; maintenant: the ISO instant. → {"changements","points","erreur"}: with an

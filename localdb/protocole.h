@@ -2,6 +2,15 @@
 // sides are built from. The device's side (reading the stream, building uploads, reading their
 // answers) is implemented here and in `descente.h`; the server's sync stream follows this text.
 //
+// ─── Download credential ─────────────────────────────────────────────────────────────────────────
+//
+//   POST /api/sync/jeton
+//     Authorization: Bearer {the session's token}
+//     {"dernierBon":B}                  B as in an upload (below)
+//
+//   200 {"jeton":J}: J opens the stream of the session's company, account and device, for a minute; it
+//   is asked again at each connection. 401 ends the session; 400: the body is not of that shape.
+//
 // ─── Download stream ─────────────────────────────────────────────────────────────────────────────
 //
 //   GET /synchro/flux                 (first download: everything)
@@ -10,6 +19,7 @@
 //     X-Ambrelune-Version: {VERSION}
 //
 //   401: the credential is unknown, expired, or its session ended (the device asks for another one).
+//   Any other status but 200 (503 when the server holds too many open streams): connect again later.
 //   200: Content-Type application/x-ndjson, a chunked body that stays open. UTF-8 text, one JSON object
 //   per line, each line ended by "\n" and at most LONGUEUR_MAX_DE_LIGNE bytes long without it.
 //
@@ -100,6 +110,7 @@
 
 namespace ambrelune::localdb::protocole {
 
+inline constexpr std::string_view CHEMIN_DU_JETON = "/api/sync/jeton";
 inline constexpr std::string_view CHEMIN_DU_FLUX = "/synchro/flux";
 inline constexpr std::string_view PARAMETRE_DEPUIS = "depuis";
 inline constexpr std::string_view CHEMIN_DE_REMONTEE = "/api/sync/remontee";

@@ -529,6 +529,8 @@ static sqlite3_vfs SYSTEME = {
 
 int miroir_enregistrer(int parDefaut) { return sqlite3_vfs_register(&SYSTEME, parDefaut); }
 
+uint32_t miroir_taille_des_blocs(void) { return MIROIR_BLOC; }
+
 #if SQLITE_OS_OTHER
 /* Built without SQLite's own file systems (WebAssembly): this one is the default. */
 int sqlite3_os_init(void) { return miroir_enregistrer(1); }

@@ -1,10 +1,12 @@
 /* The memory-mirror file system of the local database. SQLite's files live in memory, in blocks of
- * MIROIR_BLOC bytes. When SQLite commits a transaction on a main database file, the blocks that
- * transaction changed and the file's new size are set aside as one commit, in commit order; the caller
- * takes them one by one and stores them (in the browser: one IndexedDB transaction each). Before SQLite
- * opens a file, the caller puts its stored blocks back. A stored copy built by applying every commit in
- * order, each as a whole, is always the database as of one commit. Commits of every main database file
- * share one queue: the caller keeps one database file open.
+ * MIROIR_BLOC bytes (one page of SQLite's default size: a commit stores only the pages it changed;
+ * larger blocks are read back faster at start but make every write store more). When SQLite commits a
+ * transaction on a main database file, the blocks that transaction changed and the file's new size are
+ * set aside as one commit, in commit order; the caller takes them one by one and stores them (in the
+ * browser: one IndexedDB transaction each). Before SQLite opens a file, the caller puts its stored
+ * blocks back. A stored copy built by applying every commit in order, each as a whole, is always the
+ * database as of one commit. Commits of every main database file share one queue: the caller keeps one
+ * database file open.
  *
  * Expects one thread and one owner per file: no lock is shared with another process (the browser's
  * worker holds a Web Lock per file). Blocks handed out by the commit functions stay valid until that
@@ -23,6 +25,8 @@ extern "C" {
 
 /* Registers the file system under MIROIR_NOM, as SQLite's default when `parDefaut` is not 0. */
 int miroir_enregistrer(int parDefaut);
+/* MIROIR_BLOC, for the caller that stores the blocks. */
+uint32_t miroir_taille_des_blocs(void);
 
 /* Putting a stored file back, before it is opened: the file is (re)created empty with that size, then
  * each stored block is copied to the address miroir_bloc gives (MIROIR_BLOC bytes, zeros until then).

@@ -10,13 +10,17 @@
 namespace ambrelune::localdb {
 namespace {
 
+const char* const CONTEXTE =
+    R"({"abonneId":"a1","utilisateurId":"u1","appareilId":null,"emetteur":true,"maintenant":"2026-03-02T08:00:00.000Z"})";
+
+std::unique_ptr<localdb_base, decltype(&localdb_fermer)> ouvrirPourEssai() {
+  return {ouvrirAvec(essai::fichierDEssai(), essai::rejouerPourEssai), &localdb_fermer};
+}
+
 TEST(InterfaceC, AnswersEveryCallInJsonWithRefusalsAsValuesAndFailuresAsErrors) {
-  std::unique_ptr<localdb_base, decltype(&localdb_fermer)> base(
-      ouvrirAvec(essai::fichierDEssai(), essai::rejouerPourEssai), &localdb_fermer);
+  const auto base = ouvrirPourEssai();
   ASSERT_NE(base, nullptr);
   localdb_base* b = base.get();
-  const char* contexte =
-      R"({"abonneId":"a1","utilisateurId":"u1","appareilId":null,"emetteur":true,"maintenant":"2026-03-02T08:00:00.000Z"})";
   const std::string flux = R"({"type":"ligne","table":"clients","id":"c9","version":3,"ligne":{"nom":"Boké"}})"
                            "\n"
                            R"({"type":"point","position":"p1","dernierLotDecide":0})"
@@ -30,17 +34,17 @@ TEST(InterfaceC, AnswersEveryCallInJsonWithRefusalsAsValuesAndFailuresAsErrors) 
       {"a lot written",
        [&] {
          return localdb_ecrire(b, R"([{"table":"clients","operation":"PUT","id":"c1","donnees":{"nom":"Kaloum"}}])",
-                               contexte);
+                               CONTEXTE);
        },
        R"({"alertes":[{"code":"vu","message":"c1"}],"lot":"1"})"},
       {"a refused lot",
        [&] {
          return localdb_ecrire(b, R"([{"table":"clients","operation":"PATCH","id":"c1","donnees":{"nom":"REFUSÉ"}}])",
-                               contexte);
+                               CONTEXTE);
        },
        R"({"refus":{"code":"nom_refuse","message":"Refusé pour l'essai.","champ":"nom"}})"},
-      {"unreadable writes", [&] { return localdb_ecrire(b, R"([{"table":"clients"}])", contexte); }, nullptr},
-      {"writes that are not JSON", [&] { return localdb_ecrire(b, "[{", contexte); }, nullptr},
+      {"unreadable writes", [&] { return localdb_ecrire(b, R"([{"table":"clients"}])", CONTEXTE); }, nullptr},
+      {"writes that are not JSON", [&] { return localdb_ecrire(b, "[{", CONTEXTE); }, nullptr},
       {"a context without its instant", [&] { return localdb_ecrire(b, "[]", R"({"abonneId":"a1"})"); }, nullptr},
       {"a read", [&] { return localdb_lire(b, "SELECT id, nom FROM clients WHERE nom = ?", R"(["Kaloum"])"); },
        R"([{"id":"c1","nom":"Kaloum"}])"},
@@ -84,6 +88,48 @@ TEST(InterfaceC, AnswersEveryCallInJsonWithRefusalsAsValuesAndFailuresAsErrors) 
     } else {
       EXPECT_EQ(reponse["ok"], false) << etape.nom;
       EXPECT_TRUE(reponse["erreur"].is_string()) << etape.nom;
+    }
+  }
+}
+
+TEST(InterfaceC, AnswersWhetherARecordMayGoFromTheRowsOfTheDatabase) {
+  const auto base = ouvrirPourEssai();
+  ASSERT_NE(base, nullptr);
+  localdb_base* b = base.get();
+  // A client cited by a note; another whose only station is its own.
+  ASSERT_EQ(Json::parse(localdb_ecrire(b, R"([
+      {"table":"clients","operation":"PUT","id":"c1","donnees":{"nom":"Kaloum"}},
+      {"table":"bons_livraison","operation":"PUT","id":"b1","donnees":{"client_id":"c1"}},
+      {"table":"clients","operation":"PUT","id":"c2","donnees":{"nom":"Boké"}},
+      {"table":"stations_client","operation":"PUT","id":"s2","donnees":{"client_id":"c2"}}])",
+                                       CONTEXTE))["ok"],
+            true);
+  struct Cas {
+    const char* nom;
+    const char* (*appel)(localdb_base*, const char*, const char*);
+    const char* table;
+    const char* id;
+    const char* valeur;  // JSON; null: an error answer
+  };
+  const Cas cas[] = {
+      {"a cited record stays", localdb_pourquoi_ne_pas_supprimer, "clients", "c1",
+       R"("Ce client porte 1 bon de livraison : désactivez-le.")"},
+      {"its plan says why", localdb_plan_de_suppression, "clients", "c1",
+       R"({"bloque":"Ce client porte 1 bon de livraison : désactivez-le."})"},
+      {"a free record may go", localdb_pourquoi_ne_pas_supprimer, "clients", "c2", "null"},
+      {"with what it owns, first", localdb_plan_de_suppression, "clients", "c2",
+       R"({"ecritures":[{"table":"stations_client","operation":"DELETE","id":"s2","donnees":null},
+                        {"table":"clients","operation":"DELETE","id":"c2","donnees":null}]})"},
+      {"a table outside the catalogue", localdb_plan_de_suppression, "clients; DROP TABLE clients", "c1", nullptr},
+      {"no table", localdb_pourquoi_ne_pas_supprimer, nullptr, "c1", nullptr},
+      {"an empty id", localdb_plan_de_suppression, "clients", "", nullptr},
+  };
+  for (const Cas& c : cas) {
+    const Json reponse = Json::parse(c.appel(b, c.table, c.id));
+    if (c.valeur) {
+      EXPECT_EQ(reponse, (Json{{"ok", true}, {"valeur", Json::parse(c.valeur)}})) << c.nom;
+    } else {
+      EXPECT_EQ(reponse["ok"], false) << c.nom;
     }
   }
 }

@@ -71,7 +71,8 @@ static void PremiereDescenteDe100000Lignes(benchmark::State& state) {
   ServeurDeBanc serveur;
   const std::string jeton = serveur.societe.jeton();
   serveur.societe.annuaire.societe("keroval")->ecrire([&](Connexion& c) {
-    for (std::int64_t i = 0; i < 100000; ++i) creerLigne(c, "clients", client(serveur.societe.abonneId, i), "2026-11-09T10:00:00.000Z");
+    for (std::int64_t i = 0; i < 100000; ++i)
+      creerLigne(c, "clients", client(serveur.societe.abonneId, i), "2026-11-09T10:00:00.000Z");
   });
   std::int64_t numero = 0;
   for (auto _ : state) {
@@ -110,9 +111,8 @@ static void DUnAppareilALAutre(benchmark::State& state) {
     const auto resultat = a.ecrire({{"clients", "PUT", id, ligne}},
                                    {serveur.societe.abonneId, std::nullopt, POSTE, false, "2026-11-09T10:00:00.000Z"});
     if (resultat.refus) state.SkipWithError(resultat.refus->message.c_str());
-    tournerJusqua(serveur, {clientA.get(), clientB.get()}, [&] {
-      return !b.lire("SELECT 1 FROM clients WHERE id = ?", Json::array({id})).empty();
-    });
+    tournerJusqua(serveur, {clientA.get(), clientB.get()},
+                  [&] { return !b.lire("SELECT 1 FROM clients WHERE id = ?", Json::array({id})).empty(); });
   }
 }
 BENCHMARK(DUnAppareilALAutre)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();

@@ -11,8 +11,6 @@ namespace ambrelune::serveur {
 
 namespace {
 
-constexpr std::string_view CHEMIN_DU_JETON = "/api/sync/jeton";
-
 std::shared_ptr<httplib::Client> clientVers(const std::string& adresse) {
   auto client = std::make_shared<httplib::Client>(adresse);
   client->set_connection_timeout(ABANDON_DE_CONNEXION);
@@ -82,9 +80,10 @@ bool ClientDeSynchro::attendreLeReseau(std::chrono::milliseconds delai) {
 void ClientDeSynchro::connecter(Instant maintenant) {
   prochaineConnexion_ = maintenant + NOUVEL_ESSAI;
   const Json corps = {{"dernierBon", base_.dernierBon(reglages_.emetteur)}};
-  const auto reponse = clientVers(reglages_.adresseApi)
-                           ->Post(std::string(CHEMIN_DU_JETON), entetes(reglages_, reglages_.jetonDeSession),
-                                  pont::enTexte(corps), "application/json");
+  const auto reponse =
+      clientVers(reglages_.adresseApi)
+          ->Post(std::string(localdb::protocole::CHEMIN_DU_JETON), entetes(reglages_, reglages_.jetonDeSession),
+                 pont::enTexte(corps), "application/json");
   if (reponse && reponse->status == 401) {
     etat_ = Etat::sessionTerminee;
     return;
@@ -141,10 +140,10 @@ void ClientDeSynchro::fermerLeFlux() {
 void ClientDeSynchro::remonter(Instant maintenant) {
   const auto remontee = base_.prochaineRemontee(reglages_.emetteur);
   if (!remontee) return;
-  const auto reponse = clientVers(reglages_.adresseApi)
-                           ->Post(std::string(localdb::protocole::CHEMIN_DE_REMONTEE),
-                                  entetes(reglages_, reglages_.jetonDeSession), pont::enTexte(remontee->corps),
-                                  "application/json");
+  const auto reponse =
+      clientVers(reglages_.adresseApi)
+          ->Post(std::string(localdb::protocole::CHEMIN_DE_REMONTEE), entetes(reglages_, reglages_.jetonDeSession),
+                 pont::enTexte(remontee->corps), "application/json");
   if (reponse && reponse->status == 401) {
     fermerLeFlux();
     etat_ = Etat::sessionTerminee;

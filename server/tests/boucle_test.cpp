@@ -34,21 +34,20 @@ class Boucle : public ::testing::Test {
   Boucle() {
     // The binary keeps time by the system clock: sessions are opened at its time.
     s.horloge.avancer(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now() -
-                                                                           s.horloge.maintenant()));
+                                                                            s.horloge.maintenant()));
     utilisateurId = s.lire([&](Connexion& c) {
       return lireLignes(c, "utilisateurs", "telephone", TELEPHONE).front()["id"].get<std::string>();
     });
     a = std::make_unique<Appareil>(s.dossier.chemin() / "a.db", POSTE, s.jeton(MOT_DE_PASSE, POSTE, "poste"));
-    b = std::make_unique<Appareil>(s.dossier.chemin() / "b.db", PORTABLE,
-                                   s.jeton(MOT_DE_PASSE, PORTABLE, "telephone"));
+    b = std::make_unique<Appareil>(s.dossier.chemin() / "b.db", PORTABLE, s.jeton(MOT_DE_PASSE, PORTABLE, "telephone"));
     serveur.emplace(s.dossier.chemin());
   }
 
   void brancher(Appareil& appareil, const std::string& adresseApi = "") {
     const std::string direct = serveur->adresse();
     appareil.client = std::make_unique<ClientDeSynchro>(
-        appareil.base, ReglagesDuClient{adresseApi.empty() ? direct : adresseApi, direct, HOTE, appareil.jetonDeSession},
-        horloge);
+        appareil.base,
+        ReglagesDuClient{adresseApi.empty() ? direct : adresseApi, direct, HOTE, appareil.jetonDeSession}, horloge);
   }
 
   // Turns the connected devices until `fait` holds, the clock moving by the spacing of uploads each
@@ -78,7 +77,10 @@ class Boucle : public ::testing::Test {
 
   socle::Ecriture nouveauClient(const std::string& id, const std::string& nom) {
     return {"clients", "PUT", id,
-            Json{{"abonne_id", s.abonneId}, {"nom", nom}, {"genre", "station"}, {"actif", 1},
+            Json{{"abonne_id", s.abonneId},
+                 {"nom", nom},
+                 {"genre", "station"},
+                 {"actif", 1},
                  {"cree_le", "2026-11-09T09:58:00.000Z"}}};
   }
 
@@ -100,12 +102,11 @@ class Boucle : public ::testing::Test {
     });
   }
   bool aJour(Appareil& appareil) {
-    return appareil.base.etat().lotsEnAttente == 0 &&
-           appareil.base.etat().position == s.lire([&](Connexion& c) {
-             Instruction l(c, "SELECT derniere_version || '.0' FROM serveur_sequence");
-             l.avancer();
-             return l.texte(0);
-           });
+    return appareil.base.etat().lotsEnAttente == 0 && appareil.base.etat().position == s.lire([&](Connexion& c) {
+      Instruction l(c, "SELECT derniere_version || '.0' FROM serveur_sequence");
+      l.avancer();
+      return l.texte(0);
+    });
   }
 
   SocieteDeTest s;
@@ -136,7 +137,8 @@ TEST_F(Boucle, OfflineLotsLeaveInOrderARefusedOneComesBackAndADeletionReachesThe
   const std::string deuxieme = "22222222-2d4b-4c1e-9a7f-3b2e1d0c9f8a";
   const std::string troisieme = "33333333-2d4b-4c1e-9a7f-3b2e1d0c9f8a";
   ecrire(*a, {nouveauClient(premier, "Station Coyah")});
-  ecrire(*a, {nouveauClient(deuxieme, "Station Dubréka"), {"clients", "PATCH", kaloum, Json{{"telephone", "622000111"}}}});
+  ecrire(*a,
+         {nouveauClient(deuxieme, "Station Dubréka"), {"clients", "PATCH", kaloum, Json{{"telephone", "622000111"}}}});
   ecrire(*a, {nouveauClient(troisieme, "Station Matoto")});
   EXPECT_EQ(nomsDesClients(*a),
             (std::vector<std::string>{"Station Coyah", "Station Dubréka", "Station Kaloum", "Station Matoto"}));
@@ -167,7 +169,8 @@ TEST_F(Boucle, KillingTheServerInTheMiddleOfAnUploadLosesNothingAndAppliesNothin
     brancher(*a, "http://127.0.0.1:" + std::to_string(relais.port()));
     ASSERT_TRUE(tournerJusqua([&] { return a->client->connecte() && aJour(*a); }));
 
-    const std::string decides = "SELECT count(*) FROM serveur_lots_decides WHERE appareil_id = '" + std::string(POSTE) + "'";
+    const std::string decides =
+        "SELECT count(*) FROM serveur_lots_decides WHERE appareil_id = '" + std::string(POSTE) + "'";
     const std::int64_t decidesAvant = compterAuServeur(decides);
     const std::int64_t changementsAvant = compterAuServeur("SELECT derniere_version FROM serveur_sequence");
     ecrire(*a, {nouveauClient(cas.id, cas.nom)});

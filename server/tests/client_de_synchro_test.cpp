@@ -55,8 +55,11 @@ class ClientDeSynchroTest : public ::testing::Test {
   }
 
   void ecrireUnLot() {
-    const Json donnees = {{"abonne_id", s.abonneId}, {"nom", "Station " + std::to_string(++lots)}, {"genre", "station"},
-                          {"actif", 1}, {"cree_le", "2026-11-09T09:58:00.000Z"}};
+    const Json donnees = {{"abonne_id", s.abonneId},
+                          {"nom", "Station " + std::to_string(++lots)},
+                          {"genre", "station"},
+                          {"actif", 1},
+                          {"cree_le", "2026-11-09T09:58:00.000Z"}};
     const std::string id = "5f0c6a8e-2d4b-4c1e-9a7f-3b2e1d0c9f8" + std::to_string(lots);
     ASSERT_FALSE(base.ecrire({{"clients", "PUT", id, donnees}},
                              {s.abonneId, std::nullopt, POSTE, false, "2026-11-09T10:00:00.000Z"})

@@ -47,7 +47,11 @@ class Synchro : public ::testing::Test {
         jetonDeSession(jetonDe(api)) {}
 
   std::string jetonDe(Api& avec) {
-    Requete r{"POST", "/api/auth/connexion", "keroval.localhost", "0.1.1", std::nullopt,
+    Requete r{"POST",
+              "/api/auth/connexion",
+              "keroval.localhost",
+              "0.1.1",
+              std::nullopt,
               Json{{"telephone", TELEPHONE},
                    {"motDePasse", MOT_DE_PASSE},
                    {"appareil", {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}}}}
@@ -58,8 +62,7 @@ class Synchro : public ::testing::Test {
   Reponse appeler(const std::string& methode, const std::string& chemin, const std::string& corps,
                   const std::optional<std::string>& autorisation,
                   std::vector<std::pair<std::string, std::string>> parametres = {}) {
-    return api.traiter(
-        {methode, chemin, "keroval.localhost", "0.1.1", autorisation, corps, std::move(parametres)});
+    return api.traiter({methode, chemin, "keroval.localhost", "0.1.1", autorisation, corps, std::move(parametres)});
   }
 
   Reponse demanderUnJeton(const std::string& corps = R"({"dernierBon":null})") {
@@ -91,7 +94,10 @@ class Synchro : public ::testing::Test {
             {"operation", "PUT"},
             {"id", id},
             {"donnees",
-             {{"abonne_id", s.abonneId}, {"nom", nom}, {"genre", "station"}, {"actif", 1},
+             {{"abonne_id", s.abonneId},
+              {"nom", nom},
+              {"genre", "station"},
+              {"actif", 1},
               {"cree_le", "2026-11-09T09:58:00.000Z"}}}};
   }
 
@@ -185,7 +191,8 @@ TEST_F(Synchro, LaterTurnsSendEachCommitWithTheWriteCheckpoint) {
 
   // A refused lot moves the write checkpoint and sends its refusal.
   recue.lignes.clear();
-  ASSERT_FALSE(remonter("8", {{"table", "clients"}, {"operation", "PATCH"}, {"id", CLIENT}, {"donnees", {{"actif", true}}}}));
+  ASSERT_FALSE(
+      remonter("8", {{"table", "clients"}, {"operation", "PATCH"}, {"id", CLIENT}, {"donnees", {{"actif", true}}}}));
   ASSERT_TRUE(suite->continuer(recue.envoyer()));
   ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "point"}));
   EXPECT_EQ(recue.lignes[0]["table"], "envois_refuses");
@@ -212,6 +219,23 @@ TEST_F(Synchro, AResumedStreamSendsOnlyWhatCameAfterItsPosition) {
   EXPECT_EQ(reprise.lignes.back()["dernierLotDecide"], 2);
 }
 
+TEST_F(Synchro, TheNationalTablesComeDownWithTheirOwnSequence) {
+  auto suite = flux();
+  Reception recue;
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  const std::string position = recue.lignes.back()["position"];
+  ASSERT_TRUE(position.ends_with(".0"));
+
+  Connexion nationale(s.annuaire.fichierNational(), Connexion::Mode::lectureEcriture);
+  creerLigne(nationale, "produits", {{"id", "essence"}, {"nom", "Essence"}, {"litres_par_tonne", 1342}, {"ordre", 1}},
+             "2026-11-09T10:00:00.000Z");
+  recue.lignes.clear();
+  ASSERT_TRUE(suite->continuer(recue.envoyer())) << "a commit of another connection, found by looking";
+  ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "point"}));
+  EXPECT_EQ(recue.lignes[0]["table"], "produits");
+  EXPECT_EQ(recue.lignes[1]["position"], position.substr(0, position.size() - 1) + "1");
+}
+
 class SynchroSansAttente : public Synchro {
  protected:
   SynchroSansAttente() : Synchro({0ms, 1ms, 6, 4, 2}) {}
@@ -224,7 +248,8 @@ TEST_F(SynchroSansAttente, AnIdleStreamSendsKeepAlives) {
   ASSERT_TRUE(suite->continuer(recue.envoyer()));
   ASSERT_TRUE(suite->continuer(recue.envoyer()));
   const std::vector<std::string> types = recue.types();
-  EXPECT_EQ(std::vector<std::string>(types.end() - 3, types.end()), (std::vector<std::string>{"point", "veille", "veille"}));
+  EXPECT_EQ(std::vector<std::string>(types.end() - 3, types.end()),
+            (std::vector<std::string>{"point", "veille", "veille"}));
 }
 
 TEST_F(Synchro, AStreamEndsWithItsSessionOrWhenTheClientIsGone) {
@@ -322,12 +347,13 @@ TEST_F(SynchroSurLeReseau, OpenStreamsLeaveAWorkerForUploadsAndReceiveTheirCommi
   ASSERT_TRUE(recevoir("\"type\":\"point\"", 3));
 
   httplib::Client televerseur("127.0.0.1", port);
-  const Json corps = {{"lots", Json::array({{{"id", "1"}, {"ecritures", Json::array({nouveauClient(CLIENT, "Station Kaloum")})}}})},
-                      {"dernierBon", nullptr}};
-  const auto r = televerseur.Post("/api/sync/remontee",
-                                  {{"Host", "keroval.localhost"}, {"X-Ambrelune-Version", "0.1.1"},
-                                   {"Authorization", "Bearer " + jetonDeSession}},
-                                  corps.dump(), "application/json");
+  const Json corps = {
+      {"lots", Json::array({{{"id", "1"}, {"ecritures", Json::array({nouveauClient(CLIENT, "Station Kaloum")})}}})},
+      {"dernierBon", nullptr}};
+  const auto r = televerseur.Post(
+      "/api/sync/remontee",
+      {{"Host", "keroval.localhost"}, {"X-Ambrelune-Version", "0.1.1"}, {"Authorization", "Bearer " + jetonDeSession}},
+      corps.dump(), "application/json");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->body, R"({"resultats":[{"accepte":true}]})");
   EXPECT_TRUE(recevoir("Station Kaloum", 3)) << "each open stream pushes the commit";

@@ -62,7 +62,11 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
       const debut = performance.now();
       const base = window.essaiBase.connecter(fichier, 'partage');
       const lignes = await base.demander('lire', sql, [2026]);
-      return { duree: performance.now() - debut, lignes: lignes.length };
+      const duree = performance.now() - debut;
+      const pragma = async (nom: string) => Object.values((await base.demander('lire', `PRAGMA ${nom}`, []))[0]!)[0] as number;
+      const taille = await pragma('page_size');
+      const mo = async (nom: string) => ((await pragma(nom)) * taille) / 1_048_576;
+      return { duree, lignes: lignes.length, fichier: await mo('page_count'), libre: await mo('freelist_count') };
     },
     [FICHIER, PAGE_DE_BONS] as const,
   );
@@ -103,6 +107,7 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
 
   const lignes = [
     `remplissage : ${NOMBRE_DE_BONS} bons en lots de ${PAR_LOT} par ecrire, ${(remplissage / 1000).toFixed(1)} s`,
+    `fichier : ${ouverture.fichier.toFixed(0)} Mo, dont ${ouverture.libre.toFixed(0)} Mo de pages libres`,
     `ouverture à froid jusqu'à la première requête : ${ms(ouverture.duree)}`,
     `ecrire d'un lot typique (IndexedDB compris) : p50 ${ms(centile(mesures.ecritures, 0.5))}, p95 ${ms(centile(mesures.ecritures, 0.95))}`,
     `écriture puis requête vivante de 50 lignes relancée et reçue : p50 ${ms(centile(mesures.relances, 0.5))}, p95 ${ms(centile(mesures.relances, 0.95))}`,

@@ -56,8 +56,8 @@ const rappel = (n: number, id = `b0000000-0000-4000-8000-${String(n).padStart(12
   },
 });
 
-function ecrire(page: Page, ecritures: Ecriture[]): Promise<unknown> {
-  const contexte = { abonneId: ABONNE, utilisateurId: null, appareilId: null, emetteur: false, maintenant: '2026-11-09T10:52:00.000Z' };
+function ecrire(page: Page, ecritures: Ecriture[], emetteur = false): Promise<unknown> {
+  const contexte = { abonneId: ABONNE, utilisateurId: null, appareilId: null, emetteur, maintenant: '2026-11-09T10:52:00.000Z' };
   return page.evaluate(([ecritures, contexte]) => window.base.demander('ecrire', ecritures, contexte), [ecritures, contexte] as const);
 }
 
@@ -140,6 +140,35 @@ describe('the local database in the browser', () => {
     await ecrire(page, [rappel(1)]);
     await autre.waitForFunction(() => (window as unknown as { resultats: unknown[] }).resultats.length === 2);
     expect(await resultats()).toEqual([[], [{ signature: 'alerte-1' }]]);
+  });
+
+  it('says from its rows whether a record may be deleted, and with which lot', async () => {
+    const page = await ouvrirUnOnglet();
+    await connecter(page);
+    const bon = await page.evaluate((abonne) => window.essaiBase.bonDeLivraison(0, abonne), ABONNE);
+    expect(await ecrire(page, [bon], true)).toMatchObject({ lot: '1' });
+    const cite = (bon.donnees as { client_id: string }).client_id;
+    const libre = 'c0000000-0000-4000-8000-000000000099';
+    const reponses = await page.evaluate(
+      ([cite, libre]) =>
+        Promise.all([
+          window.base.demander('pourquoiNePasSupprimer', 'clients', cite),
+          window.base.demander('planDeSuppression', 'clients', cite),
+          window.base.demander('pourquoiNePasSupprimer', 'clients', libre),
+          window.base.demander('planDeSuppression', 'clients', libre),
+        ]),
+      [cite, libre] as const,
+    );
+    const phrase = 'Ce client porte 1 bon de livraison : désactivez-le.';
+    expect(reponses).toEqual([
+      phrase,
+      { bloque: phrase },
+      null,
+      { ecritures: [{ table: 'clients', operation: 'DELETE', id: libre, donnees: null }] },
+    ]);
+    await expect(page.evaluate(() => window.base.demander('planDeSuppression', 'pas une table' as 'clients', 'x'))).rejects.toThrow(
+      /Nom invalide/,
+    );
   });
 
   it('lets a second dedicated worker open the file only once the first let it go', async () => {

@@ -5,20 +5,20 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Ecriture } from '../src/domaine';
 import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { demarrerUneSociete, type SocieteDEssai } from './serveur';
+import { demarrerLeServeur, MOT_DE_PASSE, type ServeurDEssai, TELEPHONE } from './serveur';
 
-let societe: SocieteDEssai;
+let serveur: ServeurDEssai;
 let navigateur: NavigateurOuvert;
 let page: Page;
 beforeAll(async () => {
-  societe = await demarrerUneSociete();
+  serveur = await demarrerLeServeur(null);
   navigateur = await ouvrirLeNavigateur({ essais: true });
-  page = await navigateur.ouvrirUnOnglet(`${societe.adresse}/navigateur/pages/synchro.html`);
+  page = await navigateur.ouvrirUnOnglet(`${serveur.adresse}/navigateur/pages/synchro.html`);
   await page.waitForFunction(() => window.essaiSynchro !== undefined);
 });
 afterAll(async () => {
   await navigateur?.fermer();
-  await societe?.arreter();
+  await serveur?.fermer();
 });
 
 const releve = () => page.evaluate(() => window.essaiSynchro.releve());
@@ -34,7 +34,7 @@ const rappel = (n: number, abonneId: string, utilisateurId: string): Ecriture =>
 it('keeps lots written offline, sends them in order when the network returns, and brings a refusal back', async () => {
   await page.evaluate(
     ([telephone, provisoire]) => window.essaiSynchro.ouvrir(telephone, provisoire, 'definitif-1', 'essai-synchro.db'),
-    [societe.telephone, societe.provisoire] as const,
+    [TELEPHONE, MOT_DE_PASSE] as const,
   );
   await attendre('r.etat.enLigne && r.etat.premiereDescenteFaite');
   const { session } = await releve();

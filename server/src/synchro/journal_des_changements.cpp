@@ -53,17 +53,17 @@ void envoyerUneSequence(Connexion& connexion, std::string_view schema, socle::Po
   std::vector<Curseur> curseurs;
   for (const socle::TableSynchronisee& table : socle::CATALOGUE) {
     if (table.portee != portee) continue;
-    curseurs.push_back({std::make_unique<Instruction>(connexion, "SELECT version, * FROM " + prefixe +
-                                                                      identifiant(table.nom) +
-                                                                      " WHERE version > ? ORDER BY version"),
-                        table.nom});
+    curseurs.push_back(
+        {std::make_unique<Instruction>(connexion, "SELECT version, * FROM " + prefixe + identifiant(table.nom) +
+                                                      " WHERE version > ? ORDER BY version"),
+         table.nom});
   }
   if (suppressions) {
-    curseurs.push_back({std::make_unique<Instruction>(connexion, "SELECT version, table_cible, ligne_id FROM " +
-                                                                      prefixe +
-                                                                      "serveur_suppressions WHERE version > ? "
-                                                                      "ORDER BY version"),
-                        {}});
+    curseurs.push_back(
+        {std::make_unique<Instruction>(connexion, "SELECT version, table_cible, ligne_id FROM " + prefixe +
+                                                      "serveur_suppressions WHERE version > ? "
+                                                      "ORDER BY version"),
+         {}});
   }
   std::priority_queue<Curseur*, std::vector<Curseur*>, PlusAncien> suivants;
   for (Curseur& curseur : curseurs) {

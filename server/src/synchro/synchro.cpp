@@ -21,8 +21,8 @@ Reponse donnerUnJeton(Services& s, const Requete& requete, BaseSociete& base) {
   const Instant maintenant = s.horloge.maintenant();
   return pourLAppelant(base, requete, maintenant, [&](Connexion& c, const Appelant& appelant) {
     const auto corps = corpsEnObjet(requete);
-    const LectureDuDernierBon dernierBon = corps ? lireDernierBon(socle::valeurDe(*corps, "dernierBon"))
-                                                 : LectureDuDernierBon{};
+    const LectureDuDernierBon dernierBon =
+        corps ? lireDernierBon(socle::valeurDe(*corps, "dernierBon")) : LectureDuDernierBon{};
     if (!dernierBon.lisible) return reponseErreur(400, CORPS_ILLISIBLE);
     garderLeDernierBon(c, appelant.session.appareilId, dernierBon.bon, enTexteIso(maintenant));
     return reponseJson(200, {{"jeton", emettreJetonDeSynchro(c, appelant.session, maintenant)}});
@@ -36,10 +36,10 @@ Reponse ouvrirLeFlux(Services& s, const Requete& requete, BaseSociete& base) {
   if (valeurs.size() == 1 && !(depuis = lirePosition(valeurs.front()))) return reponseErreur(400, POSITION_ILLISIBLE);
 
   const Instant maintenant = s.horloge.maintenant();
-  auto session = requete.autorisation ? base.lire([&](Connexion& c) {
-    return sessionDuJetonDeSynchro(c, *requete.autorisation, maintenant);
-  })
-                                      : std::nullopt;
+  auto session =
+      requete.autorisation
+          ? base.lire([&](Connexion& c) { return sessionDuJetonDeSynchro(c, *requete.autorisation, maintenant); })
+          : std::nullopt;
   if (!session) return reponseErreur(401, JETON_PERIME);
   auto place = s.diffusion->prendrePlace(&base, session->appareilId);
   if (!place) return reponseErreur(503, FLUX_COMPLETS);
@@ -53,7 +53,8 @@ Reponse ouvrirLeFlux(Services& s, const Requete& requete, BaseSociete& base) {
 
 std::vector<Route> routesSynchro(Services& s) {
   return {
-      {"POST", "/api/sync/jeton", [&s](const Requete& r, BaseSociete& base) { return donnerUnJeton(s, r, base); }},
+      {"POST", std::string(localdb::protocole::CHEMIN_DU_JETON),
+       [&s](const Requete& r, BaseSociete& base) { return donnerUnJeton(s, r, base); }},
       {"GET", std::string(localdb::protocole::CHEMIN_DU_FLUX),
        [&s](const Requete& r, BaseSociete& base) { return ouvrirLeFlux(s, r, base); }},
   };

@@ -9,6 +9,8 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_ecrire(base: number, ecritures: number, contexte: number): number;
     _localdb_lire(base: number, sql: number, parametres: number): number;
     _localdb_tables_lues(base: number, sql: number): number;
+    _localdb_pourquoi_ne_pas_supprimer(base: number, table: number, id: number): number;
+    _localdb_plan_de_suppression(base: number, table: number, id: number): number;
     _localdb_tables_changees(base: number): number;
     _localdb_lots_en_attente(base: number): number;
     _localdb_tables_des_envois(base: number): number;
@@ -22,6 +24,7 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_remontee_repondue(base: number, lot: number, reponse: number): number;
     _miroir_restaurer(fichier: number, taille: number): number;
     _miroir_bloc(fichier: number, index: number): number;
+    _miroir_taille_des_blocs(): number;
     _miroir_commits_en_attente(): number;
     _miroir_commit_taille(): number;
     _miroir_commit_nombre(): number;

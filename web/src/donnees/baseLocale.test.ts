@@ -7,9 +7,18 @@ import type { Ecriture, Refus } from '../domaine';
 import { chargerLaPage } from '../essais/page';
 import type { Session } from '../socle/session';
 import type * as ModuleBaseLocale from './baseLocale';
-import type { ConnexionBase, PousseDeSynchro } from './client';
+import type { ConnexionBase } from './client';
 import type { EcritureRefusee as TypeEcritureRefusee } from './ecritureRefusee';
-import type { AccesSynchro, EtatBase, EtatDeConnexion, IssueDEnvoi, LotEnAttente, Methode, ResultatEcriture } from './protocole';
+import type {
+  AccesSynchro,
+  EtatBase,
+  EtatDeConnexion,
+  IssueDEnvoi,
+  LotEnAttente,
+  Methode,
+  PousseDeSynchro,
+  ResultatEcriture,
+} from './protocole';
 
 let B: typeof ModuleBaseLocale;
 let EcritureRefusee: typeof TypeEcritureRefusee;

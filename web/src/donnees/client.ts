@@ -12,12 +12,9 @@ import {
   type MessageDuTravailleur,
   type Methode,
   type Methodes,
-  type Pousse,
+  type PousseDeSynchro,
   verrouDuFichier,
 } from './protocole';
-
-/** The pushes of the synchronisation. */
-export type PousseDeSynchro = Extract<Pousse, { pousse: 'envoi' | 'connexion' | 'sessionTerminee' }>;
 
 /** A request the worker could not carry out (a programming error or a failed input/output). */
 export class ErreurDeLaBase extends Error {
@@ -32,7 +29,7 @@ export interface ConnexionBase {
   /** The pending lots at once, then after each change of the queue; the returned function stops. */
   observerEnvois(surResultat: (lots: LotEnAttente[]) => void, surErreur: (erreur: string) => void): () => void;
   surEtat(ecouteur: (etat: EtatBase) => void): () => void;
-  /** The synchronisation's reports: upload outcomes, the connection's state, the end of the session. */
+  /** The synchronisation's reports: upload outcomes, connection state, the end of the session. */
   surSynchro(ecouteur: (pousse: PousseDeSynchro) => void): () => void;
 }
 

@@ -69,13 +69,15 @@ export class Envois {
         this.lien.sessionTerminee();
         return;
       }
-      if (issue.issue !== 'accepte' && issue.issue !== 'refuse') this.pasAvant = Date.now() + NOUVEL_ESSAI_MS;
+      // A version refusal waits its 10 minutes instead, or less for another version.
+      if (issue.issue === 'sansReseau' || issue.issue === 'echec') this.pasAvant = Date.now() + NOUVEL_ESSAI_MS;
       this.lien.diffuser({ pousse: 'envoi', envoi: issue });
       suite = true;
     } catch (erreur) {
       // The database failed: the lot stays queued.
       this.pasAvant = Date.now() + NOUVEL_ESSAI_MS;
-      this.lien.diffuser({ pousse: 'envoi', envoi: { issue: 'echec', message: erreur instanceof Error ? erreur.message : String(erreur) } });
+      const message = erreur instanceof Error ? erreur.message : String(erreur);
+      this.lien.diffuser({ pousse: 'envoi', envoi: { issue: 'echec', message } });
       suite = true;
     } finally {
       this.tourEnCours = false;
@@ -89,7 +91,11 @@ export class Envois {
     const essaiLe = Date.now();
     let reponse: unknown;
     try {
-      reponse = await envoyerLaRequete(`${acces.api}${CHEMIN_DE_REMONTEE}`, { corps, jeton: acces.jeton, entetes: entetesDe(acces) });
+      reponse = await envoyerLaRequete(`${acces.api}${CHEMIN_DE_REMONTEE}`, {
+        corps,
+        jeton: acces.jeton,
+        entetes: entetesDe(acces),
+      });
     } catch (erreur) {
       if (erreur instanceof SansReseau) return { issue: 'sansReseau' };
       if (!(erreur instanceof ErreurServeur)) throw erreur;
@@ -97,7 +103,8 @@ export class Envois {
       if (erreur.statut !== 426) return { issue: 'echec', message: erreur.message };
       this.refus = { version: acces.version.valeur, essaiLe };
       const minimale = (erreur.donnees as { versionMinimale?: unknown } | null)?.versionMinimale;
-      return { issue: 'versionRefusee', message: erreur.message, versionMinimale: typeof minimale === 'string' ? minimale : null, essaiLe };
+      const versionMinimale = typeof minimale === 'string' ? minimale : null;
+      return { issue: 'versionRefusee', message: erreur.message, versionMinimale, essaiLe };
     }
     const decision = await this.lien.executer((m) => m.remonteeRepondue(lot.lot, JSON.stringify(reponse ?? null)));
     if (!decision) return { issue: 'echec', message: REPONSE_SANS_DECISION };

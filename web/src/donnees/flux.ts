@@ -64,12 +64,12 @@ export class Flux {
       // A 401 here: the credential expired; the next attempt asks for another one.
       if (!reponse.ok || !reponse.body) throw new FluxInterrompu(`le flux a répondu ${reponse.status}`);
       this.lien.changer({ connexionEnCours: false, connecte: true, descenteEnCours: true });
-      const silence = () => {
+      const surveillerLeSilence = () => {
         clearTimeout(delai);
         delai = setTimeout(() => abandon.abort(), ABANDON_DE_CONNEXION_MS);
       };
-      silence();
-      await this.lire(reponse.body.getReader(), silence);
+      surveillerLeSilence();
+      await this.lire(reponse.body.getReader(), surveillerLeSilence);
     } catch (erreur) {
       if (erreur instanceof ErreurServeur && erreur.statut === 401 && generation === this.generation) {
         this.lien.sessionTerminee();

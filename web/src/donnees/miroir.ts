@@ -4,7 +4,7 @@
 // previous one completed.
 import type { ModuleBase } from '@modules/ambrelune-base.js';
 import { enMemoire } from '../domaine/appelWasm';
-import { type CommitAStocker, type MagasinDePages, TAILLE_DU_BLOC } from './magasin';
+import type { CommitAStocker, MagasinDePages } from './magasin';
 
 /** Where a test stops the worker between a commit and its stored copy. */
 export interface Crochets {
@@ -16,18 +16,20 @@ export interface Crochets {
 
 export async function restaurer(module: ModuleBase, magasin: MagasinDePages, fichier: string): Promise<void> {
   const nom = enMemoire(module, fichier);
+  const tailleDesBlocs = module._miroir_taille_des_blocs();
   let blocs = 0;
   try {
     await magasin.lire(
       (taille) => {
-        if (module._miroir_restaurer(nom, taille) !== 0) throw new Error(`${fichier} : mémoire épuisée`);
-        blocs = Math.ceil(taille / TAILLE_DU_BLOC);
+        const code = module._miroir_restaurer(nom, taille);
+        if (code !== 0) throw new Error(`${fichier} n’a pas pu être relu (code SQLite ${code})`);
+        blocs = Math.ceil(taille / tailleDesBlocs);
       },
       (index, octets) => {
         if (index >= blocs) return; // beyond the size: the store keeps none, and it would read as nothing
         const adresse = module._miroir_bloc(nom, index) >>> 0;
         if (adresse === 0) throw new Error(`${fichier} : mémoire épuisée`);
-        module.HEAPU8.set(new Uint8Array(octets, 0, Math.min(octets.byteLength, TAILLE_DU_BLOC)), adresse);
+        module.HEAPU8.set(new Uint8Array(octets, 0, Math.min(octets.byteLength, tailleDesBlocs)), adresse);
       },
     );
   } finally {
@@ -50,13 +52,16 @@ export function jeterLesCommits(module: ModuleBase): void {
 }
 
 function prendreLeCommit(m: ModuleBase): CommitAStocker {
+  const tailleDesBlocs = m._miroir_taille_des_blocs();
+  const taille = m._miroir_commit_taille();
   const blocs: CommitAStocker['blocs'] = [];
   for (let rang = 0, nombre = m._miroir_commit_nombre(); rang < nombre; rang++) {
+    const index = m._miroir_commit_index(rang) >>> 0;
     const adresse = m._miroir_commit_octets(rang) >>> 0;
-    // A copy of its own: a view would clone the whole module memory into IndexedDB.
-    blocs.push({ index: m._miroir_commit_index(rang) >>> 0, octets: m.HEAPU8.slice(adresse, adresse + TAILLE_DU_BLOC).buffer });
+    // A copy of its own, up to the end of the file: a view would clone the whole module memory.
+    const longueur = Math.min(tailleDesBlocs, taille - index * tailleDesBlocs);
+    blocs.push({ index, octets: m.HEAPU8.slice(adresse, adresse + longueur).buffer });
   }
-  const commit = { taille: m._miroir_commit_taille(), blocs };
   m._miroir_commit_retirer();
-  return commit;
+  return { taille, blocs };
 }

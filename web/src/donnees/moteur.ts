@@ -2,7 +2,7 @@
 // inside the worker's WebAssembly module. Synchronous; a database failure or a programming error throws
 // ErreurDuMoteur, a business refusal is a value.
 import creerModuleBase, { type ModuleBase } from '@modules/ambrelune-base.js';
-import type { ContexteEcriture, Ecriture, Ligne } from '../domaine';
+import type { ContexteEcriture, Ecriture, Ligne, NomTable, PlanDeSuppression } from '../domaine';
 import { appelerAvecDesTextes, enMemoire } from '../domaine/appelWasm';
 import type { EtatBase, LotEnAttente, ResultatEcriture } from './protocole';
 
@@ -17,6 +17,10 @@ export interface Moteur {
   tablesLues(sql: string): string[];
   /** The tables changed by the transactions committed since the last call. */
   tablesChangees(): string[];
+  /** Null when the record may be deleted, else the sentence a screen shows instead of its delete button. */
+  pourquoiNePasSupprimer(table: NomTable, id: string): string | null;
+  /** The sentence that blocks the deletion, or the deletions to write as one lot. */
+  planDeSuppression(table: NomTable, id: string): PlanDeSuppression;
   lotsEnAttente(): LotEnAttente[];
   /** The tables the pending lots are read from. */
   tablesDesEnvois(): string[];
@@ -117,6 +121,14 @@ export class MoteurWasm implements Moteur {
 
   tablesChangees(): string[] {
     return this.appeler([], (b) => this.module._localdb_tables_changees(b));
+  }
+
+  pourquoiNePasSupprimer(table: NomTable, id: string): string | null {
+    return this.appeler([table, id], (b, t, i) => this.module._localdb_pourquoi_ne_pas_supprimer(b, t!, i!));
+  }
+
+  planDeSuppression(table: NomTable, id: string): PlanDeSuppression {
+    return this.appeler([table, id], (b, t, i) => this.module._localdb_plan_de_suppression(b, t!, i!));
   }
 
   lotsEnAttente(): LotEnAttente[] {

@@ -40,7 +40,7 @@ export async function ouvrirLaBase(fichier: string, crochets: Crochets = {}): Pr
 
 async function ouvrirSousLeVerrou(fichier: string, crochets: Crochets): Promise<BaseOuverte> {
   const module = await chargerLeModuleBase();
-  const magasin = await MagasinDePages.ouvrir(fichier);
+  const magasin = await MagasinDePages.ouvrir(fichier, module._miroir_taille_des_blocs());
   const moteur = new MoteurWasm(module);
   const lireLeFichier = async () => {
     await restaurer(module, magasin, fichier);

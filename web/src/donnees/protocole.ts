@@ -15,6 +15,11 @@
 //                                      page) or joins it (the others). Answers once the worker holds the
 //                                      file's exclusive Web Lock and has read the file back from IndexedDB.
 //   lire (sql, parametres)           → Ligne[]: one read-only statement, positional parameters.
+//   pourquoiNePasSupprimer (table, id)
+//                                    → null when the record may be deleted, else the sentence a screen
+//                                      shows instead of its delete button; read in the database.
+//   planDeSuppression (table, id)    → PlanDeSuppression: the sentence that blocks the deletion, or the
+//                                      deletions to send as one lot through `ecrire`.
 //   observer (observation, sql, parametres)
 //                                    → null; then pushes its rows (Ligne[]) at once and after every stored
 //                                      commit that changed a table the statement reads. `observation` is
@@ -54,6 +59,7 @@
 //   'sessionTerminee' {}: the server answered 401 to the credential or to an upload; both loops stopped
 //                 until a page connects again
 import type { Alerte, ContexteEcriture, Ecriture, Ligne, Refus } from '../domaine';
+import type { NomTable, PlanDeSuppression } from '../domaine';
 
 /** What `ecrire` answers: the alerts and the queue's lot (none when nothing changed); or the refusal, nothing stored. */
 export type ResultatEcriture = { alertes: Alerte[]; lot: string | null } | { refus: Refus };
@@ -125,6 +131,8 @@ export interface EtatDeConnexion {
 export interface Methodes {
   ouvrir: { args: [fichier: string]; valeur: null };
   lire: { args: [sql: string, parametres: unknown[]]; valeur: Ligne[] };
+  pourquoiNePasSupprimer: { args: [table: NomTable, id: string]; valeur: string | null };
+  planDeSuppression: { args: [table: NomTable, id: string]; valeur: PlanDeSuppression };
   observer: { args: [observation: number, sql: string, parametres: unknown[]]; valeur: null };
   observerEnvois: { args: [observation: number]; valeur: null };
   arreter: { args: [observation: number]; valeur: null };
@@ -153,6 +161,9 @@ export type Pousse =
   | { pousse: 'envoi'; envoi: IssueDEnvoi }
   | { pousse: 'connexion'; connexion: EtatDeConnexion }
   | { pousse: 'sessionTerminee' };
+
+/** The pushes of the synchronisation. */
+export type PousseDeSynchro = Extract<Pousse, { pousse: 'envoi' | 'connexion' | 'sessionTerminee' }>;
 
 export type MessageDuTravailleur = Reponse | Pousse;
 

@@ -1,10 +1,11 @@
 // The worker's handling of requests, with an engine of the test's own and a store whose completion the
 // test decides: order, answers after storing, refusals as data, which live queries re-run.
-import { describe, expect, it } from 'vitest';
-import type { ContexteEcriture, Ecriture, Ligne } from '../domaine';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { ContexteEcriture, Ecriture, Ligne, NomTable } from '../domaine';
 import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
 import type { Demande, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
+import { DELAI_EN_RAFALE } from './observations';
 import { Service } from './service';
 
 const CONTEXTE: ContexteEcriture = {
@@ -44,6 +45,12 @@ class FauxMoteur implements Moteur {
     const changees = [...this.changees];
     this.changees.clear();
     return changees;
+  }
+  pourquoiNePasSupprimer() {
+    return null;
+  }
+  planDeSuppression(table: NomTable, id: string) {
+    return { ecritures: [{ table, operation: 'DELETE' as const, id, donnees: null }] };
   }
   lotsEnAttente() {
     return Array.from({ length: this.lots }, (_, i) => ({ lot: String(i + 1), ecritures: [], saisiLe: null }));
@@ -108,13 +115,16 @@ function banc({ creee = false } = {}) {
     service.recevoir(page, { id, methode, args } as Demande);
     return id;
   };
-  const attendre = () => new Promise((fini) => setTimeout(fini, 0)); // let the worker's queue run
+  const attendre = () => vi.advanceTimersByTimeAsync(0); // let the worker's queue run
   return { moteur, stockages, service, envoyer, attendre };
 }
 
 const bon = (id: string): Ecriture => ({ table: 'bons_livraison', operation: 'PUT', id, donnees: { numero: 1 } });
 
 describe('the worker serving pages', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
   it('answers a write once its commit is stored, and handles later requests after it', async () => {
     const { envoyer, attendre, stockages } = banc();
     const page = new Page();
@@ -234,9 +244,33 @@ describe('the worker serving pages', () => {
     expect(page.reponse(etat)).toBeUndefined();
     stockages[1]!.fini();
     expect(await tache).toBe(true);
-    await attendre();
+    await vi.advanceTimersByTimeAsync(DELAI_EN_RAFALE);
     expect(page.resultats(3).at(-1)).toMatchObject({ resultat: [] });
     expect(page.reponse(etat)).toMatchObject({ ok: true, valeur: { lotsEnAttente: 0 } });
+  });
+
+  it('re-runs a live query once for a run of worker tasks, and at once again for a page’s write after it', async () => {
+    const { service, envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observer', 1, 'bons_livraison', []);
+    const taches = ['b1', 'b2', 'b3'].map((id) => service.executer((moteur) => moteur.ecrire([bon(id)], CONTEXTE)));
+    for (const stockage of [0, 1, 2]) {
+      await attendre();
+      stockages[stockage]!.fini();
+    }
+    await Promise.all(taches);
+    expect(page.resultats(1)).toHaveLength(1);
+    await vi.advanceTimersByTimeAsync(DELAI_EN_RAFALE);
+    expect(page.resultats(1)).toHaveLength(2);
+    expect(page.resultats(1).at(-1)).toMatchObject({ resultat: [{ id: 'b1' }, { id: 'b2' }, { id: 'b3' }] });
+    envoyer(page, 'ecrire', [bon('b4')], CONTEXTE);
+    await attendre();
+    stockages[3]!.fini();
+    await attendre();
+    expect(page.resultats(1)).toHaveLength(3);
+    await vi.advanceTimersByTimeAsync(10 * DELAI_EN_RAFALE);
+    expect(page.resultats(1)).toHaveLength(3);
   });
 
   it('asks the page that created the database to have its storage kept', async () => {

@@ -2,7 +2,7 @@
 // page are handled one at a time in arrival order; one that commits is answered only once its commit is
 // stored, and only then do the live queries that read a changed table re-run and the new state go out.
 import type { Ligne } from '../domaine';
-import { type Observation, Observations } from './observations';
+import { DELAI_EN_RAFALE, type Observation, Observations } from './observations';
 import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
 import type { Demande, EtatBase, LotEnAttente, Methodes, MessageDuTravailleur, Pousse } from './protocole';
@@ -38,14 +38,21 @@ export class Service {
   }
 
   /**
-   * A task of the worker's own on the open engine, in turn with the pages' requests; what it commits is
-   * stored, and the live queries re-run, before the next one.
+   * A task of the worker's own on the open engine (a download's batch, an upload's outcome), in turn with
+   * the pages' requests; what it commits is stored before the next one. Such tasks come in runs: the
+   * live queries they concern re-run at most once per DELAI_EN_RAFALE while the run lasts, and once more
+   * DELAI_EN_RAFALE after its last task.
    */
   executer<T>(tache: (moteur: Moteur) => T): Promise<T> {
     const resultat = this.file.then(async () => {
-      const valeur = tache(this.moteur());
-      await this.apresCommit();
-      return valeur;
+      this.observations.commencerRafale();
+      try {
+        const valeur = tache(this.moteur());
+        await this.apresCommit();
+        return valeur;
+      } finally {
+        setTimeout(() => this.observations.finirRafale(), DELAI_EN_RAFALE);
+      }
     });
     this.file = resultat.then(
       () => undefined,
@@ -79,6 +86,8 @@ export class Service {
       return null;
     },
     lire: (_port, sql, parametres) => this.moteur().lire(sql, parametres),
+    pourquoiNePasSupprimer: (_port, table, id) => this.moteur().pourquoiNePasSupprimer(table, id),
+    planDeSuppression: (_port, table, id) => this.moteur().planDeSuppression(table, id),
     observer: (port, observation, sql, parametres) => {
       const tables = new Set(this.moteur().tablesLues(sql));
       this.suivre(port, observation, tables, () => this.moteur().lire(sql, parametres));

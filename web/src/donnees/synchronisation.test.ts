@@ -244,9 +244,21 @@ describe('a refused version', () => {
     premierAppel: number;
   }
   const cas: Cas[] = [
-    { nom: 'waits for the rest of the 10 minutes after the attempt the page remembers', versionRefusee: { version: '0.1.1', essaiLe: -3 * MINUTE }, premierAppel: 7 * MINUTE },
-    { nom: 'tries at once when the page remembers the refusal of another version', versionRefusee: { version: '0.1.0', essaiLe: -3 * MINUTE }, premierAppel: 0 },
-    { nom: 'tries at once when the remembered attempt is 10 minutes old', versionRefusee: { version: '0.1.1', essaiLe: -10 * MINUTE }, premierAppel: 0 },
+    {
+      nom: 'waits for the rest of the 10 minutes after the attempt the page remembers',
+      versionRefusee: { version: '0.1.1', essaiLe: -3 * MINUTE },
+      premierAppel: 7 * MINUTE,
+    },
+    {
+      nom: 'tries at once when the page remembers the refusal of another version',
+      versionRefusee: { version: '0.1.0', essaiLe: -3 * MINUTE },
+      premierAppel: 0,
+    },
+    {
+      nom: 'tries at once when the remembered attempt is 10 minutes old',
+      versionRefusee: { version: '0.1.1', essaiLe: -10 * MINUTE },
+      premierAppel: 0,
+    },
   ];
   for (const { nom, versionRefusee, premierAppel } of cas) {
     it(nom, async () => {
@@ -261,11 +273,11 @@ describe('a refused version', () => {
     moteur.ecrire(1);
     serveur.repondre['/api/sync/remontee'] = refusDeVersion;
     synchro.connecter('page', ACCES);
-    await attendre(2 * MINUTE);
+    await attendre(1_000);
     serveur.repondre['/api/sync/remontee'] = () => new Response(ACCEPTE);
     synchro.connecter('page', { ...ACCES, version: { ...ACCES.version, valeur: '0.2.0' } });
     await attendre(0);
-    expect(serveur.remontees()).toEqual([0, 2 * MINUTE]);
+    expect(serveur.remontees()).toEqual([0, 1_000]);
   });
 });
 
@@ -315,6 +327,8 @@ describe('the download stream', () => {
     expect(etats().at(-1)).toMatchObject({ connecte: true, descenteEnCours: false });
   });
 
+  /** The first connection's answer to that path. */
+  const repondre = (chemin: string, reponse: () => Reponse) => () => (serveur.repondre[chemin] = reponse);
   interface Cas {
     nom: string;
     /** Makes the connection fail; answers from then on are the normal ones. */
@@ -324,10 +338,18 @@ describe('the download stream', () => {
     reconnexion: number;
   }
   const cas: Cas[] = [
-    { nom: 'a credential refused with a sentence', preparer: () => (serveur.repondre['/api/sync/jeton'] = () => Response.json({ message: 'Non.' }, { status: 403 })), reconnexion: 5_000 },
-    { nom: 'no network', preparer: () => (serveur.repondre['/api/sync/jeton'] = () => 'sansReseau'), reconnexion: 5_000 },
-    { nom: 'a stream that refuses its credential', preparer: () => (serveur.repondre['/synchro/flux'] = () => new Response(null, { status: 401 })), reconnexion: 5_000 },
-    { nom: 'a stream that does not answer, given up after 30 s', preparer: () => (serveur.repondre['/synchro/flux'] = () => 'jamais'), reconnexion: 35_000 },
+    {
+      nom: 'a credential refused with a sentence',
+      preparer: repondre('/api/sync/jeton', () => Response.json({ message: 'Non.' }, { status: 403 })),
+      reconnexion: 5_000,
+    },
+    { nom: 'no network', preparer: repondre('/api/sync/jeton', () => 'sansReseau'), reconnexion: 5_000 },
+    {
+      nom: 'a stream that refuses its credential',
+      preparer: repondre('/synchro/flux', () => new Response(null, { status: 401 })),
+      reconnexion: 5_000,
+    },
+    { nom: 'a stream that does not answer, given up after 30 s', preparer: repondre('/synchro/flux', () => 'jamais'), reconnexion: 35_000 },
     { nom: 'a stream that ends', preparer: () => undefined, ensuite: () => serveur.flux!.close(), reconnexion: 5_000 },
     { nom: 'a malformed line', preparer: () => undefined, ensuite: () => serveur.envoyer('casse\n'), reconnexion: 5_000 },
     { nom: 'a stream silent for 30 s', preparer: () => undefined, reconnexion: 35_000 },
