@@ -16,7 +16,7 @@ export default mergeConfig(configuration, {
       input: {
         index: ici('index.html'),
         base: ici('navigateur/pages/base.html'),
-        synchro: ici('navigateur/pages/synchro.html'),
+        baseLocale: ici('navigateur/pages/baseLocale.html'),
       },
     },
   },

@@ -15,7 +15,7 @@ export interface Releve {
 
 declare global {
   interface Window {
-    essaiSynchro: {
+    essaiBaseLocale: {
       /** Signs in, replaces the temporary password, opens the database file and connects it. */
       ouvrir(telephone: string, provisoire: string, motDePasse: string, fichier: string): Promise<void>;
       ecrire(ecritures: Ecriture[], contexte?: Partial<ContexteEcriture>): Promise<unknown>;
@@ -29,7 +29,7 @@ let base: BaseLocale;
 const envois: string[][] = [];
 let sessionTerminee = false;
 
-window.essaiSynchro = {
+window.essaiBaseLocale = {
   async ouvrir(telephone, provisoire, motDePasse, fichier) {
     await chargerDomaine();
     const session = await connecter(telephone, provisoire);

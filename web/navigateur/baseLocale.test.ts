@@ -13,16 +13,16 @@ let page: Page;
 beforeAll(async () => {
   serveur = await demarrerLeServeur(null);
   navigateur = await ouvrirLeNavigateur({ essais: true });
-  page = await navigateur.ouvrirUnOnglet(`${serveur.adresse}/navigateur/pages/synchro.html`);
-  await page.waitForFunction(() => window.essaiSynchro !== undefined);
+  page = await navigateur.ouvrirUnOnglet(`${serveur.adresse}/navigateur/pages/baseLocale.html`);
+  await page.waitForFunction(() => window.essaiBaseLocale !== undefined);
 });
 afterAll(async () => {
   await navigateur?.fermer();
   await serveur?.fermer();
 });
 
-const releve = () => page.evaluate(() => window.essaiSynchro.releve());
-const attendre = (condition: string) => page.waitForFunction(`(() => { const r = window.essaiSynchro.releve(); return ${condition}; })()`);
+const releve = () => page.evaluate(() => window.essaiBaseLocale.releve());
+const attendre = (condition: string) => page.waitForFunction(`(() => { const r = window.essaiBaseLocale.releve(); return ${condition}; })()`);
 
 const rappel = (n: number, abonneId: string, utilisateurId: string): Ecriture => ({
   table: 'rappels_alertes',
@@ -33,7 +33,7 @@ const rappel = (n: number, abonneId: string, utilisateurId: string): Ecriture =>
 
 it('keeps lots written offline, sends them in order when the network returns, and brings a refusal back', async () => {
   await page.evaluate(
-    ([telephone, provisoire]) => window.essaiSynchro.ouvrir(telephone, provisoire, 'definitif-1', 'essai-synchro.db'),
+    ([telephone, provisoire]) => window.essaiBaseLocale.ouvrir(telephone, provisoire, 'definitif-1', 'essai-base-locale.db'),
     [TELEPHONE, MOT_DE_PASSE] as const,
   );
   await attendre('r.etat.enLigne && r.etat.premiereDescenteFaite');
@@ -42,11 +42,11 @@ it('keeps lots written offline, sends them in order when the network returns, an
   await page.context().setOffline(true);
   await attendre('!r.etat.enLigne && r.etat.sansReseauDepuis !== null');
   const autreSociete = 'a0000000-0000-4000-8000-00000000ffff';
-  await page.evaluate((e) => window.essaiSynchro.ecrire([e]), rappel(1, session.abonne.id, session.utilisateur.id));
-  await page.evaluate((e) => window.essaiSynchro.ecrire([e]), rappel(2, session.abonne.id, session.utilisateur.id));
+  await page.evaluate((e) => window.essaiBaseLocale.ecrire([e]), rappel(1, session.abonne.id, session.utilisateur.id));
+  await page.evaluate((e) => window.essaiBaseLocale.ecrire([e]), rappel(2, session.abonne.id, session.utilisateur.id));
   // Accepted here, where the write names its own company; refused by the server, which knows the session's.
   const refuse = rappel(3, autreSociete, session.utilisateur.id);
-  await page.evaluate((e) => window.essaiSynchro.ecrire([e], { abonneId: e.donnees!.abonne_id as string }), refuse);
+  await page.evaluate((e) => window.essaiBaseLocale.ecrire([e], { abonneId: e.donnees!.abonne_id as string }), refuse);
   await attendre('r.envois.at(-1).length === 3');
   const lots = (await releve()).envois.at(-1)!;
 
@@ -58,9 +58,9 @@ it('keeps lots written offline, sends them in order when the network returns, an
   expect(etat.envoyes.map((e) => e.lot)).toEqual(lots.slice(0, 2));
 
   const lire = (sql: string, parametres: unknown[] = []) =>
-    page.evaluate(([sql, parametres]) => window.essaiSynchro.lire(sql, parametres), [sql, parametres] as const);
+    page.evaluate(([sql, parametres]) => window.essaiBaseLocale.lire(sql, parametres), [sql, parametres] as const);
   await page.waitForFunction(
-    async (id) => (await window.essaiSynchro.lire('SELECT id FROM envois_refuses WHERE ligne_id = ?', [id])).length === 1,
+    async (id) => (await window.essaiBaseLocale.lire('SELECT id FROM envois_refuses WHERE ligne_id = ?', [id])).length === 1,
     refuse.id,
   );
   expect(await lire('SELECT signature FROM rappels_alertes ORDER BY signature')).toEqual([
