@@ -12,6 +12,12 @@ export default mergeConfig(configuration, {
   build: {
     outDir: ici('../build/web-essais'),
     emptyOutDir: true,
-    rollupOptions: { input: { index: ici('index.html'), base: ici('navigateur/pages/base.html') } },
+    rollupOptions: {
+      input: {
+        index: ici('index.html'),
+        base: ici('navigateur/pages/base.html'),
+        baseLocale: ici('navigateur/pages/baseLocale.html'),
+      },
+    },
   },
 });

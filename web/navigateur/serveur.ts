@@ -1,6 +1,7 @@
 // The company's server for browser tests: the real server binary on a loopback port, with a company of
-// its own in a fresh folder, reachable from the test pages' origin; it can be stopped and started again
-// on the same port and folder, as a network that goes and comes back.
+// its own in a fresh folder, reachable from the test pages' origin, or serving the test pages itself on
+// its own origin; it can be stopped and started again on the same port and folder, as a network that goes
+// and comes back.
 import { type ChildProcess, spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -8,10 +9,12 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const BINAIRE = fileURLToPath(new URL('../../build/bin/ambrelune-serveur', import.meta.url));
+const PAGES_D_ESSAI = fileURLToPath(new URL('../../build/web-essais', import.meta.url));
 export const VERSION = readFileSync(fileURLToPath(new URL('../../VERSION', import.meta.url)), 'utf8').trim();
 export const ENTETE_DE_VERSION = 'X-Ambrelune-Version';
-const TELEPHONE = '622102030';
-const MOT_DE_PASSE = 'provisoire-1';
+export const TELEPHONE = '622102030';
+/** The administrator's temporary password. */
+export const MOT_DE_PASSE = 'provisoire-1';
 
 export interface SessionDEssai {
   jeton: string;
@@ -31,8 +34,11 @@ export interface ServeurDEssai {
   fermer(): Promise<void>;
 }
 
-/** A fresh company served to pages of `origine`. */
-export async function demarrerLeServeur(origine: string): Promise<ServeurDEssai> {
+/**
+ * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
+ * its own origin, where the application finds its API and sync service as it does in a product.
+ */
+export async function demarrerLeServeur(origine: string | null): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
   const creation = spawnSync(
@@ -46,7 +52,8 @@ export async function demarrerLeServeur(origine: string): Promise<ServeurDEssai>
   let processus: ChildProcess | undefined;
   const lancer = (ecoute: string) =>
     new Promise<string>((pret, echec) => {
-      const p = spawn(BINAIRE, ['--donnees', donnees, '--ecoute', ecoute, '--origine', origine], { stdio: ['ignore', 'pipe', 'pipe'] });
+      const pages = origine === null ? ['--web', PAGES_D_ESSAI] : ['--origine', origine];
+      const p = spawn(BINAIRE, ['--donnees', donnees, '--ecoute', ecoute, ...pages], { stdio: ['ignore', 'pipe', 'pipe'] });
       processus = p;
       let sortie = '';
       const lire = (morceau: Buffer) => {

@@ -1,0 +1,93 @@
+// `BaseLocale`: the only data access of the screens. Reads by SQL and live queries, writes in lots that
+// the business rules replay first, the pending lots, and the synchronisation with the company's server,
+// all carried out by the worker that holds the database file (client.ts); the synchronisation state is
+// kept here (etatSynchro.ts). One per page, living as long as the page.
+import { type Alerte, type ContexteEcriture, type Ecriture, ENTETE_DE_VERSION, type Ligne, VERSION } from '../domaine';
+import { fichierBase } from '../socle/appareil';
+import { adresseApi, adresseSynchro } from '../socle/serveur';
+import type { Session } from '../socle/session';
+import { type ConnexionBase, connecterLaBase } from './client';
+import { EcritureRefusee, EVENEMENT_ECRITURE } from './ecritureRefusee';
+import { type EnvoiEnAttente, type EtatSynchro, SuiviDeLaSynchro } from './etatSynchro';
+
+export type { EnvoiEnAttente, EtatSynchro, VersionRefusee } from './etatSynchro';
+
+export interface BaseLocale {
+  /** The rows of one read-only statement (SQLite SQL, positional parameters). */
+  lire<T = Ligne>(sql: string, parametres?: readonly unknown[]): Promise<T[]>;
+  /** All rows at once, then again after each change of a table the query reads; the function stops. */
+  observer(sql: string, parametres: readonly unknown[], surResultat: (lignes: Ligne[]) => void): () => void;
+  /** One lot: every write or none. Throws EcritureRefusee when a rule refuses one of them. */
+  ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<{ alertes: Alerte[] }>;
+  etat(): EtatSynchro;
+  surEtat(ecouteur: (etat: EtatSynchro) => void): () => void;
+  /** The pending lots in entry order, at once and after each change; the function stops. */
+  observerEnvois(surResultat: (lots: EnvoiEnAttente[]) => void): () => void;
+  /**
+   * Synchronises with the server for the current session; called again whenever its token or its
+   * issuing desk changes. Without a session it does nothing.
+   */
+  connecter(): Promise<void>;
+  deconnecter(): Promise<void>;
+}
+
+export interface OptionsDeLaBase {
+  /** The current session, or null. */
+  session: () => Session | null;
+  /** The server said the session is over: end it. */
+  finDeSession: () => void;
+  /** The worker's connection; by default, to this device's database file. */
+  connexion?: ConnexionBase;
+}
+
+/** Opens the page's local database; the domain must be loaded. */
+export function ouvrirBaseLocale({ session, finDeSession, connexion = connecterLaBase(fichierBase()) }: OptionsDeLaBase): BaseLocale {
+  const suivi = new SuiviDeLaSynchro(navigator.onLine);
+  connexion.surEtat((etat) => suivi.moteurChange(etat));
+  connexion.surSynchro((pousse) => {
+    if (pousse.pousse === 'envoi') suivi.envoi(pousse.envoi);
+    else if (pousse.pousse === 'connexion') suivi.connexionChange(pousse.connexion);
+    else finDeSession();
+  });
+  addEventListener('online', () => suivi.navigateurChange(navigator.onLine));
+  addEventListener('offline', () => suivi.navigateurChange(navigator.onLine));
+  connexion.demander('etat').then(
+    (etat) => suivi.moteurChange(etat),
+    (erreur: Error) => console.error('Lecture de la base locale :', erreur),
+  );
+
+  return {
+    lire: <T>(sql: string, parametres: readonly unknown[] = []) =>
+      connexion.demander('lire', sql, [...parametres]) as Promise<T[]>,
+    observer: (sql, parametres, surResultat) =>
+      connexion.observer(sql, [...parametres], surResultat, (erreur) => console.error('Lecture de la base locale :', erreur, sql)),
+    async ecrire(ecritures, contexte) {
+      const resultat = await connexion.demander('ecrire', ecritures, contexte);
+      if ('refus' in resultat) throw new EcritureRefusee(resultat.refus);
+      dispatchEvent(new Event(EVENEMENT_ECRITURE));
+      return { alertes: resultat.alertes };
+    },
+    etat: suivi.etat,
+    surEtat: suivi.surEtat,
+    observerEnvois: (surResultat) =>
+      connexion.observerEnvois(surResultat, (erreur) => console.error('Lecture de la file des envois :', erreur)),
+    async connecter() {
+      const ouverte = session();
+      if (!ouverte) return;
+      const refus = suivi.versionRefusee();
+      suivi.connexionChange(
+        await connexion.demander('connecter', {
+          jeton: ouverte.jeton,
+          emetteur: ouverte.appareil.emetteur,
+          api: new URL(adresseApi(''), location.href).href,
+          synchro: adresseSynchro(),
+          version: { entete: ENTETE_DE_VERSION, valeur: VERSION },
+          versionRefusee: refus && { version: refus.version, essaiLe: refus.essaiLe },
+        }),
+      );
+    },
+    async deconnecter() {
+      await connexion.demander('deconnecter');
+    },
+  };
+}

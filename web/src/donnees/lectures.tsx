@@ -1,0 +1,71 @@
+// The hooks through which screens read the local database: the page's `BaseLocale` from its provider,
+// live queries, one row by id, the synchronisation state and the pending lots. A query's rows belong to
+// its SQL text and parameters: a screen never sees the rows of the query it asked before.
+import { createContext, type ReactNode, useContext, useEffect, useMemo, useState, useSyncExternalStore } from 'react';
+import { type Ligne, tableConnue } from '../domaine';
+import type { BaseLocale, EnvoiEnAttente, EtatSynchro } from './baseLocale';
+
+const ContexteBase = createContext<BaseLocale | null>(null);
+
+/** Gives the page's one `BaseLocale` to the screens below. */
+export function FournisseurBase({ base, children }: { base: BaseLocale; children?: ReactNode }) {
+  return <ContexteBase.Provider value={base}>{children}</ContexteBase.Provider>;
+}
+
+export function useBase(): BaseLocale {
+  const base = useContext(ContexteBase);
+  if (!base) throw new Error("La base locale n'est pas ouverte");
+  return base;
+}
+
+export interface Requete<T> {
+  lignes: T[];
+  /** The rows are those of this very query. */
+  pret: boolean;
+}
+
+const AUCUNE_LIGNE: never[] = [];
+
+/** A live query: its rows again after each change of a table it reads. */
+export function useRequete<T = Ligne>(sql: string, parametres: readonly unknown[] = AUCUNE_LIGNE): Requete<T> {
+  const base = useBase();
+  const texteDesParametres = JSON.stringify(parametres);
+  const cle = `${sql}\u0000${texteDesParametres}`;
+  const [resultat, poserResultat] = useState<{ cle: string; lignes: T[] } | null>(null);
+  useEffect(
+    () =>
+      base.observer(sql, JSON.parse(texteDesParametres) as unknown[], (lignes) =>
+        poserResultat({ cle, lignes: lignes as T[] }),
+      ),
+    [base, cle],
+  );
+  return resultat?.cle === cle ? { lignes: resultat.lignes, pret: true } : { lignes: AUCUNE_LIGNE, pret: false };
+}
+
+/**
+ * One row of a catalogue table: undefined while it is read, null when there is none (a missing id reads as
+ * no row). A name that is not a catalogue table is a programming error.
+ */
+export function useLigne<T = Ligne>(table: string, id: string | null | undefined): T | null | undefined {
+  if (!tableConnue(table)) throw new Error(`Nom invalide : ${table}`);
+  const { lignes, pret } = useRequete<T>(`SELECT * FROM "${table}" WHERE id = ?`, [id ?? null]);
+  return pret ? (lignes[0] ?? null) : undefined;
+}
+
+export function useEtatSynchro(): EtatSynchro {
+  const base = useBase();
+  return useSyncExternalStore(base.surEtat, base.etat);
+}
+
+/** The lots waiting to leave, in entry order; none until the queue is first read. */
+export function useEnvoisEnAttente(): EnvoiEnAttente[] {
+  const base = useBase();
+  const [lots, poserLots] = useState<EnvoiEnAttente[]>(AUCUNE_LIGNE);
+  useEffect(() => base.observerEnvois(poserLots), [base]);
+  return lots;
+}
+
+/** The rows by their id, for joins made on screen. */
+export function useParId<T extends { id: string }>(lignes: readonly T[]): Map<string, T> {
+  return useMemo(() => new Map(lignes.map((ligne) => [ligne.id, ligne])), [lignes]);
+}

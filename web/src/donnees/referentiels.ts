@@ -1,0 +1,123 @@
+// The reference data as the company sees it: national destinations and price structures with the
+// company's own values over them, as live queries for screens and as one-off reads for gestures. The
+// local database holds only the session company's overrides, so none is filtered by company. Whatever
+// computes with a tariff or an amount reads it here, never from the national tables alone.
+import {
+  type DestinationEffective,
+  destinationEffective,
+  destinationsEffectives,
+  type LigneDestinations,
+  type LigneDestinationsAbonne,
+  type LigneStructuresPrix,
+  type LigneStructuresPrixAbonne,
+  type StructureEffective,
+  structureEffective,
+  structuresEffectives,
+} from '../domaine';
+import { useMemo } from 'react';
+import type { BaseLocale } from './baseLocale';
+import { useParId, useRequete } from './lectures';
+
+const DESTINATIONS_DU_DEPOT = 'SELECT * FROM destinations WHERE depot_id = ? ORDER BY ordre';
+const TOUTES_LES_DESTINATIONS = 'SELECT * FROM destinations ORDER BY depot_id, ordre';
+const DESTINATION = 'SELECT * FROM destinations WHERE id = ?';
+const SURCHARGES_DES_DESTINATIONS = 'SELECT * FROM destinations_abonne';
+const SURCHARGE_DE_LA_DESTINATION = 'SELECT * FROM destinations_abonne WHERE destination_id = ?';
+
+const STRUCTURES_DU_REGIME = 'SELECT * FROM structures_prix WHERE regime_id = ? ORDER BY en_vigueur_le DESC, produit_id';
+const TOUTES_LES_STRUCTURES = 'SELECT * FROM structures_prix ORDER BY en_vigueur_le DESC, regime_id, produit_id';
+/** Parameters: the regime, the product, the day. */
+const STRUCTURE_EN_VIGUEUR =
+  'SELECT * FROM structures_prix WHERE regime_id = ? AND produit_id = ? AND en_vigueur_le <= ? ORDER BY en_vigueur_le DESC LIMIT 1';
+const SURCHARGES_DES_STRUCTURES = 'SELECT * FROM structures_prix_abonne';
+const SURCHARGE_DE_LA_STRUCTURE = 'SELECT * FROM structures_prix_abonne WHERE structure_id = ?';
+
+const AUCUNE: never[] = [];
+
+export interface DestinationsLues {
+  /** In grid order. */
+  destinations: DestinationEffective[];
+  parId: Map<string, DestinationEffective>;
+  pret: boolean;
+}
+
+/** The depot's destinations by `ordre`; with no depot, every destination by depot then `ordre`. */
+export function useDestinationsEffectives(depotId?: string | null): DestinationsLues {
+  const nationales = useRequete<LigneDestinations>(
+    depotId ? DESTINATIONS_DU_DEPOT : TOUTES_LES_DESTINATIONS,
+    depotId ? [depotId] : AUCUNE,
+  );
+  const surcharges = useRequete<LigneDestinationsAbonne>(SURCHARGES_DES_DESTINATIONS);
+  const pret = nationales.pret && surcharges.pret;
+  const destinations = useMemo(
+    () => (pret ? destinationsEffectives(nationales.lignes, surcharges.lignes) : AUCUNE),
+    [pret, nationales.lignes, surcharges.lignes],
+  );
+  return { destinations, parId: useParId(destinations), pret };
+}
+
+/** The regime's structures, most recent first then by product; with no regime, all of them. */
+export function useStructuresEffectives(regimeId?: string | null): { structures: StructureEffective[]; pret: boolean } {
+  const nationales = useRequete<LigneStructuresPrix>(
+    regimeId ? STRUCTURES_DU_REGIME : TOUTES_LES_STRUCTURES,
+    regimeId ? [regimeId] : AUCUNE,
+  );
+  const surcharges = useRequete<LigneStructuresPrixAbonne>(SURCHARGES_DES_STRUCTURES);
+  const pret = nationales.pret && surcharges.pret;
+  const structures = useMemo(
+    () => (pret ? structuresEffectives(nationales.lignes, surcharges.lignes) : AUCUNE),
+    [pret, nationales.lignes, surcharges.lignes],
+  );
+  return { structures, pret };
+}
+
+/**
+ * The structure of that regime and product in force on the day, with the company's amounts. It stays
+ * null until its override is read too, so a national amount never shows in place of the company's;
+ * `pret` with null: no structure was in force.
+ */
+export function useStructureEnVigueurLue(
+  produitId: string | null,
+  date: string | null,
+  regimeId: string | null,
+): { structure: StructureEffective | null; pret: boolean } {
+  const nationale = useRequete<LigneStructuresPrix>(STRUCTURE_EN_VIGUEUR, [regimeId, produitId, date]);
+  const lue = nationale.pret ? (nationale.lignes[0] ?? null) : null;
+  const surcharge = useRequete<LigneStructuresPrixAbonne>(SURCHARGE_DE_LA_STRUCTURE, [lue?.id ?? null]);
+  const pret = nationale.pret && (lue === null || surcharge.pret);
+  const structure = useMemo(
+    () => (pret && lue ? structureEffective(lue, surcharge.lignes[0] ?? null) : null),
+    [pret, lue, surcharge.lignes],
+  );
+  return { structure, pret };
+}
+
+export function useStructureEnVigueur(
+  produitId: string | null,
+  date: string | null,
+  regimeId: string | null,
+): StructureEffective | null {
+  return useStructureEnVigueurLue(produitId, date, regimeId).structure;
+}
+
+/** The effective destination, read once; null when the national one does not exist. */
+export async function lireDestination(base: BaseLocale, id: string): Promise<DestinationEffective | null> {
+  const [[nationale], [surcharge]] = await Promise.all([
+    base.lire<LigneDestinations>(DESTINATION, [id]),
+    base.lire<LigneDestinationsAbonne>(SURCHARGE_DE_LA_DESTINATION, [id]),
+  ]);
+  return nationale ? destinationEffective(nationale, surcharge) : null;
+}
+
+/** The structure in force on the day with the company's amounts, read once; null when none is. */
+export async function lireStructureEnVigueur(
+  base: BaseLocale,
+  produitId: string,
+  date: string,
+  regimeId: string,
+): Promise<StructureEffective | null> {
+  const [nationale] = await base.lire<LigneStructuresPrix>(STRUCTURE_EN_VIGUEUR, [regimeId, produitId, date]);
+  if (!nationale) return null;
+  const [surcharge] = await base.lire<LigneStructuresPrixAbonne>(SURCHARGE_DE_LA_STRUCTURE, [nationale.id]);
+  return structureEffective(nationale, surcharge);
+}

@@ -1,0 +1,64 @@
+// For tests of hooks: a `BaseLocale` whose live queries answer when the test says, and a hook rendered
+// under its provider.
+import { act, renderHook } from '@testing-library/react';
+import type { ReactNode } from 'react';
+import type { Ligne } from '../domaine';
+import type { BaseLocale, EnvoiEnAttente, EtatSynchro } from '../donnees/baseLocale';
+import { FournisseurBase } from '../donnees/lectures';
+
+interface Observation {
+  sql: string;
+  parametres: unknown[];
+  surResultat: (lignes: Ligne[]) => void;
+  active: boolean;
+}
+
+/** Live queries that answer when the test calls `repondre`; a state the test changes. */
+export class BaseDEssai implements BaseLocale {
+  observations: Observation[] = [];
+  private envois: Array<(lots: EnvoiEnAttente[]) => void> = [];
+  private courant = { enLigne: false } as EtatSynchro;
+  private ecouteurs = new Set<(etat: EtatSynchro) => void>();
+
+  lire = () => Promise.resolve([]);
+  ecrire = () => Promise.resolve({ alertes: [] });
+  connecter = () => Promise.resolve();
+  deconnecter = () => Promise.resolve();
+  observer = (sql: string, parametres: readonly unknown[], surResultat: (lignes: Ligne[]) => void) => {
+    const observation = { sql, parametres: [...parametres], surResultat, active: true };
+    this.observations.push(observation);
+    return () => {
+      observation.active = false;
+    };
+  };
+  observerEnvois = (surResultat: (lots: EnvoiEnAttente[]) => void) => {
+    this.envois.push(surResultat);
+    return () => undefined;
+  };
+  etat = () => this.courant;
+  surEtat = (ecouteur: (etat: EtatSynchro) => void) => {
+    this.ecouteurs.add(ecouteur);
+    return () => this.ecouteurs.delete(ecouteur);
+  };
+
+  /** The latest observation with these parameters (and SQL holding that text) answers, even one already stopped. */
+  repondre(parametres: unknown[], lignes: readonly object[], sql = ''): void {
+    const memes = (o: Observation) => o.sql.includes(sql) && JSON.stringify(o.parametres) === JSON.stringify(parametres);
+    const o = [...this.observations].reverse().find(memes);
+    if (!o) throw new Error(`aucune requête « ${sql} » avec ${JSON.stringify(parametres)}`);
+    act(() => o.surResultat(lignes as Ligne[]));
+  }
+  changerLEtat(etat: Partial<EtatSynchro>): void {
+    this.courant = { ...this.courant, ...etat };
+    act(() => this.ecouteurs.forEach((e) => e(this.courant)));
+  }
+  pousserLesEnvois(lots: EnvoiEnAttente[]): void {
+    act(() => this.envois.forEach((e) => e(lots)));
+  }
+}
+
+export function rendre<P, R>(hook: (props: P) => R, props: P, base = new BaseDEssai()) {
+  const wrapper = ({ children }: { children: ReactNode }) => <FournisseurBase base={base}>{children}</FournisseurBase>;
+  return { base, ...renderHook(hook, { wrapper, initialProps: props }) };
+}
+
