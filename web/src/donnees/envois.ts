@@ -2,6 +2,8 @@
 // at least 1 s apart; the engine builds the body and reads the answer. A decision (accepted or refused)
 // takes the lot out of the queue and the next one leaves; any failure leaves it queued and tries again
 // after 5 s, a version refusal only 10 minutes after its last attempt, a 401 never (the session is over).
+// While a version refusal holds a lot back, each wake-up from outside (a page connecting, a lot written)
+// tells the pages why, without a call.
 import { ErreurServeur, envoyerLaRequete, SansReseau } from '../socle/requete';
 import { ATTENTE_APRES_REFUS_DE_VERSION_MS, ESPACEMENT_DES_ENVOIS_MS, entetesDe, type Lien, NOUVEL_ESSAI_MS } from './lien';
 import type { Remontee } from './moteur';
@@ -9,6 +11,7 @@ import type { AccesSynchro, IssueDEnvoi } from './protocole';
 
 export const CHEMIN_DE_REMONTEE = '/sync/remontee';
 export const REPONSE_SANS_DECISION = 'Le serveur a répondu sans décider de l’envoi.';
+export const VERSION_EN_ATTENTE = 'Cette version attend sa mise à jour.';
 
 interface RefusDeVersion {
   version: string;
@@ -36,16 +39,32 @@ export class Envois {
 
   /** The queue may hold a lot: a call leaves as soon as the timings allow. */
   reveiller(): void {
+    if (!this.tourEnCours && this.finDuRefus() > Date.now()) void this.signalerLAttente();
+    this.planifier();
+  }
+
+  private planifier(): void {
     if (this.tourEnCours) {
       this.reveilPendantLeTour = true;
       return;
     }
     if (!this.lien.acces()) return;
     clearTimeout(this.minuterie);
-    const finDuRefus = this.refus ? this.refus.essaiLe + ATTENTE_APRES_REFUS_DE_VERSION_MS : 0;
-    const attente = Math.max(this.pasAvant, finDuRefus) - Date.now();
+    const attente = Math.max(this.pasAvant, this.finDuRefus()) - Date.now();
     if (attente > 0) this.minuterie = setTimeout(() => void this.tour(), attente);
     else void this.tour();
+  }
+
+  private finDuRefus(): number {
+    return this.refus ? this.refus.essaiLe + ATTENTE_APRES_REFUS_DE_VERSION_MS : 0;
+  }
+
+  /** A lot waiting for the refused version's 10 minutes fails at once, as far as the pages know. */
+  private async signalerLAttente(): Promise<void> {
+    const acces = this.lien.acces();
+    if (!acces) return;
+    const enAttente = await this.lien.executer((m) => m.prochaineRemontee(acces.emetteur) !== null);
+    if (enAttente) this.lien.diffuser({ pousse: 'envoi', envoi: { issue: 'echec', message: VERSION_EN_ATTENTE } });
   }
 
   /** No call leaves any more; one under way still has its answer applied. */
@@ -82,7 +101,7 @@ export class Envois {
     } finally {
       this.tourEnCours = false;
       this.lien.changer({ envoiEnCours: false });
-      if (suite || this.reveilPendantLeTour) this.reveiller();
+      if (suite || this.reveilPendantLeTour) this.planifier();
     }
   }
 

@@ -2,7 +2,7 @@
 // replaced) and fake timers: the order and timings of uploads, what each answer gives, 401 and 426, and
 // the download stream's connections.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { REPONSE_SANS_DECISION } from './envois';
+import { REPONSE_SANS_DECISION, VERSION_EN_ATTENTE } from './envois';
 import type { Moteur } from './moteur';
 import type { AccesSynchro, IssueDEnvoi, LotEnAttente, Pousse } from './protocole';
 import { Synchronisation } from './synchronisation';
@@ -236,6 +236,20 @@ describe('a refused version', () => {
     serveur.repondre['/api/sync/remontee'] = () => new Response(ACCEPTE);
     await attendre(1);
     expect(serveur.remontees()).toEqual([0, 10 * MINUTE]);
+  });
+
+  it('tells the pages why a lot waits, at a connection and at a new lot, without a call', async () => {
+    const enAttente: IssueDEnvoi = { issue: 'echec', message: VERSION_EN_ATTENTE };
+    synchro.connecter('page', { ...ACCES, versionRefusee: { version: '0.1.1', essaiLe: -3 * MINUTE } });
+    await attendre(0);
+    expect(issues()).toEqual([]);
+    moteur.ecrire(1);
+    synchro.lotEcrit();
+    await attendre(MINUTE);
+    synchro.connecter('page', { ...ACCES, versionRefusee: null });
+    await attendre(0);
+    expect(issues()).toEqual([enAttente, enAttente]);
+    expect(serveur.remontees()).toEqual([]);
   });
 
   interface Cas {
