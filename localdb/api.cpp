@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "localdb/base.h"
+#include "localdb/protocole.h"
 #include "pont/appel.h"
 #include "socle/resultat.h"
 #include "socle/suppression.h"
@@ -51,16 +52,11 @@ std::string_view nom(const char* texte, const char* quoi) {
   return texte;
 }
 
-// A lot's number as its text gives it: decimal digits only, of a safe integer.
+// A lot's number as its text gives it.
 std::int64_t lireLot(const char* texte) {
-  const std::string_view chiffres = texte ? texte : "";
-  if (chiffres.empty() || chiffres.size() > 15) throw std::invalid_argument("numéro de lot illisible");
-  std::int64_t lot = 0;
-  for (char c : chiffres) {
-    if (c < '0' || c > '9') throw std::invalid_argument("numéro de lot illisible");
-    lot = lot * 10 + (c - '0');
-  }
-  return lot;
+  const auto lot = protocole::entierDecimal(texte ? texte : "");
+  if (!lot) throw std::invalid_argument("numéro de lot illisible");
+  return *lot;
 }
 
 Json enJson(const ResultatEcriture& resultat) {

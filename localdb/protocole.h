@@ -144,6 +144,10 @@ using LigneDeFlux = std::variant<ChangementDescendu, Point, Veille, TypeInconnu,
 // input: never throws.
 LigneDeFlux lireLigneDeFlux(std::string_view ligne);
 
+// A number the protocol carries as decimal text (a lot's number, the server's parts of a position): 1 to
+// 15 digits and nothing else, so that it is a safe integer; else nothing. Outside input: never throws.
+std::optional<std::int64_t> entierDecimal(std::string_view texte);
+
 // The body of POST /api/sync/remontee for one lot.
 Json corpsDeRemontee(const LotEnAttente& lot, const Json& dernierBon);
 

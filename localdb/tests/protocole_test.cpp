@@ -107,5 +107,18 @@ TEST(Protocole, ReadsTheDecisionOnTheOneLotSentAndNothingElse) {
   for (const Cas& c : cas) EXPECT_EQ(lireReponseDeRemontee(c.reponse), c.decision) << c.reponse;
 }
 
+TEST(Protocole, ReadsADecimalNumberOfASafeSizeAndNothingElse) {
+  struct Cas {
+    const char* texte;
+    std::optional<std::int64_t> attendu;
+  };
+  const Cas cas[] = {
+      {"0", 0},           {"12", 12},           {"999999999999999", 999999999999999},
+      {"", std::nullopt}, {"1000000000000000", std::nullopt}, {"-1", std::nullopt},
+      {"+1", std::nullopt}, {" 1", std::nullopt}, {"1.5", std::nullopt},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(entierDecimal(c.texte), c.attendu) << '"' << c.texte << '"';
+}
+
 }  // namespace
 }  // namespace ambrelune::localdb::protocole

@@ -1,7 +1,7 @@
 #include "remontee/lots_decides.h"
 
-#include "decimal.h"
 #include "empreinte.h"
+#include "localdb/protocole.h"
 #include "pont/appel.h"
 
 namespace ambrelune::serveur {
@@ -33,7 +33,7 @@ void noterLaDecision(Connexion& connexion, std::string_view appareilId, std::str
       .lier(4, std::int64_t{accepte ? 1 : 0})
       .lier(5, instant)
       .executer();
-  if (const auto numero = entierDecimal(lotId)) {
+  if (const auto numero = localdb::protocole::entierDecimal(lotId)) {
     Instruction(connexion,
                 "INSERT INTO serveur_points_d_ecriture (appareil_id, dernier_lot_decide) VALUES (?, ?) "
                 "ON CONFLICT (appareil_id) DO UPDATE SET "

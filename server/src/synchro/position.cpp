@@ -1,6 +1,6 @@
 #include "synchro/position.h"
 
-#include "decimal.h"
+#include "localdb/protocole.h"
 
 namespace ambrelune::serveur {
 
@@ -11,8 +11,8 @@ std::string enTexte(const Position& position) {
 std::optional<Position> lirePosition(std::string_view texte) {
   const auto point = texte.find('.');
   if (point == std::string_view::npos) return std::nullopt;
-  const auto societe = entierDecimal(texte.substr(0, point));
-  const auto nationale = entierDecimal(texte.substr(point + 1));
+  const auto societe = localdb::protocole::entierDecimal(texte.substr(0, point));
+  const auto nationale = localdb::protocole::entierDecimal(texte.substr(point + 1));
   if (!societe || !nationale) return std::nullopt;
   return Position{*societe, *nationale};
 }
