@@ -89,7 +89,7 @@ export class SessionDeLaPage {
   };
 
   /** Online only; failures reach the caller; the phase does not change. */
-  changerMotDePasse = (ancien: string, nouveau: string): Promise<void> =>
+  changerMotDePasse = async (ancien: string, nouveau: string): Promise<void> =>
     SessionGardee.changerMotDePasse(sessionOuverte(this.etat.session), ancien, nouveau);
 
   choisirCode = async (code: string): Promise<void> => {
@@ -101,13 +101,13 @@ export class SessionDeLaPage {
   };
 
   /** A new salt, the failed tries reset; the phase does not change. */
-  changerCode = (code: string): Promise<void> => Code.definirCode(code);
+  changerCode = async (code: string): Promise<void> => Code.definirCode(code);
 
   /** Checks the current code before it is changed; the last wrong try forgets the code and ends the session. */
-  verifierCodeActuel = (code: string): Promise<VerificationDuCode> => this.verifier(code, () => undefined);
+  verifierCodeActuel = async (code: string): Promise<VerificationDuCode> => this.verifier(code, () => undefined);
 
   /** A right code opens; the last wrong try forgets the code and ends the session. */
-  deverrouiller = (code: string): Promise<VerificationDuCode> =>
+  deverrouiller = async (code: string): Promise<VerificationDuCode> =>
     this.verifier(code, () => {
       const { session, phase } = this.etat;
       if (session !== null && phase === 'verrouille') this.poser(session, 'ouverte');
