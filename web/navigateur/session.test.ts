@@ -19,7 +19,7 @@ let navigateur: NavigateurOuvert;
 let page: Page;
 beforeAll(async () => {
   serveur = await demarrerLeServeur(null);
-  await creerLaLectrice(await serveur.connecter('poste-de-la-direction'));
+  await creerLaLectrice(await serveur.connecter('d0000000-0000-4000-8000-000000000001'));
   navigateur = await ouvrirLeNavigateur({ essais: true });
   page = await navigateur.ouvrirUnOnglet(`${serveur.adresse}/navigateur/pages/session.html`);
   await page.waitForFunction(() => window.essaiSession?.valeur() !== undefined);
