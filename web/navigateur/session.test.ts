@@ -71,7 +71,10 @@ async function capturer(nom: string): Promise<void> {
 }
 
 it('opens no zone before the profile arrives, then the zones the profile reads, without entry', async () => {
-  await page.evaluate(([telephone, provisoire]) => window.essaiSession.valeur().connecter(telephone, provisoire), [TELEPHONE_LECTRICE, PROVISOIRE] as const);
+  await page.evaluate(
+    ([telephone, provisoire]) => window.essaiSession.valeur().connecter(telephone, provisoire),
+    [TELEPHONE_LECTRICE, PROVISOIRE] as const,
+  );
   await page.getByText('Phase : mot-de-passe-a-changer').waitFor();
   // No synchronisation while the password is temporary: the local database has no profile row yet.
   await expect.poll(() => section('Clients').getByRole('heading').textContent()).toBe("Votre profil n'ouvre pas cette zone");

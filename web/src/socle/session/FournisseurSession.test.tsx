@@ -275,9 +275,15 @@ describe('signing in and out', () => {
   const renouvellements = [
     { nom: 'the server renews it', reponse: (a: Appel) => a.repondre(200, SESSION), phase: 'code-a-choisir', jeton: 'jt-a' },
     { nom: 'the renewal gets no answer', reponse: (a: Appel) => a.couper(), phase: 'code-a-choisir', jeton: 'jt-p' },
-    { nom: 'the server withdrew the session', reponse: (a: Appel) => a.repondre(401, { message: 'Session terminée.' }), phase: 'deconnecte', jeton: null },
+    {
+      nom: 'the server withdrew the session',
+      reponse: (a: Appel) => a.repondre(401, { message: 'Session terminée.' }),
+      phase: 'deconnecte',
+      jeton: null,
+    },
   ];
-  it.each(renouvellements)('a replaced temporary password clears its flag unless the session is withdrawn: $nom', async ({ reponse, phase, jeton }) => {
+  it.each(renouvellements)('a replaced temporary password clears its flag unless the session is withdrawn: $nom', async (cas) => {
+    const { reponse, phase, jeton } = cas;
     const o = await ouvrir({ gardee: { ...PROVISOIRE, jeton: 'jt-p' } });
     expect(o.session().provisoireConnu).toBe(false);
     o.reponses['/auth/mot-de-passe'] = [204];
@@ -396,7 +402,9 @@ describe('the write context and the programming errors', () => {
     const o = await ouvrir();
     expect(() => o.session().contexteEcriture()).toThrow("Aucune session n'est ouverte");
     await expect(o.session().changerMotDePasse('a', 'b')).rejects.toThrow("Aucune session n'est ouverte");
-    const wrapper = ({ children }: { children: ReactNode }) => <o.M.FournisseurSession ouvrirLaBase={() => o.base}>{children}</o.M.FournisseurSession>;
+    const wrapper = ({ children }: { children: ReactNode }) => (
+      <o.M.FournisseurSession ouvrirLaBase={() => o.base}>{children}</o.M.FournisseurSession>
+    );
     expect(() => renderHook(() => o.M.useSessionOuverte(), { wrapper })).toThrow("Aucune session n'est ouverte");
     expect(() => renderHook(() => o.M.useSession())).toThrow('La session est lue hors de son fournisseur');
   });

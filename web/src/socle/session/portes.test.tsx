@@ -20,7 +20,14 @@ const SESSION = {
   jeton: 'jt-a',
   expireLe: '2026-12-09T10:52:00.000Z',
   utilisateur: { id: 'u1', nom: 'Fanta Keita', telephone: '622000111', role: 'Lecture', administrateur: false },
-  abonne: { id: 'a1', nom: 'Keroval Carburants', nomCourt: null, sousDomaine: 'keroval', ville: null, modules: { marketeur: true, transport: false, station: false } },
+  abonne: {
+    id: 'a1',
+    nom: 'Keroval Carburants',
+    nomCourt: null,
+    sousDomaine: 'keroval',
+    ville: null,
+    modules: { marketeur: true, transport: false, station: false },
+  },
   appareil: { id: 'd1', nom: 'Poste du bureau', genre: 'poste', emetteur: false },
 };
 
@@ -82,9 +89,19 @@ describe('the gates', () => {
       profil: LECTURE,
       attendu: SAISIE_FERMEE,
     },
-    { nom: 'a zone in entry shows the entry buttons, not those of a missing gesture', ecran: listeDesClients, profil: SAISIE, attendu: 'Liste des clientsNouveau client' },
+    {
+      nom: 'a zone in entry shows the entry buttons, not those of a missing gesture',
+      ecran: listeDesClients,
+      profil: SAISIE,
+      attendu: 'Liste des clientsNouveau client',
+    },
     { nom: 'an entry screen needs its gesture', ecran: formulaireClient('fiches'), profil: SAISIE, attendu: SAISIE_FERMEE },
-    { nom: 'an entry screen opens with its gesture', ecran: formulaireClient('fiches'), profil: profil({ clients: 'saisie' }, ['fiches']), attendu: 'Formulaire client' },
+    {
+      nom: 'an entry screen opens with its gesture',
+      ecran: formulaireClient('fiches'),
+      profil: profil({ clients: 'saisie' }, ['fiches']),
+      attendu: 'Formulaire client',
+    },
     { nom: 'outside any zone, entry is open', ecran: <SiSaisie>Nouvelle saisie</SiSaisie>, profil: LECTURE, attendu: 'Nouvelle saisie' },
     { nom: 'a missing profile row opens no zone', ecran: listeDesClients, profil: null, attendu: ZONE_FERMEE },
     { nom: 'an unreadable profile opens no zone', ecran: listeDesClients, profil: profil('{"clients":'), attendu: ZONE_FERMEE },
@@ -120,7 +137,13 @@ describe('the rights hooks', () => {
       </FournisseurSession>
     );
     const { result } = renderHook(
-      () => ({ droits: useDroits(), saisie: useSaisie(), saisieCharges: useSaisie('charges'), annuler: useGeste('annuler'), fiches: useGeste('fiches') }),
+      () => ({
+        droits: useDroits(),
+        saisie: useSaisie(),
+        saisieCharges: useSaisie('charges'),
+        annuler: useGeste('annuler'),
+        fiches: useGeste('fiches'),
+      }),
       { wrapper },
     );
     const ligne = profil({ clients: 'saisie', charges: 'lecture' }, ['annuler']);
