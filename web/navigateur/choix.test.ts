@@ -33,11 +33,11 @@ describe('MenuFiltre', () => {
     await page.keyboard.press('Escape');
     expect(await ariaDuFocus('aria-label')).toBe('Client : Star Oil');
 
-    await page.getByRole('button', { name: 'Tous les produits' }).click();
+    await page.getByRole('button', { name: 'Produit', exact: true }).click();
     expect(await ariaDuFocus('role')).toBe('listbox');
     await page.keyboard.press('Escape');
 
-    await page.getByRole('button', { name: 'Tous les états' }).click();
+    await page.getByRole('button', { name: 'État', exact: true }).click();
     expect(await ariaDuFocus('aria-label')).toBe('Chercher : État');
     await page.screenshot({ path: '../build/captures/choix-menu-1366.png' });
     await page.keyboard.press('Escape');
@@ -46,6 +46,7 @@ describe('MenuFiltre', () => {
 
   it('chooses the "Tous les …" line as null, and calls nothing for the current line', async () => {
     const bouton = page.getByRole('button', { name: 'Client : Star Oil' });
+    expect(await bouton.getAttribute('class')).toBe('chip on');
     await bouton.click();
     await page.getByRole('option', { name: 'Star Oil' }).click();
     expect(await appels()).toEqual([]);
@@ -53,11 +54,11 @@ describe('MenuFiltre', () => {
     await bouton.click();
     await page.getByRole('option', { name: 'Tous les clients' }).click();
     expect(await appels()).toEqual([['client', null]]);
-    await expect.poll(() => page.getByRole('button', { name: 'Tous les clients' }).getAttribute('class')).not.toContain('actif');
+    await expect.poll(() => page.getByRole('button', { name: 'Client', exact: true }).getAttribute('class')).toBe('chip');
   });
 
   it('searches the choices accent-blind and says when nothing matches', async () => {
-    await page.getByRole('button', { name: 'Tous les clients' }).click();
+    await page.getByRole('button', { name: 'Client', exact: true }).click();
     await page.keyboard.type('energie');
     expect(await page.getByRole('option').allTextContents()).toEqual(['Énergie Coyah']);
     await page.keyboard.type('zzz');
@@ -73,7 +74,7 @@ describe('SelectRecherche', () => {
     await depot().click();
     await page.keyboard.type('zzz');
     expect(await page.getByRole('status').textContent()).toBe('Rien ne correspond.');
-    await page.getByRole('button', { name: 'Tous les produits' }).focus();
+    await page.getByRole('button', { name: 'Produit', exact: true }).focus();
     expect(await depot().inputValue()).toBe('Kaloum');
     expect(await page.getByRole('status').count()).toBe(0);
     expect(await appels()).toEqual([]);

@@ -3,6 +3,7 @@
 // passed on is recorded in `window.essaiChoix.appels`.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
+import '../../src/design/style.css';
 import { MenuFiltre } from '../../src/design/choix/MenuFiltre';
 import { type ChoixMenu, type OptionDeListe, textesDeLaLigne } from '../../src/design/choix/options';
 import { SelectRecherche } from '../../src/design/choix/SelectRecherche';

@@ -7,7 +7,7 @@ import { idDeLOption, ListeDOptions } from './ListeDOptions';
 import { ligneApresTouche } from './ligneApresTouche';
 import { type OptionDeListe, textesDeLaLigne } from './options';
 import { nomDuChamp } from './SelectRecherche';
-import { usePlaceFlottante } from './usePlaceFlottante';
+import { conteneurDuFlottant, usePlaceFlottante } from './usePlaceFlottante';
 import './choix.css';
 
 export interface ProprietesChampSuggestions {
@@ -154,7 +154,7 @@ export function ChampSuggestions({
       />
       {ouverte &&
         createPortal(
-          <div ref={liste} className="choix-flottant choix-flottant-champ" style={place}>
+          <div ref={liste} className="menu choix-flottant choix-flottant-champ" style={place}>
             <ListeDOptions
               id={idListe}
               nom={nom}
@@ -165,7 +165,7 @@ export function ChampSuggestions({
               onActiver={poserActif}
             />
           </div>,
-          document.body,
+          conteneurDuFlottant(champ.current),
         )}
     </div>
   );

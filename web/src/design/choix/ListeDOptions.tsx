@@ -2,7 +2,7 @@
 // the chosen line with its check. Pressing an option leaves the focus where it is (in the field); a real
 // pointer movement over an option makes it active, a list scrolling under a still pointer does not.
 import { type KeyboardEvent, type MouseEvent, type Ref, useLayoutEffect, useRef } from 'react';
-import { Icone } from './icone';
+import { Icone } from '../Icone';
 import type { LigneDeListe } from './options';
 
 export interface ProprietesListeDOptions {
@@ -82,7 +82,7 @@ export function ListeDOptions({
         const options = lignes.slice(debut, fin).map((ligne, i) => {
           const rang = debut + i;
           const estChoisie = choisie !== undefined && ligne.valeur === choisie;
-          const classes = ['mi', 'choix-option', estChoisie && 'on', rang === actif && 'actif'].filter(Boolean);
+          const classes = ['mi', estChoisie && 'on', rang === actif && 'actif'].filter(Boolean);
           return (
             <div
               key={rang}
@@ -100,7 +100,7 @@ export function ListeDOptions({
               </span>
               {ligne.droite && <span className="choix-droite">{ligne.droite}</span>}
               {estChoisie ? (
-                <Icone nom="coche" classe="choix-coche" />
+                <Icone nom="coche" className="choix-coche" />
               ) : (
                 reserverCoche && <span className="choix-coche" aria-hidden="true" />
               )}

@@ -3,12 +3,13 @@
 import { type FocusEvent, type KeyboardEvent, useId, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { filtrerParRecherche } from '../../domaine';
-import { Icone, type IconeDesChoix } from './icone';
+import { Icone } from '../Icone';
+import type { NomIcone } from '../icones';
 import { idDeLOption, ListeDOptions } from './ListeDOptions';
 import { ligneApresTouche } from './ligneApresTouche';
 import { type ChoixMenu, type LigneDeListe, textesDeLaLigne } from './options';
 import { RIEN_NE_CORRESPOND } from './SelectRecherche';
-import { usePlaceFlottante } from './usePlaceFlottante';
+import { conteneurDuFlottant, usePlaceFlottante } from './usePlaceFlottante';
 import './choix.css';
 
 /** Up to this many choices (of non-null value), the menu has no search field. */
@@ -17,7 +18,7 @@ export const CHOIX_SANS_RECHERCHE = 6;
 export interface ProprietesMenuFiltre {
   /** What the button says when nothing is chosen ("Client"). */
   libelle: string;
-  icone?: IconeDesChoix;
+  icone?: NomIcone;
   choix: readonly ChoixMenu[];
   valeur: string | null | undefined;
   onChoisir: (valeur: string | null) => void;
@@ -130,7 +131,7 @@ export function MenuFiltre({
     poserOuvert(false);
   };
 
-  const classes = ['btn', 'sm', 'choix-bouton', surligne && 'choix-bouton-actif'].filter(Boolean).join(' ');
+  const classes = ['chip', surligne && 'on'].filter(Boolean).join(' ');
   return (
     <>
       <button
@@ -210,7 +211,7 @@ export function MenuFiltre({
               />
             )}
           </div>,
-          document.body,
+          conteneurDuFlottant(bouton.current),
         )}
     </>
   );

@@ -3,11 +3,11 @@
 import { type CSSProperties, type KeyboardEvent, type MouseEvent, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { filtrerParRecherche } from '../../domaine';
-import { Icone } from './icone';
+import { Icone } from '../Icone';
 import { idDeLOption, ListeDOptions } from './ListeDOptions';
 import { ligneApresTouche } from './ligneApresTouche';
 import { type OptionDeListe, textesDeLaLigne } from './options';
-import { usePlaceFlottante } from './usePlaceFlottante';
+import { conteneurDuFlottant, usePlaceFlottante } from './usePlaceFlottante';
 import './choix.css';
 
 export const RIEN_NE_CORRESPOND = 'Rien ne correspond.';
@@ -176,10 +176,10 @@ export function SelectRecherche({
         onKeyDown={surTouche}
         onBlur={fermer}
       />
-      <Icone nom="chevron-bas" classe="choix-fleche" />
+      <Icone nom="chevron-bas" className="choix-fleche" />
       {ouvert &&
         createPortal(
-          <div ref={liste} className="choix-flottant choix-flottant-champ" style={place}>
+          <div ref={liste} className="menu choix-flottant choix-flottant-champ" style={place}>
             {visibles.length === 0 ? (
               <div role="status" className="choix-vide">
                 {vide}
@@ -196,7 +196,7 @@ export function SelectRecherche({
               />
             )}
           </div>,
-          document.body,
+          conteneurDuFlottant(champ.current),
         )}
     </div>
   );

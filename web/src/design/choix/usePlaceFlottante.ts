@@ -104,3 +104,11 @@ function memePlace(a: CSSProperties, b: CSSProperties): boolean {
   const cles = new Set([...Object.keys(a), ...Object.keys(b)]) as Set<keyof CSSProperties>;
   return [...cles].every((cle) => a[cle] === b[cle]);
 }
+
+/**
+ * Where an open list is put: the phone scope around its anchor when there is one (its lines then take the
+ * touch size), else the page's body, so that it stands above every card and dialog.
+ */
+export function conteneurDuFlottant(ancre: HTMLElement | null): HTMLElement {
+  return ancre?.closest<HTMLElement>('.tel') ?? document.body;
+}
