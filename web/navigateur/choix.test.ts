@@ -140,6 +140,20 @@ describe('SelectRecherche', () => {
   });
 });
 
+it('keeps an open list 8 px inside a phone-width window', async () => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.getByRole('button', { name: 'État', exact: true }).click();
+  const menu = (await page.getByRole('listbox', { name: 'État' }).evaluate((l) => {
+    const bord = l.closest('.menu')!.getBoundingClientRect();
+    return { gauche: bord.left, droite: bord.right };
+  }))!;
+  expect(menu.gauche).toBeGreaterThanOrEqual(8);
+  expect(menu.droite).toBeLessThanOrEqual(390 - 8);
+  await page.screenshot({ path: '../build/captures/choix-menu-390.png' });
+  await page.keyboard.press('Escape');
+  await page.setViewportSize({ width: 1366, height: 768 });
+});
+
 it('raises no error on the page', () => {
   expect(ouverte.erreurs).toEqual([]);
 });

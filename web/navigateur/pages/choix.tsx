@@ -86,7 +86,7 @@ function Essai() {
         <label htmlFor="depot">Dépôt</label>
         <SelectRecherche id="depot" options={DEPOTS} valeur={depot} onChange={noter('depot', poserDepot)} style={{ width: 280 }} />
       </form>
-      <div style={{ display: 'flex', gap: 8, marginTop: 16 }}>
+      <div style={{ display: 'flex', gap: 8, marginTop: 16, marginLeft: 120 }}>
         <MenuFiltre libelle="Client" tous="Tous les clients" choix={CLIENTS} valeur={client} onChoisir={noter('client', poserClient)} />
         <MenuFiltre libelle="Produit" tous="Tous les produits" choix={PRODUITS} valeur={produit} onChoisir={noter('produit', poserProduit)} />
         <MenuFiltre libelle="État" tous="Tous les états" recherche choix={ETATS} valeur={etat} onChoisir={noter('etat', poserEtat)} />
