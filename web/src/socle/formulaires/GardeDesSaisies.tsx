@@ -47,7 +47,7 @@ export function GardeDesSaisies({ children }: { children?: ReactNode }) {
 
   const bloqueur = useBlocker(({ currentLocation, nextLocation }) => {
     if (currentLocation.pathname === nextLocation.pathname) return false;
-    if (Date.now() <= passageLibreJusqua.current) {
+    if (Date.now() < passageLibreJusqua.current) {
       passageLibreJusqua.current = 0;
       return false;
     }
