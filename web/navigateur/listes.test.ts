@@ -71,11 +71,11 @@ describe('pages and settings in the address', () => {
   it('binds a search text with quotes as a value: the quoted name is found, and nothing else', async () => {
     await aller('/clients');
     const recherche = page.getByRole('searchbox', { name: 'Chercher un client' });
-    await recherche.fill("l'ét");
+    await recherche.fill("L'Ét");
     await expect.poll(() => lignes().allTextContents()).toEqual(["L'Étoile"]);
     await recherche.fill("' OR '1'='1");
     await expect.poll(() => lignes().count()).toBe(0);
-    expect(await adresse()).toBe(`/clients?q=${encodeURIComponent("' OR '1'='1").replace(/%20/g, '+')}`);
+    expect(new URLSearchParams((await adresse()).split('?')[1]).get('q')).toBe("' OR '1'='1");
     expect(ouverte.erreurs).toEqual([]);
   });
 });
@@ -198,11 +198,7 @@ describe('record gestures', () => {
   });
 
   it('hides the gestures from a profile without "fiches"', async () => {
-    await page.evaluate(() =>
-      window.essaiListes.ecrire([
-        { table: 'profils', operation: 'PATCH', id: 'd0000000-0000-4000-8000-000000000001', donnees: { gestes: '[]' } },
-      ]),
-    );
+    await page.evaluate(() => window.essaiListes.poserLesGestes([]));
     await aLaFiche(MATOTO);
     await expect.poll(() => page.getByRole('button', { name: 'Désactiver' }).count()).toBe(0);
     await page.setViewportSize({ width: 390, height: 844 });

@@ -1,7 +1,9 @@
 // A test page for the list kit over the worker's real database: a client list (filter, search, period,
 // pages) at #/clients and a client card with its record gestures and the way back at #/clients/{id}, under
 // a hash router. `essaiListes.preparer` opens a fresh database file, writes the fixture company and shows
-// the list; the kept session's person has the profile the fixture writes.
+// the list. Profiles and people come only from the server, which this page has not: the kept session's
+// person reads a profile the page gives (its gestures set by the test); every other read and every write
+// goes to the worker's database, where an unknown person's writes are checked by the rules alone.
 import { createRoot } from 'react-dom/client';
 import { createHashRouter, RouterProvider, useParams } from 'react-router';
 import '../../src/design/style.css';
@@ -44,6 +46,8 @@ declare global {
   interface Window {
     essaiListes: {
       preparer(fichier: string): Promise<void>;
+      /** The gestures of the session's profile. */
+      poserLesGestes(gestes: string[]): void;
       /** Writes as the fixture's device, outside any person's rights. */
       ecrire(ecritures: Ecriture[]): Promise<unknown>;
       lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
@@ -74,28 +78,6 @@ const client = (n: number, nom: string): Ecriture => ({
 });
 
 const FIXTURE: Ecriture[] = [
-  {
-    table: 'profils',
-    operation: 'PUT',
-    id: PROFIL,
-    donnees: { abonne_id: ABONNE, nom: 'Clients', fourni: null, zones: JSON.stringify({ clients: 'saisie' }), gestes: JSON.stringify(['fiches']) },
-  },
-  {
-    table: 'utilisateurs',
-    operation: 'PUT',
-    id: UTILISATEUR,
-    donnees: {
-      abonne_id: ABONNE,
-      nom: 'Fanta Keita',
-      telephone: '622000111',
-      role: 'Clients',
-      administrateur: 0,
-      actif: 1,
-      mot_de_passe_provisoire: 0,
-      premiere_connexion_le: null,
-      profil_id: PROFIL,
-    },
-  },
   ...NOMS.map((nom, i) => client(i + 1, nom)),
 ];
 
@@ -165,6 +147,22 @@ function FicheClient() {
 }
 
 let base: BaseLocale;
+let gestes = ['fiches'];
+const lecteursDuProfil = new Set<(lignes: Ligne[]) => void>();
+const profil = (): Ligne => ({ id: PROFIL, abonne_id: ABONNE, nom: 'Clients', fourni: null, zones: JSON.stringify({ clients: 'saisie' }), gestes: JSON.stringify(gestes) });
+
+/** The worker's database, but for the profile of the session's person, which the page gives. */
+function avecLeProfilDeLaPage(base: BaseLocale): BaseLocale {
+  return {
+    ...base,
+    observer(sql, parametres, surResultat) {
+      if (!sql.includes('JOIN profils')) return base.observer(sql, parametres, surResultat);
+      lecteursDuProfil.add(surResultat);
+      queueMicrotask(() => surResultat([profil()]));
+      return () => lecteursDuProfil.delete(surResultat);
+    },
+  };
+}
 let lots: string[][] = [];
 
 window.essaiListes = {
@@ -179,17 +177,22 @@ window.essaiListes = {
     await base.ecrire([{ ...bonDeLivraison(0, ABONNE), donnees: { ...bonDeLivraison(0, ABONNE).donnees, client_id: idClient(53) } }], CONTEXTE_DU_DEPOT());
     // The session's renewal never gets an answer: the kept session stays.
     window.fetch = () => new Promise(() => undefined);
+    if (!location.hash.startsWith('#/clients')) location.hash = '#/clients';
     const routeur = createHashRouter([
       { path: '/clients', element: <ListeDesClients /> },
       { path: '/clients/:id', element: <FicheClient /> },
     ]);
     createRoot(document.getElementById('racine')!).render(
-      <FournisseurSession ouvrirLaBase={() => base}>
+      <FournisseurSession ouvrirLaBase={() => avecLeProfilDeLaPage(base)}>
         <FournisseurDroits>
           <RouterProvider router={routeur} />
         </FournisseurDroits>
       </FournisseurSession>,
     );
+  },
+  poserLesGestes(nouveaux) {
+    gestes = nouveaux;
+    for (const lecteur of lecteursDuProfil) lecteur([profil()]);
   },
   ecrire: (ecritures) => base.ecrire(ecritures, CONTEXTE_DU_DEPOT()),
   lire: (sql, parametres = []) => base.lire(sql, parametres),
