@@ -68,6 +68,8 @@ export function SelectRecherche({
     [options, saisie],
   );
   const idListe = `${id}-liste`;
+  // Values at the right (a tariff) stay aligned whether or not their line carries the check.
+  const avecValeursADroite = useMemo(() => options.some((o) => o.droite !== undefined), [options]);
 
   // After a choice or Esc the label comes back selected: what is typed next replaces it.
   useLayoutEffect(() => {
@@ -193,6 +195,7 @@ export function SelectRecherche({
                 choisie={valeur ?? undefined}
                 onChoisir={(ligne) => choisir(ligne as OptionDeListe)}
                 onActiver={poserActif}
+                reserverCoche={avecValeursADroite}
               />
             )}
           </div>,
