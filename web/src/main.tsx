@@ -1,5 +1,6 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import './design/style.css';
 import { chargerDomaine } from './domaine';
 import { Application } from './Application';
 

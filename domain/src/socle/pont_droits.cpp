@@ -8,6 +8,7 @@
 #include "socle/changements.h"
 #include "socle/comptes.h"
 #include "socle/droits.h"
+#include "socle/fiches_decrites.h"
 #include "socle/lecteur_memoire.h"
 #include "socle/profils.h"
 #include "socle/reglages_abonne.h"
@@ -136,6 +137,7 @@ Groupe groupeDroits() {
        }},
       {"planDeSuppression",
        [](const Json& a) -> Json { return enJson(planDeSuppression(lecteur(a, 0), texte(a, 1), texte(a, 2))); }},
+      {"laFiche", [](const Json& a) -> Json { return laFiche(texte(a, 0)); }},
   };
 }
 

@@ -111,6 +111,8 @@ export const rejouer = (ecriture: Ecriture, contexte: ContexteEcriture, lignes: 
 /** Why the record cannot be deleted, as the screen says it; null when it may go. */
 export const pourquoiNePasSupprimer = (lignes: LignesParTable, table: NomTable, id: string): string | null =>
   appeler('pourquoiNePasSupprimer', lignes, table, id);
+/** The record with its article: "le client", "la station"; "la fiche" for an undescribed table. */
+export const laFiche = (table: NomTable): string => appeler('laFiche', table);
 /** The record's owned rows deepest first, the record last; or why it stays. */
 export const planDeSuppression = (lignes: LignesParTable, table: NomTable, id: string): PlanDeSuppression =>
   appeler('planDeSuppression', lignes, table, id);

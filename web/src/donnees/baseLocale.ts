@@ -2,7 +2,16 @@
 // the business rules replay first, the pending lots, and the synchronisation with the company's server,
 // all carried out by the worker that holds the database file (client.ts); the synchronisation state is
 // kept here (etatSynchro.ts). One per page, living as long as the page.
-import { type Alerte, type ContexteEcriture, type Ecriture, ENTETE_DE_VERSION, type Ligne, VERSION } from '../domaine';
+import {
+  type Alerte,
+  type ContexteEcriture,
+  type Ecriture,
+  ENTETE_DE_VERSION,
+  type Ligne,
+  type NomTable,
+  type PlanDeSuppression,
+  VERSION,
+} from '../domaine';
 import { fichierBase } from '../socle/appareil';
 import { adresseApi, adresseSynchro } from '../socle/serveur';
 import type { Session } from '../socle/session';
@@ -19,6 +28,10 @@ export interface BaseLocale {
   observer(sql: string, parametres: readonly unknown[], surResultat: (lignes: Ligne[]) => void): () => void;
   /** One lot: every write or none. Throws EcritureRefusee when a rule refuses one of them. */
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<{ alertes: Alerte[] }>;
+  /** Why the record cannot be deleted, read in the database itself; null when it may go. */
+  pourquoiNePasSupprimer(table: NomTable, id: string): Promise<string | null>;
+  /** The lot that deletes the record and what it owns, computed in the database itself; or why it stays. */
+  planDeSuppression(table: NomTable, id: string): Promise<PlanDeSuppression>;
   etat(): EtatSynchro;
   surEtat(ecouteur: (etat: EtatSynchro) => void): () => void;
   /** The pending lots in entry order, at once and after each change; the function stops. */
@@ -67,6 +80,8 @@ export function ouvrirBaseLocale({ session, finDeSession, connexion = connecterL
       dispatchEvent(new Event(EVENEMENT_ECRITURE));
       return { alertes: resultat.alertes };
     },
+    pourquoiNePasSupprimer: (table, id) => connexion.demander('pourquoiNePasSupprimer', table, id),
+    planDeSuppression: (table, id) => connexion.demander('planDeSuppression', table, id),
     etat: suivi.etat,
     surEtat: suivi.surEtat,
     observerEnvois: (surResultat) =>

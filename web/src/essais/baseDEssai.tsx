@@ -22,6 +22,8 @@ export class BaseDEssai implements BaseLocale {
 
   lire = () => Promise.resolve([]);
   ecrire = () => Promise.resolve({ alertes: [] });
+  pourquoiNePasSupprimer = () => Promise.resolve(null);
+  planDeSuppression = () => Promise.resolve({ ecritures: [] });
   connecter = () => Promise.resolve();
   deconnecter = () => Promise.resolve();
   observer = (sql: string, parametres: readonly unknown[], surResultat: (lignes: Ligne[]) => void) => {

@@ -1,0 +1,28 @@
+// How figures and codes are set: a number in tabular figures that never breaks, a code in the monospace face,
+// and a domain sentence whose pieces take those looks.
+import type { ReactNode } from 'react';
+import type { Phrase as PhraseDuDomaine } from '../domaine';
+
+export function N({ children }: { children: ReactNode }) {
+  return <span className="n">{children}</span>;
+}
+
+export function Mono({ children, className }: { children: ReactNode; className?: string }) {
+  return <span className={className ? `mono ${className}` : 'mono'}>{children}</span>;
+}
+
+export function Phrase({ de }: { de: PhraseDuDomaine }) {
+  return (
+    <>
+      {de.map((morceau, rang) =>
+        typeof morceau === 'string' ? (
+          morceau
+        ) : 'nombre' in morceau ? (
+          <N key={rang}>{morceau.nombre}</N>
+        ) : (
+          <Mono key={rang}>{morceau.numero}</Mono>
+        ),
+      )}
+    </>
+  );
+}

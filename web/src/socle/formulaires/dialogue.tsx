@@ -1,0 +1,89 @@
+// The frame the kit's questions share: a veil over the page and a box announced as a modal dialog, placed
+// at the end of the page so that the one opened last lies above the others. Esc (caught before any other
+// handler) and a press on the veil close only the dialog on top; closing gives the focus back to where it
+// was at opening.
+import { type ReactNode, useEffect, useRef, useState } from 'react';
+import { createPortal } from 'react-dom';
+
+const ouverts: object[] = [];
+
+export interface ProprietesDialogue {
+  id: string;
+  titre: ReactNode;
+  explication: ReactNode;
+  surFermeture: () => void;
+  children: ReactNode;
+}
+
+export function Dialogue({ id, titre, explication, surFermeture, children }: ProprietesDialogue) {
+  const fermer = useRef(surFermeture);
+  fermer.current = surFermeture;
+  // Read at the first render, before the content's effects move the focus into the dialog.
+  const [focusAvant] = useState(() => document.activeElement);
+
+  useEffect(() => {
+    const moi = {};
+    ouverts.push(moi);
+    const surTouche = (evenement: KeyboardEvent) => {
+      if (evenement.key !== 'Escape' || ouverts.at(-1) !== moi) return;
+      evenement.preventDefault();
+      evenement.stopPropagation();
+      fermer.current();
+    };
+    addEventListener('keydown', surTouche, true);
+    return () => {
+      removeEventListener('keydown', surTouche, true);
+      ouverts.splice(ouverts.indexOf(moi), 1);
+      if (focusAvant instanceof HTMLElement && focusAvant !== document.body && focusAvant.isConnected) {
+        focusAvant.focus({ preventScroll: true });
+      }
+    };
+  }, []);
+
+  return createPortal(
+    <div
+      className="voile"
+      onMouseDown={(evenement) => {
+        if (evenement.target === evenement.currentTarget) fermer.current();
+      }}
+    >
+      <div className="dlg" role="dialog" aria-modal="true" aria-labelledby={`${id}-titre`} aria-describedby={`${id}-explication`}>
+        <h2 id={`${id}-titre`}>{titre}</h2>
+        <p id={`${id}-explication`}>{explication}</p>
+        {children}
+      </div>
+    </div>,
+    document.body,
+  );
+}
+
+export interface ProprietesChoix {
+  libelleGarder: string;
+  libelleConfirmer: string;
+  /** Dangerous style, else primary. */
+  danger: boolean;
+  /** The confirmation runs: its button is disabled. */
+  enCours: boolean;
+  /** The keep button takes the focus at opening. */
+  garderAuDebut: boolean;
+  surGarder: () => void;
+  surConfirmer: () => void;
+}
+
+/** The keep button, then the confirm button. */
+export function ChoixDeLaQuestion(choix: ProprietesChoix) {
+  const garder = useRef<HTMLButtonElement>(null);
+  useEffect(() => {
+    if (choix.garderAuDebut) garder.current?.focus();
+  }, []);
+  return (
+    <div>
+      <button ref={garder} type="button" className="btn" onClick={choix.surGarder}>
+        {choix.libelleGarder}
+      </button>
+      <button type="button" className={choix.danger ? 'btn d' : 'btn p'} disabled={choix.enCours} onClick={choix.surConfirmer}>
+        {choix.libelleConfirmer}
+      </button>
+    </div>
+  );
+}

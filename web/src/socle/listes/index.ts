@@ -1,0 +1,24 @@
+// What every list and record screen shares: settings in the address, pages, the list memory and the way
+// back, the search field and the empty screen, the period and grouping menus, the record gestures, the
+// deactivated records and the placeholder screen.
+export {
+  PARAMETRE_PAGE,
+  PARAMETRE_PERIODE,
+  PARAMETRE_RECHERCHE,
+  useChoixDansLAdresse,
+  useChoixFacultatifDansLAdresse,
+  useParametre,
+  usePeriodeDansLAdresse,
+  useRechercheDansLAdresse,
+} from './adresse';
+export { LIGNES_PAR_PAGE, Pages, type PagesDeLaListe, type ProprietesPages, usePages } from './Pages';
+export { adresseDeLaListe, estUneAdresseDeLApplication } from './memoire';
+export { type Liste, type ProprietesDeLigne, RetourALaListe, useListe } from './useListe';
+export { RechercheDeListe } from './RechercheDeListe';
+export { EcranVide } from './EcranVide';
+export { ChoixPeriode, type ProprietesChoixPeriode } from './ChoixPeriode';
+export { type ChoixDeGroupe, type Groupe, grouper } from './grouper';
+export { Groupement, type ProprietesGroupement } from './Groupement';
+export { GestesDeLaFiche, type ProprietesGestesDeLaFiche } from './GestesDeLaFiche';
+export { type FicheDesactivee, FichesDesactivees } from './FichesDesactivees';
+export { AVenir } from './AVenir';
