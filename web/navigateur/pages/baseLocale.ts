@@ -3,7 +3,7 @@
 import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne } from '../../src/domaine';
 import { type BaseLocale, type EnvoiEnAttente, type EtatSynchro, ouvrirBaseLocale } from '../../src/donnees/baseLocale';
 import { connecterLaBase } from '../../src/donnees/client';
-import { changerMotDePasse, connecter, rafraichir, type Session, sessionGardee } from '../../src/socle/session';
+import { changerMotDePasse, connecter, rafraichir, type Session, sessionGardee } from '../../src/socle/session/sessionGardee';
 
 export interface Releve {
   /** Each answer of the pending-lots watch: the lots' numbers. */

@@ -26,7 +26,7 @@ import {
   usePeriodeDansLAdresse,
   useRechercheDansLAdresse,
 } from '../../src/socle/listes';
-import { FournisseurDroits, FournisseurSession } from '../../src/socle/session/index';
+import { FournisseurDroits, FournisseurSession } from '../../src/socle/session';
 import { bonDeLivraison } from './bons';
 
 export const ABONNE = 'a0000000-0000-4000-8000-000000000001';

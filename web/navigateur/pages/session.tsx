@@ -11,7 +11,7 @@ import {
   useSession,
   type ValeurDeSession,
   Zone,
-} from '../../src/socle/session/index';
+} from '../../src/socle/session';
 
 declare global {
   interface Window {

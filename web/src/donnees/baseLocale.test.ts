@@ -5,7 +5,7 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Ecriture, Refus } from '../domaine';
 import { chargerLaPage } from '../essais/page';
-import type { Session } from '../socle/session';
+import type { Session } from '../socle/session/sessionGardee';
 import type * as ModuleBaseLocale from './baseLocale';
 import type { ConnexionBase } from './client';
 import type { EcritureRefusee as TypeEcritureRefusee } from './ecritureRefusee';

@@ -14,7 +14,7 @@ import {
 } from '../domaine';
 import { fichierBase } from '../socle/appareil';
 import { adresseApi, adresseSynchro } from '../socle/serveur';
-import type { Session } from '../socle/session';
+import type { Session } from '../socle/session/sessionGardee';
 import { type ConnexionBase, connecterLaBase } from './client';
 import { EcritureRefusee, EVENEMENT_ECRITURE } from './ecritureRefusee';
 import { type EnvoiEnAttente, type EtatSynchro, SuiviDeLaSynchro } from './etatSynchro';

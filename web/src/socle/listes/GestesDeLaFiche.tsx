@@ -8,7 +8,7 @@ import { laFiche, type NomTable } from '../../domaine';
 import { useBase } from '../../donnees/lectures';
 import { Question } from '../formulaires';
 import { messageDeLEchec } from '../formulaires/Question';
-import { contexteEcriture, SiSaisie } from '../session/index';
+import { contexteEcriture, SiSaisie } from '../session';
 import './listes.css';
 
 export interface ProprietesGestesDeLaFiche {

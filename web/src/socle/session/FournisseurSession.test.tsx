@@ -8,7 +8,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { OptionsDeLaBase } from '../../donnees/baseLocale';
 import type { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLaPage, type Page } from '../../essais/page';
-import type { Session } from '../session';
+import type { Session } from './sessionGardee';
 import type * as ModuleSession from './index';
 
 const SESSION: Session = {

@@ -7,7 +7,7 @@ import { type BaseLocale, type OptionsDeLaBase, ouvrirBaseLocale } from '../../d
 import { FournisseurBase } from '../../donnees/lectures';
 import type { VerificationDuCode } from '../codeDeLAppareil';
 import { CFG_AM_VERROU_MINUTES } from '../configuration';
-import type { Session } from '../session';
+import type { Session } from './sessionGardee';
 import { annoncerLaSession, AUCUNE_SESSION } from './contexteEcriture';
 import type { Phase } from './phase';
 import { annoncerLaPhase } from './raccourcis';

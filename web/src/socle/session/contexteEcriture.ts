@@ -3,7 +3,7 @@
 // one as `useSession().contexteEcriture`.
 import type { ContexteEcriture } from '../../domaine';
 import { maintenant } from '../horloge';
-import type { Session } from '../session';
+import type { Session } from './sessionGardee';
 
 export const AUCUNE_SESSION = "Aucune session n'est ouverte";
 

@@ -8,8 +8,8 @@
 // back in storage.
 import * as Code from '../codeDeLAppareil';
 import type { VerificationDuCode } from '../codeDeLAppareil';
-import * as SessionGardee from '../session';
-import type { Session } from '../session';
+import * as SessionGardee from './sessionGardee';
+import type { Session } from './sessionGardee';
 import { annoncerLaSession, contexteEcriture, sessionOuverte } from './contexteEcriture';
 import type { Phase } from './phase';
 import { annoncerLaPhase } from './raccourcis';

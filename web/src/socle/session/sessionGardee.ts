@@ -1,8 +1,8 @@
 // The session kept on the device, so that the application reopens without network, and the server calls
 // that open, renew, close it or change its password. Only the server decides when a session is over: an
 // expired one is still returned until a renewal is answered 401 or 403. The token is never logged.
-import { appareil, cle, type GenreAppareil } from './appareil';
-import { appeler, ErreurServeur, SansReseau } from './appels';
+import { appareil, cle, type GenreAppareil } from '../appareil';
+import { appeler, ErreurServeur, SansReseau } from '../appels';
 
 export interface Session {
   /** The long-lived bearer token. */

@@ -1,10 +1,10 @@
 // @vitest-environment jsdom
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { chargerLaPage } from '../essais/page';
-import { demarrerBouchon, json, type ReponseDuBouchon, type ServeurBouchon } from '../essais/serveurBouchon';
-import type { ErreurServeur as TypeErreurServeur } from './appels';
-import type * as ModuleSession from './session';
-import type { Session } from './session';
+import { chargerLaPage } from '../../essais/page';
+import { demarrerBouchon, json, type ReponseDuBouchon, type ServeurBouchon } from '../../essais/serveurBouchon';
+import type { ErreurServeur as TypeErreurServeur } from '../appels';
+import type * as ModuleSession from './sessionGardee';
+import type { Session } from './sessionGardee';
 
 // The server address is fixed when the page loads: the modules are loaded once the stub server is up.
 let bouchon: ServeurBouchon;
@@ -13,9 +13,9 @@ let ErreurServeur: typeof TypeErreurServeur;
 beforeAll(async () => {
   bouchon = await demarrerBouchon();
   chargerLaPage({ reglages: { CFG_AM_SERVEUR: `${bouchon.adresse}/` } });
-  await (await import('../essais/domaine')).chargerLeDomaineConstruit();
-  S = await import('./session');
-  ({ ErreurServeur } = await import('./appels'));
+  await (await import('../../essais/domaine')).chargerLeDomaineConstruit();
+  S = await import('./sessionGardee');
+  ({ ErreurServeur } = await import('../appels'));
 });
 afterAll(async () => {
   await bouchon.arreter();
