@@ -41,7 +41,7 @@ const ETAPES_DETAILLEES: EtapeDuFil[] = [
 
 function Vitrine({ bureau }: { bureau: boolean }) {
   return (
-    <main style={{ display: 'grid', gap: 'var(--esp-9)', padding: 'var(--esp-10)', maxWidth: 1110, margin: '0 auto' }}>
+    <main style={{ display: 'grid', gridTemplateColumns: 'minmax(0, 1fr)', gap: 'var(--esp-9)', padding: 'var(--esp-10)', maxWidth: 1110, margin: '0 auto' }}>
       <section className="card" aria-label="Boutons">
         <div style={{ display: 'flex', flexWrap: 'wrap', gap: 'var(--esp-5)', alignItems: 'center' }}>
           <button className="btn p" id="premier-bouton">
@@ -65,7 +65,7 @@ function Vitrine({ bureau }: { bureau: boolean }) {
           <TitreEcran titre="Bons de livraison" introduction="Les bons imprimés et ceux qui attendent leur sommier." />
         </div>
         <p style={{ marginTop: 'var(--esp-6)' }}>
-          <Lien vers="/design.html?ailleurs" id="lien">
+          <Lien vers="/ailleurs" id="lien">
             Aller ailleurs sans recharger
           </Lien>
         </p>

@@ -1,9 +1,11 @@
 // @vitest-environment jsdom
 // The icon table and how an icon is drawn and named.
-import { render, screen } from '@testing-library/react';
-import { describe, expect, it } from 'vitest';
+import { cleanup, render, screen } from '@testing-library/react';
+import { afterEach, describe, expect, it } from 'vitest';
 import { Icone } from './Icone';
 import { NOMS_D_ICONES } from './icones';
+
+afterEach(cleanup);
 
 /** The mock-ups' icons in their order, then the phone's menu tab. */
 const NOMS_ATTENDUS = [
