@@ -89,13 +89,13 @@ describe('a keyboard form', () => {
     expect(await focus()).toBe('Continuer la saisie');
     await capturer('question');
     await page.getByRole('button', { name: 'Continuer la saisie' }).click();
-    expect(await question().count()).toBe(0);
+    await question().waitFor({ state: 'detached' });
     expect(await alerte().inputValue()).toBe('Vidange');
 
     await page.goBack();
     await question().waitFor();
     await page.keyboard.press('Escape');
-    expect(await question().count()).toBe(0);
+    await question().waitFor({ state: 'detached' });
     expect(new URL(page.url()).hash).toBe('#/rappels/nouveau');
     expect(await alerte().inputValue()).toBe('Vidange');
   });
@@ -116,7 +116,7 @@ describe('a keyboard form', () => {
       await jusquau().fill(tape);
       await jusquau().press('Tab');
       expect(await jusquau().inputValue()).toBe('09/11/2026');
-      expect(await page.getByRole('status', { name: 'Date retenue' }).textContent()).toBe('09/11/2026');
+      await expect.poll(() => page.getByRole('status', { name: 'Date retenue' }).textContent()).toBe('09/11/2026');
     }
     await jusquau().fill('31/02');
     await jusquau().press('Tab');
