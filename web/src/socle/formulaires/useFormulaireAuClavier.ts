@@ -117,12 +117,22 @@ function champVide(element: Element): element is HTMLInputElement | HTMLSelectEl
   return !element.disabled && element.value === '' && element.getClientRects().length > 0;
 }
 
-/** On each display frame, until the focus is taken or a field is empty: focuses the first empty field. */
+/**
+ * On each display frame, up to 30, until a field is empty: focuses the first empty field, unless another
+ * element holds the focus by then. The link or button that led here, still focused outside the form,
+ * does not hold it: a menu link stays focused after the navigation it made.
+ */
 function placerLeCurseur(formulaire: HTMLFormElement, focaliser: (champ: HTMLElement) => void): () => void {
+  const focusALOuverture = document.activeElement;
+  const focusTenu = (actif: Element | null) =>
+    actif !== null &&
+    actif !== document.body &&
+    actif !== document.documentElement &&
+    actif !== formulaire &&
+    (actif !== focusALOuverture || formulaire.contains(actif));
   let images = 0;
   let demande = requestAnimationFrame(function essayer() {
-    const actif = document.activeElement;
-    if (actif && actif !== document.body && actif !== document.documentElement && actif !== formulaire) return;
+    if (focusTenu(document.activeElement)) return;
     const champ = Array.from(formulaire.elements).find(champVide);
     if (champ) focaliser(champ);
     else if (++images < IMAGES_POUR_LE_CURSEUR) demande = requestAnimationFrame(essayer);
