@@ -1,6 +1,7 @@
 // The green notice after a gesture: the sentence with the key figure, then the gesture that usually
 // follows, or "Défaire" for what can be undone. Announced as a status.
 import { Link } from 'react-router';
+import { Note } from '../../design';
 import { type Confirmation, useApport } from './apport';
 import { DEFAIRE, SEPARATEUR_DE_SUITE } from './textes';
 
@@ -16,25 +17,23 @@ export function Encart({ confirmation, defaire, enCours = false }: ProprietesEnc
   const { phrase, suite } = confirmation;
   return (
     <div role="status">
-      <div className="note ok">
-        <div>
-          {phrase}
-          {suite && (
-            <>
-              {SEPARATEUR_DE_SUITE}
-              <Link to={suite.vers}>{suite.libelle}</Link>
-            </>
-          )}
-          {defaire && (
-            <>
-              {SEPARATEUR_DE_SUITE}
-              <button type="button" disabled={enCours} onClick={defaire}>
-                {DEFAIRE}
-              </button>
-            </>
-          )}
-        </div>
-      </div>
+      <Note ton="ok" icone="coche">
+        {phrase}
+        {suite && (
+          <>
+            {SEPARATEUR_DE_SUITE}
+            <Link to={suite.vers}>{suite.libelle}</Link>
+          </>
+        )}
+        {defaire && (
+          <>
+            {SEPARATEUR_DE_SUITE}
+            <button type="button" disabled={enCours} onClick={defaire}>
+              {DEFAIRE}
+            </button>
+          </>
+        )}
+      </Note>
     </div>
   );
 }
