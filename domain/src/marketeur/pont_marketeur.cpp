@@ -1,6 +1,7 @@
 // The marketer's computations over the bridge, under the names TypeScript and the command line use.
 // What a screen computes for each row of a list takes the list and answers one value per row, in order.
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "marketeur/alertes_marketeur.h"
@@ -17,6 +18,16 @@
 #include "marketeur/plan_de_service.h"
 #include "marketeur/seuil_de_sommier.h"
 #include "marketeur/solde_sommier.h"
+// Supply files, ship arrivals and sommiers.
+#include "marketeur/arrivee.h"
+#include "marketeur/corrections_sommier.h"
+#include "marketeur/etapes_dossier.h"
+#include "marketeur/montants_sonap.h"
+#include "marketeur/pieces_dossier.h"
+#include "marketeur/sommiers.h"
+#include "marketeur/tonnes.h"
+#include "referentiels/produits.h"
+
 #include "pont/arguments.h"
 #include "pont/groupes.h"
 #include "pont/reponses.h"
@@ -99,6 +110,51 @@ Json etapesBon() {
   Json etapes = Json::array();
   for (const Etape& etape : ETAPES_BON) etapes.push_back(enJson(etape));
   return etapes;
+}
+
+// Supply files, ship arrivals and sommiers.
+
+// Read tonnes for the page: NaN, which JSON lacks, crosses as the text "NaN".
+Json tonnesLues(const std::optional<double>& tonnes) {
+  if (!tonnes) return nullptr;
+  if (std::isnan(*tonnes)) return "NaN";
+  return *tonnes;
+}
+
+Json libellesEtatDossier() {
+  Json libelles = Json::object();
+  for (const EtatDossier etat : ETATS_DOSSIER) libelles[std::string(cleDe(etat))] = libelleEtatDossier(etat);
+  return libelles;
+}
+
+Json etapesEnJson(const Json& dossier) {
+  Json etapes = Json::array();
+  for (const EtatEtape etat : etapesDuDossier(dossier)) etapes.push_back(cleDe(etat));
+  return etapes;
+}
+
+std::vector<std::string> textesDans(const Json& element, const char* nom) {
+  std::vector<std::string> valeurs;
+  for (const Json& valeur : champ(element, nom)) {
+    if (!valeur.is_string()) throw std::invalid_argument(std::string("« ") + nom + " » : une liste de textes attendue");
+    valeurs.push_back(valeur.get<std::string>());
+  }
+  return valeurs;
+}
+
+Json refusOuNul(const std::optional<socle::Refus>& refus) { return refus ? socle::enJson(*refus) : Json(nullptr); }
+
+FermetureDemandee fermetureDemandee(const Json& demandee) {
+  const auto texteOuRien = [&](const char* colonne) {
+    const std::string_view t = texteDe(demandee, colonne);
+    return t.empty() ? std::nullopt : std::optional<std::string>(t);
+  };
+  return {texteOuRien("ferme_le"), texteOuRien("ferme_motif")};
+}
+
+std::optional<std::string_view> fermeLeDe(const Json& sommier) {
+  const std::string_view t = texteDe(sommier, "ferme_le");
+  return t.empty() ? std::nullopt : std::optional<std::string_view>(t);
 }
 
 }  // namespace
@@ -285,6 +341,76 @@ Groupe groupeMarketeur() {
          for (const AlerteMarketeur& alerte : alertesMarketeur(argument(a, 0))) alertes.push_back(enJson(alerte));
          return alertes;
        }},
+
+      // Supply files, ship arrivals and sommiers.
+      {"DECIMALES_TONNES", [](const Json&) -> Json { return DECIMALES_TONNES; }},
+      {"ETAPES_DOSSIER", [](const Json&) -> Json { return listeDe(ETAPES_DOSSIER); }},
+      {"ETAPES_COURTES", [](const Json&) -> Json { return listeDe(ETAPES_COURTES); }},
+      {"NOMBRE_ETAPES_DOSSIER", [](const Json&) -> Json { return NOMBRE_ETAPES_DOSSIER; }},
+      {"JOURS_FACTURE_SONAP", [](const Json&) -> Json { return JOURS_FACTURE_SONAP; }},
+      {"JOURS_SOMMIER_ANCIEN", [](const Json&) -> Json { return JOURS_SOMMIER_ANCIEN; }},
+      {"LIBELLE_ETAT_DOSSIER", [](const Json&) -> Json { return libellesEtatDossier(); }},
+      {"tonnesValides", [](const Json& a) -> Json { return tonnesValides(nombreOuNul(a, 0)); }},
+      {"lireTonnes", [](const Json& a) -> Json { return tonnesLues(lireTonnes(texte(a, 0))); }},
+      {"formaterTonnes", [](const Json& a) -> Json { return formaterTonnes(nombre(a, 0)); }},
+      {"litresDesTonnes",
+       [](const Json& a) -> Json { return referentiels::litresDepuisTonnes(nombre(a, 0), entier(a, 1)); }},
+      {"tonnesDesLitres", [](const Json& a) -> Json { return tonnesDesLitres(entier(a, 0), entier(a, 1)); }},
+      {"montantProforma",
+       [](const Json& a) -> Json { return montantProforma(nombre(a, 0), entier(a, 1), entier(a, 2)); }},
+      {"montantFactureSonap", [](const Json& a) -> Json { return montantFactureSonap(entier(a, 0), entier(a, 1)); }},
+      {"echeanceFactureSonap", [](const Json& a) -> Json { return ouNul(echeanceFactureSonap(texte(a, 0))); }},
+      {"ecartAvecLeCalcul", [](const Json& a) -> Json { return ecartAvecLeCalcul(entier(a, 0), entier(a, 1)); }},
+      {"phraseEcartAvecLeValide",
+       [](const Json& a) -> Json { return phraseEcartAvecLeValide(entier(a, 0), entier(a, 1)); }},
+      {"pieceDuDossier",
+       [](const Json& a) -> Json {
+         const Json* piece = pieceDuDossier(argument(a, 0), liste(a, 1));
+         return piece ? *piece : Json(nullptr);
+       }},
+      {"garantieADeposer", [](const Json& a) -> Json { return garantieADeposer(liste(a, 0)); }},
+      {"etapesDuDossier", [](const Json& a) -> Json { return parLigne(a, 0, etapesEnJson); }},
+      {"etapesFranchies", [](const Json& a) -> Json { return parLigne(a, 0, etapesFranchies); }},
+      {"dossierIncomplet", [](const Json& a) -> Json { return parLigne(a, 0, dossierIncomplet); }},
+      {"sommierFerme",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& s) { return sommierFerme(texteDe(s, "ferme_le"), entierDans(s, "solde")); });
+       }},
+      {"dossierClos", [](const Json& a) -> Json { return dossierClos(liste(a, 0)); }},
+      {"etatDuDossier",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& e) { return cleDe(etatDuDossier(e)); }); }},
+      {"nomDuDossier",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& d) {
+           return nomDuDossier(champ(d, "dossier"), texteDe(d, "produit"), textesDans(d, "bateaux"));
+         });
+       }},
+      {"sommierAncien",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         return parLigne(a, 0, [&](const Json& ouvertLe) {
+           if (!ouvertLe.is_string()) throw std::invalid_argument("un jour d'ouverture est un texte");
+           return sommierAncien(ouvertLe.get<std::string>(), aujourdhui);
+         });
+       }},
+      {"leDate", [](const Json& a) -> Json { return ouNul(leDate(texteOuNul(a, 0))); }},
+      {"codeSommierValide", [](const Json& a) -> Json { return codeSommierValide(texte(a, 0)); }},
+      {"chiffresDuCode", [](const Json& a) -> Json { return chiffresDuCode(texte(a, 0)); }},
+      {"litresRecus", [](const Json& a) -> Json { return litresRecus(liste(a, 0)); }},
+      {"controlerArrivee",
+       [](const Json& a) -> Json {
+         const auto refus = controlerArrivee(texteOuNul(a, 0).value_or(""), texteOuNul(a, 1).value_or(""),
+                                             liste(a, 2), textes(a, 3));
+         return refus ? enJson(*refus) : Json(nullptr);
+       }},
+      {"sommiersDeLArrivee", [](const Json& a) -> Json { return sommiersDeLArrivee(texte(a, 0), liste(a, 1)); }},
+      {"verifierFermetureDuSommier",
+       [](const Json& a) -> Json {
+         const Json& sommier = argument(a, 0);
+         return refusOuNul(verifierFermetureDuSommier(texteDe(sommier, "ouvert_le"), fermeLeDe(sommier),
+                                                      fermetureDemandee(argument(a, 1)), entier(a, 2), texte(a, 3)));
+       }},
+      {"estDeLaDirection", [](const Json& a) -> Json { return estDeLaDirection(texte(a, 0), argument(a, 1)); }},
   };
 }
 

@@ -41,12 +41,6 @@ const Json& lignes(const Json& arguments, std::size_t rang) {
   return valeurs;
 }
 
-double nombre(const Json& arguments, std::size_t rang) {
-  const Json& valeur = argument(arguments, rang);
-  if (!valeur.is_number()) attendu(rang, "nombre");
-  return valeur.get<double>();
-}
-
 SaisieDestination saisieDestination(const Json& arguments, std::size_t rang) {
   const Json& saisie = argument(arguments, rang);
   const auto champ = [&](const char* cle) -> const Json& {

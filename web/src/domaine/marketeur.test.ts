@@ -15,6 +15,16 @@ import {
   planDeService,
   soldeSommier,
 } from './marketeur';
+import {
+  ETAPES_COURTES,
+  ETAPES_DOSSIER,
+  LIBELLE_ETAT_DOSSIER,
+  NOMBRE_ETAPES_DOSSIER,
+  controlerArrivee,
+  lireTonnes,
+  pieceDuDossier,
+  tonnesValides,
+} from './marketeur';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));
@@ -116,5 +126,32 @@ describe('the marketer facade', () => {
         [{ sommier_id: 's1', litres: -1000 }],
       ),
     ).toEqual([19000]);
+  });
+});
+
+describe('the supply files of the marketer facade', () => {
+  it('fills their constants from the domain', () => {
+    expect(ETAPES_DOSSIER).toHaveLength(NOMBRE_ETAPES_DOSSIER);
+    expect(ETAPES_COURTES[5]).toBe('Bateau');
+    expect(LIBELLE_ETAT_DOSSIER.garantie_a_deposer).toBe('Garantie à obtenir');
+  });
+
+  it('reads typed tonnes as a number, NaN or null, and only whole kilos are valid', () => {
+    expect(lireTonnes('40,25')).toBe(40.25);
+    expect(lireTonnes('abc')).toBeNaN();
+    expect(lireTonnes('')).toBeNull();
+    expect([NaN, null, 40.2505, 40.25].map(tonnesValides)).toEqual([false, false, false, true]);
+  });
+
+  it('gives an arrival refusal with its block and line, and keeps a piece of the screen', () => {
+    const bloc = { dossierId: 'd', produitId: 'essence', lignes: [{ code: '4417', reference: null, litres: 1 }] };
+    expect(controlerArrivee('Sea Star', '2026-11-02', [bloc, { ...bloc, dossierId: 'e' }], [])).toMatchObject({
+      code: 'code_deja_pris',
+      message: 'Le sommier 4417 existe déjà.',
+      bloc: 1,
+      ligne: 0,
+    });
+    const pieces = [{ id: 'p', dossier_id: null, demande_id: 'r', cree_le: '2026-10-20T08:00:00Z', montant: 9 }];
+    expect(pieceDuDossier({ id: 'd', demande_id: 'r' }, pieces)?.montant).toBe(9);
   });
 });
