@@ -28,6 +28,12 @@
 #include "marketeur/tonnes.h"
 #include "referentiels/produits.h"
 
+// The depot operator's position and the sommier list.
+#include "marketeur/etat_sommier.h"
+#include "marketeur/gestes_sommiers.h"
+#include "marketeur/situation_sgp.h"
+#include "marketeur/vue_des_sommiers.h"
+
 #include "pont/arguments.h"
 #include "pont/groupes.h"
 #include "pont/reponses.h"
@@ -155,6 +161,53 @@ FermetureDemandee fermetureDemandee(const Json& demandee) {
 std::optional<std::string_view> fermeLeDe(const Json& sommier) {
   const std::string_view t = texteDe(sommier, "ferme_le");
   return t.empty() ? std::nullopt : std::optional<std::string_view>(t);
+}
+
+// The depot operator's position and the sommier list.
+
+socle::ContexteEcriture contexteDe(const Json& arguments, std::size_t rang) {
+  auto lu = socle::lireContexte(argument(arguments, rang));
+  if (!lu) attendu(rang, "{abonneId, utilisateurId, appareilId, emetteur, maintenant}");
+  return std::move(*lu);
+}
+
+Json lotEnJson(const std::vector<socle::Ecriture>& lot) {
+  Json ecritures = Json::array();
+  for (const socle::Ecriture& e : lot) ecritures.push_back(socle::enJson(e));
+  return ecritures;
+}
+
+std::optional<std::string> texteOuRienDans(const Json& element, const char* nom) {
+  const std::string_view t = texteDe(element, nom);
+  return t.empty() ? std::nullopt : std::optional<std::string>(t);
+}
+
+std::vector<LigneSaisie> lignesSaisies(const Json& arguments, std::size_t rang) {
+  std::vector<LigneSaisie> lignes;
+  for (const Json& l : liste(arguments, rang)) {
+    lignes.push_back({texteOuRienDans(l, "sommierId"), texteOuRienDans(l, "codeSommier"), entierDans(l, "soldeLocal"),
+                      entierDans(l, "soldeSgp")});
+  }
+  return lignes;
+}
+
+Json enJson(const ComparaisonLigne& c) { return {{"ecart", c.ecart}, {"etat", cleDe(c.etat)}}; }
+
+Json libellesEtatLigne() {
+  Json libelles = Json::object();
+  for (const EtatLigneSituation etat : {EtatLigneSituation::d_accord, EtatLigneSituation::ecart}) {
+    libelles[std::string(cleDe(etat))] = libelleEtatLigne(etat);
+  }
+  return libelles;
+}
+
+EtatSommier etatSommierDe(const Json& arguments, std::size_t rang) {
+  const std::string cle = texte(arguments, rang);
+  for (const EtatSommier etat : {EtatSommier::ferme, EtatSommier::epuise, EtatSommier::ecart, EtatSommier::bas,
+                                 EtatSommier::pas_utilise, EtatSommier::ancien, EtatSommier::ouvert}) {
+    if (cleDe(etat) == cle) return etat;
+  }
+  attendu(rang, "un état de sommier");
 }
 
 }  // namespace
@@ -411,6 +464,82 @@ Groupe groupeMarketeur() {
                                                       fermetureDemandee(argument(a, 1)), entier(a, 2), texte(a, 3)));
        }},
       {"estDeLaDirection", [](const Json& a) -> Json { return estDeLaDirection(texte(a, 0), argument(a, 1)); }},
+
+      // The depot operator's position and the sommier list.
+      {"LIBELLE_ETAT_LIGNE", [](const Json&) -> Json { return libellesEtatLigne(); }},
+      {"SEUIL_ECART_SGP_PAR_DEFAUT", [](const Json&) -> Json { return SEUIL_ECART_SGP_PAR_DEFAUT; }},
+      {"soldeALaDate",
+       [](const Json& a) -> Json {
+         const MouvementsDesSommiers mouvements(liste(a, 1), listeOuVide(a, 3), texte(a, 2));
+         return parLigne(a, 0, [&](const Json& sommier) { return mouvements.solde(sommier, Retrait::enleve); });
+       }},
+      {"estOuvertALaDate",
+       [](const Json& a) -> Json {
+         const std::string jour = texte(a, 1);
+         return parLigne(a, 0, [&](const Json& s) { return estOuvertALaDate(champ(s, "sommier"), entierDans(s, "solde"), jour); });
+       }},
+      {"comparerLigne",
+       [](const Json& a) -> Json {
+         const std::int64_t seuil = entier(a, 1);
+         return parLigne(a, 0, [&](const Json& l) {
+           return enJson(comparerLigne(entierDans(l, "soldeLocal"), entierDans(l, "soldeSgp"), seuil));
+         });
+       }},
+      {"formaterEcart",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& ecart) {
+           const auto litres = entierSur(ecart);
+           if (!litres) throw std::invalid_argument("un écart est un entier");
+           return formaterEcart(*litres);
+         });
+       }},
+      {"resumerSituation",
+       [](const Json& a) -> Json {
+         const ResumeSituation r = resumerSituation(liste(a, 0), entier(a, 1));
+         return {{"saisies", r.saisies}, {"d_accord", r.d_accord}, {"en_ecart", r.en_ecart}};
+       }},
+      {"lireSoldeSaisi", [](const Json& a) -> Json { return ouNul(lireSoldeSaisi(texte(a, 0))); }},
+      {"peutExpliquer",
+       [](const Json& a) -> Json {
+         const std::int64_t seuil = entier(a, 1);
+         return parLigne(a, 0, [&](const Json& ligne) { return peutExpliquer(ligne, seuil); });
+       }},
+      {"seuilBasDuProduit",
+       [](const Json& a) -> Json { return ouNul(seuilBasDuProduit(argument(a, 0), texte(a, 1))); }},
+      {"produitEnSommiers",
+       [](const Json& a) -> Json {
+         const ProduitEnSommiers p = produitEnSommiers(liste(a, 0), texte(a, 1), entierOuNul(a, 2));
+         return {{"total", p.total}, {"ouverts", p.ouverts}, {"receptions", p.receptions}, {"bas", p.bas}};
+       }},
+      {"etatDuSommier",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& e) { return cleDe(etatDuSommier(e)); }); }},
+      {"bonQuiAEpuise", [](const Json& a) -> Json { return ouNul(bonQuiAEpuise(liste(a, 0), texte(a, 1))); }},
+      {"pastilleDuSommier",
+       [](const Json& a) -> Json {
+         return enJson(pastilleDuSommier(etatSommierDe(a, 0), texteOuNul(a, 1).value_or(""), entierOuNul(a, 2)));
+       }},
+      {"partRestante",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& s) { return partRestante(entierDans(s, "solde"), entierDans(s, "quantite")); });
+       }},
+      {"grouperParReception", [](const Json& a) -> Json { return grouperParReception(liste(a, 0)); }},
+      {"vueDesSommiers", [](const Json& a) -> Json { return vueDesSommiers(argument(a, 0)); }},
+      {"lotEnregistrerSituation",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotEnregistrerSituation(texte(a, 0), lignesSaisies(a, 1), contexteDe(a, 2), textes(a, 3)));
+       }},
+      {"lotFermerSommier",
+       [](const Json& a) -> Json { return lotEnJson(lotFermerSommier(texte(a, 0), entier(a, 1), texte(a, 2), contexteDe(a, 3))); }},
+      {"lotCorrigerSolde",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotCorrigerSolde(texte(a, 0), entier(a, 1), texte(a, 2), contexteDe(a, 3), texte(a, 4)));
+       }},
+      {"lotExpliquerEcart",
+       [](const Json& a) -> Json {
+         const Json& ligne = argument(a, 0);
+         return lotEnJson(lotExpliquerEcart(texteDe(ligne, "id"), renseigne(ligne, "expliquee_le"), texte(a, 1),
+                                            contexteDe(a, 2)));
+       }},
   };
 }
 

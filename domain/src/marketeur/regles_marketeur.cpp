@@ -9,6 +9,9 @@
 #include "marketeur/receptions.h"
 #include "marketeur/sommiers.h"
 
+// The depot operator's position.
+#include "marketeur/situation_sgp.h"
+
 namespace ambrelune::marketeur {
 
 socle::Regles REGLES_MARKETEUR() {
@@ -22,6 +25,10 @@ socle::Regles REGLES_MARKETEUR() {
       {"receptions", regleReception},
       {"sommiers", regleSommier},
       {"corrections_sommier", regleCorrectionSommier},
+
+      // The depot operator's position.
+      {"situations_sgp", regleSituationSgp},
+      {"lignes_situation_sgp", regleLigneSituationSgp},
   };
 }
 

@@ -17,7 +17,7 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     // marketer
     "apporteurs", "clients", "stations_client", "transporteurs",
     "bons_commande", "bons_livraison",
-    "situations_sgp", "lignes_situation_sgp", "factures_clients", "lignes_facture_client", "reglements_clients",
+    "factures_clients", "lignes_facture_client", "reglements_clients",
     "factures_transporteur", "lignes_facture_transporteur", "factures_recues", "paiements_factures", "charges",
     "paiements_perequation", "paiements_apporteur",
     // both business modules
