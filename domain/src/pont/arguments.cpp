@@ -46,15 +46,15 @@ bool booleen(const Json& arguments, std::size_t rang) {
   return valeur.get<bool>();
 }
 
-double nombre(const Json& arguments, std::size_t rang) {
+double nombreDecimal(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
   if (!valeur.is_number()) attendu(rang, "nombre");
   return valeur.get<double>();
 }
 
-std::optional<double> nombreOuNul(const Json& arguments, std::size_t rang) {
+std::optional<double> nombreDecimalOuNul(const Json& arguments, std::size_t rang) {
   if (argument(arguments, rang).is_null()) return std::nullopt;
-  return nombre(arguments, rang);
+  return nombreDecimal(arguments, rang);
 }
 
 std::int64_t entierTronque(const Json& arguments, std::size_t rang) {

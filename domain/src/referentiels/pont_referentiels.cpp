@@ -112,7 +112,7 @@ Groupe groupeReferentiels() {
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& p) { return nomDuProduit(produitIdDe(p), nomDuProduitDe(p)); });
        }},
-      {"litresDepuisTonnes", [](const Json& a) -> Json { return litresDepuisTonnes(nombre(a, 0), entier(a, 1)); }},
+      {"litresDepuisTonnes", [](const Json& a) -> Json { return litresDepuisTonnes(nombreDecimal(a, 0), entier(a, 1)); }},
 
       {"destinationEffective",
        [](const Json& a) -> Json { return destinationEffective(ligne(a, 0), ligneOuNulle(a, 1)); }},

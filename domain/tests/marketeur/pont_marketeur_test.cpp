@@ -83,5 +83,29 @@ TEST(PontMarketeur, CarriesTheSupplyFilesFiguresAndArrivalChecks) {
   for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
 }
 
+TEST(PontMarketeur, CarriesThePositionComparisonAndTheSommierZonesLots) {
+  struct Cas {
+    const char* nom;
+    const char* fonction;
+    const char* arguments;
+    const char* reponse;
+  };
+  const Cas cas[] = {
+      {"balances at a day", "soldeALaDate",
+       R"([[{"id":"s1","quantite_litres":40000}],[{"sommier_id":"s1","quantite_litres":16220}],"2026-11-09",null])",
+       R"({"ok":true,"valeur":[40000]})"},
+      {"comparisons", "comparerLigne", R"([[{"soldeLocal":100,"soldeSgp":49}],50])",
+       R"({"ok":true,"valeur":[{"ecart":51,"etat":"ecart"}]})"},
+      {"a pill", "pastilleDuSommier", R"(["epuise","2026-11-02",37])",
+       R"({"ok":true,"valeur":{"ton":"at","icone":"coche","libelle":"Épuisé par le bon de livraison 037"}})"},
+      {"an unknown state is a caller's mistake", "pastilleDuSommier", R"(["vide","2026-11-02",null])",
+       R"({"ok":false,"erreur":"pastilleDuSommier : argument 1 : un état de sommier attendu"})"},
+      {"a closing lot", "lotFermerSommier",
+       R"(["s1",0,"  ",{"abonneId":"a","utilisateurId":null,"appareilId":null,"maintenant":"2026-11-09T10:52:00Z"}])",
+       R"({"ok":true,"valeur":[{"table":"sommiers","operation":"PATCH","id":"s1","donnees":{"ferme_le":"2026-11-09","ferme_motif":null,"ferme_reste_litres":0}}]})"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
+}
+
 }  // namespace
 }  // namespace ambrelune::pont

@@ -25,6 +25,13 @@ import {
   pieceDuDossier,
   tonnesValides,
 } from './marketeur';
+import {
+  LIBELLE_ETAT_LIGNE,
+  SEUIL_ECART_SGP_PAR_DEFAUT,
+  comparerLigne,
+  formaterEcart,
+  lotExpliquerEcart,
+} from './marketeur';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));
@@ -153,5 +160,35 @@ describe('the supply files of the marketer facade', () => {
     });
     const pieces = [{ id: 'p', dossier_id: null, demande_id: 'r', cree_le: '2026-10-20T08:00:00Z', montant: 9 }];
     expect(pieceDuDossier({ id: 'd', demande_id: 'r' }, pieces)?.montant).toBe(9);
+  });
+});
+
+describe('the sommier list of the marketer facade', () => {
+  it('compares a copied balance and writes its gap', () => {
+    expect(SEUIL_ECART_SGP_PAR_DEFAUT).toBe(50);
+    expect(comparerLigne([{ soldeLocal: 28750, soldeSgp: 28800 }], 50)).toEqual([{ ecart: -50, etat: 'd_accord' }]);
+    expect(formaterEcart([-50, 100, 0])).toEqual(['\u221250\u00a0L', '+100\u00a0L', '0\u00a0L']);
+    expect(LIBELLE_ETAT_LIGNE.ecart).toBe('Écart à contrôler');
+  });
+
+  it('builds the lot that explains a gap, keeping the instant of a line explained before', () => {
+    const contexte = {
+      abonneId: 'a',
+      utilisateurId: 'u',
+      appareilId: null,
+      emetteur: false,
+      maintenant: '2026-11-09T10:52:00Z',
+    };
+    expect(lotExpliquerEcart({ id: 'l', expliquee_le: null }, ' Bon 036 ', contexte)).toEqual([
+      {
+        table: 'lignes_situation_sgp',
+        operation: 'PATCH',
+        id: 'l',
+        donnees: { explication: 'Bon 036', expliquee_le: '2026-11-09T10:52:00Z' },
+      },
+    ]);
+    expect(lotExpliquerEcart({ id: 'l', expliquee_le: '2026-11-08T17:00:00Z' }, 'Bon 037', contexte)[0]?.donnees).toEqual(
+      { explication: 'Bon 037' },
+    );
   });
 });

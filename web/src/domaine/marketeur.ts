@@ -13,6 +13,8 @@ import type { LigneDossiersReception, LigneGaranties, LigneProfils } from './cat
 import { appeler, quandCharge } from './module';
 import type { Phrase, Resultat } from './socle';
 import type { Refus } from './socle';
+import type { LigneProduits, LigneReglagesMarketeur, LigneSituationsSgp } from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
 
 export type CleEtape =
   | 'edite_signe'
@@ -532,3 +534,195 @@ export const verifierFermetureDuSommier = (
 /** `profil`: the account's profile row, or null for an account without profile. */
 export const estDeLaDirection = (role: string, profil: Pick<LigneProfils, 'fourni'> | null): boolean =>
   appeler('estDeLaDirection', role, profil ? { fourni: profil.fourni } : null);
+
+// The depot operator's position and the sommier list.
+
+export type EtatLigneSituation = 'd_accord' | 'ecart';
+export interface ComparaisonLigne {
+  /** Local minus the operator's, signed. */
+  ecart: number;
+  etat: EtatLigneSituation;
+}
+export interface ResumeSituation {
+  saisies: number;
+  d_accord: number;
+  en_ecart: number;
+}
+export interface ProduitEnSommiers {
+  total: number;
+  ouverts: number;
+  receptions: number;
+  bas: boolean;
+}
+export type EtatSommier = 'ferme' | 'epuise' | 'ecart' | 'bas' | 'pas_utilise' | 'ancien' | 'ouvert';
+export interface EntreeEtatSommier {
+  solde: number;
+  quantite_litres: number;
+  ouvert_le: string;
+  ferme_le: string | null;
+  ferme_reste_litres?: number | null;
+  aujourdhui: string;
+  produitBas: boolean;
+  ecartNonExplique: boolean;
+}
+export interface PastilleSommier {
+  ton: 'pe' | 'al' | 'er' | 'at';
+  icone?: 'alerte' | 'coche';
+  libelle: string;
+}
+/** A note as the comparison reads it: the operator debits the sommier when the note is loaded. */
+export type BonDuSommier = ColonnesDuBon<'sommier_id' | 'quantite_litres' | 'annule_le' | 'date_bon' | 'charge_le'>;
+export type CorrectionDatee = Pick<LigneCorrectionsSommier, 'sommier_id' | 'litres' | 'corrige_le'>;
+export type BonNumerote = ColonnesDuBon<'sommier_id' | 'numero' | 'annee' | 'date_bon' | 'annule_le'>;
+/** A sommier with what `useSommiers` computes (`SommierVu`). */
+export type SommierVu = LigneSommiers & {
+  solde: number;
+  pris: number;
+  reserve: number;
+  enleve: number;
+  corrige: number;
+  bateau: string;
+  arrivee_le: string | null;
+};
+export interface GroupeDeSommiers<S> {
+  reception_id: string;
+  bateau: string;
+  arrivee_le: string | null;
+  sommiers: S[];
+}
+export type BonDeLaListe = ColonnesDuBon<
+  'id' | 'sommier_id' | 'numero' | 'annee' | 'date_bon' | 'quantite_litres' | 'annule_le'
+>;
+export type SommierDeLaListe<S extends SommierVu = SommierVu> = S & {
+  etat: EtatSommier;
+  pastille: PastilleSommier;
+  ligne: LigneLignesSituationSgp | null;
+  ecart: number | null;
+  bonsDuSommier: BonDeLaListe[];
+};
+/** What the sommier list reads, once every read is answered. */
+export interface LecturesDesSommiers<S extends SommierVu = SommierVu> {
+  sommiers: readonly S[];
+  bons: readonly BonDeLaListe[];
+  reglages: LigneReglagesMarketeur | null;
+  situation: { situation: LigneSituationsSgp; lignes: readonly LigneLignesSituationSgp[] } | null;
+  produits: readonly LigneProduits[];
+  aujourdhui: string;
+}
+export interface VueDesSommiers<S extends SommierVu = SommierVu> {
+  sommiers: SommierDeLaListe<S>[];
+  produits: LigneProduits[];
+  parProduit: Record<string, ProduitEnSommiers>;
+  seuilEcart: number;
+  seuilsBas: Record<string, number | null>;
+  situation: LigneSituationsSgp | null;
+  lignesEnEcart: (LigneLignesSituationSgp & { code: string | null })[];
+}
+/** A balance copied from the operator's position. */
+export interface LigneSaisie {
+  sommierId: string | null;
+  codeSommier: string | null;
+  soldeLocal: number;
+  soldeSgp: number;
+}
+
+export let LIBELLE_ETAT_LIGNE = {} as Record<EtatLigneSituation, string>;
+export let SEUIL_ECART_SGP_PAR_DEFAUT = 0;
+quandCharge(() => {
+  LIBELLE_ETAT_LIGNE = appeler('LIBELLE_ETAT_LIGNE');
+  SEUIL_ECART_SGP_PAR_DEFAUT = appeler('SEUIL_ECART_SGP_PAR_DEFAUT');
+});
+
+/** The balance of each sommier as the operator counts it at the end of `jour`. */
+export const soldeALaDate = (
+  sommiers: readonly SommierASolder[],
+  bons: readonly BonDuSommier[],
+  jour: string,
+  corrections: readonly CorrectionDatee[] = [],
+): number[] =>
+  appeler(
+    'soldeALaDate',
+    sommiers.map((s) => ({ id: s.id, quantite_litres: s.quantite_litres })),
+    bons,
+    jour,
+    corrections,
+  );
+export const estOuvertALaDate = (
+  sommiers: readonly { sommier: Pick<LigneSommiers, 'ouvert_le' | 'ferme_le'>; solde: number }[],
+  jour: string,
+): boolean[] =>
+  appeler(
+    'estOuvertALaDate',
+    sommiers.map((s) => ({ sommier: { ouvert_le: s.sommier.ouvert_le, ferme_le: s.sommier.ferme_le }, solde: s.solde })),
+    jour,
+  );
+export const comparerLigne = (
+  lignes: readonly { soldeLocal: number; soldeSgp: number }[],
+  seuil: number,
+): ComparaisonLigne[] => appeler('comparerLigne', lignes, seuil);
+/** "+100 L", "−50 L", "0 L". */
+export const formaterEcart = (ecarts: readonly number[]): string[] => appeler('formaterEcart', ecarts);
+export const resumerSituation = (
+  lignes: readonly { soldeLocal: number; soldeSgp: number | null }[],
+  seuil: number,
+): ResumeSituation => appeler('resumerSituation', lignes, seuil);
+export const lireSoldeSaisi = (texte: string): number | null => appeler('lireSoldeSaisi', texte);
+export const peutExpliquer = (
+  lignes: readonly Pick<LigneLignesSituationSgp, 'solde_local_litres' | 'solde_sgp_litres'>[],
+  seuil: number,
+): boolean[] => appeler('peutExpliquer', lignes, seuil);
+export const seuilBasDuProduit = (reglages: SeuilsMarketeur | null, produitId: string): number | null =>
+  appeler('seuilBasDuProduit', reglages, produitId);
+export const produitEnSommiers = (
+  sommiers: readonly (SommierAvecSolde & { reception_id: string })[],
+  produitId: string,
+  seuil: number | null,
+): ProduitEnSommiers => appeler('produitEnSommiers', sommiers, produitId, seuil);
+export const etatDuSommier = (entrees: readonly EntreeEtatSommier[]): EtatSommier[] =>
+  appeler('etatDuSommier', entrees);
+export const bonQuiAEpuise = (bons: readonly BonNumerote[], sommierId: string): number | null =>
+  appeler('bonQuiAEpuise', bons, sommierId);
+export const pastilleDuSommier = (
+  etat: EtatSommier,
+  ouvertLe: string,
+  bonQuiAEpuise: number | null = null,
+): PastilleSommier => appeler('pastilleDuSommier', etat, ouvertLe, bonQuiAEpuise);
+/** A whole percentage, 0 to 100. */
+export const partRestante = (sommiers: readonly { solde: number; quantite: number }[]): number[] =>
+  appeler('partRestante', sommiers);
+export const grouperParReception = <
+  S extends Pick<SommierVu, 'reception_id' | 'bateau' | 'arrivee_le' | 'quantite_litres' | 'code'>,
+>(
+  sommiers: readonly S[],
+): GroupeDeSommiers<S>[] => appeler('grouperParReception', sommiers);
+export const vueDesSommiers = <S extends SommierVu>(lectures: LecturesDesSommiers<S>): VueDesSommiers<S> =>
+  appeler('vueDesSommiers', lectures);
+
+// The sommier zone's lots: new ids are drawn by the caller.
+
+/** `ids`: the position's, then one per line. */
+export const lotEnregistrerSituation = (
+  jour: string,
+  lignes: readonly LigneSaisie[],
+  contexte: ContexteEcriture,
+  ids: readonly string[],
+): Ecriture[] => appeler('lotEnregistrerSituation', jour, lignes, contexte, ids);
+export const lotFermerSommier = (
+  sommierId: string,
+  reste: number,
+  motif: string,
+  contexte: ContexteEcriture,
+): Ecriture[] => appeler('lotFermerSommier', sommierId, reste, motif, contexte);
+export const lotCorrigerSolde = (
+  sommierId: string,
+  litres: number,
+  motif: string,
+  contexte: ContexteEcriture,
+  id: string,
+): Ecriture[] => appeler('lotCorrigerSolde', sommierId, litres, motif, contexte, id);
+export const lotExpliquerEcart = (
+  ligne: Pick<LigneLignesSituationSgp, 'id' | 'expliquee_le'>,
+  explication: string,
+  contexte: ContexteEcriture,
+): Ecriture[] =>
+  appeler('lotExpliquerEcart', { id: ligne.id, expliquee_le: ligne.expliquee_le }, explication, contexte);
