@@ -85,12 +85,36 @@ inline socle::LecteurMemoire approvisionnement() {
   return l;
 }
 
+// The row `base` with the columns of `plus` laid over it.
+inline Json avec(Json base, const Json& plus) {
+  for (const auto& [colonne, valeur] : plus.items()) base[colonne] = valeur;
+  return base;
+}
+
 // One write replayed with every rule of the product, as `utilisateur` (nobody when null).
 inline socle::Verdict rejouerSur(const socle::LecteurMemoire& lecteur, const char* table, const char* operation,
                                  const std::string& id, const Json& donnees,
                                  std::optional<std::string> utilisateur = std::nullopt) {
   return socle::rejouer({table, operation, id, donnees}, lecteur, socle::essai::contexte(std::move(utilisateur)),
                         socle::REGLES());
+}
+
+// A case of a rule's table: one write of `table` and what the replay answers.
+struct CasDeRegle {
+  const char* nom;
+  const char* operation;
+  std::string id;
+  Json donnees;
+  socle::essai::Attendu attendu;
+  std::optional<std::string> utilisateur = std::nullopt;
+};
+
+template <std::size_t N>
+void verifierLesCas(const socle::LecteurMemoire& lecteur, const char* table, const CasDeRegle (&cas)[N]) {
+  for (const CasDeRegle& c : cas) {
+    socle::essai::verifierVerdict(rejouerSur(lecteur, table, c.operation, c.id, c.donnees, c.utilisateur), c.attendu,
+                                  c.nom);
+  }
 }
 
 }  // namespace ambrelune::marketeur::essai

@@ -8,30 +8,24 @@ namespace ambrelune::marketeur {
 namespace {
 
 using namespace essai;
-using socle::essai::Attendu;
-using socle::essai::verifierVerdict;
 
 const char* const PRETENTION = "La quantité demandée est un nombre de tonnes plus grand que zéro, au kilo près.";
 const char* const VALIDEE = "La quantité validée est un nombre de tonnes plus grand que zéro, au kilo près.";
 const char* const ILLISIBLE = "Écrivez la date comme 06/11/2026.";
 
 Json nouveauDossier(const Json& plus) {
-  Json dossier = {{"abonne_id", SOCIETE},       {"produit_id", "essence"}, {"demande_id", uuid(19)},
-                  {"pretention_tonnes", 40.25}, {"pretention_le", "2026-11-05"}, {"cree_le", "2026-11-05T08:00:00Z"}};
-  for (const auto& [colonne, valeur] : plus.items()) dossier[colonne] = valeur;
-  return dossier;
+  return avec({{"abonne_id", SOCIETE},
+               {"produit_id", "essence"},
+               {"demande_id", uuid(19)},
+               {"pretention_tonnes", 40.25},
+               {"pretention_le", "2026-11-05"},
+               {"cree_le", "2026-11-05T08:00:00Z"}},
+              plus);
 }
 
 TEST(RegleDossierReception, ChecksTonnesDaysProductAndTheOrderOfItsSteps) {
   const socle::LecteurMemoire lecteur = approvisionnement();
-  struct Cas {
-    const char* nom;
-    const char* operation;
-    std::string id;
-    Json donnees;
-    Attendu attendu;
-  };
-  const Cas cas[] = {
+  const CasDeRegle cas[] = {
       {"a request's file", "PUT", uuid(90), nouveauDossier({}), {}},
       {"a claim more precise than a kilo", "PUT", uuid(90), nouveauDossier({{"pretention_tonnes", 40.2505}}),
        {"quantite_invalide", PRETENTION, "pretention_tonnes"}},
@@ -63,9 +57,7 @@ TEST(RegleDossierReception, ChecksTonnesDaysProductAndTheOrderOfItsSteps) {
       {"a file started by its ship, created", "PUT", uuid(90),
        nouveauDossier({{"demande_id", nullptr}, {"pretention_tonnes", nullptr}, {"pretention_le", nullptr}}), {}},
   };
-  for (const Cas& c : cas) {
-    verifierVerdict(rejouerSur(lecteur, "dossiers_reception", c.operation, c.id, c.donnees), c.attendu, c.nom);
-  }
+  verifierLesCas(lecteur, "dossiers_reception", cas);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace ambrelune::marketeur {
 namespace {
 
 using namespace essai;
-using socle::essai::Attendu;
 using socle::essai::verifierVerdict;
 
 const char* const ILLISIBLE = "Écrivez la date comme 06/11/2026.";
@@ -46,33 +45,21 @@ TEST(GarantieADeposer, SumsThePendingProformasARequestsOnce) {
 }
 
 Json proforma(const Json& rattachement, const Json& plus = Json::object()) {
-  Json piece = {{"abonne_id", SOCIETE}, {"dossier_id", nullptr}, {"demande_id", nullptr},
-                {"numero", "PF-118"},   {"montant", 692312500},  {"cree_le", "2026-11-09T10:00:00Z"}};
-  for (const auto& [colonne, valeur] : rattachement.items()) piece[colonne] = valeur;
-  for (const auto& [colonne, valeur] : plus.items()) piece[colonne] = valeur;
-  return piece;
+  const Json piece = {{"abonne_id", SOCIETE}, {"dossier_id", nullptr}, {"demande_id", nullptr},
+                      {"numero", "PF-118"},   {"montant", 692312500},  {"cree_le", "2026-11-09T10:00:00Z"}};
+  return avec(avec(piece, rattachement), plus);
 }
 
 Json garantie(const Json& rattachement, const Json& plus = Json::object()) {
-  Json piece = {{"abonne_id", SOCIETE}, {"dossier_id", nullptr},      {"demande_id", nullptr},
-                {"montant", 692312500}, {"obtenue_le", "2026-11-02"}, {"cree_le", "2026-11-09T10:00:00Z"}};
-  for (const auto& [colonne, valeur] : rattachement.items()) piece[colonne] = valeur;
-  for (const auto& [colonne, valeur] : plus.items()) piece[colonne] = valeur;
-  return piece;
+  const Json piece = {{"abonne_id", SOCIETE}, {"dossier_id", nullptr},      {"demande_id", nullptr},
+                      {"montant", 692312500}, {"obtenue_le", "2026-11-02"}, {"cree_le", "2026-11-09T10:00:00Z"}};
+  return avec(avec(piece, rattachement), plus);
 }
-
-struct Cas {
-  const char* nom;
-  const char* operation;
-  std::string id;
-  Json donnees;
-  Attendu attendu;
-};
 
 TEST(RegleProforma, AttachesToAFileOrARequestOnceItIsValidated) {
   const socle::LecteurMemoire lecteur = approvisionnement();
   const Json essence = {{"dossier_id", DOSSIER_ESSENCE}};
-  const Cas cas[] = {
+  const CasDeRegle cas[] = {
       {"both a file and a request", "PUT", uuid(90), proforma({{"dossier_id", DOSSIER_GASOIL}, {"demande_id", DEMANDE}}),
        {"rattachement_invalide", "La proforma se rattache à un dossier, ou aux dossiers d'une même demande.",
         "dossier_id"}},
@@ -97,9 +84,7 @@ TEST(RegleProforma, AttachesToAFileOrARequestOnceItIsValidated) {
        {"piece_deja_saisie", "Ce dossier a déjà sa proforma : corrigez-la.", "montant"}},
       {"a file started by its ship, not validated", "PUT", uuid(90), proforma({{"dossier_id", DOSSIER_BATEAU}}), {}},
   };
-  for (const Cas& c : cas) {
-    verifierVerdict(rejouerSur(lecteur, "proformas", c.operation, c.id, c.donnees), c.attendu, c.nom);
-  }
+  verifierLesCas(lecteur, "proformas", cas);
 }
 
 TEST(RegleProforma, OfARequestCoversBothItsFiles) {
@@ -120,7 +105,7 @@ TEST(RegleProforma, OfARequestCoversBothItsFiles) {
 TEST(RegleGarantie, IsObtainedAfterTheProformaAndHandedOverAfterwards) {
   socle::LecteurMemoire lecteur = approvisionnement();
   const Json essence = {{"dossier_id", DOSSIER_ESSENCE}};
-  const Cas avantLaGarantie[] = {
+  const CasDeRegle avantLaGarantie[] = {
       {"a file's guarantee", "PUT", uuid(90), garantie(essence, {{"banque", "Ecobank"}}), {}},
       {"both a file and a request", "PUT", uuid(90), garantie({{"dossier_id", DOSSIER_ESSENCE}, {"demande_id", DEMANDE}}),
        {"rattachement_invalide", "La garantie se rattache à un dossier, ou aux dossiers d'une même demande.",
@@ -145,12 +130,10 @@ TEST(RegleGarantie, IsObtainedAfterTheProformaAndHandedOverAfterwards) {
        {"remise_avant_obtention", "La garantie ne se remet pas avant le jour où elle est obtenue.", "remise_le"}},
       {"handed over the day it was obtained", "PUT", uuid(90), garantie(essence, {{"remise_le", "2026-11-02"}}), {}},
   };
-  for (const Cas& c : avantLaGarantie) {
-    verifierVerdict(rejouerSur(lecteur, "garanties", c.operation, c.id, c.donnees), c.attendu, c.nom);
-  }
+  verifierLesCas(lecteur, "garanties", avantLaGarantie);
 
   lecteur.avec("garanties", garantie(essence, {{"id", GARANTIE_ESSENCE}}));
-  const Cas apres[] = {
+  const CasDeRegle apres[] = {
       {"a second one for the file", "PUT", uuid(90), garantie(essence),
        {"piece_deja_saisie", "Ce dossier a déjà sa garantie : corrigez-la.", "montant"}},
       {"moved to the request", "PATCH", GARANTIE_ESSENCE, {{"dossier_id", nullptr}, {"demande_id", DEMANDE}},
@@ -163,9 +146,7 @@ TEST(RegleGarantie, IsObtainedAfterTheProformaAndHandedOverAfterwards) {
        {"etape_pas_ouverte", "La garantie se remet à la SONAP une fois obtenue.", "remise_le"}},
       {"its bank corrected", "PATCH", GARANTIE_ESSENCE, {{"banque", "BICIGUI"}}, {}},
   };
-  for (const Cas& c : apres) {
-    verifierVerdict(rejouerSur(lecteur, "garanties", c.operation, c.id, c.donnees), c.attendu, c.nom);
-  }
+  verifierLesCas(lecteur, "garanties", apres);
 }
 
 }  // namespace

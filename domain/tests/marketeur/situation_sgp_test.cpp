@@ -9,7 +9,6 @@ namespace ambrelune::marketeur {
 namespace {
 
 using namespace essai;
-using socle::essai::Attendu;
 using socle::essai::verifierVerdict;
 
 TEST(ComparerLigne, IsInGapStrictlyBeyondTheThresholdEitherWay) {
@@ -77,33 +76,24 @@ socle::LecteurMemoire avecUneSituation() {
   return l;
 }
 
-struct Cas {
-  const char* nom;
-  const char* table;
-  const char* operation;
-  std::string id;
-  Json donnees;
-  Attendu attendu;
-};
-
 TEST(RegleSituationSgp, OnePositionADayNeverDatedAheadNeverChanged) {
   const socle::LecteurMemoire lecteur = avecUneSituation();
   const auto situation = [](const char* jour) {
     return Json{{"abonne_id", SOCIETE}, {"date_situation", jour}, {"cree_le", "2026-11-09T10:00:00Z"}};
   };
-  const Cas cas[] = {
-      {"today's", "situations_sgp", "PUT", uuid(90), situation("2026-11-09"), {}},
-      {"a second the same day", "situations_sgp", "PUT", uuid(90), situation("2026-11-08"),
+  const CasDeRegle cas[] = {
+      {"today's", "PUT", uuid(90), situation("2026-11-09"), {}},
+      {"a second the same day", "PUT", uuid(90), situation("2026-11-08"),
        {"situation_deja_saisie", "Une situation est déjà enregistrée à cette date.", "date_situation"}},
-      {"dated tomorrow", "situations_sgp", "PUT", uuid(90), situation("2026-11-10"),
+      {"dated tomorrow", "PUT", uuid(90), situation("2026-11-10"),
        {"date_future", "La situation de la SGP ne peut pas être datée d'un jour à venir.", "date_situation"}},
-      {"dated February 30th", "situations_sgp", "PUT", uuid(90), situation("2026-02-30"),
+      {"dated February 30th", "PUT", uuid(90), situation("2026-02-30"),
        {"date_invalide", "Écrivez la date comme 06/11/2026.", "date_situation"}},
-      {"redated", "situations_sgp", "PATCH", SITUATION, {{"date_situation", "2026-11-07"}},
+      {"redated", "PATCH", SITUATION, {{"date_situation", "2026-11-07"}},
        {"situation_figee", "Une situation enregistrée ne change plus."}},
-      {"written again as it was", "situations_sgp", "PATCH", SITUATION, {{"date_situation", "2026-11-08"}}, {}},
+      {"written again as it was", "PATCH", SITUATION, {{"date_situation", "2026-11-08"}}, {}},
   };
-  for (const Cas& c : cas) verifierVerdict(rejouerSur(lecteur, c.table, c.operation, c.id, c.donnees), c.attendu, c.nom);
+  verifierLesCas(lecteur, "situations_sgp", cas);
 }
 
 TEST(RegleLigneSituationSgp, ChecksEachCopiedBalanceAndOnlyLetsItsGapBeExplained) {
@@ -111,55 +101,52 @@ TEST(RegleLigneSituationSgp, ChecksEachCopiedBalanceAndOnlyLetsItsGapBeExplained
   const auto ligne = [](Json sommier, Json code, std::int64_t local, std::int64_t sgp, const Json& plus = {}) {
     Json donnees = ligneDeSituation("", sommier, code, local, sgp);
     donnees.erase("id");
-    if (plus.is_object()) {
-      for (const auto& [colonne, valeur] : plus.items()) donnees[colonne] = valeur;
-    }
-    return donnees;
+    return avec(std::move(donnees), plus.is_object() ? plus : Json::object());
   };
   const char* const DEJA_SAISI = "Ce sommier a déjà son solde dans cette situation.";
-  const Cas cas[] = {
-      {"a sommier in agreement", "lignes_situation_sgp", "PUT", uuid(90), ligne(SOMMIER_4418, nullptr, 0, 0), {}},
-      {"a negative SGP balance", "lignes_situation_sgp", "PUT", uuid(90), ligne(SOMMIER_4418, nullptr, 0, -1),
+  const CasDeRegle cas[] = {
+      {"a sommier in agreement", "PUT", uuid(90), ligne(SOMMIER_4418, nullptr, 0, 0), {}},
+      {"a negative SGP balance", "PUT", uuid(90), ligne(SOMMIER_4418, nullptr, 0, -1),
        {"solde_invalide", "Le solde de la SGP s'écrit en litres, zéro ou plus.", "solde_sgp_litres"}},
-      {"a position refused before", "lignes_situation_sgp", "PUT", uuid(90),
+      {"a position refused before", "PUT", uuid(90),
        ligne(SOMMIER_4418, nullptr, 0, 0, {{"situation_id", uuid(89)}}),
        {"reference_absente", "La situation de cette ligne n'est pas arrivée au serveur.", "situation_id",
         "Elle a été refusée elle aussi : corrigez-la d'abord."}},
-      {"neither a sommier nor a code", "lignes_situation_sgp", "PUT", uuid(90), ligne(nullptr, " ", 0, 0),
+      {"neither a sommier nor a code", "PUT", uuid(90), ligne(nullptr, " ", 0, 0),
        {"sommier_manquant", "Une ligne porte un sommier de la liste, ou le numéro que la SGP cite.", "code_sommier"}},
-      {"both", "lignes_situation_sgp", "PUT", uuid(90), ligne(SOMMIER_4418, "4418", 0, 0),
+      {"both", "PUT", uuid(90), ligne(SOMMIER_4418, "4418", 0, 0),
        {"sommier_manquant", nullptr, "code_sommier"}},
-      {"a sommier refused before", "lignes_situation_sgp", "PUT", uuid(90), ligne(uuid(49), nullptr, 0, 0),
+      {"a sommier refused before", "PUT", uuid(90), ligne(uuid(49), nullptr, 0, 0),
        {"reference_absente", "Le sommier de cette ligne n'est pas arrivé au serveur.", "sommier_id",
         "L'arrivée de son bateau a été refusée elle aussi : corrigez-la d'abord, puis cette situation."}},
-      {"a cited code of three digits", "lignes_situation_sgp", "PUT", uuid(90), ligne(nullptr, "500", 0, 0),
+      {"a cited code of three digits", "PUT", uuid(90), ligne(nullptr, "500", 0, 0),
        {"code_invalide", "Le numéro SGP a quatre chiffres.", "code_sommier"}},
-      {"4417 cited beside its sommier's line", "lignes_situation_sgp", "PUT", uuid(90), ligne(nullptr, " 4417", 0, 0),
+      {"4417 cited beside its sommier's line", "PUT", uuid(90), ligne(nullptr, " 4417", 0, 0),
        {"sommier_deja_saisi", DEJA_SAISI, "code_sommier"}},
-      {"4417 twice by sommier", "lignes_situation_sgp", "PUT", uuid(90), ligne(SOMMIER_4417, nullptr, 0, 0),
+      {"4417 twice by sommier", "PUT", uuid(90), ligne(SOMMIER_4417, nullptr, 0, 0),
        {"sommier_deja_saisi", DEJA_SAISI, "sommier_id"}},
-      {"a code cited twice", "lignes_situation_sgp", "PUT", uuid(90), ligne(nullptr, "5000", 0, 0),
+      {"a code cited twice", "PUT", uuid(90), ligne(nullptr, "5000", 0, 0),
        {"sommier_deja_saisi", DEJA_SAISI, "code_sommier"}},
-      {"explained at its creation", "lignes_situation_sgp", "PUT", uuid(90),
+      {"explained at its creation", "PUT", uuid(90),
        ligne(SOMMIER_4418, nullptr, 0, 900, {{"explication", "Perte"}}),
        {"explication_a_la_creation", "L'écart s'explique une fois la situation enregistrée.", "explication"}},
-      {"a balance changed", "lignes_situation_sgp", "PATCH", LIGNE_4417, {{"solde_sgp_litres", 28800}},
+      {"a balance changed", "PATCH", LIGNE_4417, {{"solde_sgp_litres", 28800}},
        {"ligne_figee", "Une situation enregistrée ne change plus : seul son écart peut être expliqué."}},
-      {"an explanation without its instant", "lignes_situation_sgp", "PATCH", LIGNE_4417,
+      {"an explanation without its instant", "PATCH", LIGNE_4417,
        {{"explication", "Bon 036"}}, {"explication_manquante", "Notez ce qui explique l'écart.", "explication"}},
-      {"an explanation of blanks", "lignes_situation_sgp", "PATCH", LIGNE_4417,
+      {"an explanation of blanks", "PATCH", LIGNE_4417,
        {{"explication", "  "}, {"expliquee_le", "2026-11-09T10:52:00Z"}},
        {"explication_manquante", nullptr, "explication"}},
-      {"a 40 L gap explained", "lignes_situation_sgp", "PATCH", LIGNE_CITEE,
+      {"a 40 L gap explained", "PATCH", LIGNE_CITEE,
        {{"explication", "Arrondi"}, {"expliquee_le", "2026-11-09T10:52:00Z"}},
        {"rien_a_expliquer", "Cet écart n'est pas au-delà du seuil : il n'y a rien à expliquer.", "explication"}},
-      {"the instant of an explained line changed", "lignes_situation_sgp", "PATCH", LIGNE_EXPLIQUEE,
+      {"the instant of an explained line changed", "PATCH", LIGNE_EXPLIQUEE,
        {{"expliquee_le", "2026-11-09T10:52:00Z"}},
        {"explication_figee_le", "Le jour où l'écart a été expliqué ne change pas.", "explication"}},
-      {"the same instant written otherwise", "lignes_situation_sgp", "PATCH", LIGNE_EXPLIQUEE,
+      {"the same instant written otherwise", "PATCH", LIGNE_EXPLIQUEE,
        {{"expliquee_le", "2026-11-08 17:00:00+00"}}, {}},
   };
-  for (const Cas& c : cas) verifierVerdict(rejouerSur(lecteur, c.table, c.operation, c.id, c.donnees), c.attendu, c.nom);
+  verifierLesCas(lecteur, "lignes_situation_sgp", cas);
 
   const auto auDela = rejouerSur(lecteur, "lignes_situation_sgp", "PUT", uuid(90), ligne(SOMMIER_4418, nullptr, 120, 0));
   ASSERT_TRUE(auDela.accepte);

@@ -8,37 +8,22 @@ namespace ambrelune::marketeur {
 namespace {
 
 using namespace essai;
-using socle::essai::Attendu;
-using socle::essai::verifierVerdict;
 
 const char* const ILLISIBLE = "Écrivez la date comme 06/11/2026.";
 const char* const ECART_SUR_LA_SITUATION =
     "Un écart avec la SGP se note sur la situation de la SGP, il ne change pas la quantité d'origine.";
 const char* const FIGE = " ne change plus : des bons de livraison puisent déjà dans ce sommier.";
 
-struct Cas {
-  const char* nom;
-  const char* operation;
-  std::string id;
-  Json donnees;
-  Attendu attendu;
-};
-
-void verifier(const socle::LecteurMemoire& lecteur, const Cas& c) {
-  verifierVerdict(rejouerSur(lecteur, "sommiers", c.operation, c.id, c.donnees), c.attendu, c.nom);
-}
-
 Json nouveau(const Json& plus) {
   Json donnees = sommier(uuid(90), "4500", SANS_BON, 15000);
   donnees.erase("id");
-  for (const auto& [colonne, valeur] : plus.items()) donnees[colonne] = valeur;
-  return donnees;
+  return avec(std::move(donnees), plus);
 }
 
 TEST(RegleSommier, ChecksItsCodeQuantityDayAndReferencesThenFixesWhatANoteDrawsOn) {
   const socle::LecteurMemoire lecteur = approvisionnement();
   const std::string figeDe = std::string("Son numéro") + FIGE;
-  const Cas cas[] = {
+  const CasDeRegle cas[] = {
       {"a sommier of an arrival", "PUT", uuid(90), nouveau({}), {}},
       {"a code of three digits", "PUT", uuid(90), nouveau({{"code", "441"}}),
        {"code_invalide", "Le numéro SGP a quatre chiffres.", "code"}},
@@ -81,7 +66,7 @@ TEST(RegleSommier, ChecksItsCodeQuantityDayAndReferencesThenFixesWhatANoteDrawsO
        {"code_deja_pris", "Le sommier 4417 existe déjà.", "code",
         "Le numéro est donné par la SGP : vérifiez-le sur son papier."}},
   };
-  for (const Cas& c : cas) verifier(lecteur, c);
+  verifierLesCas(lecteur, "sommiers", cas);
 
   const auto verdict = rejouerSur(lecteur, "sommiers", "PUT", uuid(90), nouveau({{"code", "\u00A04500 "}}));
   ASSERT_TRUE(verdict.accepte);
@@ -102,12 +87,8 @@ TEST(RegleSommier, ClosesOnlyWithAReasonWhenLitresAreLeftAndNeverReopens) {
   lecteur.avec("sommiers", ferme);
 
   const Json aujourdhui = {{"ferme_le", "2026-11-09"}};
-  const auto fermeture = [&](const Json& plus) {
-    Json donnees = aujourdhui;
-    for (const auto& [colonne, valeur] : plus.items()) donnees[colonne] = valeur;
-    return donnees;
-  };
-  const Cas cas[] = {
+  const auto fermeture = [&](const Json& plus) { return avec(aujourdhui, plus); };
+  const CasDeRegle cas[] = {
       {"1 200 L left and no reason", "PATCH", SOMMIER_4419, aujourdhui,
        {"motif_manquant", "Il reste 1\u202F200\u00A0L dans ce sommier : dites pourquoi vous le fermez.",
         "ferme_motif"}},
@@ -135,7 +116,7 @@ TEST(RegleSommier, ClosesOnlyWithAReasonWhenLitresAreLeftAndNeverReopens) {
        {"sommier_ferme", "Ce sommier est fermé : sa fermeture ne change plus.", "ferme_motif"}},
       {"a closed sommier's closing written again", "PATCH", uuid(43), {{"ferme_le", "2026-11-08"}}, {}},
   };
-  for (const Cas& c : cas) verifier(lecteur, c);
+  verifierLesCas(lecteur, "sommiers", cas);
 }
 
 TEST(VerifierFermetureDuSommier, SaysNothingWhileTheDayIsUnchanged) {
