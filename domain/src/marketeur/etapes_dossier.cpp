@@ -26,11 +26,9 @@ std::optional<double> nombreDe(const Json& ligne, std::string_view colonne) {
   return valeur.get<double>();
 }
 
-bool oui(const Json& ligne, std::string_view colonne) { return socle::estVrai(socle::valeurDe(ligne, colonne)); }
-
 // Whether each step's paper is there, in order.
 std::array<bool, NOMBRE_ETAPES_DOSSIER> papiers(const Json& dossier) {
-  const bool aDesSommiers = oui(dossier, "aDesSommiers");
+  const bool aDesSommiers = ouiDe(dossier, "aDesSommiers");
   const Json& garantie = socle::valeurDe(dossier, "garantie");
   const std::optional<double> pretention = nombreDe(dossier, "pretention_tonnes");
   return {
@@ -107,7 +105,7 @@ std::string_view libelleEtatDossier(EtatDossier etat) {
 std::array<EtatEtape, NOMBRE_ETAPES_DOSSIER> etapesDuDossier(const Json& dossier) {
   const auto faits = papiers(dossier);
   std::array<EtatEtape, NOMBRE_ETAPES_DOSSIER> etapes{};
-  if (oui(dossier, "aDesSommiers")) {
+  if (ouiDe(dossier, "aDesSommiers")) {
     for (std::size_t i = 0; i < NOMBRE_ETAPES_DOSSIER; ++i) {
       etapes[i] = faits[i] ? EtatEtape::faite : EtatEtape::manquante;
     }
@@ -140,9 +138,9 @@ bool dossierClos(const Json& sommiers) {
 }
 
 EtatDossier etatDuDossier(const Json& entree) {
-  if (oui(entree, "aDesSommiers")) {
+  if (ouiDe(entree, "aDesSommiers")) {
     if (dossierClos(socle::valeurDe(entree, "sommiers"))) return EtatDossier::clos;
-    if (oui(entree, "produitBas")) return EtatDossier::bientot_epuise;
+    if (ouiDe(entree, "produitBas")) return EtatDossier::bientot_epuise;
     return EtatDossier::sommiers_recus;
   }
   const auto etapes = etapesDuDossier(entree);

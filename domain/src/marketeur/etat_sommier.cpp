@@ -30,8 +30,6 @@ constexpr std::string_view PAS_UTILISE = "Ouvert, pas encore utilisé";
 constexpr std::string_view OUVERT_DEPUIS = "Ouvert depuis ";
 constexpr std::string_view OUVERT = "Ouvert";
 
-bool oui(const Json& ligne, std::string_view colonne) { return socle::estVrai(socle::valeurDe(ligne, colonne)); }
-
 // A ship's arrival day as its groups sort: not yet arrived counts as the latest.
 std::string cleDArrivee(const Json& sommier) {
   const std::string_view jour = texteDe(sommier, "arrivee_le");
@@ -85,8 +83,8 @@ EtatSommier etatDuSommier(const Json& entree) {
   const std::int64_t solde = entierDe(entree, "solde");
   if (ferme && entierDe(entree, "ferme_reste_litres") > 0) return EtatSommier::ferme;
   if (ferme || solde <= 0) return EtatSommier::epuise;
-  if (oui(entree, "ecartNonExplique")) return EtatSommier::ecart;
-  if (oui(entree, "produitBas")) return EtatSommier::bas;
+  if (ouiDe(entree, "ecartNonExplique")) return EtatSommier::ecart;
+  if (ouiDe(entree, "produitBas")) return EtatSommier::bas;
   if (solde == entierDe(entree, "quantite_litres")) return EtatSommier::pas_utilise;
   if (sommierAncien(texteDe(entree, "ouvert_le"), texteDe(entree, "aujourdhui"))) return EtatSommier::ancien;
   return EtatSommier::ouvert;

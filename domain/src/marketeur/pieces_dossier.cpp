@@ -48,13 +48,6 @@ struct Piece {
 constexpr Piece PROFORMA{"proformas", "La proforma", "la proforma"};
 constexpr Piece GARANTIE{"garanties", "La garantie", "la garantie"};
 
-std::string avecLaPiece(std::string_view modele, std::string_view piece) {
-  std::string texte(modele);
-  const std::string cle = "{pièce}";
-  texte.replace(texte.find(cle), cle.size(), piece);
-  return texte;
-}
-
 // The moment a piece was created, to tell the most recent; an unreadable instant counts as the earliest.
 std::int64_t creeLe(const Json& piece) {
   return socle::lireInstant(texteDe(piece, "cree_le")).value_or(INT64_MIN);
@@ -83,7 +76,7 @@ std::variant<std::vector<Ligne>, ReponseRegle> dossiersCouverts(const ArgumentsR
   const bool unDossier = renseigne(a.apres, "dossier_id");
   const bool uneDemande = renseigne(a.apres, "demande_id");
   if (unDossier == uneDemande) {
-    return refus("rattachement_invalide", avecLaPiece(RATTACHEMENT_INVALIDE, piece.nom), "dossier_id");
+    return refus("rattachement_invalide", remplacer(RATTACHEMENT_INVALIDE, "{pièce}", piece.nom), "dossier_id");
   }
   std::vector<Ligne> dossiers;
   if (unDossier) {
@@ -94,7 +87,7 @@ std::variant<std::vector<Ligne>, ReponseRegle> dossiersCouverts(const ArgumentsR
     dossiers = a.lecteur.lignes("dossiers_reception", "demande_id", valeurDe(a.apres, "demande_id"));
   }
   if (dossiers.empty()) {
-    return refus("reference_absente", avecLaPiece(DOSSIER_ABSENT, piece.minuscules), "dossier_id", DOSSIER_REFUSE);
+    return refus("reference_absente", remplacer(DOSSIER_ABSENT, "{pièce}", piece.minuscules), "dossier_id", DOSSIER_REFUSE);
   }
   return dossiers;
 }
@@ -127,7 +120,7 @@ std::int64_t garantieADeposer(const Json& dossiers) {
   for (const Json& dossier : dossiers) {
     const Json& proforma = valeurDe(dossier, "proforma");
     if (proforma.is_null() || !valeurDe(dossier, "garantie").is_null()) continue;
-    if (socle::estVrai(valeurDe(dossier, "aDesSommiers"))) continue;
+    if (ouiDe(dossier, "aDesSommiers")) continue;
     if (comptees.emplace(texteDe(proforma, "id")).second) total += entierDe(proforma, "montant");
   }
   return total;

@@ -150,17 +150,14 @@ std::vector<std::string> textesDans(const Json& element, const char* nom) {
 
 Json refusOuNul(const std::optional<socle::Refus>& refus) { return refus ? socle::enJson(*refus) : Json(nullptr); }
 
-FermetureDemandee fermetureDemandee(const Json& demandee) {
-  const auto texteOuRien = [&](const char* colonne) {
-    const std::string_view t = texteDe(demandee, colonne);
-    return t.empty() ? std::nullopt : std::optional<std::string>(t);
-  };
-  return {texteOuRien("ferme_le"), texteOuRien("ferme_motif")};
+// The text the element's member holds, nothing when it is absent, null or empty.
+std::optional<std::string> texteOuRienDans(const Json& element, const char* nom) {
+  const std::string_view t = texteDe(element, nom);
+  return t.empty() ? std::nullopt : std::optional<std::string>(t);
 }
 
-std::optional<std::string_view> fermeLeDe(const Json& sommier) {
-  const std::string_view t = texteDe(sommier, "ferme_le");
-  return t.empty() ? std::nullopt : std::optional<std::string_view>(t);
+FermetureDemandee fermetureDemandee(const Json& demandee) {
+  return {texteOuRienDans(demandee, "ferme_le"), texteOuRienDans(demandee, "ferme_motif")};
 }
 
 // The depot operator's position and the sommier list.
@@ -175,11 +172,6 @@ Json lotEnJson(const std::vector<socle::Ecriture>& lot) {
   Json ecritures = Json::array();
   for (const socle::Ecriture& e : lot) ecritures.push_back(socle::enJson(e));
   return ecritures;
-}
-
-std::optional<std::string> texteOuRienDans(const Json& element, const char* nom) {
-  const std::string_view t = texteDe(element, nom);
-  return t.empty() ? std::nullopt : std::optional<std::string>(t);
 }
 
 std::vector<LigneSaisie> lignesSaisies(const Json& arguments, std::size_t rang) {
@@ -460,7 +452,8 @@ Groupe groupeMarketeur() {
       {"verifierFermetureDuSommier",
        [](const Json& a) -> Json {
          const Json& sommier = argument(a, 0);
-         return refusOuNul(verifierFermetureDuSommier(texteDe(sommier, "ouvert_le"), fermeLeDe(sommier),
+         const auto fermeLe = texteOuRienDans(sommier, "ferme_le");
+         return refusOuNul(verifierFermetureDuSommier(texteDe(sommier, "ouvert_le"), fermeLe,
                                                       fermetureDemandee(argument(a, 1)), entier(a, 2), texte(a, 3)));
        }},
       {"estDeLaDirection", [](const Json& a) -> Json { return estDeLaDirection(texte(a, 0), argument(a, 1)); }},

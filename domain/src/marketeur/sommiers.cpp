@@ -52,12 +52,6 @@ constexpr std::array<ColonneFigee, 5> COLONNES_FIGEES = {{{"code", "Son numéro"
                                                           {"quantite_litres", "Sa quantité d'origine"}}};
 constexpr std::array<std::string_view, 3> COLONNES_DE_FERMETURE = {"ferme_le", "ferme_motif", "ferme_reste_litres"};
 
-std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur) {
-  std::string texte(modele);
-  texte.replace(texte.find(cle), cle.size(), valeur);
-  return texte;
-}
-
 Json enListe(std::vector<socle::Ligne> lignes) {
   Json liste = Json::array();
   for (socle::Ligne& ligne : lignes) liste.push_back(std::move(ligne));

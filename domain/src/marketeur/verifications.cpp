@@ -36,6 +36,12 @@ bool change(const socle::ArgumentsRegle& a, std::string_view colonne) {
   return a.avant && !socle::memeValeur(socle::valeurDe(*a.avant, colonne), socle::valeurDe(a.apres, colonne));
 }
 
+std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur) {
+  std::string texte(modele);
+  if (const auto debut = texte.find(cle); debut != std::string::npos) texte.replace(debut, cle.size(), valeur);
+  return texte;
+}
+
 std::string jourDeLEcriture(const socle::ContexteEcriture& contexte) {
   return socle::jourDeLInstant(contexte.maintenant);
 }

@@ -1,6 +1,6 @@
 // What the supply and sommier rules check again and again, said once: a refusal on a field, a real
 // calendar day, a whole number above 0, a text that is empty once trimmed, a column a change really
-// changes, and the day of the write.
+// changes, a message's value, and the day of the write.
 #pragma once
 
 #include <optional>
@@ -26,6 +26,9 @@ std::string rogne(const Json& valeur);
 
 // A change (there is a row before) whose row after differs from it in that column.
 bool change(const socle::ArgumentsRegle& a, std::string_view colonne);
+// The message with its "{cle}" (given with its braces) replaced by `valeur`.
+std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur);
+
 // The UTC day of the write context's instant: "today" and "the day of the write" of every rule.
 std::string jourDeLEcriture(const socle::ContexteEcriture& contexte);
 
