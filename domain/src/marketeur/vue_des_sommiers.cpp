@@ -36,19 +36,18 @@ ParId<std::vector<const Json*>> bonsParSommier(const Json& bons) {
   return parSommier;
 }
 
-// Its notes not cancelled, by note day, the read order kept within a day.
-Json bonsEnCours(const std::vector<const Json*>* bons) {
-  std::vector<const Json*> enCours;
-  if (bons) {
-    for (const Json* bon : *bons) {
-      if (socle::estEnCours(*bon)) enCours.push_back(bon);
+// The positions in `bons` of its notes not cancelled, by note day, the read order kept within a day.
+Json bonsEnCours(const Json& bons, const std::vector<const Json*>* siens) {
+  std::vector<std::pair<std::string_view, const Json*>> enCours;  // each with its day, read once
+  if (siens) {
+    for (const Json* bon : *siens) {
+      if (socle::estEnCours(*bon)) enCours.emplace_back(texteDe(*bon, "date_bon"), bon);
     }
   }
-  std::stable_sort(enCours.begin(), enCours.end(),
-                   [](const Json* a, const Json* b) { return texteDe(*a, "date_bon") < texteDe(*b, "date_bon"); });
-  Json liste = Json::array();
-  for (const Json* bon : enCours) liste.push_back(*bon);
-  return liste;
+  std::stable_sort(enCours.begin(), enCours.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  Json positions = Json::array();
+  for (const auto& [jour, bon] : enCours) positions.push_back(bon - &bons[0]);
+  return positions;
 }
 
 Json ouNul(const std::optional<std::int64_t>& valeur) { return valeur ? Json(*valeur) : Json(); }
@@ -97,7 +96,8 @@ Json vueDesSommiers(const Json& entree) {
     lignesEnEcart.push_back(std::move(enEcart));
   }
 
-  const auto bons = bonsParSommier(listeDe(entree, "bons"));
+  const Json& tousLesBons = listeDe(entree, "bons");
+  const auto bons = bonsParSommier(tousLesBons);
   Json vus = Json::array();
   for (const Json& sommier : sommiers) {
     const std::string_view id = texteDe(sommier, "id");
@@ -127,7 +127,7 @@ Json vueDesSommiers(const Json& entree) {
                                                entierDe(*ligne, "solde_sgp_litres"), seuil)
                                      .ecart)
                           : Json();
-    vu["bonsDuSommier"] = bonsEnCours(siens);
+    vu["bonsDuSommier"] = bonsEnCours(tousLesBons, siens);
     vus.push_back(std::move(vu));
   }
 

@@ -12,7 +12,9 @@ namespace ambrelune::marketeur {
 // `id`, `sommier_id`, `numero`, `annee`, `date_bon`, `quantite_litres`, `annule_le`), `reglages` (the
 // settings row or null), `situation` (null, or {`situation`: the latest position, `lignes`: its lines}),
 // `produits` (rows with `ordre`), `aujourdhui`}.
-// Answers {`sommiers`, `produits`, `parProduit`, `seuilEcart`, `seuilsBas`, `situation`, `lignesEnEcart`}.
+// Answers {`sommiers`, `produits`, `parProduit`, `seuilEcart`, `seuilsBas`, `situation`, `lignesEnEcart`};
+// each sommier's `bonsDuSommier` are positions in `bons`, which the page keeps (the rows are not sent
+// back).
 Json vueDesSommiers(const Json& entree);
 
 }  // namespace ambrelune::marketeur

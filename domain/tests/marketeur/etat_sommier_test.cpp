@@ -155,15 +155,14 @@ TEST(VueDesSommiers, GivesEachSommierItsStateLineGapAndNotes) {
   EXPECT_EQ(s1["pastille"]["libelle"], "Écart avec la SGP");
   EXPECT_EQ(s1["ligne"]["id"], "l1");
   EXPECT_EQ(s1["ecart"], 100);
-  ASSERT_EQ(s1["bonsDuSommier"].size(), 1u);
-  EXPECT_EQ(s1["bonsDuSommier"][0]["id"], "b4");
+  EXPECT_EQ(s1["bonsDuSommier"], Json::array({3}));  // b4: b3 is cancelled
 
   const Json& s2 = vue["sommiers"][1];
   EXPECT_EQ(s2["etat"], "epuise");
   EXPECT_EQ(s2["pastille"]["libelle"], "Épuisé par le bon de livraison 037");
   EXPECT_EQ(s2["ligne"], nullptr);
   EXPECT_EQ(s2["ecart"], nullptr);
-  EXPECT_EQ(s2["bonsDuSommier"][0]["id"], "b1");
+  EXPECT_EQ(s2["bonsDuSommier"], Json::array({1, 0}));  // by note day
 
   const Json& s3 = vue["sommiers"][2];
   EXPECT_EQ(s3["etat"], "pas_utilise");

@@ -695,8 +695,17 @@ export const grouperParReception = <
 >(
   sommiers: readonly S[],
 ): GroupeDeSommiers<S>[] => appeler('grouperParReception', sommiers);
-export const vueDesSommiers = <S extends SommierVu>(lectures: LecturesDesSommiers<S>): VueDesSommiers<S> =>
-  appeler('vueDesSommiers', lectures);
+export const vueDesSommiers = <S extends SommierVu>(lectures: LecturesDesSommiers<S>): VueDesSommiers<S> => {
+  // The notes come back as positions in the list read: each sommier gets the rows the page holds.
+  const vue = appeler<Omit<VueDesSommiers<S>, 'sommiers'> & { sommiers: (S & { bonsDuSommier: number[] })[] }>(
+    'vueDesSommiers',
+    lectures,
+  );
+  return {
+    ...vue,
+    sommiers: vue.sommiers.map((s) => ({ ...s, bonsDuSommier: s.bonsDuSommier.map((i) => lectures.bons[i]!) })),
+  } as VueDesSommiers<S>;
+};
 
 // The sommier zone's lots: new ids are drawn by the caller.
 
