@@ -162,7 +162,7 @@ void ecartsDeSommier(const Json& donnees, const Lecture& l, std::vector<AlerteMa
                            {"seuil", litres(seuil)}};
     alertes.push_back(alerte(NatureAlerte::ecart_sommier, GraviteAlerte::er, cible,
                              {std::string(TITRE_ECART), code, phraseDe(DETAIL_ECART, pieces)},
-                             FormeDeLAlerte{std::string(TITRE_ECART), code, phraseDe(DETAIL_ECART_LONG, pieces)}));
+                             FormeDeLAlerte{std::string(TITRE_ECART), code, ecartAuDelaDuSeuil(ecart, seuil)}));
   }
 }
 
@@ -354,6 +354,12 @@ Json enJson(const AlerteMarketeur& alerte) {
   json.update(enJson(alerte.courte));
   json["longue"] = enJson(alerte.longue);
   return json;
+}
+
+Phrase ecartAuDelaDuSeuil(std::int64_t ecart, std::int64_t seuil) {
+  return phraseDe(DETAIL_ECART_LONG, {{"|écart|", litres(std::llabs(ecart))},
+                                      {"plus|moins", texte(ecart > 0 ? "plus" : "moins")},
+                                      {"seuil", litres(seuil)}});
 }
 
 }  // namespace ambrelune::marketeur

@@ -56,6 +56,10 @@ struct AlerteMarketeur {
 // column is a mistake of the caller: std::invalid_argument.
 std::vector<AlerteMarketeur> alertesMarketeur(const Json& donnees);
 
+// "{|écart|} de plus que la SGP, au-delà du seuil de {seuil}." ("de moins" when the operator counts
+// more): the long detail of a gap alert, and the alert of a position line copied beyond the threshold.
+socle::Phrase ecartAuDelaDuSeuil(std::int64_t ecart, std::int64_t seuil);
+
 // {nature, gravite, cible, titre, titreMono?, detail, longue: {titre, titreMono?, detail}}.
 Json enJson(const AlerteMarketeur& alerte);
 

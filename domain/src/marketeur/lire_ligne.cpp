@@ -19,6 +19,8 @@ bool renseigne(const Json& ligne, std::string_view colonne) {
   return socle::estRenseigne(socle::valeurDe(ligne, colonne));
 }
 
+bool ouiDe(const Json& ligne, std::string_view colonne) { return socle::estVrai(socle::valeurDe(ligne, colonne)); }
+
 std::optional<std::int64_t> entierOuNulDe(const Json& ligne, std::string_view colonne) {
   const Json& valeur = socle::valeurDe(ligne, colonne);
   if (valeur.is_null()) return std::nullopt;

@@ -13,6 +13,8 @@
 namespace ambrelune::marketeur {
 
 bool renseigne(const Json& ligne, std::string_view colonne);
+// A yes: true or 1.
+bool ouiDe(const Json& ligne, std::string_view colonne);
 // The integer the column holds, or nothing when it is absent or null.
 std::optional<std::int64_t> entierOuNulDe(const Json& ligne, std::string_view colonne);
 // The integer the column holds, 0 when it is absent or null.

@@ -20,10 +20,12 @@ int signe(std::strong_ordering ordre) { return ordre < 0 ? -1 : ordre > 0 ? 1 : 
 
 }  // namespace
 
+std::string numeroDeBon(std::int64_t numero) { return chiffres(numero, 3); }
+
 std::string formaterNumeroBon(std::string_view prefixe, std::optional<std::int64_t> annee,
                               std::optional<std::int64_t> numero) {
   if (!annee || !numero) return std::string(socle::NUMERO_A_VENIR);
-  return std::string(prefixe) + "/" + chiffres(*annee % 100, 2) + "/" + chiffres(*numero, 3);
+  return std::string(prefixe) + "/" + chiffres(*annee % 100, 2) + "/" + numeroDeBon(*numero);
 }
 
 std::int64_t numeroBonSuivant(const Json& bonsExistants, std::int64_t annee, const SuiteDesBons& suite) {

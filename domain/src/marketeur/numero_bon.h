@@ -12,6 +12,8 @@
 
 namespace ambrelune::marketeur {
 
+// The number alone, at least three digits: 37 → "037".
+std::string numeroDeBon(std::int64_t numero);
 // Prefix, slash, the year's last two digits, slash, the number on at least three digits:
 // ("KVR", 2026, 37) → "KVR/26/037", ("KVR", 2026, 1204) → "KVR/26/1204"; NUMERO_A_VENIR without year
 // or number.

@@ -2,11 +2,33 @@
 
 #include "marketeur/reglages_marketeur.h"
 
+// Supply files, ship arrivals and sommiers.
+#include "marketeur/corrections_sommier.h"
+#include "marketeur/dossiers_reception.h"
+#include "marketeur/pieces_dossier.h"
+#include "marketeur/receptions.h"
+#include "marketeur/sommiers.h"
+
+// The depot operator's position.
+#include "marketeur/situation_sgp.h"
+
 namespace ambrelune::marketeur {
 
 socle::Regles REGLES_MARKETEUR() {
   return {
       {"reglages_marketeur", regleReglagesMarketeur},
+
+      // Supply files, ship arrivals and sommiers.
+      {"dossiers_reception", regleDossierReception},
+      {"proformas", regleProforma},
+      {"garanties", regleGarantie},
+      {"receptions", regleReception},
+      {"sommiers", regleSommier},
+      {"corrections_sommier", regleCorrectionSommier},
+
+      // The depot operator's position.
+      {"situations_sgp", regleSituationSgp},
+      {"lignes_situation_sgp", regleLigneSituationSgp},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "marketeur/solde_sommier.h"
 
 #include "marketeur/lire_ligne.h"
+#include "socle/instants.h"
 
 namespace ambrelune::marketeur {
 
@@ -21,15 +22,22 @@ V lue(const std::map<std::string, V, std::less<>>& map, std::string_view cle) {
 
 }  // namespace
 
-MouvementsDesSommiers::MouvementsDesSommiers(const Json& bons, const Json& corrections) {
+MouvementsDesSommiers::MouvementsDesSommiers(const Json& bons, const Json& corrections,
+                                             std::optional<std::string_view> aLaFinDu) {
+  // Set on that day: on any day when none is given.
+  const auto faitLe = [&](const Json& ligne, std::string_view colonne) {
+    if (!renseigne(ligne, colonne)) return false;
+    return !aLaFinDu || socle::jourDe(texteDe(ligne, colonne)) <= *aLaFinDu;
+  };
   for (const Json& bon : bons) {
-    if (renseigne(bon, "annule_le")) continue;
+    if (faitLe(bon, "annule_le")) continue;
     const std::string_view sommier = texteDe(bon, "sommier_id");
     if (sommier.empty()) continue;
     ReserveEtEnleve& retraits = entree(retraits_, sommier);
-    (renseigne(bon, "charge_le") ? retraits.enleve : retraits.reserve) += entierDe(bon, "quantite_litres");
+    (faitLe(bon, "charge_le") ? retraits.enleve : retraits.reserve) += entierDe(bon, "quantite_litres");
   }
   for (const Json& correction : corrections) {
+    if (aLaFinDu && !faitLe(correction, "corrige_le")) continue;
     entree(corriges_, texteDe(correction, "sommier_id")) += entierDe(correction, "litres");
   }
 }
@@ -61,6 +69,16 @@ std::int64_t litresCorriges(std::string_view sommierId, const Json& corrections)
 
 std::int64_t soldeSommier(const Json& sommier, const Json& bons, const Json& corrections, Retrait retrait) {
   return MouvementsDesSommiers(bons, corrections).solde(sommier, retrait);
+}
+
+std::int64_t soldeALaDate(const Json& sommier, const Json& bons, std::string_view jour, const Json& corrections) {
+  return MouvementsDesSommiers(bons, corrections, jour).solde(sommier, Retrait::enleve);
+}
+
+bool estOuvertALaDate(const Json& sommier, std::int64_t soldeDuJour, std::string_view jour) {
+  const std::string_view ouvertLe = texteDe(sommier, "ouvert_le");
+  const std::string_view fermeLe = texteDe(sommier, "ferme_le");
+  return !ouvertLe.empty() && ouvertLe <= jour && (fermeLe.empty() || fermeLe > jour) && soldeDuJour > 0;
 }
 
 }  // namespace ambrelune::marketeur

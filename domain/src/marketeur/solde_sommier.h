@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,14 @@ struct ReserveEtEnleve {
 enum class Retrait { reserveEtEnleve, enleve };
 
 // What the notes (`sommier_id`, `quantite_litres`, `annule_le`, `charge_le`) and the corrections
-// (`sommier_id`, signed `litres`) do to each sommier, counted in one pass over both lists.
+// (`sommier_id`, signed `litres`, `corrige_le`) do to each sommier, counted in one pass over both lists.
+// At the end of a day (`aLaFinDu`), as the depot operator counts: a note counts unless cancelled on or
+// before that day, it is removed when loaded on or before it (UTC days), and a correction counts when
+// dated on or before it.
 class MouvementsDesSommiers {
  public:
-  MouvementsDesSommiers(const Json& bons, const Json& corrections);
+  MouvementsDesSommiers(const Json& bons, const Json& corrections,
+                        std::optional<std::string_view> aLaFinDu = std::nullopt);
 
   ReserveEtEnleve retraits(std::string_view sommierId) const;
   std::int64_t corriges(std::string_view sommierId) const;
@@ -49,5 +54,10 @@ std::int64_t litresCorriges(std::string_view sommierId, const Json& corrections)
 ReserveEtEnleve reserveEtEnleve(std::string_view sommierId, const Json& bons);
 std::int64_t soldeSommier(const Json& sommier, const Json& bons, const Json& corrections = Json::array(),
                           Retrait retrait = Retrait::reserveEtEnleve);
+// The balance as the operator counts it at the end of `jour`: the removed litres only, at that day.
+std::int64_t soldeALaDate(const Json& sommier, const Json& bons, std::string_view jour,
+                          const Json& corrections = Json::array());
+// Opened on or before the day, not closed or closed after it, and with a balance above 0 that day.
+bool estOuvertALaDate(const Json& sommier, std::int64_t soldeDuJour, std::string_view jour);
 
 }  // namespace ambrelune::marketeur

@@ -46,6 +46,17 @@ bool booleen(const Json& arguments, std::size_t rang) {
   return valeur.get<bool>();
 }
 
+double nombreDecimal(const Json& arguments, std::size_t rang) {
+  const Json& valeur = argument(arguments, rang);
+  if (!valeur.is_number()) attendu(rang, "nombre");
+  return valeur.get<double>();
+}
+
+std::optional<double> nombreDecimalOuNul(const Json& arguments, std::size_t rang) {
+  if (argument(arguments, rang).is_null()) return std::nullopt;
+  return nombreDecimal(arguments, rang);
+}
+
 std::int64_t entierTronque(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
   if (valeur.is_number_float()) {

@@ -28,6 +28,9 @@ std::optional<std::string> texteOuNul(const Json& arguments, std::size_t rang);
 std::int64_t entier(const Json& arguments, std::size_t rang);
 std::optional<std::int64_t> entierOuNul(const Json& arguments, std::size_t rang);
 bool booleen(const Json& arguments, std::size_t rang);
+// Any JSON number, as a double.
+double nombreDecimal(const Json& arguments, std::size_t rang);
+std::optional<double> nombreDecimalOuNul(const Json& arguments, std::size_t rang);
 // A number with its fractional part dropped (toward zero), then within ±(2^53 − 1).
 std::int64_t entierTronque(const Json& arguments, std::size_t rang);
 // A JSON array, or a list of texts.

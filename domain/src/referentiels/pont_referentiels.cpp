@@ -41,12 +41,6 @@ const Json& lignes(const Json& arguments, std::size_t rang) {
   return valeurs;
 }
 
-double nombre(const Json& arguments, std::size_t rang) {
-  const Json& valeur = argument(arguments, rang);
-  if (!valeur.is_number()) attendu(rang, "nombre");
-  return valeur.get<double>();
-}
-
 SaisieDestination saisieDestination(const Json& arguments, std::size_t rang) {
   const Json& saisie = argument(arguments, rang);
   const auto champ = [&](const char* cle) -> const Json& {
@@ -118,7 +112,7 @@ Groupe groupeReferentiels() {
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& p) { return nomDuProduit(produitIdDe(p), nomDuProduitDe(p)); });
        }},
-      {"litresDepuisTonnes", [](const Json& a) -> Json { return litresDepuisTonnes(nombre(a, 0), entier(a, 1)); }},
+      {"litresDepuisTonnes", [](const Json& a) -> Json { return litresDepuisTonnes(nombreDecimal(a, 0), entier(a, 1)); }},
 
       {"destinationEffective",
        [](const Json& a) -> Json { return destinationEffective(ligne(a, 0), ligneOuNulle(a, 1)); }},

@@ -10,7 +10,7 @@ namespace ambrelune::referentiels {
 
 namespace {
 
-constexpr std::string_view TONNES_HORS_LIMITES = "litresDepuisTonnes attend des tonnes et des litres par tonne sûrs";
+constexpr std::string_view TONNES_HORS_LIMITES = "des tonnes et des litres par tonne sûrs sont attendus";
 
 // The name as written, or the id when the name is blank.
 std::string_view nomOuId(std::string_view produitId, std::optional<std::string_view> nom) {
@@ -37,12 +37,16 @@ std::string nomDuProduit(std::string_view produitId, std::optional<std::string_v
   return socle::unicode::avecMajusculeInitiale(nomOuId(produitId, nom));
 }
 
-std::int64_t litresDepuisTonnes(double tonnes, std::int64_t litresParTonne) {
+std::int64_t kilosDesTonnes(double tonnes) {
   const double kilos = std::round(tonnes * 1000);
   if (!std::isfinite(kilos) || std::fabs(kilos) > static_cast<double>(socle::ENTIER_SUR_MAX)) {
     throw std::range_error(std::string(TONNES_HORS_LIMITES));
   }
-  const __int128 produit = static_cast<__int128>(static_cast<std::int64_t>(kilos)) * litresParTonne;
+  return static_cast<std::int64_t>(kilos);
+}
+
+std::int64_t litresDepuisTonnes(double tonnes, std::int64_t litresParTonne) {
+  const __int128 produit = static_cast<__int128>(kilosDesTonnes(tonnes)) * litresParTonne;
   if (produit > socle::ENTIER_SUR_MAX || produit < -socle::ENTIER_SUR_MAX) {
     throw std::range_error(std::string(TONNES_HORS_LIMITES));
   }

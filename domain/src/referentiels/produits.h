@@ -19,6 +19,11 @@ std::string duProduit(std::string_view produitId, std::optional<std::string_view
 // "Essence", "Gasoil", or the name (the id when the name is blank) with a capital first letter.
 std::string nomDuProduit(std::string_view produitId, std::optional<std::string_view> nom);
 
+// Tonnes to the nearest whole kilo, a half rounding away from zero: the one place tonnes become an
+// integer, before any conversion or amount. Tonnes that are not finite, or beyond 2^53 − 1 kilos,
+// throw std::range_error (a programming error).
+std::int64_t kilosDesTonnes(double tonnes);
+
 // Tonnes × litres per tonne to the nearest whole litre, a half rounding up: the tonnes are taken to the
 // nearest kilo, then the product is divided exactly, so 0.35 t at 1350 L/t gives 473 L. Tonnes that are
 // not finite, or a result beyond 2^53 − 1, throw std::range_error (a programming error).

@@ -48,5 +48,64 @@ TEST(PontMarketeur, AnswersOneValuePerRowAndRefusalsAsData) {
   for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
 }
 
+TEST(PontMarketeur, CarriesTheSupplyFilesFiguresAndArrivalChecks) {
+  struct Cas {
+    const char* nom;
+    const char* fonction;
+    const char* arguments;
+    const char* reponse;
+  };
+  const Cas cas[] = {
+      {"tonnes read", "lireTonnes", R"(["40,25"])", R"({"ok":true,"valeur":40.25})"},
+      {"NaN crosses as a text", "lireTonnes", R"(["abc"])", R"({"ok":true,"valeur":"NaN"})"},
+      {"nothing typed", "lireTonnes", R"([""])", R"({"ok":true,"valeur":null})"},
+      {"null tonnes are not valid", "tonnesValides", R"([null])", R"({"ok":true,"valeur":false})"},
+      {"litres of tonnes", "litresDesTonnes", R"([50,1325])", R"({"ok":true,"valeur":66250})"},
+      {"steps per file", "etapesDuDossier",
+       R"([[{"pretention_tonnes":50,"validee_tonnes":null,"proforma":null,"garantie":null,"aDesSommiers":false}]])",
+       R"({"ok":true,"valeur":[["faite","a_saisir","a_venir","a_venir","a_venir","a_venir"]]})"},
+      {"names per file", "nomDuDossier",
+       R"([[{"dossier":{"pretention_le":"2026-11-05"},"produit":"Essence","bateaux":[]}]])",
+       R"({"ok":true,"valeur":["Demande du 05/11 · essence"]})"},
+      {"the piece of a file", "pieceDuDossier",
+       R"([{"id":"D1","demande_id":"R"},[{"id":"P","dossier_id":null,"demande_id":"R","cree_le":"x"}]])",
+       R"({"ok":true,"valeur":{"id":"P","dossier_id":null,"demande_id":"R","cree_le":"x"}})"},
+      {"an arrival refused at its line", "controlerArrivee",
+       R"(["Sea Star","2026-11-02",[{"dossierId":"D","produitId":"essence","lignes":[{"code":"441","litres":1}]}],[]])",
+       R"({"ok":true,"valeur":{"code":"code_invalide","message":"Le numéro SGP a quatre chiffres.","champ":"code","bloc":0,"ligne":0}})"},
+      {"an arrival without its day", "controlerArrivee", R"(["Sea Star",null,[],[]])",
+       R"({"ok":true,"valeur":{"code":"date_invalide","message":"Écrivez la date comme 06/11/2026.","champ":"arrivee_le"}})"},
+      {"a closing refused", "verifierFermetureDuSommier",
+       R"([{"ouvert_le":"2026-11-02","ferme_le":null},{"ferme_le":"2026-11-10","ferme_motif":null},1200,"2026-11-09"])",
+       R"({"ok":true,"valeur":{"code":"fermeture_future","message":"Un sommier ne se ferme pas à une date à venir.","champ":"ferme_le"}})"},
+      {"the management without profile", "estDeLaDirection", R"(["Directeur",null])", R"({"ok":true,"valeur":true})"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
+}
+
+TEST(PontMarketeur, CarriesThePositionComparisonAndTheSommierZonesLots) {
+  struct Cas {
+    const char* nom;
+    const char* fonction;
+    const char* arguments;
+    const char* reponse;
+  };
+  const Cas cas[] = {
+      {"balances at a day", "soldeALaDate",
+       R"([[{"id":"s1","quantite_litres":40000}],[{"sommier_id":"s1","quantite_litres":16220}],"2026-11-09",null])",
+       R"({"ok":true,"valeur":[40000]})"},
+      {"comparisons", "comparerLigne", R"([[{"soldeLocal":100,"soldeSgp":49}],50])",
+       R"({"ok":true,"valeur":[{"ecart":51,"etat":"ecart"}]})"},
+      {"a pill", "pastilleDuSommier", R"(["epuise","2026-11-02",37])",
+       R"({"ok":true,"valeur":{"ton":"at","icone":"coche","libelle":"Épuisé par le bon de livraison 037"}})"},
+      {"an unknown state is a caller's mistake", "pastilleDuSommier", R"(["vide","2026-11-02",null])",
+       R"({"ok":false,"erreur":"pastilleDuSommier : argument 1 : un état de sommier attendu"})"},
+      {"a closing lot", "lotFermerSommier",
+       R"(["s1",0,"  ",{"abonneId":"a","utilisateurId":null,"appareilId":null,"maintenant":"2026-11-09T10:52:00Z"}])",
+       R"({"ok":true,"valeur":[{"table":"sommiers","operation":"PATCH","id":"s1","donnees":{"ferme_le":"2026-11-09","ferme_motif":null,"ferme_reste_litres":0}}]})"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
+}
+
 }  // namespace
 }  // namespace ambrelune::pont

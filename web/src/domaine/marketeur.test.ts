@@ -15,6 +15,24 @@ import {
   planDeService,
   soldeSommier,
 } from './marketeur';
+import {
+  ETAPES_COURTES,
+  ETAPES_DOSSIER,
+  LIBELLE_ETAT_DOSSIER,
+  NOMBRE_ETAPES_DOSSIER,
+  controlerArrivee,
+  lireTonnes,
+  pieceDuDossier,
+  tonnesValides,
+} from './marketeur';
+import {
+  LIBELLE_ETAT_LIGNE,
+  SEUIL_ECART_SGP_PAR_DEFAUT,
+  comparerLigne,
+  formaterEcart,
+  lotExpliquerEcart,
+  vueDesSommiers,
+} from './marketeur';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));
@@ -116,5 +134,78 @@ describe('the marketer facade', () => {
         [{ sommier_id: 's1', litres: -1000 }],
       ),
     ).toEqual([19000]);
+  });
+});
+
+describe('the supply files of the marketer facade', () => {
+  it('fills their constants from the domain', () => {
+    expect(ETAPES_DOSSIER).toHaveLength(NOMBRE_ETAPES_DOSSIER);
+    expect(ETAPES_COURTES[5]).toBe('Bateau');
+    expect(LIBELLE_ETAT_DOSSIER.garantie_a_deposer).toBe('Garantie à obtenir');
+  });
+
+  it('reads typed tonnes as a number, NaN or null, and only whole kilos are valid', () => {
+    expect(lireTonnes('40,25')).toBe(40.25);
+    expect(lireTonnes('abc')).toBeNaN();
+    expect(lireTonnes('')).toBeNull();
+    expect([NaN, null, 40.2505, 40.25].map(tonnesValides)).toEqual([false, false, false, true]);
+  });
+
+  it('gives an arrival refusal with its block and line, and keeps a piece of the screen', () => {
+    const bloc = { dossierId: 'd', produitId: 'essence', lignes: [{ code: '4417', reference: null, litres: 1 }] };
+    expect(controlerArrivee('Sea Star', '2026-11-02', [bloc, { ...bloc, dossierId: 'e' }], [])).toMatchObject({
+      code: 'code_deja_pris',
+      message: 'Le sommier 4417 existe déjà.',
+      bloc: 1,
+      ligne: 0,
+    });
+    const pieces = [{ id: 'p', dossier_id: null, demande_id: 'r', cree_le: '2026-10-20T08:00:00Z', montant: 9 }];
+    expect(pieceDuDossier({ id: 'd', demande_id: 'r' }, pieces)?.montant).toBe(9);
+  });
+});
+
+describe('the sommier list of the marketer facade', () => {
+  it('compares a copied balance and writes its gap', () => {
+    expect(SEUIL_ECART_SGP_PAR_DEFAUT).toBe(50);
+    expect(comparerLigne([{ soldeLocal: 28750, soldeSgp: 28800 }], 50)).toEqual([{ ecart: -50, etat: 'd_accord' }]);
+    expect(formaterEcart([-50, 100, 0])).toEqual(['\u221250\u00a0L', '+100\u00a0L', '0\u00a0L']);
+    expect(LIBELLE_ETAT_LIGNE.ecart).toBe('Écart à contrôler');
+  });
+
+  it('gives each sommier of the view the note rows the page read', () => {
+    const sommier = {
+      id: 's1', abonne_id: 'a', reception_id: 'r', dossier_id: 'd', produit_id: 'essence', code: '4417',
+      reference_sgp: null, ouvert_le: '2026-11-02', quantite_litres: 40000, ferme_le: null, ferme_motif: null,
+      ferme_reste_litres: null, cree_le: '2026-11-02T08:00:00Z', solde: 30000, pris: 10000, reserve: 0,
+      enleve: 10000, corrige: 0, bateau: 'Sea Star', arrivee_le: '2026-11-02',
+    };
+    const bon = (id: string, date_bon: string, annule_le: string | null = null) => ({
+      id, sommier_id: 's1', numero: 36, annee: 2026, date_bon, quantite_litres: 5000, annule_le,
+    });
+    const bons = [bon('b1', '2026-11-06'), bon('b2', '2026-11-05'), bon('b3', '2026-11-04', '2026-11-05T08:00:00Z')];
+    const vue = vueDesSommiers({ sommiers: [sommier], bons, reglages: null, situation: null, produits: [], aujourdhui: '2026-11-09' });
+    expect(vue.sommiers[0]?.bonsDuSommier).toEqual([bons[1], bons[0]]);
+    expect(vue.sommiers[0]?.pastille).toEqual({ ton: 'pe', libelle: 'Ouvert' });
+  });
+
+  it('builds the lot that explains a gap, keeping the instant of a line explained before', () => {
+    const contexte = {
+      abonneId: 'a',
+      utilisateurId: 'u',
+      appareilId: null,
+      emetteur: false,
+      maintenant: '2026-11-09T10:52:00Z',
+    };
+    expect(lotExpliquerEcart({ id: 'l', expliquee_le: null }, ' Bon 036 ', contexte)).toEqual([
+      {
+        table: 'lignes_situation_sgp',
+        operation: 'PATCH',
+        id: 'l',
+        donnees: { explication: 'Bon 036', expliquee_le: '2026-11-09T10:52:00Z' },
+      },
+    ]);
+    expect(lotExpliquerEcart({ id: 'l', expliquee_le: '2026-11-08T17:00:00Z' }, 'Bon 037', contexte)[0]?.donnees).toEqual(
+      { explication: 'Bon 037' },
+    );
   });
 });

@@ -9,8 +9,12 @@ import type {
   LigneLignesSituationSgp,
   LigneSommiers,
 } from './catalogue';
+import type { LigneDossiersReception, LigneGaranties, LigneProfils } from './catalogue';
 import { appeler, quandCharge } from './module';
 import type { Phrase, Resultat } from './socle';
+import type { Refus } from './socle';
+import type { LigneProduits, LigneReglagesMarketeur, LigneSituationsSgp } from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
 
 export type CleEtape =
   | 'edite_signe'
@@ -351,3 +355,383 @@ export const etatFactureRecue = (
 export const attenteDuDossier = (dossier: DossierEnAttente | null): AttenteDuDossier | null =>
   appeler('attenteDuDossier', dossier);
 export const alertesMarketeur = (donnees: DonneesAlertes): AlerteMarketeur[] => appeler('alertesMarketeur', donnees);
+
+// Supply files, ship arrivals and sommiers.
+
+export type EtatEtape = 'faite' | 'a_saisir' | 'a_venir' | 'manquante';
+export type EtatDossier =
+  | 'validation_attendue'
+  | 'proforma_attendue'
+  | 'garantie_a_deposer'
+  | 'garantie_a_remettre'
+  | 'bateau_attendu'
+  | 'sommiers_recus'
+  | 'bientot_epuise'
+  | 'clos';
+
+/** What attaches a pro-forma or a guarantee: one file, or the files of one request. */
+export interface PieceRattachee {
+  dossier_id: string | null;
+  demande_id: string | null;
+  cree_le: string;
+}
+
+export interface DossierAEtapes {
+  pretention_tonnes: number | null;
+  validee_tonnes: number | null;
+  /** The pro-forma's amount, or null. */
+  proforma: number | null;
+  garantie: Pick<LigneGaranties, 'obtenue_le' | 'remise_le'> | null;
+  /** A ship brought sommiers to this file. */
+  aDesSommiers: boolean;
+}
+
+export interface EntreeEtatDossier extends DossierAEtapes {
+  sommiers: readonly { ferme_le: string | null; solde: number }[];
+  /** The product's total in open sommiers is under its threshold. */
+  produitBas: boolean;
+}
+
+/** A file counted in the guarantees still to obtain. */
+export interface DossierAGarantir {
+  proforma: { id: string; montant: number } | null;
+  garantie: object | null;
+  aDesSommiers: boolean;
+}
+
+/** A sommier as typed from the depot operator's paper; `ouvertLe` when the operator wrote another day. */
+export interface LigneArrivee {
+  code: string;
+  reference: string | null;
+  litres: number | null;
+  ouvertLe?: string | null;
+}
+
+/** The sommiers of one product, for the file that receives them. */
+export interface BlocArrivee {
+  dossierId: string;
+  produitId: string;
+  lignes: readonly LigneArrivee[];
+}
+
+export type SommierACreer = Pick<
+  LigneSommiers,
+  'dossier_id' | 'produit_id' | 'code' | 'reference_sgp' | 'ouvert_le' | 'quantite_litres'
+>;
+
+/** A refusal with the block and the line (from 0) to show it at. */
+export interface RefusArrivee extends Refus {
+  bloc?: number;
+  ligne?: number;
+}
+
+export let DECIMALES_TONNES = 0;
+export let ETAPES_DOSSIER: string[] = [];
+export let ETAPES_COURTES: string[] = [];
+export let NOMBRE_ETAPES_DOSSIER = 0;
+export let JOURS_FACTURE_SONAP = 0;
+export let JOURS_SOMMIER_ANCIEN = 0;
+export let LIBELLE_ETAT_DOSSIER = {} as Record<EtatDossier, string>;
+quandCharge(() => {
+  DECIMALES_TONNES = appeler('DECIMALES_TONNES');
+  ETAPES_DOSSIER = appeler('ETAPES_DOSSIER');
+  ETAPES_COURTES = appeler('ETAPES_COURTES');
+  NOMBRE_ETAPES_DOSSIER = appeler('NOMBRE_ETAPES_DOSSIER');
+  JOURS_FACTURE_SONAP = appeler('JOURS_FACTURE_SONAP');
+  JOURS_SOMMIER_ANCIEN = appeler('JOURS_SOMMIER_ANCIEN');
+  LIBELLE_ETAT_DOSSIER = appeler('LIBELLE_ETAT_DOSSIER');
+});
+
+/** Above 0 and to the kilo; NaN and null are not valid. */
+export const tonnesValides = (tonnes: number | null): boolean =>
+  appeler('tonnesValides', Number.isFinite(tonnes) ? tonnes : null);
+/** Null for an empty text, NaN for what is not a number. */
+export const lireTonnes = (texte: string): number | null => {
+  const lues = appeler<number | null | 'NaN'>('lireTonnes', texte);
+  return lues === 'NaN' ? NaN : lues;
+};
+/** "40,250", "1 200": without the unit. */
+export const formaterTonnes = (tonnes: number): string => appeler('formaterTonnes', tonnes);
+export const litresDesTonnes = (tonnes: number, litresParTonne: number): number =>
+  appeler('litresDesTonnes', tonnes, litresParTonne);
+export const tonnesDesLitres = (litres: number, litresParTonne: number): number =>
+  appeler('tonnesDesLitres', litres, litresParTonne);
+/** Whole francs: the validated litres at the depot exit price (centimes per litre). */
+export const montantProforma = (valideeTonnes: number, litresParTonne: number, prixSortieDepot: number): number =>
+  appeler('montantProforma', valideeTonnes, litresParTonne, prixSortieDepot);
+export const montantFactureSonap = (litresRecus: number, prixSortieDepot: number): number =>
+  appeler('montantFactureSonap', litresRecus, prixSortieDepot);
+export const echeanceFactureSonap = (arriveeLe: string): string | null => appeler('echeanceFactureSonap', arriveeLe);
+export const ecartAvecLeCalcul = (montantSaisi: number, montantAttendu: number): string =>
+  appeler('ecartAvecLeCalcul', montantSaisi, montantAttendu);
+export const phraseEcartAvecLeValide = (litresRecus: number, litresValides: number): string =>
+  appeler('phraseEcartAvecLeValide', litresRecus, litresValides);
+export const pieceDuDossier = <P extends PieceRattachee>(
+  dossier: Pick<LigneDossiersReception, 'id' | 'demande_id'>,
+  pieces: readonly P[],
+): P | null => appeler('pieceDuDossier', { id: dossier.id, demande_id: dossier.demande_id }, pieces);
+export const garantieADeposer = (dossiers: readonly DossierAGarantir[]): number =>
+  appeler('garantieADeposer', dossiers);
+export const etapesDuDossier = (dossiers: readonly DossierAEtapes[]): EtatEtape[][] =>
+  appeler('etapesDuDossier', dossiers);
+export const etapesFranchies = (dossiers: readonly DossierAEtapes[]): number[] => appeler('etapesFranchies', dossiers);
+export const dossierIncomplet = (dossiers: readonly DossierAEtapes[]): boolean[] =>
+  appeler('dossierIncomplet', dossiers);
+export const sommierFerme = (sommiers: readonly { ferme_le: string | null; solde: number }[]): boolean[] =>
+  appeler('sommierFerme', sommiers);
+export const dossierClos = (sommiers: readonly { ferme_le: string | null; solde: number }[]): boolean =>
+  appeler('dossierClos', sommiers);
+export const etatDuDossier = (entrees: readonly EntreeEtatDossier[]): EtatDossier[] =>
+  appeler('etatDuDossier', entrees);
+export const nomDuDossier = (
+  dossiers: readonly {
+    dossier: Pick<LigneDossiersReception, 'pretention_le' | 'cree_le'>;
+    produit: string;
+    bateaux: readonly string[];
+  }[],
+): string[] =>
+  appeler(
+    'nomDuDossier',
+    dossiers.map((d) => ({
+      dossier: { pretention_le: d.dossier.pretention_le, cree_le: d.dossier.cree_le },
+      produit: d.produit,
+      bateaux: d.bateaux,
+    })),
+  );
+export const sommierAncien = (ouvertLe: readonly string[], aujourdhui: string): boolean[] =>
+  appeler('sommierAncien', ouvertLe, aujourdhui);
+/** "le 09/11/2026", or null without a day. */
+export const leDate = (jour: string | null): string | null => appeler('leDate', jour);
+export const codeSommierValide = (code: string): boolean => appeler('codeSommierValide', code);
+export const chiffresDuCode = (saisi: string): string => appeler('chiffresDuCode', saisi);
+/** Unreadable quantities (NaN, null) count 0. */
+export const litresRecus = (lignes: readonly Pick<LigneArrivee, 'litres'>[]): number =>
+  appeler(
+    'litresRecus',
+    lignes.map((l) => ({ litres: l.litres })),
+  );
+export const controlerArrivee = (
+  bateau: string,
+  arriveeLe: string | null,
+  blocs: readonly BlocArrivee[],
+  codesDejaPris: readonly string[],
+): RefusArrivee | null => appeler('controlerArrivee', bateau, arriveeLe, blocs, codesDejaPris);
+export const sommiersDeLArrivee = (arriveeLe: string, blocs: readonly BlocArrivee[]): SommierACreer[] =>
+  appeler('sommiersDeLArrivee', arriveeLe, blocs);
+export const verifierFermetureDuSommier = (
+  sommier: Pick<LigneSommiers, 'ouvert_le' | 'ferme_le'>,
+  demandee: { ferme_le: string | null; ferme_motif: string | null },
+  solde: number,
+  aujourdhui: string,
+): Refus | null =>
+  appeler(
+    'verifierFermetureDuSommier',
+    { ouvert_le: sommier.ouvert_le, ferme_le: sommier.ferme_le },
+    demandee,
+    solde,
+    aujourdhui,
+  );
+/** `profil`: the account's profile row, or null for an account without profile. */
+export const estDeLaDirection = (role: string, profil: Pick<LigneProfils, 'fourni'> | null): boolean =>
+  appeler('estDeLaDirection', role, profil ? { fourni: profil.fourni } : null);
+
+// The depot operator's position and the sommier list.
+
+export type EtatLigneSituation = 'd_accord' | 'ecart';
+export interface ComparaisonLigne {
+  /** Local minus the operator's, signed. */
+  ecart: number;
+  etat: EtatLigneSituation;
+}
+export interface ResumeSituation {
+  saisies: number;
+  d_accord: number;
+  en_ecart: number;
+}
+export interface ProduitEnSommiers {
+  total: number;
+  ouverts: number;
+  receptions: number;
+  bas: boolean;
+}
+export type EtatSommier = 'ferme' | 'epuise' | 'ecart' | 'bas' | 'pas_utilise' | 'ancien' | 'ouvert';
+export interface EntreeEtatSommier {
+  solde: number;
+  quantite_litres: number;
+  ouvert_le: string;
+  ferme_le: string | null;
+  ferme_reste_litres?: number | null;
+  aujourdhui: string;
+  produitBas: boolean;
+  ecartNonExplique: boolean;
+}
+export interface PastilleSommier {
+  ton: 'pe' | 'al' | 'er' | 'at';
+  icone?: 'alerte' | 'coche';
+  libelle: string;
+}
+/** A note as the comparison reads it: the operator debits the sommier when the note is loaded. */
+export type BonDuSommier = ColonnesDuBon<'sommier_id' | 'quantite_litres' | 'annule_le' | 'date_bon' | 'charge_le'>;
+export type CorrectionDatee = Pick<LigneCorrectionsSommier, 'sommier_id' | 'litres' | 'corrige_le'>;
+export type BonNumerote = ColonnesDuBon<'sommier_id' | 'numero' | 'annee' | 'date_bon' | 'annule_le'>;
+/** A sommier with what `useSommiers` computes (`SommierVu`). */
+export type SommierVu = LigneSommiers & {
+  solde: number;
+  pris: number;
+  reserve: number;
+  enleve: number;
+  corrige: number;
+  bateau: string;
+  arrivee_le: string | null;
+};
+export interface GroupeDeSommiers<S> {
+  reception_id: string;
+  bateau: string;
+  arrivee_le: string | null;
+  sommiers: S[];
+}
+export type BonDeLaListe = ColonnesDuBon<
+  'id' | 'sommier_id' | 'numero' | 'annee' | 'date_bon' | 'quantite_litres' | 'annule_le'
+>;
+export type SommierDeLaListe<S extends SommierVu = SommierVu> = S & {
+  etat: EtatSommier;
+  pastille: PastilleSommier;
+  ligne: LigneLignesSituationSgp | null;
+  ecart: number | null;
+  bonsDuSommier: BonDeLaListe[];
+};
+/** What the sommier list reads, once every read is answered. */
+export interface LecturesDesSommiers<S extends SommierVu = SommierVu> {
+  sommiers: readonly S[];
+  bons: readonly BonDeLaListe[];
+  reglages: LigneReglagesMarketeur | null;
+  situation: { situation: LigneSituationsSgp; lignes: readonly LigneLignesSituationSgp[] } | null;
+  produits: readonly LigneProduits[];
+  aujourdhui: string;
+}
+export interface VueDesSommiers<S extends SommierVu = SommierVu> {
+  sommiers: SommierDeLaListe<S>[];
+  produits: LigneProduits[];
+  parProduit: Record<string, ProduitEnSommiers>;
+  seuilEcart: number;
+  seuilsBas: Record<string, number | null>;
+  situation: LigneSituationsSgp | null;
+  lignesEnEcart: (LigneLignesSituationSgp & { code: string | null })[];
+}
+/** A balance copied from the operator's position. */
+export interface LigneSaisie {
+  sommierId: string | null;
+  codeSommier: string | null;
+  soldeLocal: number;
+  soldeSgp: number;
+}
+
+export let LIBELLE_ETAT_LIGNE = {} as Record<EtatLigneSituation, string>;
+export let SEUIL_ECART_SGP_PAR_DEFAUT = 0;
+quandCharge(() => {
+  LIBELLE_ETAT_LIGNE = appeler('LIBELLE_ETAT_LIGNE');
+  SEUIL_ECART_SGP_PAR_DEFAUT = appeler('SEUIL_ECART_SGP_PAR_DEFAUT');
+});
+
+/** The balance of each sommier as the operator counts it at the end of `jour`. */
+export const soldeALaDate = (
+  sommiers: readonly SommierASolder[],
+  bons: readonly BonDuSommier[],
+  jour: string,
+  corrections: readonly CorrectionDatee[] = [],
+): number[] =>
+  appeler(
+    'soldeALaDate',
+    sommiers.map((s) => ({ id: s.id, quantite_litres: s.quantite_litres })),
+    bons,
+    jour,
+    corrections,
+  );
+export const estOuvertALaDate = (
+  sommiers: readonly { sommier: Pick<LigneSommiers, 'ouvert_le' | 'ferme_le'>; solde: number }[],
+  jour: string,
+): boolean[] =>
+  appeler(
+    'estOuvertALaDate',
+    sommiers.map((s) => ({ sommier: { ouvert_le: s.sommier.ouvert_le, ferme_le: s.sommier.ferme_le }, solde: s.solde })),
+    jour,
+  );
+export const comparerLigne = (
+  lignes: readonly { soldeLocal: number; soldeSgp: number }[],
+  seuil: number,
+): ComparaisonLigne[] => appeler('comparerLigne', lignes, seuil);
+/** "+100 L", "−50 L", "0 L". */
+export const formaterEcart = (ecarts: readonly number[]): string[] => appeler('formaterEcart', ecarts);
+export const resumerSituation = (
+  lignes: readonly { soldeLocal: number; soldeSgp: number | null }[],
+  seuil: number,
+): ResumeSituation => appeler('resumerSituation', lignes, seuil);
+export const lireSoldeSaisi = (texte: string): number | null => appeler('lireSoldeSaisi', texte);
+export const peutExpliquer = (
+  lignes: readonly Pick<LigneLignesSituationSgp, 'solde_local_litres' | 'solde_sgp_litres'>[],
+  seuil: number,
+): boolean[] => appeler('peutExpliquer', lignes, seuil);
+export const seuilBasDuProduit = (reglages: SeuilsMarketeur | null, produitId: string): number | null =>
+  appeler('seuilBasDuProduit', reglages, produitId);
+export const produitEnSommiers = (
+  sommiers: readonly (SommierAvecSolde & { reception_id: string })[],
+  produitId: string,
+  seuil: number | null,
+): ProduitEnSommiers => appeler('produitEnSommiers', sommiers, produitId, seuil);
+export const etatDuSommier = (entrees: readonly EntreeEtatSommier[]): EtatSommier[] =>
+  appeler('etatDuSommier', entrees);
+export const bonQuiAEpuise = (bons: readonly BonNumerote[], sommierId: string): number | null =>
+  appeler('bonQuiAEpuise', bons, sommierId);
+export const pastilleDuSommier = (
+  etat: EtatSommier,
+  ouvertLe: string,
+  bonQuiAEpuise: number | null = null,
+): PastilleSommier => appeler('pastilleDuSommier', etat, ouvertLe, bonQuiAEpuise);
+/** A whole percentage, 0 to 100. */
+export const partRestante = (sommiers: readonly { solde: number; quantite: number }[]): number[] =>
+  appeler('partRestante', sommiers);
+export const grouperParReception = <
+  S extends Pick<SommierVu, 'reception_id' | 'bateau' | 'arrivee_le' | 'quantite_litres' | 'code'>,
+>(
+  sommiers: readonly S[],
+): GroupeDeSommiers<S>[] => appeler('grouperParReception', sommiers);
+export const vueDesSommiers = <S extends SommierVu>(lectures: LecturesDesSommiers<S>): VueDesSommiers<S> => {
+  // The notes come back as positions in the list read: each sommier gets the rows the page holds.
+  const vue = appeler<Omit<VueDesSommiers<S>, 'sommiers'> & { sommiers: (S & { bonsDuSommier: number[] })[] }>(
+    'vueDesSommiers',
+    lectures,
+  );
+  return {
+    ...vue,
+    sommiers: vue.sommiers.map((s) => ({ ...s, bonsDuSommier: s.bonsDuSommier.map((i) => lectures.bons[i]!) })),
+  } as VueDesSommiers<S>;
+};
+
+// The sommier zone's lots: new ids are drawn by the caller.
+
+/** `ids`: the position's, then one per line. */
+export const lotEnregistrerSituation = (
+  jour: string,
+  lignes: readonly LigneSaisie[],
+  contexte: ContexteEcriture,
+  ids: readonly string[],
+): Ecriture[] => appeler('lotEnregistrerSituation', jour, lignes, contexte, ids);
+export const lotFermerSommier = (
+  sommierId: string,
+  reste: number,
+  motif: string,
+  contexte: ContexteEcriture,
+): Ecriture[] => appeler('lotFermerSommier', sommierId, reste, motif, contexte);
+export const lotCorrigerSolde = (
+  sommierId: string,
+  litres: number,
+  motif: string,
+  contexte: ContexteEcriture,
+  id: string,
+): Ecriture[] => appeler('lotCorrigerSolde', sommierId, litres, motif, contexte, id);
+export const lotExpliquerEcart = (
+  ligne: Pick<LigneLignesSituationSgp, 'id' | 'expliquee_le'>,
+  explication: string,
+  contexte: ContexteEcriture,
+): Ecriture[] =>
+  appeler('lotExpliquerEcart', { id: ligne.id, expliquee_le: ligne.expliquee_le }, explication, contexte);

@@ -1,0 +1,49 @@
+#include "marketeur/verifications.h"
+
+#include "socle/calendrier.h"
+#include "socle/changements.h"
+#include "socle/instants.h"
+#include "socle/unicode.h"
+#include "socle/valeurs.h"
+
+namespace ambrelune::marketeur {
+
+socle::ReponseRegle refus(std::string_view code, std::string_view message, std::optional<std::string_view> champ,
+                          std::optional<std::string_view> aFaire) {
+  socle::Refus r{std::string(code), std::string(message), std::nullopt, std::nullopt};
+  if (aFaire) r.aFaire = std::string(*aFaire);
+  if (champ) r.champ = std::string(*champ);
+  return {std::move(r), {}, std::nullopt};
+}
+
+bool estUnJourReel(const Json& valeur) {
+  return valeur.is_string() && socle::lireJour(valeur.get_ref<const std::string&>()).has_value();
+}
+
+bool estEntierPositif(const Json& valeur) {
+  const auto n = socle::entierSur(valeur);
+  return n && *n > 0;
+}
+
+std::string rogne(const Json& valeur) {
+  if (!valeur.is_string()) return {};
+  return std::string(socle::unicode::rogner(valeur.get_ref<const std::string&>()));
+}
+
+bool estVide(const Json& valeur) { return rogne(valeur).empty(); }
+
+bool change(const socle::ArgumentsRegle& a, std::string_view colonne) {
+  return a.avant && !socle::memeValeur(socle::valeurDe(*a.avant, colonne), socle::valeurDe(a.apres, colonne));
+}
+
+std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur) {
+  std::string texte(modele);
+  if (const auto debut = texte.find(cle); debut != std::string::npos) texte.replace(debut, cle.size(), valeur);
+  return texte;
+}
+
+std::string jourDeLEcriture(const socle::ContexteEcriture& contexte) {
+  return socle::jourDeLInstant(contexte.maintenant);
+}
+
+}  // namespace ambrelune::marketeur
