@@ -54,7 +54,9 @@ std::string fluxDuVoyage() {
                        {"bon_signe", 0},
                        {"cree_le", "2026-11-08T08:00:00.000Z"}};
   return Json{{"type", "ligne"}, {"table", "voyages"}, {"id", VOYAGE}, {"version", 3}, {"ligne", voyage}}.dump() +
-         "\n" R"({"type":"point","position":"3","dernierLotDecide":0})" "\n";
+         "\n"
+         R"({"type":"point","position":"3","dernierLotDecide":0})"
+         "\n";
 }
 
 std::string depotage(std::int64_t litres) {
@@ -83,9 +85,9 @@ TEST(RegleVoyageDansLeMoteur, ASecondUnloadingKeepsTheFirstMarkOrIsRefused) {
                   {"champ", "depote_litres"}}));
 
   EXPECT_FALSE(appel(localdb_ecrire(b, depotage(29700).c_str(), CONTEXTE)).contains("refus"));
-  const Json ligne = appel(localdb_lire(
-      b, "SELECT depote_litres, depote_saisi_le, depote_saisi_sur FROM voyages WHERE id = ?",
-      Json::array({VOYAGE}).dump().c_str()))[0];
+  const Json ligne =
+      appel(localdb_lire(b, "SELECT depote_litres, depote_saisi_le, depote_saisi_sur FROM voyages WHERE id = ?",
+                         Json::array({VOYAGE}).dump().c_str()))[0];
   EXPECT_EQ(ligne["depote_litres"], 29700);
   EXPECT_EQ(ligne["depote_saisi_le"], "2026-11-09T10:42:00Z");
   EXPECT_EQ(ligne["depote_saisi_sur"], "telephone");

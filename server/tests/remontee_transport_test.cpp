@@ -45,13 +45,19 @@ class RemonteeTransport : public ::testing::Test {
 
   Json marketeur() {
     return ecriture("marketeurs_clients", "PUT", MARKETEUR,
-                    {{"abonne_id", s.abonneId}, {"nom", "Star Oil"}, {"mode_paiement", "cheque"}, {"propre", 0},
-                     {"actif", 1}, {"cree_le", "2026-11-09T09:00:00.000Z"}});
+                    {{"abonne_id", s.abonneId},
+                     {"nom", "Star Oil"},
+                     {"mode_paiement", "cheque"},
+                     {"propre", 0},
+                     {"actif", 1},
+                     {"cree_le", "2026-11-09T09:00:00.000Z"}});
   }
 
   Json facture(const std::string& id) {
     return ecriture("factures_transport", "PUT", id,
-                    {{"abonne_id", s.abonneId}, {"marketeur_client_id", MARKETEUR}, {"datee_du", "2026-11-09"},
+                    {{"abonne_id", s.abonneId},
+                     {"marketeur_client_id", MARKETEUR},
+                     {"datee_du", "2026-11-09"},
                      {"cree_le", "2026-11-09T09:30:00.000Z"}});
   }
 
@@ -70,9 +76,8 @@ TEST_F(RemonteeTransport, TwoDevicesOfflineGetTwoFollowingInvoiceNumbers) {
   EXPECT_EQ((*ligne("factures_transport", seconde))["numero"], prefixe + "-2");
 
   // Handing an invoice over is no creation: its number stays.
-  EXPECT_EQ(decisions(remonter({lot("2", {ecriture("factures_transport", "PATCH", premiere,
-                                                   {{"remise_le", "2026-11-09"}})})},
-                               poste)),
+  EXPECT_EQ(decisions(remonter(
+                {lot("2", {ecriture("factures_transport", "PATCH", premiere, {{"remise_le", "2026-11-09"}})})}, poste)),
             std::vector<bool>{true});
   EXPECT_EQ((*ligne("factures_transport", premiere))["numero"], prefixe + "-1");
 }
@@ -116,8 +121,10 @@ TEST_F(RemonteeTransport, ASecondUnloadingOfTheSameQuantityKeepsTheFirstMark) {
   const std::string poste = s.jeton();
   const auto depotage = [](std::int64_t litres) {
     return ecriture("voyages", "PATCH", VOYAGE,
-                    {{"depote_litres", litres}, {"depote_le", "2026-11-09"},
-                     {"depote_saisi_le", "2026-11-09T11:05:00.000Z"}, {"depote_saisi_sur", "poste"}});
+                    {{"depote_litres", litres},
+                     {"depote_le", "2026-11-09"},
+                     {"depote_saisi_le", "2026-11-09T11:05:00.000Z"},
+                     {"depote_saisi_sur", "poste"}});
   };
   EXPECT_EQ(decisions(remonter({lot("1", {depotage(29500)})}, poste)), std::vector<bool>{false});
   const std::vector<Json> refus =

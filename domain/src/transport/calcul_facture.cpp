@@ -1,17 +1,12 @@
 #include "transport/calcul_facture.h"
 
+#include "marketeur/lire_ligne.h"
 #include "socle/argent.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::transport {
 
-namespace {
-
-std::int64_t entierDe(const Json& ligne, std::string_view colonne) {
-  return socle::entierSur(socle::valeurDe(ligne, colonne)).value_or(0);
-}
-
-}  // namespace
+using marketeur::entierDe;
 
 std::int64_t contrePleinRetenu(const Json& bon) {
   if (socle::estVrai(socle::valeurDe(bon, "contre_plein_regle_sur_place"))) return 0;
@@ -41,7 +36,8 @@ CalculFacture calculerFacture(const Json& bons, bool cleTva, std::int64_t prixCo
 
 Json enJson(const CalculFacture& c) {
   Json lignes = Json::array();
-  for (const LigneDeCalcul& l : c.lignes) lignes.push_back({{"transport", l.transport}, {"contrePlein", l.contrePlein}});
+  for (const LigneDeCalcul& l : c.lignes)
+    lignes.push_back({{"transport", l.transport}, {"contrePlein", l.contrePlein}});
   return {{"litres", c.litres},
           {"transport", c.transport},
           {"tva", c.tva},

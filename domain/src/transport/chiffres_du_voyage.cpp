@@ -65,10 +65,14 @@ RapportDuVoyage rapportDuVoyage(const Json& voyage, std::int64_t prixLitre) {
 }
 
 Json enJson(const RapportDuVoyage& r) {
-  return {{"transport", r.transport},       {"carburant", r.carburant},
-          {"frais", r.frais},               {"paie", r.paie},
-          {"auxFraisReels", r.auxFraisReels}, {"fraisConnus", r.fraisConnus},
-          {"manquantACharge", r.manquantACharge}, {"reste", r.reste}};
+  return {{"transport", r.transport},
+          {"carburant", r.carburant},
+          {"frais", r.frais},
+          {"paie", r.paie},
+          {"auxFraisReels", r.auxFraisReels},
+          {"fraisConnus", r.fraisConnus},
+          {"manquantACharge", r.manquantACharge},
+          {"reste", r.reste}};
 }
 
 }  // namespace ambrelune::transport

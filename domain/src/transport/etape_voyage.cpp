@@ -29,11 +29,16 @@ bool commencePar(std::string_view texte, std::string_view debut) {
 
 std::string_view cleDe(EtapeVoyage etape) {
   switch (etape) {
-    case EtapeVoyage::annule: return "annule";
-    case EtapeVoyage::a_charger: return "a_charger";
-    case EtapeVoyage::en_route: return "en_route";
-    case EtapeVoyage::retour_attendu: return "retour_attendu";
-    case EtapeVoyage::termine: return "termine";
+    case EtapeVoyage::annule:
+      return "annule";
+    case EtapeVoyage::a_charger:
+      return "a_charger";
+    case EtapeVoyage::en_route:
+      return "en_route";
+    case EtapeVoyage::retour_attendu:
+      return "retour_attendu";
+    case EtapeVoyage::termine:
+      return "termine";
   }
   return "a_charger";
 }

@@ -15,7 +15,7 @@ constexpr std::string_view STATION_INTROUVABLE = "Cette station n'est pas dans v
 }  // namespace
 
 std::optional<socle::ReponseRegle> verifierEtapeDeBons(const socle::ArgumentsRegle& a, std::string_view table,
-                                                      std::string_view proprietaire, std::string_view rangDejaPris) {
+                                                       std::string_view proprietaire, std::string_view rangDejaPris) {
   if (!entierEntre(a.apres, "rang", 1)) return refus("rang_invalide", RANG_INVALIDE, "rang");
   if (!renseigne(a.apres, "libelle")) return refus("etape_sans_libelle", ETAPE_SANS_LIBELLE, "libelle");
   if (!entierEntre(a.apres, "litres", 0)) return refus("litres_invalides", LITRES_INVALIDES, "litres");

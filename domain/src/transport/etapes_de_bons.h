@@ -13,6 +13,6 @@ namespace ambrelune::transport {
 // The first refusal, in that order; `proprietaire` is the column naming the owner (`forfait_id`,
 // `voyage_id`) and `rangDejaPris` the owner's own sentence.
 std::optional<socle::ReponseRegle> verifierEtapeDeBons(const socle::ArgumentsRegle& a, std::string_view table,
-                                                      std::string_view proprietaire, std::string_view rangDejaPris);
+                                                       std::string_view proprietaire, std::string_view rangDejaPris);
 
 }  // namespace ambrelune::transport

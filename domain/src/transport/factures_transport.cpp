@@ -24,12 +24,18 @@ void ajouterMontant(socle::Phrase& phrase, std::int64_t montant, std::string_vie
 
 std::string_view cleDe(EtatFactureTransport etat) {
   switch (etat) {
-    case EtatFactureTransport::annulee: return "annulee";
-    case EtatFactureTransport::payee: return "payee";
-    case EtatFactureTransport::payee_en_partie: return "payee_en_partie";
-    case EtatFactureTransport::bloquee: return "bloquee";
-    case EtatFactureTransport::a_remettre: return "a_remettre";
-    case EtatFactureTransport::a_recevoir: return "a_recevoir";
+    case EtatFactureTransport::annulee:
+      return "annulee";
+    case EtatFactureTransport::payee:
+      return "payee";
+    case EtatFactureTransport::payee_en_partie:
+      return "payee_en_partie";
+    case EtatFactureTransport::bloquee:
+      return "bloquee";
+    case EtatFactureTransport::a_remettre:
+      return "a_remettre";
+    case EtatFactureTransport::a_recevoir:
+      return "a_recevoir";
   }
   return "a_recevoir";
 }
@@ -43,12 +49,18 @@ std::optional<EtatFactureTransport> etatFactureTransportDeCle(std::string_view c
 
 std::string_view libelleEtatFactureTransport(EtatFactureTransport etat) {
   switch (etat) {
-    case EtatFactureTransport::annulee: return "Annulée";
-    case EtatFactureTransport::payee: return "Payée";
-    case EtatFactureTransport::payee_en_partie: return "Payée en partie";
-    case EtatFactureTransport::bloquee: return "Bloquée : bon de retour";
-    case EtatFactureTransport::a_remettre: return "À remettre";
-    case EtatFactureTransport::a_recevoir: return "À recevoir";
+    case EtatFactureTransport::annulee:
+      return "Annulée";
+    case EtatFactureTransport::payee:
+      return "Payée";
+    case EtatFactureTransport::payee_en_partie:
+      return "Payée en partie";
+    case EtatFactureTransport::bloquee:
+      return "Bloquée : bon de retour";
+    case EtatFactureTransport::a_remettre:
+      return "À remettre";
+    case EtatFactureTransport::a_recevoir:
+      return "À recevoir";
   }
   return "À recevoir";
 }
@@ -117,7 +129,8 @@ socle::Phrase phraseDuGroupe(const std::vector<FactureAResumer>& factures) {
   const auto somme = [&](EtatFactureTransport e) { return montants[static_cast<int>(e)]; };
   socle::Phrase phrase;
   const auto separer = [&phrase] { phrase.push_back({socle::Morceau::Genre::texte, ", "}); };
-  phrase.push_back({socle::Morceau::Genre::texte, socle::pluriel(static_cast<std::int64_t>(factures.size()), "facture")});
+  phrase.push_back(
+      {socle::Morceau::Genre::texte, socle::pluriel(static_cast<std::int64_t>(factures.size()), "facture")});
   using E = EtatFactureTransport;
   if (combien(E::bloquee) > 0) {
     separer();

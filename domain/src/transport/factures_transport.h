@@ -22,8 +22,8 @@ std::optional<EtatFactureTransport> etatFactureTransportDeCle(std::string_view c
 // "Annulée", "Payée", "Payée en partie", "Bloquée : bon de retour", "À remettre", "À recevoir".
 std::string_view libelleEtatFactureTransport(EtatFactureTransport etat);
 inline constexpr std::array<EtatFactureTransport, 6> ETATS_FACTURE_TRANSPORT = {
-    EtatFactureTransport::annulee,  EtatFactureTransport::payee,      EtatFactureTransport::payee_en_partie,
-    EtatFactureTransport::bloquee,  EtatFactureTransport::a_remettre, EtatFactureTransport::a_recevoir};
+    EtatFactureTransport::annulee, EtatFactureTransport::payee,      EtatFactureTransport::payee_en_partie,
+    EtatFactureTransport::bloquee, EtatFactureTransport::a_remettre, EtatFactureTransport::a_recevoir};
 
 inline constexpr std::array<std::string_view, 2> MODES_REGLEMENT = {"cheque", "carburant"};
 std::string_view libelleModeReglementTransport(std::string_view mode);  // "Chèque", "Carburant"

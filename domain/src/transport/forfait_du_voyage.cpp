@@ -56,13 +56,13 @@ ForfaitDeDestination forfaitDeDestination(const Json& forfait, const Json& etape
 Json enJson(const ForfaitDeDestination& forfait) {
   Json etapes = Json::array();
   for (const EtapeDeForfait& e : forfait.etapes) {
-    Json etape = {{"rang", e.rang}, {"libelle", e.libelle}, {"lieu", e.lieu ? Json(*e.lieu) : Json()},
-                  {"litres", e.litres}};
+    Json etape = {
+        {"rang", e.rang}, {"libelle", e.libelle}, {"lieu", e.lieu ? Json(*e.lieu) : Json()}, {"litres", e.litres}};
     if (e.station_carburant_id) etape["station_carburant_id"] = *e.station_carburant_id;
     etapes.push_back(std::move(etape));
   }
-  return {{"litres", forfait.litres},       {"prixLitre", forfait.prixLitre}, {"fraisRoute", forfait.fraisRoute},
-          {"etapes", std::move(etapes)},    {"carburant", forfait.carburant}, {"total", forfait.total}};
+  return {{"litres", forfait.litres},    {"prixLitre", forfait.prixLitre}, {"fraisRoute", forfait.fraisRoute},
+          {"etapes", std::move(etapes)}, {"carburant", forfait.carburant}, {"total", forfait.total}};
 }
 
 bool forfaitCompte(const Json& voyage) {

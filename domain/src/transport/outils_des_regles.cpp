@@ -27,9 +27,14 @@ std::string texteRogne(const Json& ligne, std::string_view colonne) {
   return valeur.is_string() ? std::string(socle::unicode::rogner(valeur.get_ref<const std::string&>())) : std::string();
 }
 
-bool entierEntre(const Json& ligne, std::string_view colonne, std::int64_t minimum, std::optional<std::int64_t> maximum) {
+bool entierEntre(const Json& ligne, std::string_view colonne, std::int64_t minimum,
+                 std::optional<std::int64_t> maximum) {
   const auto n = socle::entierSur(socle::valeurDe(ligne, colonne));
   return n && *n >= minimum && (!maximum || *n <= *maximum);
+}
+
+std::int64_t entierOuZero(const Json& ligne, std::string_view colonne) {
+  return socle::entierSur(socle::valeurDe(ligne, colonne)).value_or(0);
 }
 
 bool jourValide(const Json& ligne, std::string_view colonne) {

@@ -22,6 +22,8 @@ std::string texteRogne(const Json& ligne, std::string_view colonne);
 // The column holds a safe integer of at least `minimum` (and at most `maximum` when given).
 bool entierEntre(const Json& ligne, std::string_view colonne, std::int64_t minimum,
                  std::optional<std::int64_t> maximum = std::nullopt);
+// The safe integer of the column, 0 when it holds none.
+std::int64_t entierOuZero(const Json& ligne, std::string_view colonne);
 // "yyyy-mm-dd" of a day that exists.
 bool jourValide(const Json& ligne, std::string_view colonne);
 // A yes: 1 or true.

@@ -33,8 +33,10 @@ Json listeDe(const std::array<std::string_view, N>& textes) {
 std::vector<std::string> textesOuNuls(const Json& arguments, std::size_t rang) {
   std::vector<std::string> resultat;
   for (const Json& t : liste(arguments, rang)) {
-    if (t.is_string()) resultat.push_back(t.get<std::string>());
-    else if (!t.is_null()) throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : textes ou null attendus");
+    if (t.is_string())
+      resultat.push_back(t.get<std::string>());
+    else if (!t.is_null())
+      throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : textes ou null attendus");
   }
   return resultat;
 }
@@ -85,7 +87,8 @@ std::vector<FactureAResumer> facturesAResumer(const Json& arguments, std::size_t
   std::vector<FactureAResumer> factures;
   for (const Json& f : liste(arguments, rang)) {
     const Json& numero = champ(f, "numero");
-    if (!numero.is_null() && !numero.is_string()) throw std::invalid_argument("un numéro de facture est un texte ou null");
+    if (!numero.is_null() && !numero.is_string())
+      throw std::invalid_argument("un numéro de facture est un texte ou null");
     const Json& calcul = champ(f, "calcul");
     factures.push_back({numero.is_string() ? std::optional(numero.get<std::string>()) : std::nullopt,
                         etatDe(champ(f, "etat")), entierDans(calcul, "aRecevoir"), entierDans(calcul, "retenue")});
@@ -178,7 +181,8 @@ Groupe groupeTransport() {
        [](const Json& a) -> Json {
          return enJson(lignesDeRentabilite(liste(a, 0), prixParMarketeur(argument(a, 1))));
        }},
-      {"totauxDeRentabilite", [](const Json& a) -> Json { return transport::enJson(totauxDeRentabilite(lignesDe(a, 0))); }},
+      {"totauxDeRentabilite",
+       [](const Json& a) -> Json { return transport::enJson(totauxDeRentabilite(lignesDe(a, 0))); }},
       {"faitEtPrevu", [](const Json& a) -> Json { return transport::enJson(faitEtPrevu(lignesDe(a, 0))); }},
       {"moinsRentable",
        [](const Json& a) -> Json {

@@ -4,15 +4,16 @@
 #include <optional>
 
 #include "marketeur/reglages_marketeur.h"
-#include "socle/formats.h"
 #include "socle/argent.h"
+#include "socle/formats.h"
 #include "transport/outils_des_regles.h"
 
 namespace ambrelune::transport {
 
 namespace {
 
-constexpr std::string_view PREFIXE_FIGE = "Le préfixe des factures ne change plus : des factures portent déjà celui-ci.";
+constexpr std::string_view PREFIXE_FIGE =
+    "Le préfixe des factures ne change plus : des factures portent déjà celui-ci.";
 constexpr std::string_view CLE_TVA_FIGEE = "La clé TVA ne change plus : vos factures sont déjà faites avec elle.";
 constexpr std::string_view FORFAIT_PAR_INVALIDE =
     "Le forfait se règle par destination, ou un seul pour tous les voyages.";

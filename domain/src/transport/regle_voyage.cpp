@@ -74,8 +74,7 @@ constexpr std::string_view CONTRE_PLEIN_TROP_GRAND = "Le contre-plein ne peut pa
 constexpr std::string_view RIEN_A_REGLER_SUR_PLACE = "Rien à régler sur place au gérant : aucun manquant.";
 constexpr std::string_view DEPOTAGE_ABSENT =
     "Saisissez d'abord le dépotage : le contre-plein et le bon de livraison signé en dépendent.";
-constexpr std::string_view KILOMETRAGE_AVANT_DEPOTAGE =
-    "Le kilométrage du retour se note une fois le camion dépoté.";
+constexpr std::string_view KILOMETRAGE_AVANT_DEPOTAGE = "Le kilométrage du retour se note une fois le camion dépoté.";
 constexpr std::string_view KILOMETRAGE_EN_ARRIERE =
     "Le compteur ne recule pas : le kilométrage du retour ne peut pas être plus bas que celui du départ.";
 constexpr std::string_view SIGNATURE_FIGEE = "Le bon de retour est déjà remis : sa signature ne change plus.";
@@ -98,16 +97,12 @@ constexpr std::array<std::string_view, 4> COLONNES_DU_FORFAIT = {"forfait_litres
                                                                  "forfait_frais_route", "carburant_en"};
 // A change of one of these checks the note's records again.
 constexpr std::array<std::string_view, 9> COLONNES_DES_FICHES = {
-    "marketeur_client_id", "station_id", "destination_id", "depot_id", "produit_id",
-    "camion_id",           "chauffeur_id", "numero_bon",   "litres_bon"};
-
-// The integer of the column, 0 when it is none.
-std::int64_t entierDe(const Json& ligne, std::string_view colonne) {
-  return socle::entierSur(valeurDe(ligne, colonne)).value_or(0);
-}
+    "marketeur_client_id", "station_id",   "destination_id", "depot_id",  "produit_id",
+    "camion_id",           "chauffeur_id", "numero_bon",     "litres_bon"};
 
 template <std::size_t N>
-std::optional<std::string_view> premiereChangee(const ArgumentsRegle& a, const std::array<std::string_view, N>& colonnes) {
+std::optional<std::string_view> premiereChangee(const ArgumentsRegle& a,
+                                                const std::array<std::string_view, N>& colonnes) {
   for (const std::string_view colonne : colonnes) {
     if (change(a, colonne)) return colonne;
   }
@@ -120,7 +115,8 @@ bool regleAuChauffeur(const ArgumentsRegle& a) {
 
 // Days compare as their text once both are valid days.
 bool avant(const Json& ligne, std::string_view colonne, std::string_view reference) {
-  return jourValide(ligne, colonne) && jourValide(ligne, reference) && texteRogne(ligne, colonne) < texteRogne(ligne, reference);
+  return jourValide(ligne, colonne) && jourValide(ligne, reference) &&
+         texteRogne(ligne, colonne) < texteRogne(ligne, reference);
 }
 
 // A tank of that truck exceeded by `litres`: the alert's end, "dépassent la citerne de …, 36 000 L.".
@@ -147,8 +143,8 @@ std::optional<ReponseRegle> verifierAnnulation(const ArgumentsRegle& a) {
     numeros += (numeros.empty() ? "" : ", ") + texteRogne(suivant, "numero_bon");
   }
   if (!numeros.empty()) {
-    return refus("trajet_suivi",
-                 "D'autres bons de livraison font ce trajet (" + numeros + ") : annulez-les d'abord.", "annule_le");
+    return refus("trajet_suivi", "D'autres bons de livraison font ce trajet (" + numeros + ") : annulez-les d'abord.",
+                 "annule_le");
   }
   return socle::sansAlerte;
 }
@@ -157,7 +153,7 @@ std::optional<ReponseRegle> verifierLeBon(const ArgumentsRegle& a) {
   if (!renseigne(a.apres, "numero_bon")) return refus("bon_sans_numero", BON_SANS_NUMERO, "numero_bon");
   if (!jourValide(a.apres, "date_bon")) return refus("bon_sans_date", socle::DATE_ILLISIBLE, "date_bon");
   if (!entierEntre(a.apres, "litres_bon", 1) ||
-      !socle::montantFrancsSur(entierDe(a.apres, "litres_bon"), entierDe(a.apres, "tarif_destination"))) {
+      !socle::montantFrancsSur(entierOuZero(a.apres, "litres_bon"), entierOuZero(a.apres, "tarif_destination"))) {
     return refus("litres_invalides", LITRES_INVALIDES, "litres_bon");
   }
   if (renseigne(a.apres, "depart_prevu_le") && !jourValide(a.apres, "depart_prevu_le")) {
@@ -166,8 +162,9 @@ std::optional<ReponseRegle> verifierLeBon(const ArgumentsRegle& a) {
   for (const std::string_view colonne : {"forfait_litres", "forfait_prix_litre", "forfait_frais_route"}) {
     if (!entierEntre(a.apres, colonne, 0)) return refus("forfait_invalide", FORFAIT_INVALIDE, colonne);
   }
-  const auto carburant = socle::montantFrancsSur(entierDe(a.apres, "forfait_litres"), entierDe(a.apres, "forfait_prix_litre"));
-  if (!carburant || *carburant + entierDe(a.apres, "forfait_frais_route") > socle::ENTIER_SUR_MAX) {
+  const auto carburant =
+      socle::montantFrancsSur(entierOuZero(a.apres, "forfait_litres"), entierOuZero(a.apres, "forfait_prix_litre"));
+  if (!carburant || *carburant + entierOuZero(a.apres, "forfait_frais_route") > socle::ENTIER_SUR_MAX) {
     return refus("forfait_invalide", FORFAIT_INVALIDE, "forfait_litres");
   }
   if (const std::string en = texteRogne(a.apres, "carburant_en"); !en.empty() && en != "bons" && en != "argent") {
@@ -184,7 +181,8 @@ std::optional<ReponseRegle> verifierLaPaie(const ArgumentsRegle& a) {
     return refus("frais_reels_invalides", FRAIS_REELS_INVALIDES, "frais_reels");
   }
   const std::string fraisAu = texteRogne(a.apres, "frais_au").empty() ? "forfait" : texteRogne(a.apres, "frais_au");
-  if (fraisAu != "forfait" && fraisAu != "frais_reels") return refus("frais_au_invalide", FRAIS_AU_INVALIDE, "frais_au");
+  if (fraisAu != "forfait" && fraisAu != "frais_reels")
+    return refus("frais_au_invalide", FRAIS_AU_INVALIDE, "frais_au");
   if (fraisAu != "frais_reels" && renseigne(a.apres, "frais_reels")) {
     return refus("frais_reels_au_forfait", FRAIS_REELS_AU_FORFAIT, "frais_reels");
   }
@@ -219,11 +217,12 @@ std::optional<ReponseRegle> verifierLesFiches(const ArgumentsRegle& a, std::vect
   for (const socle::Ligne& autre : a.lecteur.lignes("voyages", "marketeur_client_id", marketeur)) {
     if (valeurDe(autre, "id") == valeurDe(a.apres, "id") || renseigne(autre, "annule_le")) continue;
     if (texteRogne(autre, "numero_bon") != numero) continue;
-    return refus("bon_deja_saisi",
-                 "Ce bon de livraison est déjà saisi : " + numero + ", voyage du " +
-                     socle::formaterJourMois(texteRogne(autre, "date_bon"), socle::lireNombre(a.contexte.maintenant, 0, 4)) +
-                     ".",
-                 "numero_bon");
+    return refus(
+        "bon_deja_saisi",
+        "Ce bon de livraison est déjà saisi : " + numero + ", voyage du " +
+            socle::formaterJourMois(texteRogne(autre, "date_bon"), socle::lireNombre(a.contexte.maintenant, 0, 4)) +
+            ".",
+        "numero_bon");
   }
   const auto station = a.lecteur.ligne("stations_livrees", texteRogne(a.apres, "station_id"));
   if (!station) return refus("station_introuvable", STATION_INTROUVABLE, "station_id");
@@ -244,12 +243,13 @@ std::optional<ReponseRegle> verifierLesFiches(const ArgumentsRegle& a, std::vect
     return refus("tarif_faux", TARIF_FAUX, "tarif_destination");
   }
   const auto camion = a.lecteur.ligne("camions", texteRogne(a.apres, "camion_id"));
-  if (!camion || renseigne(*camion, "transporteur_id")) return refus("camion_introuvable", CAMION_INTROUVABLE, "camion_id");
+  if (!camion || renseigne(*camion, "transporteur_id"))
+    return refus("camion_introuvable", CAMION_INTROUVABLE, "camion_id");
   const auto chauffeur = a.lecteur.ligne("chauffeurs", texteRogne(a.apres, "chauffeur_id"));
   if (!chauffeur || renseigne(*chauffeur, "transporteur_id")) {
     return refus("chauffeur_introuvable", CHAUFFEUR_INTROUVABLE, "chauffeur_id");
   }
-  const std::int64_t litres = entierDe(a.apres, "litres_bon");
+  const std::int64_t litres = entierOuZero(a.apres, "litres_bon");
   if (const auto fin = citerneDepassee(camion, litres)) {
     alertes.push_back({"bon_plus_grand_que_la_citerne", socle::formaterLitres(litres) + " dépassent" + *fin});
   }
@@ -266,19 +266,23 @@ std::optional<ReponseRegle> verifierLeTrajet(const ArgumentsRegle& a) {
                  "Un trajet garde son camion et son chauffeur : ceux du bon de livraison " + numero + ".", "camion_id");
   }
   if (!voyageEnCours(*tete)) {
-    return refus("trajet_fini",
-                 "Le voyage du bon de livraison " + numero + " est déjà livré : ce bon de livraison fait un autre voyage.",
-                 "trajet_id");
+    return refus(
+        "trajet_fini",
+        "Le voyage du bon de livraison " + numero + " est déjà livré : ce bon de livraison fait un autre voyage.",
+        "trajet_id");
   }
   return std::nullopt;
 }
 
 std::optional<ReponseRegle> verifierLeChargement(const ArgumentsRegle& a, std::vector<socle::Alerte>& alertes) {
   const bool charge = renseigne(a.apres, "charge_litres");
-  if (charge && !entierEntre(a.apres, "charge_litres", 0)) return refus("charge_invalide", CHARGE_ENTIERE, "charge_litres");
-  if (charge && !entierEntre(a.apres, "charge_litres", 1)) return refus("charge_invalide", CHARGE_POSITIVE, "charge_litres");
+  if (charge && !entierEntre(a.apres, "charge_litres", 0))
+    return refus("charge_invalide", CHARGE_ENTIERE, "charge_litres");
+  if (charge && !entierEntre(a.apres, "charge_litres", 1))
+    return refus("charge_invalide", CHARGE_POSITIVE, "charge_litres");
   const bool chargeLe = renseigne(a.apres, "charge_le");
-  if (chargeLe && !jourValide(a.apres, "charge_le")) return refus("charge_sans_date", socle::DATE_ILLISIBLE, "charge_le");
+  if (chargeLe && !jourValide(a.apres, "charge_le"))
+    return refus("charge_sans_date", socle::DATE_ILLISIBLE, "charge_le");
   if (charge != chargeLe) return refus("charge_incomplete", CHARGE_INCOMPLETE, "charge_litres");
   if (renseigne(a.apres, "frais_route_remis_le") && !jourValide(a.apres, "frais_route_remis_le")) {
     return refus("frais_sans_date", socle::DATE_ILLISIBLE, "frais_route_remis_le");
@@ -292,7 +296,7 @@ std::optional<ReponseRegle> verifierLeChargement(const ArgumentsRegle& a, std::v
     return refus("kilometrage_avant_chargement", KILOMETRAGE_AVANT_CHARGEMENT, "km_depart");
   }
   if (charge && change(a, "charge_litres")) {
-    const std::int64_t litres = entierDe(a.apres, "charge_litres");
+    const std::int64_t litres = entierOuZero(a.apres, "charge_litres");
     if (const auto fin = citerneDepassee(a.lecteur.ligne("camions", texteRogne(a.apres, "camion_id")), litres)) {
       alertes.push_back(
           {"charge_plus_grande_que_la_citerne", socle::formaterLitres(litres) + " chargés dépassent" + *fin});
@@ -311,11 +315,12 @@ std::optional<ReponseRegle> verifierLeDoubleDepotage(const ArgumentsRegle& a, st
   if (!a.ecriture.donnees.contains("depote_litres") ||
       !socle::memeValeur(stocke, valeurDe(a.ecriture.donnees, "depote_litres"))) {
     const std::string ou = texteRogne(*a.avant, "depote_saisi_sur") == "telephone" ? "au téléphone" : "au bureau";
-    const std::string heure =
-        renseigne(*a.avant, "depote_saisi_le") ? " à " + socle::formaterHeure(texteRogne(*a.avant, "depote_saisi_le")) : "";
+    const std::string heure = renseigne(*a.avant, "depote_saisi_le")
+                                  ? " à " + socle::formaterHeure(texteRogne(*a.avant, "depote_saisi_le"))
+                                  : "";
     return refus("depotage_deja_saisi",
-                 "Ce dépotage est déjà saisi : " + socle::formaterLitres(entierDe(*a.avant, "depote_litres")) + ", " +
-                     ou + heure + ".",
+                 "Ce dépotage est déjà saisi : " + socle::formaterLitres(entierOuZero(*a.avant, "depote_litres")) +
+                     ", " + ou + heure + ".",
                  "depote_litres");
   }
   remplacement = a.ecriture.donnees;
@@ -326,19 +331,21 @@ std::optional<ReponseRegle> verifierLeDoubleDepotage(const ArgumentsRegle& a, st
 
 std::optional<ReponseRegle> verifierLeDepotage(const ArgumentsRegle& a, std::vector<socle::Alerte>& alertes) {
   const bool depote = renseigne(a.apres, "depote_litres");
-  if (depote && !entierEntre(a.apres, "depote_litres", 0)) return refus("depote_invalide", DEPOTE_INVALIDE, "depote_litres");
+  if (depote && !entierEntre(a.apres, "depote_litres", 0))
+    return refus("depote_invalide", DEPOTE_INVALIDE, "depote_litres");
   const bool depoteLe = renseigne(a.apres, "depote_le");
-  if (depoteLe && !jourValide(a.apres, "depote_le")) return refus("depote_sans_date", socle::DATE_ILLISIBLE, "depote_le");
+  if (depoteLe && !jourValide(a.apres, "depote_le"))
+    return refus("depote_sans_date", socle::DATE_ILLISIBLE, "depote_le");
   if (depote != depoteLe) return refus("depotage_incomplet", DEPOTAGE_INCOMPLET, "depote_litres");
   const bool contrePleinEcrit = renseigne(a.apres, "contre_plein_litres");
   if (depote) {
     if (!renseigne(a.apres, "charge_litres")) return refus("depote_avant_charge", DEPOTE_AVANT_CHARGE, "depote_litres");
-    const std::int64_t charge = entierDe(a.apres, "charge_litres");
-    const std::int64_t depoteLitres = entierDe(a.apres, "depote_litres");
+    const std::int64_t charge = entierOuZero(a.apres, "charge_litres");
+    const std::int64_t depoteLitres = entierOuZero(a.apres, "depote_litres");
     if (depoteLitres > charge && change(a, "depote_litres")) {
-      alertes.push_back({"depote_plus_grand", socle::formaterLitres(depoteLitres) + " dépotés pour " +
-                                                  socle::formaterLitres(charge) + " chargés : " +
-                                                  socle::formaterLitres(depoteLitres - charge) + " de plus."});
+      alertes.push_back(
+          {"depote_plus_grand", socle::formaterLitres(depoteLitres) + " dépotés pour " + socle::formaterLitres(charge) +
+                                    " chargés : " + socle::formaterLitres(depoteLitres - charge) + " de plus."});
     }
     if (avant(a.apres, "depote_le", "charge_le")) {
       return refus("depote_avant_le_depart", DEPOTE_AVANT_LE_DEPART, "depote_le");
@@ -347,7 +354,7 @@ std::optional<ReponseRegle> verifierLeDepotage(const ArgumentsRegle& a, std::vec
     if (contrePleinEcrit && !entierEntre(a.apres, "contre_plein_litres", 0)) {
       return refus("contre_plein_invalide", CONTRE_PLEIN_INVALIDE, "contre_plein_litres");
     }
-    const std::int64_t contrePlein = entierDe(a.apres, "contre_plein_litres");
+    const std::int64_t contrePlein = entierOuZero(a.apres, "contre_plein_litres");
     if (contrePlein > manquant) return refus("contre_plein_trop_grand", CONTRE_PLEIN_TROP_GRAND, "contre_plein_litres");
     if (oui(a.apres, "contre_plein_regle_sur_place") && contrePlein == 0) {
       return refus("rien_a_regler_sur_place", RIEN_A_REGLER_SUR_PLACE, "contre_plein_regle_sur_place");
@@ -357,7 +364,7 @@ std::optional<ReponseRegle> verifierLeDepotage(const ArgumentsRegle& a, std::vec
   }
   if (renseigne(a.apres, "km_retour")) {
     if (!depote) return refus("kilometrage_avant_depotage", KILOMETRAGE_AVANT_DEPOTAGE, "km_retour");
-    if (renseigne(a.apres, "km_depart") && entierDe(a.apres, "km_retour") < entierDe(a.apres, "km_depart")) {
+    if (renseigne(a.apres, "km_depart") && entierOuZero(a.apres, "km_retour") < entierOuZero(a.apres, "km_depart")) {
       return refus("kilometrage_en_arriere", KILOMETRAGE_EN_ARRIERE, "km_retour");
     }
   }
@@ -372,7 +379,8 @@ std::optional<ReponseRegle> verifierLeRetour(const ArgumentsRegle& a) {
     if (!jourValide(a.apres, "retour_remis_le")) {
       return refus("retour_sans_date", socle::DATE_ILLISIBLE, "retour_remis_le");
     }
-    if (!renseigne(a.apres, "depote_le")) return refus("retour_avant_depotage", RETOUR_SANS_DEPOTAGE, "retour_remis_le");
+    if (!renseigne(a.apres, "depote_le"))
+      return refus("retour_avant_depotage", RETOUR_SANS_DEPOTAGE, "retour_remis_le");
     if (!oui(a.apres, "bon_signe")) return refus("retour_non_signe", RETOUR_NON_SIGNE, "retour_remis_le");
     if (avant(a.apres, "retour_remis_le", "depote_le")) {
       return refus("retour_avant_depotage", RETOUR_AVANT_DEPOTAGE, "retour_remis_le");
@@ -404,7 +412,8 @@ ReponseRegle regleVoyage(const ArgumentsRegle& a) {
     if (renseigne(a.apres, "trajet_id")) {
       if (auto r = verifierLeTrajet(a)) return *r;
     }
-    for (const std::string_view colonne : {"charge_litres", "charge_le", "depote_litres", "depote_le", "retour_remis_le"}) {
+    for (const std::string_view colonne :
+         {"charge_litres", "charge_le", "depote_litres", "depote_le", "retour_remis_le"}) {
       if (renseigne(a.apres, colonne)) return refus("voyage_deja_avance", VOYAGE_DEJA_AVANCE);
     }
     if (oui(a.apres, "bon_signe")) return refus("voyage_deja_avance", VOYAGE_DEJA_AVANCE);

@@ -39,9 +39,11 @@ constexpr std::string_view REGLEMENT_FIGE =
 constexpr std::string_view REGLEMENT_SANS_MOTIF = "Dites pourquoi le règlement est annulé.";
 constexpr std::string_view REGLEMENT_CREE_ANNULE = "Un règlement ne se crée pas annulé : il s'annule après coup.";
 constexpr std::string_view FACTURE_INTROUVABLE = "Cette facture est introuvable.";
-constexpr std::string_view FACTURE_ANNULEE_SANS_REGLEMENT = "Cette facture est annulée : elle ne reçoit plus de règlement.";
+constexpr std::string_view FACTURE_ANNULEE_SANS_REGLEMENT =
+    "Cette facture est annulée : elle ne reçoit plus de règlement.";
 constexpr std::string_view MODE_INCONNU = "Le règlement se fait par chèque ou en carburant.";
-constexpr std::string_view REGLEMENT_AVANT_LA_FACTURE = "Le règlement ne peut pas être reçu avant la date de la facture.";
+constexpr std::string_view REGLEMENT_AVANT_LA_FACTURE =
+    "Le règlement ne peut pas être reçu avant la date de la facture.";
 constexpr std::string_view MONTANT_INVALIDE = "Le montant s'écrit en francs, plus grand que zéro.";
 constexpr std::string_view CHEQUE_SANS_NUMERO = "Écrivez le numéro du chèque.";
 constexpr std::string_view CHEQUE_SANS_BANQUE = "Écrivez la banque du chèque.";
@@ -67,7 +69,8 @@ constexpr std::string_view BON_INTROUVABLE = "Ce bon de livraison est introuvabl
 
 bool aUnReglement(const ArgumentsRegle& a, const Json& factureId) {
   const auto reglements = a.lecteur.lignes("reglements_transport", "facture_id", factureId);
-  return std::any_of(reglements.begin(), reglements.end(), [](const socle::Ligne& r) { return !renseigne(r, "annule_le"); });
+  return std::any_of(reglements.begin(), reglements.end(),
+                     [](const socle::Ligne& r) { return !renseigne(r, "annule_le"); });
 }
 
 // The invoice's number, or the words standing for it until the server gives it.
@@ -80,7 +83,9 @@ bool instantLisible(const Json& ligne, std::string_view colonne) {
   return socle::lireInstant(texteRogne(ligne, colonne)).has_value();
 }
 
-std::vector<std::string> changees(const ArgumentsRegle& a) { return socle::colonnesChangees(a.avant, a.ecriture.donnees); }
+std::vector<std::string> changees(const ArgumentsRegle& a) {
+  return socle::colonnesChangees(a.avant, a.ecriture.donnees);
+}
 
 }  // namespace
 
@@ -89,7 +94,8 @@ ReponseRegle regleFactureTransport(const ArgumentsRegle& a) {
   if (!marketeur) return refus("marketeur_introuvable", MARKETEUR_INTROUVABLE, "marketeur_client_id");
   if (!a.avant) {
     if (oui(*marketeur, "propre")) return refus("facture_a_soi", FACTURE_A_SOI, "marketeur_client_id");
-    if (!valeurDe(a.ecriture.donnees, "numero").is_null()) return refus("numero_du_serveur", NUMERO_DU_SERVEUR, "numero");
+    if (!valeurDe(a.ecriture.donnees, "numero").is_null())
+      return refus("numero_du_serveur", NUMERO_DU_SERVEUR, "numero");
     if (!jourValide(a.apres, "datee_du")) return refus("facture_sans_date", socle::DATE_ILLISIBLE, "datee_du");
     if (renseigne(a.apres, "remise_le") && !jourValide(a.apres, "remise_le")) {
       return refus("remise_invalide", socle::DATE_ILLISIBLE, "remise_le");
@@ -218,9 +224,11 @@ ReponseRegle regleLigneFactureTransport(const ArgumentsRegle& a) {
   }
   const bool livre = renseigne(*voyage, "depote_le") || socle::entierSur(valeurDe(*voyage, "depote_litres"));
   if (!livre || !oui(*voyage, "bon_signe")) {
-    return refus("bon_non_livre", "Le bon de livraison " + numero + " se facture une fois livré et signé.", "voyage_id");
+    return refus("bon_non_livre", "Le bon de livraison " + numero + " se facture une fois livré et signé.",
+                 "voyage_id");
   }
-  for (const socle::Ligne& autre : a.lecteur.lignes("lignes_facture_transport", "voyage_id", valeurDe(a.apres, "voyage_id"))) {
+  for (const socle::Ligne& autre :
+       a.lecteur.lignes("lignes_facture_transport", "voyage_id", valeurDe(a.apres, "voyage_id"))) {
     if (valeurDe(autre, "id") == valeurDe(a.apres, "id") || renseigne(autre, "retiree_le")) continue;
     const auto sienne = a.lecteur.ligne("factures_transport", texteRogne(autre, "facture_id"));
     if (!sienne || renseigne(*sienne, "annule_le")) continue;

@@ -25,7 +25,8 @@ std::int64_t entierDuJson(const Json& json, const char* nom) {
 
 bool booleenDuJson(const Json& json, const char* nom) {
   const Json& valeur = socle::valeurDe(json, nom);
-  if (!valeur.is_boolean()) throw std::invalid_argument(std::string("ligne de rentabilité : ") + nom + " booléen attendu");
+  if (!valeur.is_boolean())
+    throw std::invalid_argument(std::string("ligne de rentabilité : ") + nom + " booléen attendu");
   return valeur.get<bool>();
 }
 
@@ -98,8 +99,9 @@ std::vector<GroupeDeRentabilite> grouperLaRentabilite(const std::vector<LigneDeR
   const auto rang = [&ordre](const std::string& c) {
     return static_cast<std::size_t>(std::find(ordre.begin(), ordre.end(), c) - ordre.begin());
   };
-  std::stable_sort(groupes.begin(), groupes.end(),
-                   [&rang](const GroupeDeRentabilite& a, const GroupeDeRentabilite& b) { return rang(a.cle) < rang(b.cle); });
+  std::stable_sort(groupes.begin(), groupes.end(), [&rang](const GroupeDeRentabilite& a, const GroupeDeRentabilite& b) {
+    return rang(a.cle) < rang(b.cle);
+  });
   for (GroupeDeRentabilite& g : groupes) {
     g.totaux = totauxDeRentabilite(g.lignes);
     const FaitEtPrevu fp = faitEtPrevu(g.lignes);
@@ -110,32 +112,33 @@ std::vector<GroupeDeRentabilite> grouperLaRentabilite(const std::vector<LigneDeR
 }
 
 Json enJson(const LigneDeRentabilite& l) {
-  return {{"voyage", l.voyage},       {"litres", l.litres},
-          {"transport", l.transport}, {"paie", l.paie},
-          {"forfait", l.forfait},     {"fraisAuRetour", l.fraisAuRetour},
-          {"manquantACharge", l.manquantACharge}, {"reste", l.reste},
-          {"prevu", l.prevu},         {"auDepotage", l.auDepotage},
-          {"auChauffeur", l.auChauffeur}, {"surPlace", l.surPlace}};
+  return {{"voyage", l.voyage},
+          {"litres", l.litres},
+          {"transport", l.transport},
+          {"paie", l.paie},
+          {"forfait", l.forfait},
+          {"fraisAuRetour", l.fraisAuRetour},
+          {"manquantACharge", l.manquantACharge},
+          {"reste", l.reste},
+          {"prevu", l.prevu},
+          {"auDepotage", l.auDepotage},
+          {"auChauffeur", l.auChauffeur},
+          {"surPlace", l.surPlace}};
 }
 
 LigneDeRentabilite ligneDeRentabiliteDepuisJson(const Json& json) {
-  return {socle::valeurDe(json, "voyage"),
-          entierDuJson(json, "litres"),
-          entierDuJson(json, "transport"),
-          entierDuJson(json, "paie"),
-          entierDuJson(json, "forfait"),
-          booleenDuJson(json, "fraisAuRetour"),
-          entierDuJson(json, "manquantACharge"),
-          entierDuJson(json, "reste"),
-          booleenDuJson(json, "prevu"),
-          booleenDuJson(json, "auDepotage"),
-          entierDuJson(json, "auChauffeur"),
-          entierDuJson(json, "surPlace")};
+  return {socle::valeurDe(json, "voyage"),       entierDuJson(json, "litres"),
+          entierDuJson(json, "transport"),       entierDuJson(json, "paie"),
+          entierDuJson(json, "forfait"),         booleenDuJson(json, "fraisAuRetour"),
+          entierDuJson(json, "manquantACharge"), entierDuJson(json, "reste"),
+          booleenDuJson(json, "prevu"),          booleenDuJson(json, "auDepotage"),
+          entierDuJson(json, "auChauffeur"),     entierDuJson(json, "surPlace")};
 }
 
 Json enJson(const TotauxDeRentabilite& t) {
-  return {{"voyages", t.voyages}, {"litres", t.litres}, {"transport", t.transport}, {"paie", t.paie},
-          {"forfait", t.forfait}, {"manquantACharge", t.manquantACharge}, {"reste", t.reste}};
+  return {{"voyages", t.voyages}, {"litres", t.litres},   {"transport", t.transport},
+          {"paie", t.paie},       {"forfait", t.forfait}, {"manquantACharge", t.manquantACharge},
+          {"reste", t.reste}};
 }
 
 Json enJson(const FaitEtPrevu& fp) { return {{"fait", enJson(fp.fait)}, {"prevu", enJson(fp.prevu)}}; }

@@ -30,7 +30,8 @@ TEST(CalculFacture, TransportVatWithholdingAndShortage) {
   EXPECT_EQ(impair.tva, 200000);
   EXPECT_EQ(impair.retenue, 100000);
 
-  const Json manquant = Json::parse(R"([{"litres_bon": 30000, "tarif_destination": 15000, "contre_plein_litres": 300}])");
+  const Json manquant =
+      Json::parse(R"([{"litres_bon": 30000, "tarif_destination": 15000, "contre_plein_litres": 300}])");
   EXPECT_EQ(calculerFacture(manquant, false, 1170000).contrePlein, 3510000);
   EXPECT_EQ(calculerFacture(manquant, false, 1170000).contrePleinLitres, 300);
   Json regle = manquant;
@@ -55,8 +56,7 @@ TEST(EtatFactureTransport, FirstThatHolds) {
   const Cas cas[] = {
       {"cancelled", avecRetour, {100, 100}, {{"annule_le", "2026-11-07T08:00:00Z"}}, EtatFactureTransport::annulee},
       {"paid", avecRetour, {100, 100}, remise, EtatFactureTransport::payee},
-      {"partly paid, a note without return slip", sansRetour, {100, 40}, remise,
-       EtatFactureTransport::payee_en_partie},
+      {"partly paid, a note without return slip", sansRetour, {100, 40}, remise, EtatFactureTransport::payee_en_partie},
       {"unpaid, a note without return slip", sansRetour, {100, 0}, aRemettre, EtatFactureTransport::bloquee},
       {"not handed over", avecRetour, {100, 0}, aRemettre, EtatFactureTransport::a_remettre},
       {"read without its handing column", avecRetour, {100, 0}, sansColonne, EtatFactureTransport::a_recevoir},

@@ -29,8 +29,8 @@ const PrixDuManquant PRIX = [](const Json& v) -> std::int64_t {
 TEST(Rentabilite, RowsOfTheTripsNotCancelledMostRecentFirst) {
   const Json voyages = {
       voyage("a", "2026-11-01", "m1", {{"depote_litres", 29700}, {"contre_plein_litres", 100}}),
-      voyage("b", "2026-11-03", "m1", {{"depote_litres", 29900}, {"contre_plein_litres", 100},
-                                        {"contre_plein_regle_sur_place", 1}}),
+      voyage("b", "2026-11-03", "m1",
+             {{"depote_litres", 29900}, {"contre_plein_litres", 100}, {"contre_plein_regle_sur_place", 1}}),
       voyage("c", "2026-11-01", "m2", {{"contre_plein_litres", 300}, {"litres_bon", 10000}}),
       voyage("x", "2026-11-04", "m1", {{"annule_le", "2026-11-04T08:00:00Z"}}),
   };
@@ -69,10 +69,9 @@ TEST(Rentabilite, RowsOfTheTripsNotCancelledMostRecentFirst) {
 }
 
 TEST(Rentabilite, GroupsFollowTheGivenOrderOfKeys) {
-  const auto lignes = lignesDeRentabilite(
-      Json{voyage("a", "2026-11-03", "m1"), voyage("b", "2026-10-30", "m1"), voyage("c", "2026-11-01", "m1",
-                                                                                        {{"depote_litres", 30000}})},
-      PRIX);
+  const auto lignes = lignesDeRentabilite(Json{voyage("a", "2026-11-03", "m1"), voyage("b", "2026-10-30", "m1"),
+                                               voyage("c", "2026-11-01", "m1", {{"depote_litres", 30000}})},
+                                          PRIX);
   const auto groupes = grouperLaRentabilite(
       lignes, [](const LigneDeRentabilite& l) { return l.voyage["date_bon"].get<std::string>().substr(0, 7); },
       {"2026-10", "2026-11"});

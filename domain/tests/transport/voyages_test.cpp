@@ -21,8 +21,7 @@ TEST(EtapeVoyage, TheFirstColumnThatHoldsGivesTheStage) {
       {"loaded day alone", R"({"charge_le": "2026-11-03"})", EtapeVoyage::en_route, true, false},
       {"unloaded 0 L with its day", R"({"charge_litres": 30000, "depote_litres": 0, "depote_le": "2026-11-04"})",
        EtapeVoyage::retour_attendu, false, true},
-      {"unloaded and signed", R"({"depote_litres": 29700, "bon_signe": 1})", EtapeVoyage::retour_attendu, false,
-       false},
+      {"unloaded and signed", R"({"depote_litres": 29700, "bon_signe": 1})", EtapeVoyage::retour_attendu, false, false},
       {"signed as true", R"({"depote_le": "2026-11-04", "bon_signe": true})", EtapeVoyage::retour_attendu, false,
        false},
       {"return slip handed", R"({"depote_le": "2026-11-04", "retour_remis_le": "2026-11-06", "bon_signe": 1})",
@@ -53,7 +52,8 @@ TEST(EtapeVoyage, InvoiceableOnceUnloadedAndSignedAndOnNoInvoice) {
 }
 
 TEST(EtapeVoyage, ReturnIsLateFromTheThresholdAfterTheDeliveredDay) {
-  const Json depose = Json::parse(R"({"date_bon": "2026-11-01", "charge_le": "2026-11-02", "depote_le": "2026-11-03"})");
+  const Json depose =
+      Json::parse(R"({"date_bon": "2026-11-01", "charge_le": "2026-11-02", "depote_le": "2026-11-03"})");
   EXPECT_EQ(jourLivreDuVoyage(depose), "2026-11-03");
   EXPECT_EQ(jourLivreDuVoyage(Json::parse(R"({"date_bon": "2026-11-01", "charge_le": "2026-11-02"})")), "2026-11-02");
   EXPECT_EQ(jourLivreDuVoyage(Json::parse(R"({"date_bon": "2026-11-01"})")), "2026-11-01");
@@ -68,10 +68,11 @@ TEST(EtapeVoyage, ReturnIsLateFromTheThresholdAfterTheDeliveredDay) {
 
 TEST(EtapeVoyage, ShortStationNameDropsStationAndItsArticle) {
   const std::pair<const char*, const char*> cas[] = {
-      {"Station de la Minière", "Minière"}, {"STATION D'Enco", "Enco"},  {"station du Port ", "Port"},
-      {"Station des Cités", "Cités"},       {"Station de l'Aéroport", "Aéroport"},
-      {"Station de Kaloum", "Kaloum"},      {"Station Kaloum", "Station Kaloum"},
-      {"Station de ", "Station de"},        {"Total Dixinn", "Total Dixinn"},
+      {"Station de la Minière", "Minière"},  {"STATION D'Enco", "Enco"},
+      {"station du Port ", "Port"},          {"Station des Cités", "Cités"},
+      {"Station de l'Aéroport", "Aéroport"}, {"Station de Kaloum", "Kaloum"},
+      {"Station Kaloum", "Station Kaloum"},  {"Station de ", "Station de"},
+      {"Total Dixinn", "Total Dixinn"},
   };
   for (const auto& [nom, court] : cas) EXPECT_EQ(nomCourtStation(nom), court) << nom;
   EXPECT_EQ(numeroCourtDuBon("KVR/26/036"), "KVR/26/036");
@@ -92,14 +93,13 @@ TEST(ChiffresDuVoyage, ShortageAndWhatIsLeftToTheHaulier) {
   const Cas cas[] = {
       {"all charged to the driver", R"({"charge_litres": 30000, "depote_litres": 29700, "contre_plein_litres": 300})",
        0},
-      {"100 L not charged", R"({"charge_litres": 30000, "depote_litres": 29700, "contre_plein_litres": 200})",
-       1170000},
+      {"100 L not charged", R"({"charge_litres": 30000, "depote_litres": 29700, "contre_plein_litres": 200})", 1170000},
       {"nothing charged", R"({"charge_litres": 30000, "depote_litres": 29700})", 3510000},
       {"more unloaded than loaded", R"({"charge_litres": 29700, "depote_litres": 30000})", 0},
       {"not unloaded", R"({"charge_litres": 30000})", 0},
   };
   for (const Cas& c : cas) EXPECT_EQ(manquantResteACharge(Json::parse(c.voyage), 1170000), c.reste) << c.nom;
-  EXPECT_EQ(contrePleinEnFrancs(3, 105), 3);  // 3,15 rounds down
+  EXPECT_EQ(contrePleinEnFrancs(3, 105), 3);    // 3,15 rounds down
   EXPECT_EQ(contrePleinEnFrancs(-3, 150), -5);  // −4,5 rounds away from zero
 }
 
@@ -114,13 +114,17 @@ TEST(ChiffresDuVoyage, WhatATripYields) {
     RapportDuVoyage rapport;
   };
   const Cas cas[] = {
-      {"at the allowance", {{"frais_au", "forfait"}},
+      {"at the allowance",
+       {{"frais_au", "forfait"}},
        {4500000, 2400000, 2700000, 150000, false, true, 1170000, 480000}},
-      {"actual costs, nothing spent entered", {{"frais_au", "frais_reels"}},
+      {"actual costs, nothing spent entered",
+       {{"frais_au", "frais_reels"}},
        {4500000, 0, 500000, 150000, true, false, 1170000, 2680000}},
-      {"actual costs entered", {{"frais_au", "frais_reels"}, {"frais_reels", 650000}},
+      {"actual costs entered",
+       {{"frais_au", "frais_reels"}, {"frais_reels", 650000}},
        {4500000, 0, 650000, 150000, true, true, 1170000, 2530000}},
-      {"allowance carried by another note", {{"frais_au", "forfait"}, {"forfait_compte", false}},
+      {"allowance carried by another note",
+       {{"frais_au", "forfait"}, {"forfait_compte", false}},
        {4500000, 0, 0, 0, false, true, 1170000, 3330000}},
   };
   for (const Cas& c : cas) {
@@ -132,8 +136,11 @@ TEST(ChiffresDuVoyage, WhatATripYields) {
 
 Json voyage(const char* id, std::int64_t totalEnFrais, const char* creeLe, const char* trajet = nullptr,
             bool annule = false) {
-  Json v = {{"id", id},       {"forfait_litres", 0},   {"forfait_prix_litre", 0},
-            {"cree_le", creeLe}, {"forfait_frais_route", totalEnFrais}};
+  Json v = {{"id", id},
+            {"forfait_litres", 0},
+            {"forfait_prix_litre", 0},
+            {"cree_le", creeLe},
+            {"forfait_frais_route", totalEnFrais}};
   if (trajet) v["trajet_id"] = trajet;
   if (annule) v["annule_le"] = "2026-11-05T08:00:00Z";
   return v;
