@@ -28,7 +28,9 @@ export type VoyagePourRapport = ColonnesDuVoyage<
   | 'depote_litres'
   | 'contre_plein_litres'
 > &
-  Partial<ColonnesDuVoyage<'contre_plein_regle_sur_place' | 'prime' | 'frais_mission' | 'frais_au' | 'avance' | 'frais_reels'>> & {
+  Partial<
+    ColonnesDuVoyage<'contre_plein_regle_sur_place' | 'prime' | 'frais_mission' | 'frais_au' | 'avance' | 'frais_reels'>
+  > & {
     /** False on a note of a run that does not carry the run's allowance. */
     forfait_compte?: boolean;
   };
@@ -106,8 +108,9 @@ export const nomCourtStation = (nom: string): string => appeler('nomCourtStation
 export const manquantVoyage = (
   voyages: readonly ColonnesDuVoyage<'charge_litres' | 'depote_litres'>[],
 ): (number | null)[] => appeler('manquantVoyage', voyages);
-export const transportAFacturer = (voyages: readonly ColonnesDuVoyage<'litres_bon' | 'tarif_destination'>[]): number[] =>
-  appeler('transportAFacturer', voyages);
+export const transportAFacturer = (
+  voyages: readonly ColonnesDuVoyage<'litres_bon' | 'tarif_destination'>[],
+): number[] => appeler('transportAFacturer', voyages);
 export const contrePleinEnFrancs = (litres: number, prixLitre: number): number =>
   appeler('contrePleinEnFrancs', litres, prixLitre);
 export const calculerDepotage = (chargeLitres: number, depoteLitres: number): Depotage =>
