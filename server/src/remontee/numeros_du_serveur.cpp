@@ -1,6 +1,8 @@
 #include "remontee/numeros_du_serveur.h"
 
 #include "marketeur/commandes.h"
+#include "marketeur/factures_clients.h"
+#include "marketeur/lire_ligne.h"
 
 namespace ambrelune::serveur {
 
@@ -10,11 +12,17 @@ Json numeroDeCommande(const socle::Lecteur& lecteur, const socle::Ligne&, const 
   return {{"numero", marketeur::numeroCommandeSuivant(lecteur, contexte.abonneId)}};
 }
 
+// The next rank of the invoice's year, over every invoice of that year, cancelled ones included.
+Json numeroDeFacture(const socle::Lecteur& lecteur, const socle::Ligne& creee, const socle::ContexteEcriture&) {
+  return {{"numero", marketeur::numeroFactureSuivant(lecteur, marketeur::entierDe(creee, "annee"))}};
+}
+
 }  // namespace
 
 const std::map<std::string, Numerotation, std::less<>>& NUMEROTATIONS() {
   static const std::map<std::string, Numerotation, std::less<>> numerotations = {
       {"bons_commande", numeroDeCommande},
+      {"factures_clients", numeroDeFacture},
   };
   return numerotations;
 }
