@@ -15,9 +15,9 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     // foundation
     "rappels_alertes",
     // marketer
-    "apporteurs", "clients", "stations_client", "transporteurs", "receptions", "dossiers_reception", "proformas",
+    "apporteurs", "transporteurs", "receptions", "dossiers_reception", "proformas",
     "garanties", "sommiers", "corrections_sommier", "bons_commande", "bons_livraison",
-    "situations_sgp", "lignes_situation_sgp", "factures_clients", "lignes_facture_client", "reglements_clients",
+    "situations_sgp", "lignes_situation_sgp", "reglements_clients",
     "factures_transporteur", "lignes_facture_transporteur", "factures_recues", "paiements_factures", "charges",
     "paiements_perequation", "paiements_apporteur",
     // both business modules
