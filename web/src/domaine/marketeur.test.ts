@@ -23,8 +23,8 @@ import {
   situationsDesClients,
   type BonDeLaSituation,
   type FacturesDuClient,
-  type LigneStationsClient,
 } from './marketeur';
+import type { LigneStationsClient } from './catalogue';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));
@@ -168,13 +168,13 @@ describe('the client account, stations and the client list', () => {
 
   it('allocates a transfer and says the state in words', () => {
     const compte = compteDuClient(factures, [], [], '2026-11-20');
-    expect(compte.factures[0].facture.numeroComplet).toBe('KVR/F/26/004');
+    expect(compte.factures[0]?.facture.numeroComplet).toBe('KVR/F/26/004');
     expect(compte.du).toBe(351000000);
     expect(etatDeLaFactureEnMots(compte.factures, '2026-11-20')).toEqual(['à payer']);
   });
 
   it('answers every client of the list in one call', () => {
-    const [total] = situationsDesClients({
+    const situations = situationsDesClients({
       clients: [{ id: 'c1' }],
       bons: [{ ...factures.bons[0], client_id: 'c1', imprime_le: '2026-11-01T08:00:00Z' } as BonDeLaSituation],
       factures: factures.factures,
@@ -184,8 +184,8 @@ describe('the client account, stations and the client list', () => {
       prefixe: 'KVR',
       aujourdhui: '2026-11-20',
     });
-    expect(total.pastille).toEqual({ libelle: 'Facture à payer', ton: 'al', icone: 'horloge' });
-    expect(total.situation.du).toBe(351000000);
+    expect(situations[0]?.pastille).toEqual({ libelle: 'Facture à payer', ton: 'al', icone: 'horloge' });
+    expect(situations[0]?.situation.du).toBe(351000000);
   });
 
   it('prices a station and numbers a note on the issuing desk only', () => {
