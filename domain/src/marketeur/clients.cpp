@@ -6,7 +6,6 @@
 #include "marketeur/lire_ligne.h"
 #include "socle/changements.h"
 #include "socle/formats.h"
-#include "socle/unicode.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
@@ -16,6 +15,7 @@ namespace {
 using socle::ArgumentsRegle;
 using socle::Refus;
 using socle::ReponseRegle;
+using socle::refusDeLaRegle;
 using socle::valeurDe;
 
 constexpr std::string_view NOM_MANQUANT = "Donnez le nom de la station ou de l'entreprise.";
@@ -39,13 +39,6 @@ Refus refusSur(std::string_view code, std::string message, std::optional<std::st
           champ ? std::optional<std::string>(*champ) : std::nullopt};
 }
 
-ReponseRegle refusee(Refus refus) { return {std::move(refus), {}, std::nullopt}; }
-
-std::string rogne(const Json& ligne, std::string_view colonne) {
-  const Json& valeur = valeurDe(ligne, colonne);
-  return valeur.is_string() ? std::string(socle::unicode::rogner(valeur.get_ref<const std::string&>())) : std::string();
-}
-
 bool estNon(const Json& valeur) { return valeur == 0 || valeur == false; }
 
 bool aUneCommandeAServir(const socle::Lecteur& lecteur, std::string_view clientId) {
@@ -61,12 +54,12 @@ bool aUneCommandeAServir(const socle::Lecteur& lecteur, std::string_view clientI
 
 std::vector<Refus> problemesDeLaFiche(const Json& saisie) {
   std::vector<Refus> problemes;
-  if (rogne(saisie, "nom").empty()) problemes.push_back(refusSur("nom_manquant", std::string(NOM_MANQUANT), "nom"));
+  if (texteRogneDe(saisie, "nom").empty()) problemes.push_back(refusSur("nom_manquant", std::string(NOM_MANQUANT), "nom"));
   const std::string_view genre = texteDe(saisie, "genre");
   if (std::find(GENRES_CLIENT.begin(), GENRES_CLIENT.end(), genre) == GENRES_CLIENT.end()) {
     problemes.push_back(refusSur("genre_invalide", std::string(GENRE_INVALIDE), "genre"));
   }
-  if (const std::string telephone = rogne(saisie, "telephone");
+  if (const std::string telephone = texteRogneDe(saisie, "telephone");
       !telephone.empty() && !socle::telephoneDepuisTexte(telephone)) {
     problemes.push_back(refusSur("telephone_invalide", std::string(socle::TELEPHONE_ILLISIBLE), "telephone"));
   }
@@ -82,38 +75,38 @@ std::vector<Refus> problemesDeLaFiche(const Json& saisie) {
 ReponseRegle regleClient(const ArgumentsRegle& a) {
   Json saisie = Json::object();
   for (const char* colonne : {"nom", "genre", "telephone", "plafond_credit"}) saisie[colonne] = valeurDe(a.apres, colonne);
-  if (auto problemes = problemesDeLaFiche(saisie); !problemes.empty()) return refusee(std::move(problemes.front()));
+  if (auto problemes = problemesDeLaFiche(saisie); !problemes.empty()) return refusDeLaRegle(std::move(problemes.front()));
 
   if (renseigne(a.apres, "transporteur_id")) {
     const Json& transporteur = valeurDe(a.apres, "transporteur_id");
     if (!a.lecteur.ligne("transporteurs", texteDe(a.apres, "transporteur_id"))) {
-      return refusee(
+      return refusDeLaRegle(
           refusSur("reference_absente", std::string(TRANSPORTEUR_ABSENT), "transporteur_id", TRANSPORTEUR_ABSENT_A_FAIRE));
     }
     for (const Json& autre : a.lecteur.lignes("clients", "transporteur_id", transporteur)) {
       if (texteDe(autre, "id") == a.ecriture.id) continue;
       std::string message(TRANSPORTEUR_DEJA_RELIE);
       message.replace(message.find("{nom}"), 5, texteDe(autre, "nom"));
-      return refusee(refusSur("transporteur_deja_relie", std::move(message), "transporteur_id"));
+      return refusDeLaRegle(refusSur("transporteur_deja_relie", std::move(message), "transporteur_id"));
     }
   }
-  const std::string nom = rogne(a.apres, "nom");
+  const std::string nom = texteRogneDe(a.apres, "nom");
   for (const Json& autre : a.lecteur.lignes("clients", "abonne_id", Json(a.contexte.abonneId))) {
-    if (texteDe(autre, "id") != a.ecriture.id && rogne(autre, "nom") == nom) {
-      return refusee(refusSur("nom_deja_pris", std::string(NOM_DEJA_PRIS), "nom", NOM_DEJA_PRIS_A_FAIRE));
+    if (texteDe(autre, "id") != a.ecriture.id && texteRogneDe(autre, "nom") == nom) {
+      return refusDeLaRegle(refusSur("nom_deja_pris", std::string(NOM_DEJA_PRIS), "nom", NOM_DEJA_PRIS_A_FAIRE));
     }
   }
   if (a.avant) {
     const auto change = [&](std::string_view colonne) {
       return !socle::memeValeur(valeurDe(*a.avant, colonne), valeurDe(a.apres, colonne));
     };
-    if (change("cree_le")) return refusee(refusSur("cree_le_fige", std::string(CREE_LE_FIGE), std::nullopt));
+    if (change("cree_le")) return refusDeLaRegle(refusSur("cree_le_fige", std::string(CREE_LE_FIGE), std::nullopt));
     if (change("genre") && !a.lecteur.lignes("bons_livraison", "client_id", Json(a.ecriture.id)).empty()) {
-      return refusee(refusSur("genre_fige", std::string(GENRE_FIGE), "genre"));
+      return refusDeLaRegle(refusSur("genre_fige", std::string(GENRE_FIGE), "genre"));
     }
     if (!estNon(valeurDe(*a.avant, "actif")) && estNon(valeurDe(a.apres, "actif")) &&
         aUneCommandeAServir(a.lecteur, a.ecriture.id)) {
-      return refusee(refusSur("commande_a_servir", std::string(COMMANDE_A_SERVIR), "actif"));
+      return refusDeLaRegle(refusSur("commande_a_servir", std::string(COMMANDE_A_SERVIR), "actif"));
     }
   }
   return socle::sansAlerte;

@@ -10,11 +10,14 @@
 #include "socle/calendrier.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
+#include "socle/phrases.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
 
 namespace {
+
+using socle::remplacer;
 
 constexpr std::string_view PAYEE_LE = "payée le {jour}";
 constexpr std::string_view PAYEE = "payée";
@@ -27,20 +30,7 @@ constexpr std::string_view CREDIT_ECHU = "crédit échu depuis {n} {jour|jours}"
 constexpr std::string_view A_PAYER = "à payer";
 constexpr std::string_view SANS_ECHEANCE = "9999-12-31";
 
-std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur) {
-  std::string texte(modele);
-  const auto place = texte.find(cle);
-  if (place != std::string::npos) texte.replace(place, cle.size(), valeur);
-  return texte;
-}
-
 std::string jourDe(std::string_view texte) { return std::string(texte.substr(0, 10)); }
-
-// "12/11": day and month, never the year.
-std::string jourEtMois(std::string_view jour) {
-  const auto lu = socle::lireJour(jour.substr(0, 10));
-  return socle::formaterJourMois(jour.substr(0, 10), lu ? std::optional<int>(lu->annee) : std::nullopt);
-}
 
 bool estUnCheque(const Json& r) { return texteDe(r, "genre") == "cheque"; }
 bool chequeNonEncaisse(const Json& r) { return estUnCheque(r) && !renseigne(r, "encaisse_le"); }
@@ -336,7 +326,7 @@ std::string etatDeLaFactureEnMots(const FactureDuCompte& f, std::string_view auj
                                   const std::function<std::string(std::int64_t)>& formaterMontant) {
   switch (f.etat) {
     case EtatFactureClient::payee:
-      return f.payeeLe ? remplacer(PAYEE_LE, "{jour}", jourEtMois(*f.payeeLe)) : std::string(PAYEE);
+      return f.payeeLe ? remplacer(PAYEE_LE, "{jour}", socle::formaterJourEtMois(*f.payeeLe)) : std::string(PAYEE);
     case EtatFactureClient::cheque_a_encaisser:
       if (f.chequesAEncaisser.size() == 1) {
         return remplacer(UN_CHEQUE_A_ENCAISSER, "{numéro}", texteDe(f.chequesAEncaisser[0], "cheque_numero"));
@@ -345,7 +335,7 @@ std::string etatDeLaFactureEnMots(const FactureDuCompte& f, std::string_view auj
     case EtatFactureClient::payee_en_partie: return remplacer(PAYEE_EN_PARTIE, "{montant}", formaterMontant(f.reste));
     case EtatFactureClient::a_credit: {
       const auto echeance = f.credit ? texteDe(*f.credit, "echeance_le") : std::string_view();
-      return echeance.empty() ? std::string(A_CREDIT) : remplacer(A_CREDIT_ECHEANCE, "{jour}", jourEtMois(echeance));
+      return echeance.empty() ? std::string(A_CREDIT) : remplacer(A_CREDIT_ECHEANCE, "{jour}", socle::formaterJourEtMois(echeance));
     }
     case EtatFactureClient::credit_echu: {
       const auto echeance = f.credit ? texteDe(*f.credit, "echeance_le") : std::string_view();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "marketeur/lire_ligne.h"
+#include "marketeur/numero_bon.h"
 #include "socle/argent.h"
 #include "socle/valeurs.h"
 
@@ -29,8 +30,7 @@ std::map<std::string, std::vector<CreditDeContrePlein>, std::less<>> contrePlein
         socle::estVrai(socle::valeurDe(bon, "contre_plein_regle_sur_place"))) {
       continue;
     }
-    std::string numero = std::to_string(entierDe(bon, "numero"));
-    if (numero.size() < 3) numero.insert(0, 3 - numero.size(), '0');
+    const std::string numero = troisChiffres(entierDe(bon, "numero"));
     credits[std::string(texteDe(bon, "client_id"))].push_back(
         {std::string(texteDe(bon, "id")), numero, litres, socle::montantFrancs(litres, entierDe(bon, "prix_vente")),
          jour->second});

@@ -23,11 +23,6 @@ constexpr std::string_view GERANTE = "gérante";
 constexpr std::string_view GERANT = "gérant";
 constexpr std::string_view PROPRIETAIRE = ", propriétaire";
 
-std::string rogne(const Json& ligne, std::string_view colonne) {
-  const Json& valeur = valeurDe(ligne, colonne);
-  return valeur.is_string() ? std::string(socle::unicode::rogner(valeur.get_ref<const std::string&>())) : std::string();
-}
-
 Json texteOuNul(const Json& ligne, std::string_view colonne) {
   const std::string_view texte = texteDe(ligne, colonne);
   return texte.empty() ? Json() : Json(std::string(texte));
@@ -48,8 +43,8 @@ std::string personneDuProprietaire(std::string_view proprietaire) {
 
 MentionsClient mentionsClient(const Json& client, const Json& station) {
   MentionsClient mentions{std::string(texteDe(client, "nom")), std::nullopt};
-  const std::string nom = rogne(station, "nom");
-  if (!nom.empty() && nom != rogne(client, "nom")) mentions.station_nom = nom;
+  const std::string nom = texteRogneDe(station, "nom");
+  if (!nom.empty() && nom != texteRogneDe(client, "nom")) mentions.station_nom = nom;
   return mentions;
 }
 
@@ -130,10 +125,10 @@ NumeroDuBonACreer numeroDuBonACreer(bool emetteur, const Json& bons, std::string
 ChampsRepris champsRepris(const Json& bon, bool commandePorteLeTransporteur) {
   ChampsRepris champs{4 + (renseigne(bon, "station_nom") ? 1 : 0) + (commandePorteLeTransporteur ? 1 : 0), {}};
   if (!renseigne(bon, "transporteur_id")) champs.aSaisir.emplace_back(LE_TRANSPORTEUR);
-  if (rogne(bon, "immatriculation").empty()) champs.aSaisir.emplace_back(L_IMMATRICULATION);
-  const bool chauffeur = !rogne(bon, "chauffeur_nom").empty();
+  if (texteRogneDe(bon, "immatriculation").empty()) champs.aSaisir.emplace_back(L_IMMATRICULATION);
+  const bool chauffeur = !texteRogneDe(bon, "chauffeur_nom").empty();
   if (!chauffeur) champs.aSaisir.emplace_back(LE_CHAUFFEUR);
-  if (rogne(bon, "chauffeur_telephone").empty()) {
+  if (texteRogneDe(bon, "chauffeur_telephone").empty()) {
     champs.aSaisir.emplace_back(chauffeur ? LE_TELEPHONE_DU_CHAUFFEUR : SON_TELEPHONE);
   }
   return champs;
@@ -141,7 +136,7 @@ ChampsRepris champsRepris(const Json& bon, bool commandePorteLeTransporteur) {
 
 ReprisDuClient reprisDuClient(const Json& client, const Json& station) {
   ReprisDuClient repris;
-  const std::string gerant = rogne(station, "gerant");
+  const std::string gerant = texteRogneDe(station, "gerant");
   const std::string label(socle::estVrai(valeurDe(station, "gerante")) ? GERANTE : GERANT);
   if (texteDe(client, "genre") == "industriel") {
     if (!gerant.empty()) repris.proprietaire_gerant = gerant + ", " + label;

@@ -11,12 +11,6 @@ namespace ambrelune::marketeur {
 
 namespace {
 
-std::string chiffres(std::int64_t nombre, std::size_t auMoins) {
-  std::string texte = std::to_string(nombre);
-  if (texte.size() < auMoins) texte.insert(0, auMoins - texte.size(), '0');
-  return texte;
-}
-
 Json ouNul(std::string_view texte) { return texte.empty() ? Json() : Json(std::string(texte)); }
 
 Json entierOuNul(const Json& ligne, std::string_view colonne) {
@@ -43,7 +37,7 @@ Json bonDeFacture(const Json& bon) {
 std::string formaterNumeroFacture(std::string_view prefixe, std::optional<std::int64_t> annee,
                                   std::optional<std::int64_t> rang) {
   if (!annee || !rang) return std::string(socle::NUMERO_A_VENIR);
-  return std::string(prefixe) + "/F/" + chiffres(*annee % 100, 2) + "/" + chiffres(*rang, 3);
+  return std::string(prefixe) + "/F/" + avecDesZeros(*annee % 100, 2) + "/" + avecDesZeros(*rang, 3);
 }
 
 std::int64_t numeroFactureSuivant(const Json& factures, std::int64_t annee) {

@@ -11,12 +11,15 @@
 #include "socle/dates.h"
 #include "socle/etats.h"
 #include "socle/formats.h"
+#include "socle/phrases.h"
 #include "socle/instants.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
 
 namespace {
+
+using socle::remplacer;
 
 constexpr std::string_view BON_DE_LIVRAISON = "Bon de livraison {numéro}";
 constexpr std::string_view BON_DE_COMMANDE_ = "Bon de commande n° {numéro} · ";
@@ -50,13 +53,6 @@ constexpr std::string_view DEPUIS = "depuis {n} {jour|jours}";
 constexpr std::string_view LE_JOUR = "le {jour}";
 constexpr std::string_view ETAPE_SUR_8 = "{n} étape sur 8";
 constexpr std::string_view ETAPES_SUR_8 = "{n} étapes sur 8";
-
-std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur) {
-  std::string texte(modele);
-  const auto place = texte.find(cle);
-  if (place != std::string::npos) texte.replace(place, cle.size(), valeur);
-  return texte;
-}
 
 std::string jourDe(std::string_view texte) { return socle::jourDeLInstant(texte); }
 

@@ -30,6 +30,11 @@ struct SuiteDesBons {
 // {annee, numero} records) and than the continuation when it is for that year; 1 for none.
 std::int64_t numeroBonSuivant(const Json& bonsExistants, std::int64_t annee, const SuiteDesBons& suite = {});
 
+// The number on at least `chiffres` digits, zeros in front: (37, 3) → "037".
+std::string avecDesZeros(std::int64_t nombre, std::size_t chiffres);
+// "035": the short form of a note number, in a list of one year.
+std::string troisChiffres(std::int64_t numero);
+
 // Both `numero` and `annee` set.
 bool estNumerote(const Json& bon);
 

@@ -11,6 +11,7 @@
 #include "socle/calendrier.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
+#include "socle/phrases.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
@@ -18,6 +19,7 @@ namespace ambrelune::marketeur {
 namespace {
 
 using socle::Morceau;
+using socle::remplacer;
 
 constexpr std::string_view CREDIT_ECHU = "Crédit échu";
 constexpr std::string_view N_FACTURES_A_PAYER = "{n} factures à payer";
@@ -70,13 +72,6 @@ constexpr std::string_view GNF_POINT = "\u00A0GNF.";
 constexpr std::string_view AJOUTERA_QUAND =
     "Le bon de commande n° {numéro} ajoutera {prevu} GNF quand ses bons de livraison seront émis ({reste} L × {prix}).";
 
-std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur) {
-  std::string texte(modele);
-  const auto place = texte.find(cle);
-  if (place != std::string::npos) texte.replace(place, cle.size(), valeur);
-  return texte;
-}
-
 // A template's placeholders at once, each a piece of its kind; the text between stays text.
 socle::Phrase phraseDe(std::string_view modele, const std::vector<std::pair<std::string_view, Morceau>>& valeurs) {
   socle::Phrase phrase;
@@ -114,11 +109,6 @@ void ajouter(socle::Phrase& phrase, socle::Phrase suite) {
   }
 }
 
-std::string jourEtMois(std::string_view jour) {
-  const auto lu = socle::lireJour(jour.substr(0, 10));
-  return socle::formaterJourMois(jour.substr(0, 10), lu ? std::optional<int>(lu->annee) : std::nullopt);
-}
-
 std::string joursDeMot(std::int64_t n) { return n > 1 ? "jours" : "jour"; }
 
 bool estUnCheque(const Json& r) { return texteDe(r, "genre") == "cheque"; }
@@ -133,7 +123,7 @@ std::string lesJours(const Json& reglements) {
   std::set<std::string> jours;
   for (const Json& r : reglements) jours.insert(jourDeLArgent(r));
   std::vector<std::string> textes;
-  for (const std::string& j : jours) textes.push_back(jourEtMois(j));
+  for (const std::string& j : jours) textes.push_back(socle::formaterJourEtMois(j));
   return (textes.size() > 1 ? "les " : "le ") + socle::enumeration(textes);
 }
 
@@ -148,12 +138,6 @@ const FactureDuCompte* factureCourante(const CompteDuClient& compte, std::string
 
 std::int64_t montantDuBon(const Json& bon) {
   return socle::montantFrancs(entierDe(bon, "quantite_litres"), entierDe(bon, "prix_vente"));
-}
-
-std::string troisChiffres(std::int64_t numero) {
-  std::string texte = std::to_string(numero);
-  if (texte.size() < 3) texte.insert(0, 3 - texte.size(), '0');
-  return texte;
 }
 
 std::vector<std::string> numerosCourts(const Json& bons) {

@@ -13,6 +13,7 @@
 
 #include "marketeur/compte_client.h"
 #include "marketeur/etat_bon.h"
+#include "marketeur/numero_bon.h"
 #include "socle/json.h"
 #include "socle/phrases.h"
 
@@ -20,8 +21,6 @@ namespace ambrelune::marketeur {
 
 // Litres × the sale price frozen on the note, in francs.
 std::int64_t montantDuBon(const Json& bon);
-// "035": the short form of a note number, in a list of one year.
-std::string troisChiffres(std::int64_t numero);
 
 // BonDeLaSituation: the progress columns plus `id`, `numero`, `numeroComplet`, `date_bon`,
 // `quantite_litres`, `prix_vente`, `bon_commande_id`, `destination_nom`, `station_nom`,

@@ -10,7 +10,6 @@
 #include "socle/formats.h"
 #include "socle/instants.h"
 #include "socle/ordre_francais.h"
-#include "socle/unicode.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
@@ -20,6 +19,7 @@ namespace {
 using socle::ArgumentsRegle;
 using socle::Refus;
 using socle::ReponseRegle;
+using socle::refusDeLaRegle;
 using socle::valeurDe;
 
 constexpr std::string_view NOM_MANQUANT = "Donnez le nom de la station.";
@@ -59,18 +59,11 @@ Refus refusSur(std::string_view code, std::string message, std::string_view cham
           std::string(champ)};
 }
 
-ReponseRegle refusee(Refus refus) { return {std::move(refus), {}, std::nullopt}; }
-
 std::string avecPrix(std::string_view modele, std::int64_t prix, std::optional<std::int64_t> sortie = std::nullopt) {
   std::string texte(modele);
   texte.replace(texte.find("{prix}"), 6, socle::formaterParLitre(prix));
   if (sortie) texte.replace(texte.find("{sortie}"), 8, socle::formaterParLitre(*sortie));
   return texte;
-}
-
-std::string rogne(const Json& ligne, std::string_view colonne) {
-  const Json& valeur = valeurDe(ligne, colonne);
-  return valeur.is_string() ? std::string(socle::unicode::rogner(valeur.get_ref<const std::string&>())) : std::string();
 }
 
 std::optional<std::int64_t> entierOuRien(const Json& valeur) {
@@ -148,11 +141,11 @@ bool gerantePossible(const Json& valeur) {
 
 std::vector<Refus> problemesDeLaStation(const Json& saisie) {
   std::vector<Refus> problemes;
-  if (rogne(saisie, "nom").empty()) problemes.push_back(refusSur("nom_manquant", std::string(NOM_MANQUANT), "nom"));
+  if (texteRogneDe(saisie, "nom").empty()) problemes.push_back(refusSur("nom_manquant", std::string(NOM_MANQUANT), "nom"));
   if (!renseigne(saisie, "destination_id")) {
     problemes.push_back(refusSur("destination_manquante", std::string(DESTINATION_MANQUANTE), "destination_id"));
   }
-  if (const std::string telephone = rogne(saisie, "telephone_gerant");
+  if (const std::string telephone = texteRogneDe(saisie, "telephone_gerant");
       !telephone.empty() && !socle::telephoneDepuisTexte(telephone)) {
     problemes.push_back(refusSur("telephone_invalide", std::string(socle::TELEPHONE_ILLISIBLE), "telephone_gerant"));
   }
@@ -174,30 +167,30 @@ ReponseRegle regleStationClient(const ArgumentsRegle& a) {
                               "apporteur_id", "apporteur_par_litre"}) {
     saisie[colonne] = valeurDe(a.apres, colonne);
   }
-  if (auto problemes = problemesDeLaStation(saisie); !problemes.empty()) return refusee(std::move(problemes.front()));
+  if (auto problemes = problemesDeLaStation(saisie); !problemes.empty()) return refusDeLaRegle(std::move(problemes.front()));
   if (!gerantePossible(valeurDe(a.apres, "gerante"))) {
-    return refusee(refusSur("gerante_invalide", std::string(GERANTE_INVALIDE), "gerante"));
+    return refusDeLaRegle(refusSur("gerante_invalide", std::string(GERANTE_INVALIDE), "gerante"));
   }
   if (!renseigne(a.apres, "apporteur_id") && entierOuRien(valeurDe(a.apres, "apporteur_par_litre"))) {
-    return refusee(refusSur("montant_sans_personne", std::string(MONTANT_SANS_PERSONNE), "apporteur_par_litre"));
+    return refusDeLaRegle(refusSur("montant_sans_personne", std::string(MONTANT_SANS_PERSONNE), "apporteur_par_litre"));
   }
   const auto client = a.lecteur.ligne("clients", texteDe(a.apres, "client_id"));
   if (!client || valeurDe(*client, "abonne_id") != a.contexte.abonneId) {
-    return refusee(refusSur("reference_absente", std::string(CLIENT_ABSENT), "client_id", FICHE_REFUSEE));
+    return refusDeLaRegle(refusSur("reference_absente", std::string(CLIENT_ABSENT), "client_id", FICHE_REFUSEE));
   }
   if (!a.lecteur.ligne("destinations", texteDe(a.apres, "destination_id"))) {
-    return refusee(refusSur("reference_absente", std::string(DESTINATION_ABSENTE), "destination_id", AUTRE_DESTINATION));
+    return refusDeLaRegle(refusSur("reference_absente", std::string(DESTINATION_ABSENTE), "destination_id", AUTRE_DESTINATION));
   }
   if (renseigne(a.apres, "apporteur_id") && !a.lecteur.ligne("apporteurs", texteDe(a.apres, "apporteur_id"))) {
-    return refusee(refusSur("reference_absente", std::string(APPORTEUR_ABSENT), "apporteur_id", FICHE_REFUSEE));
+    return refusDeLaRegle(refusSur("reference_absente", std::string(APPORTEUR_ABSENT), "apporteur_id", FICHE_REFUSEE));
   }
   for (const Remise& r : REMISES) {
-    if (auto refus = remiseContreLeReseau(a, r)) return refusee(std::move(*refus));
+    if (auto refus = remiseContreLeReseau(a, r)) return refusDeLaRegle(std::move(*refus));
   }
-  const std::string nom = rogne(a.apres, "nom");
+  const std::string nom = texteRogneDe(a.apres, "nom");
   for (const Json& autre : a.lecteur.lignes("stations_client", "client_id", valeurDe(a.apres, "client_id"))) {
-    if (texteDe(autre, "id") != a.ecriture.id && rogne(autre, "nom") == nom) {
-      return refusee(refusSur("nom_deja_pris", std::string(NOM_DEJA_PRIS), "nom"));
+    if (texteDe(autre, "id") != a.ecriture.id && texteRogneDe(autre, "nom") == nom) {
+      return refusDeLaRegle(refusSur("nom_deja_pris", std::string(NOM_DEJA_PRIS), "nom"));
     }
   }
   if (a.avant) {
@@ -206,7 +199,7 @@ ReponseRegle regleStationClient(const ArgumentsRegle& a) {
     }
     if (!socle::memeValeur(valeurDe(*a.avant, "client_id"), valeurDe(a.apres, "client_id")) &&
         !a.lecteur.lignes("bons_commande", "station_id", Json(a.ecriture.id)).empty()) {
-      return refusee(refusSur("station_a_des_commandes", std::string(STATION_A_DES_COMMANDES), "client_id"));
+      return refusDeLaRegle(refusSur("station_a_des_commandes", std::string(STATION_A_DES_COMMANDES), "client_id"));
     }
   }
   return socle::sansAlerte;

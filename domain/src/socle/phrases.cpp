@@ -8,6 +8,13 @@ Morceau nombre(std::string texte) { return Morceau{Morceau::Genre::nombre, std::
 Morceau numero(std::string texte) { return Morceau{Morceau::Genre::numero, std::move(texte)}; }
 Morceau gras(std::string texte) { return Morceau{Morceau::Genre::gras, std::move(texte)}; }
 
+std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur) {
+  std::string texte(modele);
+  const auto place = texte.find(cle);
+  if (place != std::string::npos) texte.replace(place, cle.size(), valeur);
+  return texte;
+}
+
 std::string texteDe(const Phrase& phrase) {
   std::string texte;
   for (const Morceau& morceau : phrase) texte += morceau.texte;

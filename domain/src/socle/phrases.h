@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "socle/json.h"
@@ -23,6 +24,8 @@ using Phrase = std::vector<Morceau>;
 Morceau nombre(std::string texte);
 Morceau numero(std::string texte);
 Morceau gras(std::string texte);
+// The template with its first `cle` ("{jour}") replaced by `valeur`; unchanged without it.
+std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur);
 // All pieces joined without separator.
 std::string texteDe(const Phrase& phrase);
 

@@ -34,4 +34,7 @@ using RegleTable = std::function<ReponseRegle(const ArgumentsRegle&)>;
 // The answer of a rule that has nothing to say: no refusal, no alert, no replacement.
 inline const ReponseRegle sansAlerte{};
 
+// The answer of a rule that refuses.
+inline ReponseRegle refusDeLaRegle(Refus refus) { return {std::move(refus), {}, std::nullopt}; }
+
 }  // namespace ambrelune::socle
