@@ -16,6 +16,7 @@ using socle::ArgumentsRegle;
 using socle::Refus;
 using socle::ReponseRegle;
 using socle::refusDeLaRegle;
+using socle::refusSur;
 using socle::valeurDe;
 
 constexpr std::string_view NOM_MANQUANT = "Donnez le nom de la station ou de l'entreprise.";
@@ -32,12 +33,6 @@ constexpr std::string_view CREE_LE_FIGE = "La date de création d'une fiche ne c
 constexpr std::string_view GENRE_FIGE = "Ce client a déjà des bons de livraison : son type ne change plus.";
 constexpr std::string_view COMMANDE_A_SERVIR =
     "Ce client a encore un bon de commande à servir : terminez-le ou annulez-le avant de désactiver sa fiche.";
-
-Refus refusSur(std::string_view code, std::string message, std::optional<std::string_view> champ,
-               std::optional<std::string_view> aFaire = std::nullopt) {
-  return {std::string(code), std::move(message), aFaire ? std::optional<std::string>(*aFaire) : std::nullopt,
-          champ ? std::optional<std::string>(*champ) : std::nullopt};
-}
 
 bool estNon(const Json& valeur) { return valeur == 0 || valeur == false; }
 

@@ -19,7 +19,6 @@ namespace ambrelune::marketeur {
 namespace {
 
 using socle::ArgumentsRegle;
-using socle::Refus;
 using socle::ReponseRegle;
 
 constexpr std::string_view FACTURE_ANNULEE = "Cette facture est annulée : elle ne se modifie plus.";
@@ -64,10 +63,7 @@ constexpr std::string_view COLONNES_DE_L_ANNULATION[] = {"annule_le", "annule_mo
 
 ReponseRegle refus(std::string_view code, std::string_view message, std::optional<std::string_view> champ = {},
                    std::optional<std::string_view> aFaire = {}) {
-  return {Refus{std::string(code), std::string(message), aFaire ? std::optional<std::string>(*aFaire) : std::nullopt,
-                champ ? std::optional<std::string>(*champ) : std::nullopt},
-          {},
-          std::nullopt};
+  return socle::refusDeLaRegle(socle::refusSur(code, std::string(message), champ, aFaire));
 }
 
 // Four digits, a dash, two digits, a dash, two digits.

@@ -20,6 +20,7 @@ using socle::ArgumentsRegle;
 using socle::Refus;
 using socle::ReponseRegle;
 using socle::refusDeLaRegle;
+using socle::refusSur;
 using socle::valeurDe;
 
 constexpr std::string_view NOM_MANQUANT = "Donnez le nom de la station.";
@@ -52,12 +53,6 @@ struct Remise {
   std::string_view produit;
 };
 constexpr Remise REMISES[] = {{"remise_essence", "essence"}, {"remise_gasoil", "gasoil"}};
-
-Refus refusSur(std::string_view code, std::string message, std::string_view champ,
-               std::optional<std::string_view> aFaire = std::nullopt) {
-  return {std::string(code), std::move(message), aFaire ? std::optional<std::string>(*aFaire) : std::nullopt,
-          std::string(champ)};
-}
 
 std::string avecPrix(std::string_view modele, std::int64_t prix, std::optional<std::int64_t> sortie = std::nullopt) {
   std::string texte(modele);
