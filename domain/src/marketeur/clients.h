@@ -13,9 +13,9 @@
 
 namespace ambrelune::marketeur {
 
-// GENRES_CLIENT and their labels (LIBELLE_GENRE_CLIENT), in the same order.
+// The kinds of client and their labels, in the same order.
 inline constexpr std::array<std::string_view, 2> GENRES_CLIENT = {"station", "industriel"};
-inline constexpr std::array<std::string_view, 2> LIBELLES_GENRE_CLIENT = {"Station-service", "Industriel"};
+inline constexpr std::array<std::string_view, 2> LIBELLE_GENRE_CLIENT = {"Station-service", "Industriel"};
 
 // FicheClientSaisie: `nom`, `genre`, `telephone`, optional `plafond_credit` (francs; null: no ceiling).
 // Every problem, in field order.

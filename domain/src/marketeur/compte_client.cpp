@@ -292,15 +292,17 @@ CompteDuClient compteDuClient(const Json& factures, const Json& reglements,
   }
 
   // Each invoice, then the totals.
+  std::map<std::string_view, const Json*> premierCredit;
+  for (const Json* r : courants) {
+    if (texteDe(*r, "genre") == "credit" && texteDe(*r, "sens") != "rendu") {
+      premierCredit.try_emplace(texteDe(*r, "facture_id"), r);
+    }
+  }
   for (FactureEnCours& e : enCours) {
     FactureDuCompte& f = e.compte;
     f.reste = std::max<std::int64_t>(f.montant - f.regle, 0);
-    const std::string_view id = texteDe(f.facture, "id");
-    for (const Json* r : courants) {
-      if (texteDe(*r, "genre") == "credit" && texteDe(*r, "sens") != "rendu" && texteDe(*r, "facture_id") == id) {
-        f.credit = *r;
-        break;
-      }
+    if (const auto credit = premierCredit.find(texteDe(f.facture, "id")); credit != premierCredit.end()) {
+      f.credit = *credit->second;
     }
     for (const Json* cheque : e.cheques) f.chequesAEncaisser.push_back(*cheque);
     f.etat = etatDe(f, aujourdhui);

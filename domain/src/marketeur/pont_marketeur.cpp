@@ -296,7 +296,7 @@ Json proprietaireEnJson(const std::optional<ProprietaireDeLaFiche>& p) {
 
 Json libellesGenreClient() {
   Json libelles = Json::object();
-  for (std::size_t i = 0; i < GENRES_CLIENT.size(); ++i) libelles[std::string(GENRES_CLIENT[i])] = LIBELLES_GENRE_CLIENT[i];
+  for (std::size_t i = 0; i < GENRES_CLIENT.size(); ++i) libelles[std::string(GENRES_CLIENT[i])] = LIBELLE_GENRE_CLIENT[i];
   return libelles;
 }
 
