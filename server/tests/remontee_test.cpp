@@ -228,6 +228,39 @@ TEST_F(Remontee, TheServerNumbersThePurchaseOrdersItAccepts) {
   EXPECT_EQ((*ligne("bons_commande", premiere))["numero"], 1);
 }
 
+TEST_F(Remontee, TheServerGivesAnInvoiceTheNextRankOfItsYear) {
+  const auto facture = [&](const std::string& id, const char* datee, const Json& numero) {
+    Json donnees = {{"abonne_id", s.abonneId}, {"client_id", CLIENT},
+                    {"client_nom", "Station Kaloum"}, {"annee", std::stoi(std::string(datee).substr(0, 4))},
+                    {"datee_du", datee},           {"cree_le", "2026-11-09T09:58:00.000Z"}};
+    if (!numero.is_null()) donnees["numero"] = numero;
+    return ecriture("factures_clients", "PUT", id, donnees);
+  };
+  const std::string premiere = "11111111-1111-4111-8111-111111111111";
+  const std::string annulee = "22222222-2222-4222-8222-222222222222";
+  const std::string troisieme = "33333333-3333-4333-8333-333333333333";
+  const std::string autreAnnee = "44444444-4444-4444-8444-444444444444";
+  const std::string numerotee = "55555555-5555-4555-8555-555555555555";
+  EXPECT_EQ(decisions(remonter({lot("1", {nouveauClient(CLIENT, "Station Kaloum"), facture(premiere, "2026-11-02", nullptr),
+                                          facture(annulee, "2026-11-03", nullptr)}),
+                                lot("2", {ecriture("factures_clients", "PATCH", annulee,
+                                                   {{"annule_le", "2026-11-09T10:00:00.000Z"}, {"annule_motif", "Erreur"}})}),
+                                lot("3", {facture(troisieme, "2026-11-04", nullptr),
+                                          facture(autreAnnee, "2027-01-04", nullptr)})})),
+            (std::vector<bool>{true, true, true}));
+  EXPECT_EQ((*ligne("factures_clients", premiere))["numero"], 1);
+  EXPECT_EQ((*ligne("factures_clients", annulee))["numero"], 2);
+  EXPECT_EQ((*ligne("factures_clients", troisieme))["numero"], 3);  // the cancelled one keeps its rank
+  EXPECT_EQ((*ligne("factures_clients", autreAnnee))["numero"], 1);
+
+  // A device never numbers an invoice.
+  EXPECT_EQ(decisions(remonter({lot("4", {facture(numerotee, "2026-11-05", 5)})})), std::vector<bool>{false});
+  EXPECT_EQ(ligne("factures_clients", numerotee), std::nullopt);
+  const Json refuse = refus().back();
+  EXPECT_EQ(refuse["code"], "numero_du_serveur");
+  EXPECT_EQ(refuse["a_faire"], "Mettez l'application à jour, puis renvoyez.");
+}
+
 TEST_F(Remontee, TheLastNoteADeviceNumberedIsKeptOnItsRow) {
   const auto garde = [&] {
     const Json appareil = *ligne("appareils", POSTE);

@@ -5,7 +5,7 @@
 
 #include "marketeur/lire_ligne.h"
 #include "socle/dates.h"
-#include "socle/enumeration.h"
+#include "socle/formats.h"
 #include "socle/instants.h"
 #include "socle/unicode.h"
 #include "socle/valeurs.h"
@@ -153,7 +153,7 @@ EtatDossier etatDuDossier(const Json& entree) {
 
 std::string nomDuDossier(const Json& dossier, std::string_view nomDuProduit, const std::vector<std::string>& bateaux) {
   const std::string produit = std::string(SEPARATEUR_DU_PRODUIT) + socle::unicode::enMinuscules(nomDuProduit);
-  if (!bateaux.empty()) return socle::enumerer(bateaux) + produit;
+  if (!bateaux.empty()) return socle::enumeration(bateaux) + produit;
   const std::string_view pretention = texteDe(dossier, "pretention_le");
   const std::string jour = socle::jourDe(pretention.empty() ? texteDe(dossier, "cree_le") : pretention);
   return std::string(DEMANDE_DU) + socle::formaterDate(jour).substr(0, JOUR_ET_MOIS) + produit;

@@ -78,6 +78,10 @@ std::string_view cleDe(IconePastille icone) {
     case IconePastille::coche: return "coche";
     case IconePastille::croix: return "croix";
     case IconePastille::crayon: return "crayon";
+    case IconePastille::attention: return "attention";
+    case IconePastille::reglement: return "reglement";
+    case IconePastille::info: return "info";
+    case IconePastille::camion_route: return "camion-route";
   }
   return {};
 }

@@ -16,7 +16,7 @@ namespace ambrelune::marketeur {
 enum class EtatBon { en_preparation, imprime_a_signer, en_circuit, en_route, retour_attendu, retour_recu, annule, repris };
 enum class OngletBon { en_preparation, en_route, retour_attendu, retour_recu, annules };
 enum class TonPastille { ok, al, er, at, pe };
-enum class IconePastille { imprimante, camion, horloge, coche, croix, crayon };
+enum class IconePastille { imprimante, camion, horloge, coche, croix, crayon, attention, reglement, info, camion_route };
 
 std::string_view cleDe(EtatBon etat);
 std::string_view cleDe(OngletBon onglet);

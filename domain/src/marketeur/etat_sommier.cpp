@@ -116,7 +116,7 @@ PastilleSommier pastilleDuSommier(EtatSommier etat, std::string_view ouvertLe, s
     case EtatSommier::ferme:
       return {"at", std::nullopt, std::string(FERME)};
     case EtatSommier::epuise:
-      return {"at", "coche", bon ? std::string(EPUISE_PAR) + numeroDeBon(*bon) : std::string(EPUISE)};
+      return {"at", "coche", bon ? std::string(EPUISE_PAR) + troisChiffres(*bon) : std::string(EPUISE)};
     case EtatSommier::ecart:
       return {"er", "alerte", std::string(ECART)};
     case EtatSommier::bas:

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "socle/unicode.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
@@ -38,6 +39,11 @@ std::string_view texteDe(const Json& ligne, std::string_view colonne) {
   if (valeur.is_null()) return {};
   if (!valeur.is_string()) malTypee(colonne, "texte");
   return valeur.get_ref<const std::string&>();
+}
+
+std::string texteRogneDe(const Json& ligne, std::string_view colonne) {
+  const Json& valeur = socle::valeurDe(ligne, colonne);
+  return valeur.is_string() ? std::string(socle::unicode::rogner(valeur.get_ref<const std::string&>())) : std::string();
 }
 
 }  // namespace ambrelune::marketeur

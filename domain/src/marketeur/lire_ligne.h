@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "socle/json.h"
@@ -21,5 +22,7 @@ std::optional<std::int64_t> entierOuNulDe(const Json& ligne, std::string_view co
 std::int64_t entierDe(const Json& ligne, std::string_view colonne);
 // The text the column holds, "" when it is absent or null.
 std::string_view texteDe(const Json& ligne, std::string_view colonne);
+// That text without the blanks around it; "" for any value that is not text.
+std::string texteRogneDe(const Json& ligne, std::string_view colonne);
 
 }  // namespace ambrelune::marketeur

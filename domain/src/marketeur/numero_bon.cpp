@@ -10,22 +10,22 @@ namespace ambrelune::marketeur {
 
 namespace {
 
-std::string chiffres(std::int64_t nombre, std::size_t auMoins) {
-  std::string texte = std::to_string(nombre);
-  if (texte.size() < auMoins) texte.insert(0, auMoins - texte.size(), '0');
-  return texte;
-}
-
 int signe(std::strong_ordering ordre) { return ordre < 0 ? -1 : ordre > 0 ? 1 : 0; }
 
 }  // namespace
 
-std::string numeroDeBon(std::int64_t numero) { return chiffres(numero, 3); }
+std::string avecDesZeros(std::int64_t nombre, std::size_t chiffres) {
+  std::string texte = std::to_string(nombre);
+  if (texte.size() < chiffres) texte.insert(0, chiffres - texte.size(), '0');
+  return texte;
+}
+
+std::string troisChiffres(std::int64_t numero) { return avecDesZeros(numero, 3); }
 
 std::string formaterNumeroBon(std::string_view prefixe, std::optional<std::int64_t> annee,
                               std::optional<std::int64_t> numero) {
   if (!annee || !numero) return std::string(socle::NUMERO_A_VENIR);
-  return std::string(prefixe) + "/" + chiffres(*annee % 100, 2) + "/" + numeroDeBon(*numero);
+  return std::string(prefixe) + "/" + avecDesZeros(*annee % 100, 2) + "/" + avecDesZeros(*numero, 3);
 }
 
 std::int64_t numeroBonSuivant(const Json& bonsExistants, std::int64_t annee, const SuiteDesBons& suite) {

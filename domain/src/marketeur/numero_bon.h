@@ -12,8 +12,6 @@
 
 namespace ambrelune::marketeur {
 
-// The number alone, at least three digits: 37 → "037".
-std::string numeroDeBon(std::int64_t numero);
 // Prefix, slash, the year's last two digits, slash, the number on at least three digits:
 // ("KVR", 2026, 37) → "KVR/26/037", ("KVR", 2026, 1204) → "KVR/26/1204"; NUMERO_A_VENIR without year
 // or number.
@@ -31,6 +29,11 @@ struct SuiteDesBons {
 // `bonsExistants` (every note of the company, cancelled and taken-over ones included: rows or
 // {annee, numero} records) and than the continuation when it is for that year; 1 for none.
 std::int64_t numeroBonSuivant(const Json& bonsExistants, std::int64_t annee, const SuiteDesBons& suite = {});
+
+// The number on at least `chiffres` digits, zeros in front: (37, 3) → "037".
+std::string avecDesZeros(std::int64_t nombre, std::size_t chiffres);
+// "035": the short form of a note number, in a list of one year.
+std::string troisChiffres(std::int64_t numero);
 
 // Both `numero` and `annee` set.
 bool estNumerote(const Json& bon);

@@ -11,6 +11,9 @@
 
 // The depot operator's position.
 #include "marketeur/situation_sgp.h"
+#include "marketeur/factures_clients.h"
+#include "marketeur/stations.h"
+#include "marketeur/clients.h"
 
 namespace ambrelune::marketeur {
 
@@ -29,6 +32,13 @@ socle::Regles REGLES_MARKETEUR() {
       // The depot operator's position.
       {"situations_sgp", regleSituationSgp},
       {"lignes_situation_sgp", regleLigneSituationSgp},
+      // Client invoices.
+      {"factures_clients", regleFactureClient},
+      {"lignes_facture_client", regleLigneFactureClient},
+      // Stations.
+      {"stations_client", regleStationClient},
+      // Clients.
+      {"clients", regleClient},
   };
 }
 

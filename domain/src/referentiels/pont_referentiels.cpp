@@ -156,6 +156,10 @@ Groupe groupeReferentiels() {
       {"datePublicationDuMois",
        [](const Json& a) -> Json { return ouNul(datePublicationDuMois(lignes(a, 0), texte(a, 1))); }},
       {"derniereMiseAJour", [](const Json& a) -> Json { return ouNul(derniereMiseAJour(lignes(a, 0))); }},
+      {"structureDuJour",
+       [](const Json& a) -> Json {
+         return ouNul(structureDuJour(lignes(a, 0), lignes(a, 1), texte(a, 2), texte(a, 3), texte(a, 4)));
+       }},
 
       {"parLitreDepuisTexte", [](const Json& a) -> Json { return ouNul(parLitreDepuisTexte(texte(a, 0))); }},
       {"changementDeDestination",

@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "socle/json.h"
+#include "socle/lecteur.h"
 
 namespace ambrelune::referentiels {
 
@@ -22,5 +24,14 @@ std::optional<std::string> datePublicationDuMois(const Json& structures, const s
 // The latest of each structure's `publiee_le`, or its `en_vigueur_le` when it was not published;
 // nothing for no structure.
 std::optional<std::string> derniereMiseAJour(const Json& structures);
+
+// The price structure of `regimeId` and `produitId` in force on `jour` (the latest `en_vigueur_le` not
+// after it) as the company sees it (`structureEffective`, with the first override of that structure
+// among `surcharges`); nothing when none is in force. The reader's form counts only the override of
+// company `abonneId`.
+std::optional<Json> structureDuJour(const Json& structures, const Json& surcharges, std::string_view regimeId,
+                                    std::string_view produitId, std::string_view jour);
+std::optional<Json> lireStructureDuJour(const socle::Lecteur& lecteur, std::string_view abonneId,
+                                        std::string_view regimeId, std::string_view produitId, std::string_view jour);
 
 }  // namespace ambrelune::referentiels

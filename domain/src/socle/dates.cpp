@@ -106,6 +106,12 @@ std::string formaterDateLongue(std::string_view jour) {
          std::string(MOIS[lu->mois - 1]) + " " + std::to_string(lu->annee);
 }
 
+std::string formaterJourEtMois(std::string_view jour) {
+  const std::string_view leJour = jour.substr(0, 10);
+  const auto lu = lireJour(leJour);
+  return formaterJourMois(leJour, lu ? std::optional<int>(lu->annee) : std::nullopt);
+}
+
 std::string nomDuMois(std::string_view jour) {
   const auto mois = lireNombre(jour, 5, 2);
   if (!mois || *mois < 1 || *mois > 12) return {};

@@ -19,6 +19,8 @@ std::string formaterDate(std::string_view jour);  // 2026-11-09 → 09/11/2026
 // `anneeDuJour` the year comes from the installed reader (annee_du_jour.h).
 std::string formaterJourMois(std::string_view jour);
 std::string formaterJourMois(std::string_view jour, std::optional<int> anneeDuJour);
+// 09/11, never the year; the first ten characters of an instant or a day.
+std::string formaterJourEtMois(std::string_view jour);
 std::string formaterDateLongue(std::string_view jour);    // 2026-11-09 → Lundi 9 novembre 2026
 std::string nomDuMois(std::string_view jour);             // "novembre"; "" when characters 6 and 7 are no month
 std::string formaterHeure(std::string_view instant);      // 10 h 42 (U+00A0 on both sides of the h), UTC

@@ -90,4 +90,13 @@ std::string pluriel(std::int64_t nombre, std::string_view singulier, std::option
   return formaterEntier(nombre) + " " + mot;
 }
 
+std::string enumeration(const std::vector<std::string>& textes) {
+  std::string liste;
+  for (std::size_t i = 0; i < textes.size(); ++i) {
+    if (i > 0) liste += i + 1 == textes.size() ? " et " : ", ";
+    liste += textes[i];
+  }
+  return liste;
+}
+
 }  // namespace ambrelune::socle

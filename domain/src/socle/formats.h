@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ambrelune::socle {
 
@@ -35,5 +36,8 @@ std::string initiales(std::string_view nom);
 // "1 bon", "3 bons", "2 chevaux": the singular for 0 and 1; the plural defaults to the singular + "s".
 std::string pluriel(std::int64_t nombre, std::string_view singulier,
                     std::optional<std::string_view> plurielDuMot = std::nullopt);
+
+// A list inside a sentence: "029, 031 et 033"; one text alone; none gives "".
+std::string enumeration(const std::vector<std::string>& textes);
 
 }  // namespace ambrelune::socle

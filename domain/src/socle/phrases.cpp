@@ -6,6 +6,14 @@ namespace ambrelune::socle {
 
 Morceau nombre(std::string texte) { return Morceau{Morceau::Genre::nombre, std::move(texte)}; }
 Morceau numero(std::string texte) { return Morceau{Morceau::Genre::numero, std::move(texte)}; }
+Morceau gras(std::string texte) { return Morceau{Morceau::Genre::gras, std::move(texte)}; }
+
+std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur) {
+  std::string texte(modele);
+  const auto place = texte.find(cle);
+  if (place != std::string::npos) texte.replace(place, cle.size(), valeur);
+  return texte;
+}
 
 std::string texteDe(const Phrase& phrase) {
   std::string texte;
@@ -26,6 +34,9 @@ Json enJson(const Phrase& phrase) {
       case Morceau::Genre::numero:
         json.push_back(Json{{"numero", m.texte}});
         break;
+      case Morceau::Genre::gras:
+        json.push_back(Json{{"gras", m.texte}});
+        break;
     }
   }
   return json;
@@ -41,8 +52,10 @@ Phrase phraseDepuisJson(const Json& json) {
       phrase.push_back(nombre(m["nombre"].get<std::string>()));
     } else if (m.is_object() && m.size() == 1 && m.contains("numero") && m["numero"].is_string()) {
       phrase.push_back(numero(m["numero"].get<std::string>()));
+    } else if (m.is_object() && m.size() == 1 && m.contains("gras") && m["gras"].is_string()) {
+      phrase.push_back(gras(m["gras"].get<std::string>()));
     } else {
-      throw std::invalid_argument("un morceau est un texte, {nombre} ou {numero}");
+      throw std::invalid_argument("un morceau est un texte, {nombre}, {numero} ou {gras}");
     }
   }
   return phrase;

@@ -1,9 +1,10 @@
-// A display sentence made of pieces: plain text, a figure (aligned digits, never broken across lines)
-// or a document or plate number (machine typeface). The domain says what each piece is; the screen
-// decides its look. In JSON a piece is a string, {"nombre": …} or {"numero": …}.
+// A display sentence made of pieces: plain text, a figure (aligned digits, never broken across lines),
+// a document or plate number (machine typeface) or text in bold. The domain says what each piece is;
+// the screen decides its look. In JSON a piece is a string, {"nombre": …}, {"numero": …} or {"gras": …}.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "socle/json.h"
@@ -11,7 +12,7 @@
 namespace ambrelune::socle {
 
 struct Morceau {
-  enum class Genre { texte, nombre, numero };
+  enum class Genre { texte, nombre, numero, gras };
   Genre genre;
   std::string texte;
 
@@ -22,6 +23,9 @@ using Phrase = std::vector<Morceau>;
 
 Morceau nombre(std::string texte);
 Morceau numero(std::string texte);
+Morceau gras(std::string texte);
+// The template with its first `cle` ("{jour}") replaced by `valeur`; unchanged without it.
+std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur);
 // All pieces joined without separator.
 std::string texteDe(const Phrase& phrase);
 

@@ -79,8 +79,10 @@ Groupe exportsDesFormats() {
          return pluriel(entierTronque(a, 0), texte(a, 1),
                         plurielDuMot ? std::optional<std::string_view>(*plurielDuMot) : std::nullopt);
        }},
+      {"enumeration", [](const Json& a) -> Json { return enumeration(textes(a, 0)); }},
       {"nombre", [](const Json& a) -> Json { return morceau(nombre(texte(a, 0))); }},
       {"numero", [](const Json& a) -> Json { return morceau(numero(texte(a, 0))); }},
+      {"gras", [](const Json& a) -> Json { return morceau(gras(texte(a, 0))); }},
       {"texteDe", [](const Json& a) -> Json { return texteDe(phraseDepuisJson(argument(a, 0))); }},
 
       {"nombreEnLettres", [](const Json& a) -> Json { return nombreEnLettres(entierTronque(a, 0)); }},

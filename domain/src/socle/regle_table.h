@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "socle/catalogue.h"
@@ -33,5 +35,15 @@ using RegleTable = std::function<ReponseRegle(const ArgumentsRegle&)>;
 
 // The answer of a rule that has nothing to say: no refusal, no alert, no replacement.
 inline const ReponseRegle sansAlerte{};
+
+// A refusal on a column (or on none), with what to do about it when there is something to do.
+inline Refus refusSur(std::string_view code, std::string message, std::optional<std::string_view> champ,
+                      std::optional<std::string_view> aFaire = std::nullopt) {
+  return {std::string(code), std::move(message), aFaire ? std::optional<std::string>(*aFaire) : std::nullopt,
+          champ ? std::optional<std::string>(*champ) : std::nullopt};
+}
+
+// The answer of a rule that refuses.
+inline ReponseRegle refusDeLaRegle(Refus refus) { return {std::move(refus), {}, std::nullopt}; }
 
 }  // namespace ambrelune::socle

@@ -96,7 +96,10 @@ TEST(Phrases, PiecesSayWhatTheyAreAndJoinWithoutSeparator) {
   EXPECT_EQ(json,
             Json::parse(R"(["Bon ", {"numero": "KVR/26/037"}, " : ", {"nombre": "33)" MILLIERS R"(000"}, " L"])"));
   EXPECT_EQ(phraseDepuisJson(json), phrase);
-  EXPECT_THROW(phraseDepuisJson(Json::parse(R"([{"gras": "x"}])")), std::invalid_argument);
+  EXPECT_EQ(phraseDepuisJson(Json::parse(R"(["Avance : ", {"gras": "x"}])")),
+            (Phrase{Morceau{Morceau::Genre::texte, "Avance : "}, gras("x")}));
+  EXPECT_EQ(enJson(Phrase{gras("x")}), Json::parse(R"([{"gras": "x"}])"));
+  EXPECT_THROW(phraseDepuisJson(Json::parse(R"([{"gras": 1}])")), std::invalid_argument);
   EXPECT_THROW(phraseDepuisJson(Json("texte")), std::invalid_argument);
 }
 

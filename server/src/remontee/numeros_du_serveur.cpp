@@ -1,6 +1,8 @@
 #include "remontee/numeros_du_serveur.h"
 
 #include "marketeur/commandes.h"
+#include "marketeur/factures_clients.h"
+#include "marketeur/lire_ligne.h"
 #include "transport/factures_transport.h"
 
 namespace ambrelune::serveur {
@@ -22,6 +24,11 @@ Json numeroDeFactureTransport(const socle::Lecteur& lecteur, const socle::Ligne&
   return {{"numero", transport::prochainNumeroFacture(prefixe.is_string() ? prefixe.get<std::string>() : "", numeros)}};
 }
 
+// The next rank of the invoice's year, over every invoice of that year, cancelled ones included.
+Json numeroDeFacture(const socle::Lecteur& lecteur, const socle::Ligne& creee, const socle::ContexteEcriture&) {
+  return {{"numero", marketeur::numeroFactureSuivant(lecteur, marketeur::entierDe(creee, "annee"))}};
+}
+
 }  // namespace
 
 const std::map<std::string, Numerotation, std::less<>>& NUMEROTATIONS() {
@@ -29,6 +36,7 @@ const std::map<std::string, Numerotation, std::less<>>& NUMEROTATIONS() {
       {"bons_commande", numeroDeCommande},
       // the haulier
       {"factures_transport", numeroDeFactureTransport},
+      {"factures_clients", numeroDeFacture},
   };
   return numerotations;
 }

@@ -33,6 +33,15 @@ import {
   lotExpliquerEcart,
   vueDesSommiers,
 } from './marketeur';
+  compteDuClient,
+  etatDeLaFactureEnMots,
+  numeroDuBonACreer,
+  prixDuJourDeLaStation,
+  situationsDesClients,
+  type BonDeLaSituation,
+  type FacturesDuClient,
+} from './marketeur';
+import type { LigneStationsClient } from './catalogue';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));
@@ -207,5 +216,76 @@ describe('the sommier list of the marketer facade', () => {
     expect(lotExpliquerEcart({ id: 'l', expliquee_le: '2026-11-08T17:00:00Z' }, 'Bon 037', contexte)[0]?.donnees).toEqual(
       { explication: 'Bon 037' },
     );
+describe('the client account, stations and the client list', () => {
+  const factures: FacturesDuClient = {
+    factures: [
+      {
+        id: 'f1',
+        abonne_id: 'a',
+        client_id: 'c1',
+        client_nom: 'Total',
+        numero: 4,
+        annee: 2026,
+        datee_du: '2026-11-02',
+        annule_le: null,
+        annule_motif: null,
+        annule_par: null,
+        cree_par: null,
+        cree_le: '2026-11-02T08:00:00Z',
+      },
+    ],
+    lignes: [{ facture_id: 'f1', bon_livraison_id: 'b1' }],
+    bons: [
+      {
+        id: 'b1',
+        numero: 36,
+        annee: 2026,
+        prefixe: 'KVR',
+        date_bon: '2026-11-01',
+        quantite_litres: 30000,
+        prix_vente: 1170000,
+        bon_commande_id: null,
+        produit_id: 'gasoil',
+        station_nom: null,
+        destination_nom: 'Kindia',
+      },
+    ],
+    prefixe: 'KVR',
+  };
+
+  it('allocates a transfer and says the state in words', () => {
+    const compte = compteDuClient(factures, [], [], '2026-11-20');
+    expect(compte.factures[0]?.facture.numeroComplet).toBe('KVR/F/26/004');
+    expect(compte.du).toBe(351000000);
+    expect(etatDeLaFactureEnMots(compte.factures, '2026-11-20')).toEqual(['à payer']);
+  });
+
+  it('answers every client of the list in one call', () => {
+    const situations = situationsDesClients({
+      clients: [{ id: 'c1' }],
+      bons: [{ ...factures.bons[0], client_id: 'c1', imprime_le: '2026-11-01T08:00:00Z' } as BonDeLaSituation],
+      factures: factures.factures,
+      lignes: factures.lignes,
+      reglements: [],
+      contrePleins: {},
+      prefixe: 'KVR',
+      aujourdhui: '2026-11-20',
+    });
+    expect(situations[0]?.pastille).toEqual({ libelle: 'Facture à payer', ton: 'al', icone: 'horloge' });
+    expect(situations[0]?.situation.du).toBe(351000000);
+  });
+
+  it('prices a station and numbers a note on the issuing desk only', () => {
+    const station = { remise_essence: 0, remise_gasoil: 10000 } as LigneStationsClient;
+    expect(prixDuJourDeLaStation(station, { essence: null, gasoil: 1160000 }).lignes).toEqual([
+      { produitId: 'gasoil', prix: 1150000, remise: 10000, libelle: 'réseau \u2212 100' },
+    ]);
+    const reglages = { prefixe_bons: 'KVR', bons_suite_annee: null, bons_suite_numero: null };
+    expect(numeroDuBonACreer(true, [{ annee: 2026, numero: 12 }], '2026-03-04', reglages)).toEqual({
+      numero: 13,
+      annee: 2026,
+      prefixe: 'KVR',
+    });
+    expect(numeroDuBonACreer(false, [], '2026-03-04', reglages).numero).toBeNull();
   });
 });

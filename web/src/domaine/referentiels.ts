@@ -83,6 +83,14 @@ export const structuresEffectives = (
   nationales: readonly LigneStructuresPrix[],
   surcharges: readonly LigneStructuresPrixAbonne[],
 ): StructureEffective[] => appeler('structuresEffectives', nationales, surcharges);
+/** The structure of that regime and product in force on the day, as the company sees it; null when none is. */
+export const structureDuJour = (
+  structures: readonly LigneStructuresPrix[],
+  surcharges: readonly LigneStructuresPrixAbonne[],
+  regimeId: string,
+  produitId: string,
+  jour: string,
+): StructureEffective | null => appeler('structureDuJour', structures, surcharges, regimeId, produitId, jour);
 
 // The grid: amounts in centimes per litre.
 

@@ -103,14 +103,17 @@ export const telephoneDepuisTexte = (texte: string): string | null => appeler('t
 export const initiales = (nom: string): string => appeler('initiales', nom);
 export const pluriel = (nombre: number, singulier: string, plurielDuMot?: string): string =>
   appeler('pluriel', nombre, singulier, plurielDuMot ?? null);
+/** A list inside a sentence: "029, 031 et 033". */
+export const enumeration = (textes: readonly string[]): string => appeler('enumeration', textes);
 
 // Sentences made of pieces: the screen decides their look.
 
-export type Morceau = string | { nombre: string } | { numero: string };
+export type Morceau = string | { nombre: string } | { numero: string } | { gras: string };
 export type Phrase = Morceau[];
 
 export const nombre = (texte: string): { nombre: string } => appeler('nombre', texte);
 export const numero = (texte: string): { numero: string } => appeler('numero', texte);
+export const gras = (texte: string): { gras: string } => appeler('gras', texte);
 export const texteDe = (phrase: Phrase): string => appeler('texteDe', phrase);
 
 // Numbers in words.

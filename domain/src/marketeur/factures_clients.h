@@ -1,0 +1,48 @@
+// The marketer's client invoices (`factures_clients`, their lines `lignes_facture_client`): an invoice
+// groups printed delivery notes of one client; the server numbers it in its own yearly sequence when
+// it accepts its creation, and a device never does. No amount is stored: it is the sum of its notes'.
+// Here: the number as every screen writes it, the amount, which notes can be invoiced, and the rules
+// of both tables.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "socle/json.h"
+#include "socle/lecteur.h"
+#include "socle/regle_table.h"
+
+namespace ambrelune::marketeur {
+
+// Prefix, "F", the year's last two digits, the rank on at least three digits, joined by "/":
+// ("KVR", 2026, 4) → "KVR/F/26/004"; NUMERO_A_VENIR without year or rank.
+std::string formaterNumeroFacture(std::string_view prefixe, std::optional<std::int64_t> annee,
+                                  std::optional<std::int64_t> rang);
+// The highest `numero` of year `annee` among `factures` (rows or {annee, numero}) plus one; 1 for none.
+std::int64_t numeroFactureSuivant(const Json& factures, std::int64_t annee);
+// The rank the server gives an invoice it accepts: over every invoice of that year, cancelled included.
+std::int64_t numeroFactureSuivant(const socle::Lecteur& lecteur, std::int64_t annee);
+
+// The sum of `montantFrancs` (litres × the sale price frozen on the note) over `bons`.
+std::int64_t montantDeLaFacture(const Json& bons);
+
+// Note id → the id of its current invoice: the invoice of one of its lines that is not cancelled.
+std::map<std::string, std::string, std::less<>> facturesDesBons(const Json& lignes, const Json& factures);
+// The notes printed, not cancelled and without current invoice, in the order given.
+Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::string, std::less<>>& factureDuBon);
+
+// The invoices as the account reads them (FactureDuClientEntree: `id`, `client_id`, `client_nom`,
+// `numero`, `annee`, `numeroComplet`, `datee_du`, `annule_le`, `annule_motif`, `cree_le`, `bons`), from
+// the invoice rows, their lines, the notes they name and the settings' prefix. Each note as an invoice
+// carries it (BonDeFacture: `id`, `numero`, `numeroComplet`, `date_bon`, `quantite_litres`,
+// `prix_vente`, `bon_commande_id`, `produit_id`, `station_nom`, `destination_nom`); a line whose note
+// is not among `bons` is left out.
+Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe);
+
+socle::ReponseRegle regleFactureClient(const socle::ArgumentsRegle& arguments);
+socle::ReponseRegle regleLigneFactureClient(const socle::ArgumentsRegle& arguments);
+
+}  // namespace ambrelune::marketeur
