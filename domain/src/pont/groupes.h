@@ -11,5 +11,6 @@ Groupe groupeDroits();
 Groupe groupeReferentiels();
 Groupe groupeMarketeur();
 Groupe groupeImpression();
+Groupe groupeClasseur();  // spreadsheets (socle/classeur/pont_classeur.cpp)
 
 }  // namespace ambrelune::pont

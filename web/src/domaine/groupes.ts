@@ -1,10 +1,11 @@
 // Every typed group of the facade, one per C++ export group: the names they export are exactly the
 // names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
+import * as classeur from './classeur';
 import * as droits from './droits';
 import * as impression from './impression';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as socle from './socle';
 
-export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression } as const;
+export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression, classeur } as const;

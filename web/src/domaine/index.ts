@@ -7,3 +7,6 @@ export * from './impression';
 export type * from './ecriture';
 export * from './droits';
 export * from './referentiels';
+export * from './classeur';
+export { ClasseurIllisible } from './classeurIllisible';
+export { TYPE_XLSX, telechargerClasseur } from './telechargerClasseur';
