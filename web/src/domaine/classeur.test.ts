@@ -41,7 +41,7 @@ describe('spreadsheets through the WebAssembly module', () => {
         ],
       },
     ]);
-    expect(await lireXlsx(octets.buffer.slice(octets.byteOffset, octets.byteOffset + octets.length))).toHaveLength(1);
+    expect(await lireXlsx(octets.buffer.slice(octets.byteOffset, octets.byteOffset + octets.length) as ArrayBuffer)).toHaveLength(1);
   });
 
   it('refuses a file that is not a workbook with ClasseurIllisible, a damaged stream with the other error', async () => {

@@ -17,13 +17,13 @@ export interface FeuilleLue {
 }
 
 export const crc32 = (octets: Uint8Array): number => appelerAvecOctets<number>('crc32', octets).valeur;
-export const enUtf8 = (texte: string): Uint8Array => appelerAvecOctets('enUtf8', null, texte).octets;
+export const enUtf8 = (texte: string): Uint8Array<ArrayBuffer> => appelerAvecOctets('enUtf8', null, texte).octets;
 /** A stored zip of named texts. */
-export const archiveZip = (fichiers: { nom: string; contenu: string }[]): Uint8Array =>
+export const archiveZip = (fichiers: { nom: string; contenu: string }[]): Uint8Array<ArrayBuffer> =>
   appelerAvecOctets('archiveZip', null, fichiers).octets;
 /** The column letters of a 0-based column: 0 gives A, 26 AA. */
 export const colonneDuClasseur = (rang: number): string => appeler('colonneDuClasseur', rang);
-export const classeurXlsx = (feuille: FeuilleDuClasseur): Uint8Array =>
+export const classeurXlsx = (feuille: FeuilleDuClasseur): Uint8Array<ArrayBuffer> =>
   appelerAvecOctets('classeurXlsx', null, feuille).octets;
 
 /**

@@ -59,7 +59,7 @@ export function appelerAvecOctets<T>(
   nom: string,
   octets: Uint8Array | null,
   ...args: unknown[]
-): { valeur: T; octets: Uint8Array } {
+): { valeur: T; octets: Uint8Array<ArrayBuffer> } {
   const m = charge();
   const taille = octets?.length ?? 0;
   const adresse = m._malloc(Math.max(taille, 1));

@@ -3,7 +3,7 @@
 export const TYPE_XLSX = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
 /** Offers the written workbook for download under `nomDuFichier`; the object address lives one second. */
-export function telechargerClasseur(octets: Uint8Array, nomDuFichier: string): void {
+export function telechargerClasseur(octets: Uint8Array<ArrayBuffer>, nomDuFichier: string): void {
   const adresse = URL.createObjectURL(new Blob([octets], { type: TYPE_XLSX }));
   const lien = document.createElement('a');
   lien.href = adresse;
