@@ -5,6 +5,7 @@ stream from a position taken before the kills misses no change.
 
 Usage: arrets_brutaux.py path/to/ambrelune-serveur [rounds]   (Debian's python3, standard library only)
 """
+import http.client
 import json
 import os
 import random
@@ -27,6 +28,7 @@ hasard = random.Random(40)
 dossier = tempfile.mkdtemp(dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
 donnees = os.path.join(dossier, "donnees")
 processus = None
+demarrages = []
 adresse = None
 
 
@@ -40,14 +42,16 @@ def demarrer():
     sortie = open(os.path.join(dossier, "sortie"), "w")
     processus = subprocess.Popen([SERVEUR, "--donnees", donnees, "--ecoute", "127.0.0.1:0"], stdout=sortie,
                                  stderr=subprocess.STDOUT)
-    for _ in range(400):
+    debut = time.monotonic()
+    for _ in range(2000):
         trouvee = re.search(r"http://127\.0\.0\.1:\d+", open(os.path.join(dossier, "sortie")).read())
         if trouvee:
             adresse = trouvee.group(0)
+            demarrages.append(time.monotonic() - debut)
             return
         if processus.poll() is not None:
             echec("le serveur s'est arrêté au démarrage")
-        time.sleep(0.02)
+        time.sleep(0.005)
     echec("le serveur n'a pas donné son adresse")
 
 
@@ -121,12 +125,12 @@ try:
                 self.suivant += 1
             return self.enAttente
 
-        def envoyer(self, jusqua):
-            while time.monotonic() < jusqua:
+        def envoyer(self, jusqua, seulementLAttente=False):
+            while time.monotonic() < jusqua and not (seulementLAttente and self.enAttente is None):
                 lotId, client, corps = self.lot()
                 try:
                     reponse = appeler("POST", "/api/sync/remontee", corps, self.jeton, delai=2)
-                except (urllib.error.URLError, ConnectionError, TimeoutError, OSError):
+                except (urllib.error.URLError, http.client.HTTPException, OSError):
                     self.sansReponse.add(lotId)
                     return
                 if reponse["resultats"] != [{"accepte": True}]:
@@ -150,7 +154,7 @@ try:
     # The last lots, sent again once the server is back.
     demarrer()
     for p in appareils:
-        p.envoyer(time.monotonic() + 5) if p.enAttente else None
+        p.envoyer(time.monotonic() + 5, seulementLAttente=True)
         if p.enAttente:
             echec("un lot sans réponse après la dernière reprise")
 
@@ -174,7 +178,7 @@ try:
     tuer()
     sansReponse = sum(len(p.sansReponse) for p in appareils)
     print(f"arrêts brutaux du serveur : {TOURS} tours, {ecrits} lots écrits, {sansReponse} restés sans réponse "
-          f"puis renvoyés, 0 perdu, 0 en double")
+          f"puis renvoyés, 0 perdu, 0 en double ; démarrage médian {sorted(demarrages)[len(demarrages) // 2] * 1000:.0f} ms")
 finally:
     if processus and processus.poll() is None:
         tuer()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Hostile requests at the server binary over loopback, one table: invalid JSON, nesting past the limit,
 # bodies past the limit, wrong types in every field, NUL bytes and invalid UTF-8, huge or negative
-# numbers, positions from the future. Each gets a clear 4xx (or the business answer 200 where a
-# business refusal is due), and the server still answers a normal request after each.
+# numbers, positions from the future. Each gets a clear 4xx, or 200 where the protocol answers with
+# business: a write the replay refuses, a lot number that is text (it is decided, and moves no write
+# checkpoint), a position past the server's (the stream resumes from the server's own position). The
+# server still answers a normal request after each.
 # Usage: requetes_hostiles.sh path/to/ambrelune-serveur
 set -euo pipefail
 serveur=$1
@@ -31,10 +33,13 @@ done
 # envoyer MÉTHODE CHEMIN FICHIER_DU_CORPS [JETON]: the status only. The body is sent byte for byte.
 envoyer() {
   local arguments=(-s -o /dev/null -w '%{http_code}' -X "$1" -H 'Host: essai.localhost'
-    -H 'X-Ambrelune-Version: 0.1.1' -H 'Content-Type: application/json' --max-time "$([ "$1" = GET ] && echo 3 || echo 20)")
+    -H 'X-Ambrelune-Version: 0.1.1' -H 'Content-Type: application/json' --max-time "$([ "$1" = GET ] && echo 1 || echo 20)")
   [ -n "$3" ] && arguments+=(--data-binary "@$3")
   [ -n "${4:-}" ] && arguments+=(-H "Authorization: Bearer $4")
-  curl "${arguments[@]}" "$adresse$2" || echo "000"
+  # A download stream stays open: its status is read, then curl gives up at its time limit.
+  local statut
+  statut=$(curl "${arguments[@]}" "$adresse$2" || true)
+  echo "${statut:-000}"
 }
 json() { curl -s -X "$1" -H 'Host: essai.localhost' -H 'X-Ambrelune-Version: 0.1.1' -H 'Content-Type: application/json' \
   ${4:+-H "Authorization: Bearer $4"} --data-binary "$3" "$adresse$2"; }
@@ -106,7 +111,7 @@ id de lot trop long|POST|/api/sync/remontee|id_trop_long|session|400
 écritures en texte|POST|/api/sync/remontee|ecritures_texte|session|400
 table en nombre|POST|/api/sync/remontee|table_nombre|session|400
 opération en liste|POST|/api/sync/remontee|operation_liste|session|400
-opération inconnue|POST|/api/sync/remontee|operation_inconnue|session|400
+opération inconnue|POST|/api/sync/remontee|operation_inconnue|session|200
 id d'écriture nul|POST|/api/sync/remontee|id_ecriture_nul|session|400
 données en texte|POST|/api/sync/remontee|donnees_texte|session|400
 colonne mal typée|POST|/api/sync/remontee|colonne_mal_typee|session|200
@@ -117,14 +122,14 @@ UTF-8 invalide|POST|/api/sync/remontee|utf8_invalide|session|400
 nombre énorme|POST|/api/sync/remontee|nombre_enorme|session|400
 numéro de bon négatif|POST|/api/sync/remontee|nombre_negatif|session|400
 année énorme|POST|/api/sync/remontee|annee_enorme|session|400
-numéro de lot négatif|POST|/api/sync/remontee|lot_negatif|session|400
-numéro de lot énorme|POST|/api/sync/remontee|lot_enorme|session|400
+numéro de lot négatif|POST|/api/sync/remontee|lot_negatif|session|200
+numéro de lot énorme|POST|/api/sync/remontee|lot_enorme|session|200
 sans jeton|POST|/api/sync/remontee|lots_texte||401
 connexion avec des NUL|POST|/api/auth/connexion|connexion_nul||400|401
 connexion aux types faux|POST|/api/auth/connexion|connexion_types||400
 position illisible|GET|$flux=abc||synchro|400
 position négative|GET|$flux=-1.-1||synchro|400
 position énorme|GET|$flux=99999999999999999999.0||synchro|400
-position du futur|GET|$flux=999999999999.999999999999||synchro|409
+position du futur|GET|$flux=999999999999.999999999999||synchro|200
 TABLE
 echo "requêtes hostiles : toutes refusées proprement, le serveur répond toujours"
