@@ -72,8 +72,8 @@ FUZZ := build/fuzz
 DUREE ?= 60
 test: fuzz-cibles
 fuzz-cibles: install
-	@[ -f $(FUZZ)/CMakeCache.txt ] || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAMBRELUNE_FUZZ=ON
+	@[ -f $(FUZZ)/CMakeCache.txt ] || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DAMBRELUNE_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS="-O1" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only"
 	cmake --build $(FUZZ) -j $(JOBS) --target cibles_de_fuzzing
 
 fuzz: fuzz-cibles
