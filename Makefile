@@ -45,6 +45,7 @@ test: native web-essais
 	cd $(NATIVE) && ctest --output-on-failure -j $(JOBS)
 	cd web && npx vitest run
 	cd web && npx vitest run --config vitest.navigateur.config.ts
+	cd $(FUZZ) && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 bench: native web-essais
 	@for b in $(NATIVE)/bench/*; do echo "== $$b"; "$$b"; done
@@ -62,3 +63,22 @@ host: native
 
 clean:
 	rm -rf build web/dist
+
+# Fuzzing: libFuzzer targets over the readers of outside bytes, in a clang tree of their own. `make test`
+# runs each briefly on its seed corpus (fuzz/corpus/); `make fuzz DUREE=600` runs each for DUREE seconds,
+# keeping what it finds under build/fuzz/fuzz/trouves/, and prints its coverage.
+.PHONY: fuzz fuzz-cibles
+FUZZ := build/fuzz
+DUREE ?= 60
+test: fuzz-cibles
+fuzz-cibles: install
+	@[ -f $(FUZZ)/CMakeCache.txt ] || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DAMBRELUNE_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS="-O1" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only"
+	cmake --build $(FUZZ) -j $(JOBS) --target cibles_de_fuzzing
+
+fuzz: fuzz-cibles
+	@for cible in fuzz/corpus/*/; do nom=$$(basename $$cible); mkdir -p $(FUZZ)/fuzz/trouves/$$nom; \
+	  echo "== $$nom, $(DUREE) s"; \
+	  $(FUZZ)/fuzz/fuzz_$$nom -max_total_time=$(DUREE) -rss_limit_mb=2048 -print_final_stats=1 \
+	    $(FUZZ)/fuzz/trouves/$$nom $$cible 2>&1 | grep -E "DONE|ERROR|stat::number_of_executed_units" | tail -3; \
+	done

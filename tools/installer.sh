@@ -14,6 +14,10 @@ PAQUETS=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsodium-dev libcpp-httplib-dev minisign xvfb
   curl jq sqlite3
 )
+# The spreadsheet tests: an independent reader and writer of .xlsx, and zlib for deflated streams.
+PAQUETS+=(python3-openpyxl zlib1g-dev)
+# Fuzzing: clang's libFuzzer with its sanitizers.
+PAQUETS+=(clang-14 libfuzzer-14-dev)
 
 manquants=()
 for paquet in "${PAQUETS[@]}"; do

@@ -10,29 +10,43 @@ namespace {
 
 Json erreur(std::string message) { return Json{{"ok", false}, {"erreur", std::move(message)}}; }
 
-Json appelerDans(const Registre& registre, std::string_view nom, const Json& arguments) {
+Json appelerDans(const Registre& registre, std::string_view nom, const Json& arguments, Octets& octets) {
   try {
     const Fonction* fonction = registre.trouver(nom);
-    if (fonction == nullptr) return erreur("fonction inconnue : " + std::string(nom));
+    const FonctionAOctets* aOctets = fonction == nullptr ? registre.trouverAOctets(nom) : nullptr;
+    if (fonction == nullptr && aOctets == nullptr) return erreur("fonction inconnue : " + std::string(nom));
     if (!arguments.is_array()) return erreur("les arguments de " + std::string(nom) + " forment une liste");
-    return Json{{"ok", true}, {"valeur", (*fonction)(arguments)}};
+    return Json{{"ok", true}, {"valeur", fonction != nullptr ? (*fonction)(arguments) : (*aOctets)(arguments, octets)}};
   } catch (const std::exception& e) {
     return erreur(std::string(nom) + " : " + e.what());
   }
 }
 
-}  // namespace
-
-Json appeler(std::string_view nom, const Json& arguments) { return appelerDans(registre(), nom, arguments); }
-
-std::string appelerEnTexte(const Registre& registre, std::string_view nom, std::string_view argumentsEnJson) {
+std::string appelerAvecTexte(const Registre& registre, std::string_view nom, std::string_view argumentsEnJson,
+                             Octets& octets) {
   Json arguments = Json::parse(argumentsEnJson, nullptr, false);
   if (arguments.is_discarded()) return enTexte(erreur("arguments illisibles : JSON attendu"));
-  return enTexte(appelerDans(registre, nom, arguments));
+  return enTexte(appelerDans(registre, nom, arguments, octets));
+}
+
+}  // namespace
+
+Json appeler(std::string_view nom, const Json& arguments) {
+  Octets aucun;
+  return appelerDans(registre(), nom, arguments, aucun);
+}
+
+std::string appelerEnTexte(const Registre& registre, std::string_view nom, std::string_view argumentsEnJson) {
+  Octets aucun;
+  return appelerAvecTexte(registre, nom, argumentsEnJson, aucun);
 }
 
 std::string appelerEnTexte(std::string_view nom, std::string_view argumentsEnJson) {
   return appelerEnTexte(registre(), nom, argumentsEnJson);
+}
+
+std::string appelerAvecOctets(std::string_view nom, std::string_view argumentsEnJson, Octets& octets) {
+  return appelerAvecTexte(registre(), nom, argumentsEnJson, octets);
 }
 
 std::string enTexte(const Json& reponse) {

@@ -17,6 +17,10 @@ std::string appelerEnTexte(std::string_view nom, std::string_view argumentsEnJso
 // The same, through another registry than the domain's (the worker's database module has its own).
 std::string appelerEnTexte(const Registre& registre, std::string_view nom, std::string_view argumentsEnJson);
 
+// The same, with bytes handed in and perhaps back (see Octets in registre.h). A function that takes no
+// bytes ignores them; called without bytes, one that takes bytes reads none.
+std::string appelerAvecOctets(std::string_view nom, std::string_view argumentsEnJson, Octets& octets);
+
 // The answer as one line of text; invalid UTF-8 inside strings is replaced, never thrown.
 std::string enTexte(const Json& reponse);
 

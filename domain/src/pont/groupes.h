@@ -11,6 +11,7 @@ Groupe groupeDroits();
 Groupe groupeReferentiels();
 Groupe groupeMarketeur();
 Groupe groupeImpression();
+Groupe groupeClasseur();  // spreadsheets (socle/classeur/pont_classeur.cpp)
 
 // The haulier.
 Groupe groupeTransport();

@@ -8,6 +8,11 @@ declare module '@modules/ambrelune.js' {
     UTF8ToString(adresse: number): string;
     stringToUTF8(texte: string, adresse: number, taille: number): void;
     lengthBytesUTF8(texte: string): number;
+    // Calls with a file's bytes (see wasm/page.cpp).
+    _ambrelune_appeler_octets(nom: number, args: number, octets: number, taille: number): number;
+    _ambrelune_octets_rendus(): number;
+    _ambrelune_taille_rendue(): number;
+    HEAPU8: Uint8Array;
   }
   export default function creerModuleAmbrelune(options: {
     wasmBinary: Uint8Array;

@@ -1,6 +1,7 @@
 // Every typed group of the facade, one per C++ export group: the names they export are exactly the
 // names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
+import * as classeur from './classeur';
 import * as droits from './droits';
 import * as impression from './impression';
 import * as marketeur from './marketeur';
@@ -8,4 +9,4 @@ import * as referentiels from './referentiels';
 import * as socle from './socle';
 import * as transport from './transport';
 
-export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression, transport } as const;
+export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression, classeur, transport } as const;

@@ -7,5 +7,8 @@ export * from './impression';
 export type * from './ecriture';
 export * from './droits';
 export * from './referentiels';
+export * from './classeur';
+export { ClasseurIllisible } from './classeurIllisible';
+export { TYPE_XLSX, telechargerClasseur } from './telechargerClasseur';
 // the haulier
 export * from './transport';

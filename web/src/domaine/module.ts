@@ -50,3 +50,32 @@ export function nomsEnregistres(): string[] {
   const m = charge();
   return JSON.parse(m.UTF8ToString(m._ambrelune_noms())) as string[];
 }
+
+/**
+ * A call of a registered function that takes a file's bytes or gives one back: the bytes cross as
+ * bytes, copied into the module's memory and out of it, never as JSON lists of numbers.
+ */
+export function appelerAvecOctets<T>(
+  nom: string,
+  octets: Uint8Array | null,
+  ...args: unknown[]
+): { valeur: T; octets: Uint8Array<ArrayBuffer> } {
+  const m = charge();
+  const taille = octets?.length ?? 0;
+  const adresse = m._malloc(Math.max(taille, 1));
+  try {
+    if (octets) m.HEAPU8.set(octets, adresse);
+    const reponse = appelerParNom(
+      m,
+      (pNom, pArgs) => m._ambrelune_appeler_octets(pNom, pArgs, adresse, taille),
+      nom,
+      args,
+    );
+    if (!reponse.ok) throw new ErreurDuDomaine(reponse.erreur);
+    const debut = m._ambrelune_octets_rendus();
+    const rendus = m.HEAPU8.slice(debut, debut + m._ambrelune_taille_rendue());
+    return { valeur: reponse.valeur as T, octets: rendus };
+  } finally {
+    m._free(adresse);
+  }
+}
