@@ -1,5 +1,5 @@
 // How figures and codes are set: a number in tabular figures that never breaks, a code in the monospace face,
-// and a domain sentence whose pieces take those looks.
+// and a domain sentence whose pieces take those looks (a bold piece is set in bold).
 import type { ReactNode } from 'react';
 import type { Phrase as PhraseDuDomaine } from '../domaine';
 
@@ -19,6 +19,8 @@ export function Phrase({ de }: { de: PhraseDuDomaine }) {
           morceau
         ) : 'nombre' in morceau ? (
           <N key={rang}>{morceau.nombre}</N>
+        ) : 'gras' in morceau ? (
+          <strong key={rang}>{morceau.gras}</strong>
         ) : (
           <Mono key={rang}>{morceau.numero}</Mono>
         ),
