@@ -1,10 +1,11 @@
-// The application until the start-up's own guard and route tables take over: the entry screens over the
-// session provider, a thin guard that shows the screen of the current phase, and the open application's
-// placeholder.
+// The application until the start-up's own guard and route tables take over: the design showcase, open to
+// all outside the session; the entry screens over the session provider, a thin guard that shows the screen
+// of the current phase, and the open application's placeholder.
 import { createBrowserRouter, Navigate, Outlet, RouterProvider } from 'react-router';
 import { VERSION } from './domaine';
 import { FournisseurSession, useSession } from './socle/session';
 import { ChoisirCode, ChoisirMotDePasse, Connexion, MotDePasseOublie, Verrou } from './socle/entree';
+import { Vitrine } from './vitrine';
 
 function AvecLaSession() {
   return (
@@ -36,6 +37,7 @@ function Garde() {
 }
 
 const routeur = createBrowserRouter([
+  { path: '/design', element: <Vitrine /> },
   {
     element: <AvecLaSession />,
     children: [
