@@ -2,14 +2,11 @@
 // code inside the desktop host (its bridge object put on the page), the login and its checks, the
 // subtitle of a single-module company, the first sign-in with a temporary password through the choice of a
 // device code, the lock, and the lock-delay section of the settings.
-import { mkdirSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import type { Page, Request } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { demarrerLeServeur, MOT_DE_PASSE, type ServeurDEssai, TELEPHONE } from './serveur';
 
-const CAPTURES = fileURLToPath(new URL('../../build/captures/', import.meta.url));
 const NOUVEAU_MOT_DE_PASSE = 'definitif-1';
 const CODE = '1234';
 const ILLISIBLE = "Le code de la société s'écrit en lettres, en chiffres et en tirets, comme sur la fiche de mise en service.";
@@ -28,14 +25,6 @@ afterAll(async () => {
   await serveur?.fermer();
 });
 
-async function capturer(page: Page, nom: string): Promise<void> {
-  mkdirSync(CAPTURES, { recursive: true });
-  for (const [largeur, hauteur] of [[1366, 768], [390, 844]] as const) {
-    await page.setViewportSize({ width: largeur, height: hauteur });
-    await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
-  }
-  await page.setViewportSize({ width: 1366, height: 768 });
-}
 
 /** The API requests the page sends from now on. */
 function requetesDe(page: Page): Request[] {
@@ -70,12 +59,12 @@ describe('the company code, inside the host', () => {
     expect(await sousTitre(page)).toBe('Première ouverture sur ce poste');
     for (const code of ['-abc', 'abc-', 'a'.repeat(64)]) {
       await taper(code);
-      await expect.poll(() => page.getByRole('alert').textContent(), code).toBe(ILLISIBLE);
+      await expect.poll(() => page.getByRole('alert').textContent(), { message: code }).toBe(ILLISIBLE);
     }
     await taper('  ');
     await expect.poll(() => page.getByRole('alert').textContent()).toBe('Tapez le code de votre société.');
     await page.getByLabel('Code de la société').fill('k');
-    await expect.poll(() => page.getByRole('alert').count(), 'typing clears the error').toBe(0);
+    await expect.poll(() => page.getByRole('alert').count(), { message: 'typing clears the error' }).toBe(0);
     expect(requetes).toEqual([]);
     await capturer(page, 'entree-code-de-societe');
   });
@@ -96,7 +85,7 @@ describe('the company code, inside the host', () => {
     expect(requetes[0]!.url()).toBe(`${serveur.surLocalhost('keroval-carburants')}/api/auth/abonne`);
     expect(await page.getByRole('status').textContent()).toBe('Société trouvée : Keroval, marketeur et transport');
     expect(await page.evaluate(() => localStorage.getItem('am.societe'))).toBe('keroval-carburants');
-    await expect.poll(() => sousTitre(page), 'the kept company, once announced').toBe('Keroval');
+    await expect.poll(() => sousTitre(page), { message: 'the kept company, once announced' }).toBe('Keroval');
     await capturer(page, 'entree-societe-trouvee');
 
     await page.getByRole('button', { name: 'Changer de société' }).click();
@@ -168,7 +157,7 @@ describe('the login, the temporary password, the device code and the lock', () =
     await page.getByLabel('Le code, encore une fois').fill('1243');
     await page.getByRole('button', { name: 'Garder ce code' }).click();
     const ligne = page.locator('.f', { has: page.getByLabel('Le code, encore une fois') }).getByRole('alert');
-    await expect.poll(() => ligne.textContent(), 'under the second field').toBe('Les deux codes ne sont pas les mêmes.');
+    await expect.poll(() => ligne.textContent(), { message: 'under the second field' }).toBe('Les deux codes ne sont pas les mêmes.');
     await capturer(page, 'entree-code');
     await page.getByLabel('Le code, encore une fois').fill(CODE);
     await page.getByRole('button', { name: 'Garder ce code' }).click();
@@ -206,7 +195,7 @@ describe('the login, the temporary password, the device code and the lock', () =
 
     const choix = page.getByLabel('Verrouiller après');
     const enregistrer = page.getByRole('button', { name: 'Enregistrer' });
-    await expect.poll(() => choix.inputValue(), 'the stored delay, 10 when unset').toBe('10');
+    await expect.poll(() => choix.inputValue(), { message: 'the stored delay, 10 when unset' }).toBe('10');
     expect(await enregistrer.isDisabled(), 'unchanged').toBe(true);
     expect(await page.getByText('Après ce temps sans rien faire, Ambrelune se verrouille sur tous les appareils de Essai Carburants').count()).toBe(1);
     await choix.selectOption({ label: '15 minutes' });
