@@ -214,6 +214,7 @@ export function Vitrine() {
       </Carte>
 
       <Carte titre={'Tableau'}>
+        <div className="vitrine-tableau">
         <table>
           <thead>
             <tr>
@@ -243,6 +244,7 @@ export function Vitrine() {
             ))}
           </tbody>
         </table>
+        </div>
       </Carte>
 
       <Carte titre={'Icônes'} sousTitre={'{n} icônes au trait, relevées dans les maquettes'.replace('{n}', String(ICONES_DES_MAQUETTES.length))}>
