@@ -75,32 +75,32 @@ export function ChoixDeLaVitrine() {
   const laDestination = destination === null ? null : parId(DESTINATIONS, destination);
 
   return (
-    <Carte titre={'Choisir dans une longue liste'} sousTitre={'SelectRecherche : on tape, la liste se réduit, sans égard aux accents ni aux majuscules'}>
+    <Carte titre="Choisir dans une longue liste" sousTitre="SelectRecherche : on tape, la liste se réduit, sans égard aux accents ni aux majuscules">
       <div className="vitrine-grille">
         <Choix
           id="vitrine-client"
-          libelle={'Client'}
+          libelle="Client"
           aide={leClient && remplirLeModele('{genre} · prix convenu {prix}', { genre: leClient.genre, prix: formaterParLitre(leClient.prix) })}
         >
-          <SelectRecherche id="vitrine-client" options={options.clients} valeur={client} onChange={poserClient} placeholder={'Choisir le client'} vide={'Aucun client ne correspond.'} aria-describedby="vitrine-client-aide" />
+          <SelectRecherche id="vitrine-client" options={options.clients} valeur={client} onChange={poserClient} placeholder="Choisir le client" vide="Aucun client ne correspond." aria-describedby="vitrine-client-aide" />
         </Choix>
         <Choix
           id="vitrine-destination"
-          libelle={'Destination'}
+          libelle="Destination"
           aide={laDestination && remplirLeModele('{dépôt} · tarif {tarif}', { dépôt: parId(DEPOTS, laDestination.depot).nom, tarif: formaterParLitre(laDestination.tarif) })}
         >
-          <SelectRecherche id="vitrine-destination" options={options.destinations} valeur={destination} onChange={poserDestination} placeholder={'Choisir la destination'} vide={'Aucune destination ne correspond.'} aria-describedby="vitrine-destination-aide" />
+          <SelectRecherche id="vitrine-destination" options={options.destinations} valeur={destination} onChange={poserDestination} placeholder="Choisir la destination" vide="Aucune destination ne correspond." aria-describedby="vitrine-destination-aide" />
         </Choix>
         <Choix
           id="vitrine-transporteur"
-          libelle={'Transporteur'}
+          libelle="Transporteur"
           aide={transporteur && modalitesDu(parId(TRANSPORTEURS, transporteur))}
           erreur={transporteur === null ? 'Choisissez le transporteur.' : undefined}
         >
-          <SelectRecherche id="vitrine-transporteur" options={options.transporteurs} valeur={transporteur} onChange={poserTransporteur} placeholder={'Choisir le transporteur'} invalide={transporteur === null} aria-describedby="vitrine-transporteur-aide" />
+          <SelectRecherche id="vitrine-transporteur" options={options.transporteurs} valeur={transporteur} onChange={poserTransporteur} placeholder="Choisir le transporteur" invalide={transporteur === null} aria-describedby="vitrine-transporteur-aide" />
         </Choix>
-        <Choix id="vitrine-bon" libelle={'Bon de commande'} aide={bon === null ? 'Tapez le numéro ou le nom du client.' : remplirLeModele('Bon de commande {numéro}', { numéro: bon })}>
-          <SelectRecherche id="vitrine-bon" options={options.bons} valeur={bon} onChange={poserBon} placeholder={'Numéro ou client'} vide={'Aucun bon de commande ne correspond.'} mono aria-describedby="vitrine-bon-aide" />
+        <Choix id="vitrine-bon" libelle="Bon de commande" aide={bon === null ? 'Tapez le numéro ou le nom du client.' : remplirLeModele('Bon de commande {numéro}', { numéro: bon })}>
+          <SelectRecherche id="vitrine-bon" options={options.bons} valeur={bon} onChange={poserBon} placeholder="Numéro ou client" vide="Aucun bon de commande ne correspond." mono aria-describedby="vitrine-bon-aide" />
         </Choix>
       </div>
     </Carte>
@@ -142,18 +142,18 @@ export function SuggestionsDeLaVitrine() {
   };
 
   return (
-    <Carte titre={'Saisir librement, avec des suggestions'} sousTitre={'ChampSuggestions : tout texte est accepté, la liste propose ce qui est déjà connu'}>
+    <Carte titre="Saisir librement, avec des suggestions" sousTitre="ChampSuggestions : tout texte est accepté, la liste propose ce qui est déjà connu">
       <div className="vitrine-grille">
-        <Choix id="vitrine-chauffeur" libelle={'Chauffeur'} aide={'Un chauffeur de la liste remplit son téléphone et son permis.'}>
+        <Choix id="vitrine-chauffeur" libelle="Chauffeur" aide="Un chauffeur de la liste remplit son téléphone et son permis.">
           <ChampSuggestions id="vitrine-chauffeur" valeur={chauffeur} onChange={poserChauffeur} suggestions={suggestions.chauffeurs} onChoisir={prendreLeChauffeur} aria-describedby="vitrine-chauffeur-aide" />
         </Choix>
-        <Choix id="vitrine-telephone" libelle={'Téléphone du chauffeur'}>
+        <Choix id="vitrine-telephone" libelle="Téléphone du chauffeur">
           <ChampSuggestions id="vitrine-telephone" valeur={telephone} onChange={poserTelephone} suggestions={suggestions.telephones} inputMode="tel" classe="n" />
         </Choix>
-        <Choix id="vitrine-permis" libelle={'Permis du chauffeur'}>
+        <Choix id="vitrine-permis" libelle="Permis du chauffeur">
           <ChampSuggestions id="vitrine-permis" valeur={permis} onChange={poserPermis} suggestions={suggestions.permis} mono />
         </Choix>
-        <Choix id="vitrine-plaque" libelle={'Immatriculation'} aide={plaque === '' ? 'Tout texte est accepté.' : remplirLeModele('Saisi : {texte}', { texte: plaque })}>
+        <Choix id="vitrine-plaque" libelle="Immatriculation" aide={plaque === '' ? 'Tout texte est accepté.' : remplirLeModele('Saisi : {texte}', { texte: plaque })}>
           <ChampSuggestions id="vitrine-plaque" valeur={plaque} onChange={poserPlaque} suggestions={suggestions.plaques} mono aria-describedby="vitrine-plaque-aide" />
         </Choix>
       </div>

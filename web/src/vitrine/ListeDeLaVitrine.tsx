@@ -73,24 +73,24 @@ export function ListeDeLaVitrine() {
   const groupes = groupe === null ? [{ cle: '', libelle: '', lignes: bons }] : grouper(bons, ...CLE_ET_LIBELLE[groupe]);
 
   return (
-    <Carte titre={'Une liste : filtrer, choisir la période, grouper'} sousTitre={'MenuFiltre (une recherche au-delà de six choix), ChoixPeriode, Groupement'}>
+    <Carte titre="Une liste : filtrer, choisir la période, grouper" sousTitre="MenuFiltre (une recherche au-delà de six choix), ChoixPeriode, Groupement">
       <div className="vitrine-barre">
-        <MenuFiltre libelle={'Client'} tous={'Tous les clients'} choix={CHOIX_CLIENTS} valeur={client} onChoisir={poserClient} />
+        <MenuFiltre libelle="Client" tous="Tous les clients" choix={CHOIX_CLIENTS} valeur={client} onChoisir={poserClient} />
         <MenuFiltre
-          libelle={'Destination'}
-          tous={'Toutes les destinations'}
+          libelle="Destination"
+          tous="Toutes les destinations"
           choix={CHOIX_DESTINATIONS}
           valeur={destination}
           onChoisir={poserDestination}
-          indice={'Nom de la destination'}
-          vide={'Aucune destination ne correspond.'}
+          indice="Nom de la destination"
+          vide="Aucune destination ne correspond."
         />
-        <MenuFiltre libelle={'Transporteur'} tous={'Tous les transporteurs'} choix={CHOIX_TRANSPORTEURS} valeur={transporteur} onChoisir={poserTransporteur} />
+        <MenuFiltre libelle="Transporteur" tous="Tous les transporteurs" choix={CHOIX_TRANSPORTEURS} valeur={transporteur} onChoisir={poserTransporteur} />
         <span className="vitrine-pousse" />
         <ChoixPeriode valeur={periode} onChange={poserPeriode} droite />
         <Groupement choix={GROUPES} valeur={groupe} onChange={poserGroupe} droite />
         <MenuFiltre
-          libelle={"Le plus récent d'abord"}
+          libelle="Le plus récent d'abord"
           icone="tri"
           choix={ORDRES}
           valeur={ordre}
@@ -101,7 +101,7 @@ export function ListeDeLaVitrine() {
         />
       </div>
       <div className="vitrine-tableau">
-        <table aria-label={'Bons de commande de la démonstration'}>
+        <table aria-label="Bons de commande de la démonstration">
           <thead>
             <tr>
               <th>{'N°'}</th>

@@ -46,7 +46,7 @@ export function Vitrine() {
         </div>
       </header>
 
-      <Carte titre={'Couleurs'} sousTitre={"jetons.css : aucune couleur n'est écrite en dur dans un écran"}>
+      <Carte titre="Couleurs" sousTitre="jetons.css : aucune couleur n'est écrite en dur dans un écran">
         <div className="vitrine-couleurs">
           {COULEURS.map(([groupe, jetons]) => (
             <div key={groupe}>
@@ -62,7 +62,7 @@ export function Vitrine() {
         </div>
       </Carte>
 
-      <Carte titre={'Écriture'} sousTitre={'Inter pour le texte, Geist Mono pour les numéros ; polices embarquées, rien chez un tiers'}>
+      <Carte titre="Écriture" sousTitre="Inter pour le texte, Geist Mono pour les numéros ; polices embarquées, rien chez un tiers">
         <div className="vitrine-tailles">
           {TAILLES.map((taille) => (
             <div key={taille}>
@@ -87,7 +87,7 @@ export function Vitrine() {
         </p>
       </Carte>
 
-      <Carte titre={'Boutons'} sousTitre={'Un seul bouton principal par écran'}>
+      <Carte titre="Boutons" sousTitre="Un seul bouton principal par écran">
         <div className="vitrine-rangee">
           <button type="button" className="btn p">
             <Icone nom="plus" />
@@ -108,7 +108,7 @@ export function Vitrine() {
         </div>
       </Carte>
 
-      <Carte titre={'États'} sousTitre={'Jamais la couleur seule : toujours un mot, souvent une icône'}>
+      <Carte titre="États" sousTitre="Jamais la couleur seule : toujours un mot, souvent une icône">
         <div className="vitrine-rangee">
           <Pastille ton="ok" icone="coche">{'Couvert'}</Pastille>
           <Pastille ton="pe" icone="camion-route">{'Chargé, en route'}</Pastille>
@@ -134,7 +134,7 @@ export function Vitrine() {
         </div>
       </Carte>
 
-      <Carte titre={'Saisie'} sousTitre={"Le libellé au-dessus, l'aide ou l'erreur en dessous, dans les mots du métier"}>
+      <Carte titre="Saisie" sousTitre="Le libellé au-dessus, l'aide ou l'erreur en dessous, dans les mots du métier">
         <div className="vitrine-grille">
           <div className="f">
             <label htmlFor="vitrine-date">{'Date du bon de livraison'}</label>
@@ -142,20 +142,20 @@ export function Vitrine() {
           </div>
           <div className="f">
             <label htmlFor="vitrine-immatriculation">{'Immatriculation'}</label>
-            <input id="vitrine-immatriculation" className="fi m" defaultValue={'RC 2290 AC'} />
+            <input id="vitrine-immatriculation" className="fi m" defaultValue="RC 2290 AC" />
             <div className="help">{'Reprise du bon de commande'}</div>
           </div>
           <div className="f">
             <label htmlFor="vitrine-quantite">{'Quantité'}</label>
             <div className="u">
-              <input id="vitrine-quantite" className="fi num err" inputMode="numeric" defaultValue={'0'} aria-invalid />
+              <input id="vitrine-quantite" className="fi num err" inputMode="numeric" defaultValue="0" aria-invalid />
               <span>L</span>
             </div>
             <div className="help er">{'La quantité doit être plus grande que zéro.'}</div>
           </div>
           <div className="f">
             <label htmlFor="vitrine-regime">{'Régime douanier'}</label>
-            <input id="vitrine-regime" className="fi" defaultValue={'Réseau'} disabled />
+            <input id="vitrine-regime" className="fi" defaultValue="Réseau" disabled />
             <div className="help">{"Seul régime pour l'instant"}</div>
           </div>
           <label className="chk">
@@ -173,7 +173,7 @@ export function Vitrine() {
       <SuggestionsDeLaVitrine />
       <ListeDeLaVitrine />
 
-      <Carte titre={'Cartes et chiffres'}>
+      <Carte titre="Cartes et chiffres">
         <div className="vitrine-grille">
           <div className="card kpi">
             <div className="lbl">{'Essence disponible'}</div>
@@ -194,8 +194,8 @@ export function Vitrine() {
         </div>
       </Carte>
 
-      <Carte titre={'Étapes'}>
-        <ol className="stp" aria-label={'Étapes du bon de livraison'}>
+      <Carte titre="Étapes">
+        <ol className="stp" aria-label="Étapes du bon de livraison">
           <li className="fait">
             <span className="cle">
               <Icone nom="coche" />
@@ -213,7 +213,7 @@ export function Vitrine() {
         </ol>
       </Carte>
 
-      <Carte titre={'Tableau'}>
+      <Carte titre="Tableau">
         <div className="vitrine-tableau">
         <table>
           <thead>
@@ -247,7 +247,7 @@ export function Vitrine() {
         </div>
       </Carte>
 
-      <Carte titre={'Icônes'} sousTitre={'{n} icônes au trait, relevées dans les maquettes'.replace('{n}', String(ICONES_DES_MAQUETTES.length))}>
+      <Carte titre="Icônes" sousTitre={'{n} icônes au trait, relevées dans les maquettes'.replace('{n}', String(ICONES_DES_MAQUETTES.length))}>
         <ul className="vitrine-icones">
           {ICONES_DES_MAQUETTES.map((nom) => (
             <li key={nom}>

@@ -59,3 +59,8 @@ export function ChampCode({ surSaisie, ...champ }: Omit<ProprietesChamp, 'classe
     />
   );
 }
+
+/** A password, hidden; `nouveau` for one being chosen, so that the browser can propose to keep it. */
+export function ChampMotDePasse({ nouveau = false, ...champ }: ProprietesChamp & { nouveau?: boolean }) {
+  return <Champ {...champ} type="password" autoComplete={nouveau ? 'new-password' : 'current-password'} />;
+}

@@ -7,7 +7,7 @@ import { ErreurServeur, SansReseau } from '../appels';
 import { useEnregistrement } from '../formulaires';
 import { useSession, useSessionOuverte } from '../session';
 import { CadreEntree } from './CadreEntree';
-import { Champ } from './Champ';
+import { ChampMotDePasse } from './Champ';
 
 const SANS_RESEAU = 'Il faut le réseau pour changer le mot de passe.';
 
@@ -45,13 +45,11 @@ export function ChoisirMotDePasse() {
 
   return (
     <CadreEntree sousTitre={abonne.nom}>
-      <TitreEcran titre={'Choisissez votre mot de passe'} introduction={'Votre mot de passe est provisoire : changez-le avant de commencer.'} />
+      <TitreEcran titre="Choisissez votre mot de passe" introduction="Votre mot de passe est provisoire : changez-le avant de commencer." />
       <form onSubmit={garder} noValidate>
         {!provisoireConnu && (
-          <Champ
-            libelle={'Mot de passe provisoire'}
-            type="password"
-            autoComplete="current-password"
+          <ChampMotDePasse
+            libelle="Mot de passe provisoire"
             valeur={provisoire}
             surSaisie={poserProvisoire}
             readOnly={enCours}
@@ -59,20 +57,18 @@ export function ChoisirMotDePasse() {
             erreur={erreurs.actuel}
           />
         )}
-        <Champ
-          libelle={'Nouveau mot de passe'}
-          type="password"
-          autoComplete="new-password"
+        <ChampMotDePasse
+          libelle="Nouveau mot de passe"
+          nouveau
           valeur={nouveau}
           surSaisie={poserNouveau}
           readOnly={enCours}
           autoFocus={provisoireConnu}
           erreur={erreurs.nouveau}
         />
-        <Champ
-          libelle={'Le nouveau, encore une fois'}
-          type="password"
-          autoComplete="new-password"
+        <ChampMotDePasse
+          libelle="Le nouveau, encore une fois"
+          nouveau
           valeur={confirmation}
           surSaisie={poserConfirmation}
           readOnly={enCours}

@@ -12,7 +12,7 @@ import { useEnregistrement } from '../formulaires';
 import { useSession } from '../session';
 import { oublierLaSocieteTrouvee, phraseDeLaSocieteTrouvee, societeTrouvee, useSousTitreDeLEntree } from './annonce';
 import { CadreEntree } from './CadreEntree';
-import { Champ } from './Champ';
+import { Champ, ChampMotDePasse } from './Champ';
 import { PremiereOuverture } from './PremiereOuverture';
 
 const TAPEZ_LE_TELEPHONE = 'Tapez votre numéro de téléphone.';
@@ -78,25 +78,23 @@ function FormulaireDeConnexion() {
           <div>{phraseDeLaSocieteTrouvee(trouvee)}</div>
         </div>
       )}
-      <TitreEcran titre={'Connexion'} introduction={'Avec le numéro de téléphone et le mot de passe.'} />
+      <TitreEcran titre="Connexion" introduction="Avec le numéro de téléphone et le mot de passe." />
       <form onSubmit={seConnecter} noValidate>
         <Champ
-          libelle={'Numéro de téléphone'}
+          libelle="Numéro de téléphone"
           type="tel"
           inputMode="tel"
           autoComplete="tel"
           classe="n"
-          placeholder={'600 00 00 00'}
+          placeholder="600 00 00 00"
           valeur={telephone}
           surSaisie={poserTelephone}
           onBlur={() => poserTelephone(formaterTelephone(telephone))}
           readOnly={enCours}
           autoFocus
         />
-        <Champ
-          libelle={'Mot de passe'}
-          type="password"
-          autoComplete="current-password"
+        <ChampMotDePasse
+          libelle="Mot de passe"
           valeur={motDePasse}
           surSaisie={poserMotDePasse}
           readOnly={enCours}

@@ -12,7 +12,7 @@ const SI_C_EST_VOUS = "Si c'est vous qui gérez les comptes, {support}.".split('
 export function MotDePasseOublie() {
   return (
     <CadreEntree sousTitre={useSousTitreDeLEntree()}>
-      <TitreEcran titre={'Mot de passe oublié'} introduction={"Pas de courriel : c'est votre société qui vous redonne l'accès."} />
+      <TitreEcran titre="Mot de passe oublié" introduction="Pas de courriel : c'est votre société qui vous redonne l'accès." />
       <ol className="entree-etapes">
         <li>{'Demandez un nouveau mot de passe à la personne qui gère les comptes de votre société.'}</li>
         <li>{'Elle vous donne un mot de passe provisoire, à changer à la connexion.'}</li>

@@ -49,11 +49,11 @@ export function PremiereOuverture() {
   };
 
   return (
-    <CadreEntree sousTitre={'Première ouverture sur ce poste'}>
-      <TitreEcran titre={'Votre société'} introduction={'Tapez le code de votre société, donné par Quarnel. Le poste le garde : vous ne le taperez plus.'} />
+    <CadreEntree sousTitre="Première ouverture sur ce poste">
+      <TitreEcran titre="Votre société" introduction="Tapez le code de votre société, donné par Quarnel. Le poste le garde : vous ne le taperez plus." />
       <form onSubmit={continuer} noValidate>
         <Champ
-          libelle={'Code de la société'}
+          libelle="Code de la société"
           valeur={code}
           surSaisie={(texte) => {
             poserCode(texte);
@@ -65,7 +65,7 @@ export function PremiereOuverture() {
           autoCorrect="off"
           spellCheck={false}
           erreur={erreur}
-          aide={'Il est écrit sur la fiche de mise en service.'}
+          aide="Il est écrit sur la fiche de mise en service."
         />
         <button type="submit" className="btn p lg" disabled={enCours}>
           {'Continuer'}
