@@ -36,4 +36,8 @@ std::string initiales(std::string_view nom);
 std::string pluriel(std::int64_t nombre, std::string_view singulier,
                     std::optional<std::string_view> plurielDuMot = std::nullopt);
 
+// A person's name under a gesture: from two words on, the first one's initial in capital, a point and
+// the other words ("M. Saliou Diallo"); one word stays as it is, trimmed.
+std::string nomSousUnGeste(std::string_view nom);
+
 }  // namespace ambrelune::socle

@@ -12,8 +12,6 @@ namespace {
 
 // Tables whose rule comes with a later module: each brings its own and leaves this list.
 const std::set<std::string_view> REGLES_A_VENIR = {
-    // foundation
-    "rappels_alertes",
     // marketer
     "apporteurs", "clients", "stations_client", "transporteurs", "receptions", "dossiers_reception", "proformas",
     "garanties", "sommiers", "corrections_sommier", "bons_commande", "bons_livraison",

@@ -3,8 +3,9 @@
 import * as catalogue from './catalogue';
 import * as droits from './droits';
 import * as impression from './impression';
+import * as journal from './journal';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as socle from './socle';
 
-export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression } as const;
+export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression, journal } as const;

@@ -7,3 +7,4 @@ export * from './impression';
 export type * from './ecriture';
 export * from './droits';
 export * from './referentiels';
+export * from './journal';
