@@ -7,6 +7,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import type { AccesSynchro } from '../src/donnees/protocole';
 
 const BINAIRE = fileURLToPath(new URL('../../build/bin/ambrelune-serveur', import.meta.url));
 const PAGES_D_ESSAI = fileURLToPath(new URL('../../build/web-essais', import.meta.url));
@@ -99,5 +100,17 @@ export async function demarrerLeServeur(origine: string | null): Promise<Serveur
       await arreter();
       rmSync(dossier, { recursive: true, force: true });
     },
+  };
+}
+
+/** How the worker reaches the test server for that session: its absolute addresses, this version's header. */
+export function accesDeSynchro(serveur: ServeurDEssai, session: SessionDEssai): AccesSynchro {
+  return {
+    jeton: session.jeton,
+    emetteur: session.appareil.emetteur,
+    api: `${serveur.adresse}/api`,
+    synchro: `${serveur.adresse}/synchro`,
+    version: { entete: ENTETE_DE_VERSION, valeur: VERSION },
+    versionRefusee: null,
   };
 }
