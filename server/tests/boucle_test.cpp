@@ -182,7 +182,8 @@ TEST_F(Boucle, KillingTheServerInTheMiddleOfAnUploadLosesNothingAndAppliesNothin
     serveur.emplace(s.dossier.chemin(), port);
     ASSERT_TRUE(tournerJusqua([&] { return aJour(*a); }));
     EXPECT_EQ(compterAuServeur(decides), decidesAvant + 1) << "decided once";
-    EXPECT_EQ(compterAuServeur("SELECT derniere_version FROM serveur_sequence"), changementsAvant + 1)
+    // The client and the journal row of its gesture `actif`.
+    EXPECT_EQ(compterAuServeur("SELECT derniere_version FROM serveur_sequence"), changementsAvant + 2)
         << "one creation, stored once";
     EXPECT_EQ(compter(*a, "SELECT count(*) FROM clients WHERE id = '" + std::string(cas.id) + "' AND nom = '" +
                               cas.nom + "'"),

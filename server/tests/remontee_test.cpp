@@ -281,5 +281,38 @@ TEST_F(Remontee, TheLastNoteADeviceNumberedIsKeptOnItsRow) {
   EXPECT_EQ(garde(), Json::array({2026, 13, "2026-11-09T10:01:00.000Z"}));
 }
 
+TEST_F(Remontee, AnAcceptedGestureIsNotedUnderTheUploadersNameAndARefusedLotNotesNone) {
+  const std::string bon = "44444444-4444-4444-8444-444444444444";
+  const Json nouveauBon = ecriture("bons_livraison", "PUT", bon,
+                                   {{"abonne_id", s.abonneId}, {"date_bon", "2026-11-09"}, {"client_id", CLIENT},
+                                    {"client_nom", "Station Kaloum"}, {"destination_id", "kindia"},
+                                    {"destination_nom", "Kindia"}, {"produit_id", "gasoil"},
+                                    {"quantite_litres", 33000}, {"regime_id", "r"}, {"depot_id", "d"},
+                                    {"prix_vente", 1200000}, {"tarif_destination", 45000}, {"perequation", 12000},
+                                    {"reimpressions", 0}, {"contre_plein_regle_sur_place", 0}, {"imprime_le", nullptr},
+                                    {"cree_le", "2026-11-09T09:58:00.000Z"}});
+  const Json impression =
+      ecriture("bons_livraison", "PATCH", bon, {{"imprime_le", "2026-11-09T10:01:00.000Z"}, {"quantite_litres", 32000}});
+  const auto journal = [&] {
+    return s.lire([&](Connexion& c) { return lireLignes(c, "journal_gestes", "ligne_id", bon); });
+  };
+  ASSERT_EQ(decisions(remonter({lot("1", {nouveauBon})})), std::vector<bool>{true});
+  EXPECT_TRUE(journal().empty()) << "a note created unprinted is no gesture";
+
+  EXPECT_EQ(decisions(remonter({lot("2", {impression, ecriture("clients", "PATCH", CLIENT, {{"nom", "Absent"}})})})),
+            std::vector<bool>{false});
+  EXPECT_TRUE(journal().empty());
+
+  s.horloge.avancer(2min);
+  ASSERT_EQ(decisions(remonter({lot("3", {impression})})), std::vector<bool>{true});
+  const std::vector<Json> notes = journal();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0]["abonne_id"], s.abonneId);
+  EXPECT_EQ(notes[0]["utilisateur_id"], utilisateurId());
+  EXPECT_EQ(notes[0]["table_cible"], "bons_livraison");
+  EXPECT_EQ(Json::parse(notes[0]["colonnes"].get<std::string>()), Json::array({"imprime_le"}));
+  EXPECT_EQ(notes[0]["fait_le"], "2026-11-09T10:02:00.000Z");
+}
+
 }  // namespace
 }  // namespace ambrelune::serveur

@@ -185,12 +185,14 @@ TEST_F(Synchro, LaterTurnsSendEachCommitWithTheWriteCheckpoint) {
   ASSERT_TRUE(suite->continuer(recue.envoyer()));
   EXPECT_TRUE(recue.lignes.empty()) << "nothing new, no keep-alive before its time";
 
+  // The client, then the journal row of its creation's gesture (`actif`).
   ASSERT_TRUE(remonter("7", nouveauClient(CLIENT, "Station Kaloum")));
   ASSERT_TRUE(suite->continuer(recue.envoyer()));
-  ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "point"}));
+  ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "ligne", "point"}));
   EXPECT_EQ(recue.lignes[0]["table"], "clients");
   EXPECT_EQ(recue.lignes[0]["ligne"]["nom"], "Station Kaloum");
-  EXPECT_EQ(recue.lignes[1]["dernierLotDecide"], 7);
+  EXPECT_EQ(recue.lignes[1]["table"], "journal_gestes");
+  EXPECT_EQ(recue.lignes[2]["dernierLotDecide"], 7);
 
   // A refused lot moves the write checkpoint and sends its refusal.
   recue.lignes.clear();
@@ -208,6 +210,24 @@ TEST_F(Synchro, LaterTurnsSendEachCommitWithTheWriteCheckpoint) {
   EXPECT_EQ(recue.lignes[0]["id"], CLIENT);
 }
 
+TEST_F(Synchro, TheGestureJournalComesDownWithTheRecordItNotes) {
+  ASSERT_TRUE(remonter("1", nouveauClient(CLIENT, "Station Kaloum")));
+  auto suite = flux();
+  Reception recue;
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  recue.lignes.clear();
+
+  ASSERT_TRUE(remonter("2", {{"table", "clients"}, {"operation", "PATCH"}, {"id", CLIENT}, {"donnees", {{"actif", 0}}}}));
+  ASSERT_TRUE(suite->continuer(recue.envoyer()));
+  ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "ligne", "point"}));
+  EXPECT_EQ(recue.lignes[0]["table"], "clients");
+  const Json& note = recue.lignes[1];
+  EXPECT_EQ(note["table"], "journal_gestes");
+  EXPECT_EQ(note["ligne"]["ligne_id"], CLIENT);
+  EXPECT_EQ(note["ligne"]["colonnes"], R"(["actif"])");
+  EXPECT_TRUE(note["ligne"]["utilisateur_id"].is_string());
+}
+
 TEST_F(Synchro, AResumedStreamSendsOnlyWhatCameAfterItsPosition) {
   Reception premiere;
   ASSERT_TRUE(flux()->continuer(premiere.envoyer()));
@@ -217,8 +237,9 @@ TEST_F(Synchro, AResumedStreamSendsOnlyWhatCameAfterItsPosition) {
 
   Reception reprise;
   ASSERT_TRUE(flux({{"depuis", position}})->continuer(reprise.envoyer()));
-  EXPECT_EQ(reprise.types(), (std::vector<std::string>{"suppression", "point"}))
-      << "the row deleted since: its tombstone only";
+  EXPECT_EQ(reprise.types(), (std::vector<std::string>{"ligne", "suppression", "point"}))
+      << "the row deleted since: its tombstone only, after the journal of its creation";
+  EXPECT_EQ(reprise.lignes[0]["table"], "journal_gestes");
   EXPECT_EQ(reprise.lignes.back()["dernierLotDecide"], 2);
 }
 

@@ -51,7 +51,7 @@ const rappel = (n: number, id = `b0000000-0000-4000-8000-${String(n).padStart(12
     abonne_id: ABONNE,
     utilisateur_id: 'c0000000-0000-4000-8000-000000000001',
     signature: `alerte-${n}`,
-    jusquau: '2026-11-16T10:52:00.000Z',
+    jusquau: '2026-11-16',
     cree_le: '2026-11-09T10:52:00.000Z',
   },
 });

@@ -28,7 +28,7 @@ const rappel = (n: number, abonneId: string, utilisateurId: string): Ecriture =>
   table: 'rappels_alertes',
   operation: 'PUT',
   id: `b0000000-0000-4000-8000-${String(n).padStart(12, '0')}`,
-  donnees: { abonne_id: abonneId, utilisateur_id: utilisateurId, signature: `alerte-${n}`, jusquau: '2026-11-16T10:52:00.000Z', cree_le: '2026-11-09T10:52:00.000Z' },
+  donnees: { abonne_id: abonneId, utilisateur_id: utilisateurId, signature: `alerte-${n}`, jusquau: '2026-11-16', cree_le: '2026-11-09T10:52:00.000Z' },
 });
 
 it('keeps lots written offline, sends them in order when the network returns, and brings a refusal back', async () => {

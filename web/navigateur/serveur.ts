@@ -10,6 +10,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import type { AccesSynchro } from '../src/donnees/protocole';
 
 const BINAIRE = fileURLToPath(new URL('../../build/bin/ambrelune-serveur', import.meta.url));
 const PAGES_D_ESSAI = fileURLToPath(new URL('../../build/web-essais', import.meta.url));
@@ -135,4 +136,16 @@ function portLibre(): Promise<number> {
       essai.close(() => pret(port));
     });
   });
+}
+
+/** How the worker reaches the test server for that session: its absolute addresses, this version's header. */
+export function accesDeSynchro(serveur: ServeurDEssai, session: SessionDEssai): AccesSynchro {
+  return {
+    jeton: session.jeton,
+    emetteur: session.appareil.emetteur,
+    api: `${serveur.adresse}/api`,
+    synchro: `${serveur.adresse}/synchro`,
+    version: { entete: ENTETE_DE_VERSION, valeur: VERSION },
+    versionRefusee: null,
+  };
 }

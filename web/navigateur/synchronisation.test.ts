@@ -7,7 +7,7 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from
 import type { Ecriture } from '../src/domaine';
 import type { AccesSynchro, IssueDEnvoi, PousseDeSynchro } from '../src/donnees/protocole';
 import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { demarrerLeServeur, ENTETE_DE_VERSION, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
+import { accesDeSynchro, demarrerLeServeur, ENTETE_DE_VERSION, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/base.html';
 
@@ -55,15 +55,7 @@ async function ouvrirUnOnglet(): Promise<Page> {
 }
 
 function acces(autres: Partial<AccesSynchro> = {}): AccesSynchro {
-  return {
-    jeton: session.jeton,
-    emetteur: session.appareil.emetteur,
-    api: `${serveur.adresse}/api`,
-    synchro: `${serveur.adresse}/synchro`,
-    version: { entete: ENTETE_DE_VERSION, valeur: VERSION },
-    versionRefusee: null,
-    ...autres,
-  };
+  return { ...accesDeSynchro(serveur, session), ...autres };
 }
 
 const synchroniser = (a: AccesSynchro, onglet = page) => onglet.evaluate((a) => window.base.demander('connecter', a), a);
@@ -81,7 +73,7 @@ async function ecrireUnRappel(n: number, abonne = session.abonne.id, onglet = pa
       abonne_id: abonne,
       utilisateur_id: session.utilisateur.id,
       signature: `alerte-${n}`,
-      jusquau: '2026-11-16T10:52:00.000Z',
+      jusquau: '2026-11-16',
       cree_le: '2026-11-09T10:52:00.000Z',
     },
   };

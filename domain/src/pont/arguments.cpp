@@ -95,4 +95,10 @@ std::int64_t entierDans(const Json& element, const char* nom) {
   return *n;
 }
 
+socle::Ecriture ecriture(const Json& arguments, std::size_t rang) {
+  auto lue = socle::lireEcriture(argument(arguments, rang));
+  if (!lue) attendu(rang, "{table, operation, id, donnees}");
+  return std::move(*lue);
+}
+
 }  // namespace ambrelune::pont

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "socle/ecriture.h"
 #include "socle/json.h"
 #include "socle/valeurs.h"
 
@@ -49,5 +50,8 @@ Json parLigne(const Json& arguments, std::size_t rang, F&& f) {
 const Json& champ(const Json& element, const char* nom);
 // A member that must be a safe integer.
 std::int64_t entierDans(const Json& element, const char* nom);
+
+// A write record: {table, operation, id, donnees}.
+socle::Ecriture ecriture(const Json& arguments, std::size_t rang);
 
 }  // namespace ambrelune::pont

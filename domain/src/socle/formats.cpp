@@ -99,4 +99,12 @@ std::string enumeration(const std::vector<std::string>& textes) {
   return liste;
 }
 
+std::string nomSousUnGeste(std::string_view nom) {
+  const std::vector<std::string_view> mots = unicode::mots(nom);
+  if (mots.size() < 2) return std::string(unicode::rogner(nom));
+  std::string nomCourt = unicode::enMajuscules(premiereLettre(mots.front())) + ".";
+  for (std::size_t i = 1; i < mots.size(); ++i) nomCourt += " " + std::string(mots[i]);
+  return nomCourt;
+}
+
 }  // namespace ambrelune::socle

@@ -40,4 +40,8 @@ std::string pluriel(std::int64_t nombre, std::string_view singulier,
 // A list inside a sentence: "029, 031 et 033"; one text alone; none gives "".
 std::string enumeration(const std::vector<std::string>& textes);
 
+// A person's name under a gesture: from two words on, the first one's initial in capital, a point and
+// the other words ("M. Saliou Diallo"); one word stays as it is, trimmed.
+std::string nomSousUnGeste(std::string_view nom);
+
 }  // namespace ambrelune::socle

@@ -31,12 +31,6 @@ ModulesDuProfil modules(const Json& arguments, std::size_t rang) {
   return {drapeau("marketeur"), drapeau("transport")};
 }
 
-Ecriture ecriture(const Json& arguments, std::size_t rang) {
-  auto lue = lireEcriture(argument(arguments, rang));
-  if (!lue) attendu(rang, "{table, operation, id, donnees}");
-  return std::move(*lue);
-}
-
 std::optional<Ligne> ligneOuNulle(const Json& arguments, std::size_t rang) {
   const Json& valeur = argument(arguments, rang);
   if (valeur.is_null()) return std::nullopt;

@@ -35,7 +35,8 @@ Groupe exportsDesVersions() {
 Groupe groupeSocle() {
   Groupe groupe;
   for (Groupe partie : {exportsDesVersions(), exportsDeLArgent(), exportsDesFormats(), exportsDesPeriodes(),
-                        exportsDeLaRecherche()}) {
+                        exportsDeLaRecherche(),
+                        exportsDuJournal()}) {
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   }
   return groupe;

@@ -10,5 +10,6 @@ Groupe exportsDeLArgent();      // results and money
 Groupe exportsDesFormats();     // figures, dates, hours, phones, names, sentences, words, state names
 Groupe exportsDesPeriodes();
 Groupe exportsDeLaRecherche();  // search and French order
+Groupe exportsDuJournal();      // the gesture journal and alert reminders
 
 }  // namespace ambrelune::pont

@@ -5,6 +5,7 @@
 #include "referentiels/structures_prix_abonne.h"
 #include "socle/envois_refuses.h"
 #include "socle/profils.h"
+#include "socle/rappels_alertes.h"
 #include "socle/reglages_abonne.h"
 #include "transport/regles_transport.h"
 
@@ -40,6 +41,7 @@ Regles reglesDuSocle() {
       {"structures_prix_abonne", referentiels::regleStructurePrixAbonne},
       {"reglages_abonne", regleReglagesAbonne},
       {"profils", regleProfil},
+      {"rappels_alertes", regleRappelAlerte},
   };
 }
 

@@ -24,7 +24,7 @@ RegleTable enSuite(RegleTable premiere, RegleTable seconde);
 Regles composerRegles(const std::vector<Regles>& registres);
 
 // The foundation's rules: `envois_refuses`, the company's overrides of reference data
-// (`destinations_abonne`, `structures_prix_abonne`), `reglages_abonne`, `profils`.
+// (`destinations_abonne`, `structures_prix_abonne`), `reglages_abonne`, `profils`, `rappels_alertes`.
 Regles reglesDuSocle();
 
 // Every table rule of the product, built once on first use.

@@ -78,6 +78,23 @@ TEST(Formats, InitialesTakeTheFirstAndLastWordsInUpperCase) {
   for (const Cas& c : cas) EXPECT_EQ(initiales(c.nom), c.attendu) << "« " << c.nom << " »";
 }
 
+TEST(Formats, TheNameUnderAGestureIsTheFirstInitialAndTheOtherWords) {
+  struct Cas {
+    const char* nom;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"  Mamadou   Saliou  Diallo ", "M. Saliou Diallo"},
+      {" Awa ", "Awa"},
+      {"élodie Camara", "É. Camara"},
+      {"çà\tet là", "Ç. et là"},
+      {"Fanta Keita", "F. Keita"},
+      {"", ""},
+      {" \u00A0 ", ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(nomSousUnGeste(c.nom), c.attendu) << "« " << c.nom << " »";
+}
+
 TEST(Formats, PlurielTakesTheSingularForZeroAndOne) {
   EXPECT_EQ(pluriel(0, "bon"), "0 bon");
   EXPECT_EQ(pluriel(1, "bon"), "1 bon");

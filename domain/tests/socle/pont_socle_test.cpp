@@ -21,7 +21,8 @@ TEST(PontSocle, TheCommandLineCallsCoverEveryExport) {
     appeles.insert(appel.at("f").get<std::string>());
   }
   for (const Groupe& liste :
-       {exportsDesVersions(), exportsDeLArgent(), exportsDesFormats(), exportsDesPeriodes(), exportsDeLaRecherche()}) {
+       {exportsDesVersions(), exportsDeLArgent(), exportsDesFormats(), exportsDesPeriodes(), exportsDeLaRecherche(),
+        exportsDuJournal()}) {
     for (const Export& e : liste) EXPECT_TRUE(appeles.contains(e.nom)) << e.nom << " is never called";
   }
 }

@@ -4,8 +4,10 @@
 #include "pont/appel.h"
 #include "remontee/lots_decides.h"
 #include "remontee/numeros_du_serveur.h"
+#include "socle/journal_gestes.h"
 #include "socle/regles.h"
 #include "socle/rejouer.h"
+#include "stockage/journal_gestes.h"
 #include "stockage/lecteur_sqlite.h"
 #include "stockage/lignes.h"
 
@@ -28,6 +30,17 @@ void appliquer(Connexion& connexion, const socle::Ecriture& ecriture, const socl
   } else if (!verdict.donnees.empty()) {
     modifierLigne(connexion, ecriture.table, ecriture.id, verdict.donnees, instant);
   }
+}
+
+// The gesture columns the accepted write changed, noted in the journal under the name of the session's
+// person, in the lot's transaction: a refused lot notes none.
+void noterSesGestes(Connexion& connexion, const socle::Ecriture& ecriture, const socle::Verdict& verdict,
+                    const std::optional<Json>& avant, const socle::ContexteEcriture& contexte) {
+  const socle::Ecriture ecrite{ecriture.table, ecriture.operation, ecriture.id, verdict.donnees};
+  const std::vector<std::string> gestes = socle::gestesDeLEcriture(ecrite, avant);
+  if (gestes.empty()) return;
+  noterLesGestes(connexion, contexte.abonneId, contexte.utilisateurId, ecriture.table, ecriture.id, gestes,
+                 contexte.maintenant);
 }
 
 // The refusal as the device receives it: the refused write, the rule's words, and in `donnees` the
@@ -71,8 +84,10 @@ bool deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::Context
       noterLaDecision(connexion, appareilId, lot.id, empreinte, false, contexte.maintenant);
       return false;
     }
+    const bool aDesGestes = socle::COLONNES_DES_GESTES.contains(ecriture.table);
+    const std::optional<Json> avant = aDesGestes ? lecteur.ligne(ecriture.table, ecriture.id) : std::nullopt;
     appliquer(connexion, ecriture, verdict, lecteur, contexte);
-    // The gesture journal (`journal_gestes`) is written here, write by write, once its function exists.
+    if (aDesGestes) noterSesGestes(connexion, ecriture, verdict, avant, contexte);
   }
   connexion.executer("RELEASE lot");
   noterLaDecision(connexion, appareilId, lot.id, empreinte, true, contexte.maintenant);

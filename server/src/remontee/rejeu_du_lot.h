@@ -1,9 +1,10 @@
 // Deciding one uploaded lot, inside the one write transaction its caller opened: each write is replayed
 // in order with the same rules as on the device (`rejouer` with `REGLES`), later writes seeing the rows
-// of earlier ones. Accepted: every write is stored with the server's stamps, and a creation receives the
-// numbers the server gives. Refused: nothing of the lot is stored; one `envois_refuses` row says which
-// write was refused and why, and comes back to the device through the download stream. Either way the
-// decision is remembered, and a lot decided before is answered from memory without being replayed.
+// of earlier ones. Accepted: every write is stored with the server's stamps, a creation receives the
+// numbers the server gives, and the gestures a write makes are noted in the journal under the session's
+// person. Refused: nothing of the lot is stored; one `envois_refuses` row says which write was refused
+// and why, and comes back to the device through the download stream. Either way the decision is
+// remembered, and a lot decided before is answered from memory without being replayed.
 #pragma once
 
 #include "remontee/lots_recus.h"

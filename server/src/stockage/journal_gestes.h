@@ -3,6 +3,7 @@
 // gesture. Runs inside the caller's write transaction on a company file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,8 @@
 
 namespace ambrelune::serveur {
 
-void noterLesGestes(Connexion& connexion, std::string_view abonneId, std::string_view utilisateurId,
+// `utilisateurId`: the person whose session made the gestures (none: a row without a person).
+void noterLesGestes(Connexion& connexion, std::string_view abonneId, const std::optional<std::string>& utilisateurId,
                     std::string_view table, std::string_view ligneId, const std::vector<std::string>& colonnes,
                     std::string_view instant);
 

@@ -4,9 +4,20 @@ import * as catalogue from './catalogue';
 import * as classeur from './classeur';
 import * as droits from './droits';
 import * as impression from './impression';
+import * as journal from './journal';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as socle from './socle';
 import * as transport from './transport';
 
-export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression, classeur, transport } as const;
+export const GROUPES = {
+  socle,
+  catalogue,
+  droits,
+  referentiels,
+  marketeur,
+  impression,
+  classeur,
+  transport,
+  journal,
+} as const;

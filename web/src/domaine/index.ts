@@ -12,3 +12,4 @@ export { ClasseurIllisible } from './classeurIllisible';
 export { TYPE_XLSX, telechargerClasseur } from './telechargerClasseur';
 // the haulier
 export * from './transport';
+export * from './journal';
