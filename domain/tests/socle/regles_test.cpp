@@ -15,7 +15,7 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     // foundation
     "rappels_alertes",
     // marketer
-    "apporteurs", "transporteurs", "bons_commande", "bons_livraison", "reglements_clients",
+    "apporteurs", "transporteurs", "reglements_clients",
     "factures_transporteur", "lignes_facture_transporteur", "factures_recues", "paiements_factures", "charges",
     "paiements_perequation", "paiements_apporteur",
     // both business modules
