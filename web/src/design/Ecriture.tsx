@@ -1,5 +1,5 @@
 // How figures and codes are set: a number in tabular figures that never breaks, a code in the monospace face,
-// and a domain sentence whose pieces take those looks.
+// and a domain sentence whose pieces take those looks (bold where the domain says so).
 import type { ReactNode } from 'react';
 import type { Phrase as PhraseDuDomaine } from '../domaine';
 
@@ -19,8 +19,10 @@ export function Phrase({ de }: { de: PhraseDuDomaine }) {
           morceau
         ) : 'nombre' in morceau ? (
           <N key={rang}>{morceau.nombre}</N>
-        ) : (
+        ) : 'numero' in morceau ? (
           <Mono key={rang}>{morceau.numero}</Mono>
+        ) : (
+          <strong key={rang}>{morceau.gras}</strong>
         ),
       )}
     </>
