@@ -22,8 +22,12 @@ std::string fichierDeBench(const std::string& nom);
 // The download stream of a company's first `nombre` notes, rows as the server sends them, then its
 // checkpoint.
 std::string fluxDeBons(std::int64_t nombre);
-// A database that downloaded `nombre` notes.
-std::unique_ptr<Base> baseAvecDesBons(const std::string& nom, std::int64_t nombre);
+// The download stream of what the notes of ranks `premierRang` to `dernierRang` point to, so that the
+// note rule accepts them: their orders, the sommiers and the carriers.
+std::string fluxDesReferences(std::int64_t premierRang, std::int64_t dernierRang);
+// A database that downloaded what notes point to, up to rank 2 × `nombre` + `rangsAEcrire` (the notes
+// a benchmark writes start at 2 × `nombre`), then `nombre` notes.
+std::unique_ptr<Base> baseAvecDesBons(const std::string& nom, std::int64_t nombre, std::int64_t rangsAEcrire);
 // Feeds the stream in reads of 64 KiB, as a network would; the number of changes applied.
 std::int64_t recevoirParMorceaux(Base& base, std::string_view flux);
 

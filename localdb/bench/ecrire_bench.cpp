@@ -1,4 +1,5 @@
-// Writing one typical lot (a new delivery note, replayed by the product's rules) and re-running a
+// Writing one typical lot (a new delivery note, replayed by the product's rules, its order, sommier and
+// carrier present) and re-running a
 // 50-row page of the note list, on a database of 100 000 notes. `ecrire` reports its p50 and p95 per
 // lot in microseconds.
 #include <benchmark/benchmark.h>
@@ -13,9 +14,10 @@ namespace ambrelune::localdb::bench {
 namespace {
 
 constexpr std::int64_t NOMBRE_DE_BONS = 100'000;
+constexpr std::int64_t LOTS_ECRITS = 500;
 
 Base& baseDeCentMilleBons() {
-  static const std::unique_ptr<Base> base = baseAvecDesBons("cent-mille", NOMBRE_DE_BONS);
+  static const std::unique_ptr<Base> base = baseAvecDesBons("cent-mille", NOMBRE_DE_BONS, LOTS_ECRITS);
   return *base;
 }
 
@@ -41,7 +43,7 @@ void BM_EcrireUnLotTypique(benchmark::State& etat) {
   etat.counters["p95_us"] = centile(durees, 0.95);
   while (auto lot = base.prochainLot()) base.terminerLot(lot->lot);
 }
-BENCHMARK(BM_EcrireUnLotTypique)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(BM_EcrireUnLotTypique)->Unit(benchmark::kMicrosecond)->Iterations(LOTS_ECRITS);
 
 void BM_PageDeCinquanteBons(benchmark::State& etat) {
   Base& base = baseDeCentMilleBons();

@@ -200,6 +200,19 @@ TEST_F(Remontee, OnlyAValidSessionOfAnAcceptedVersionWithAReadableBodyIsHeard) {
 }
 
 TEST_F(Remontee, TheServerNumbersThePurchaseOrdersItAccepts) {
+  const std::string destination = "d0000000-0000-4000-8000-000000000001";
+  {
+    Connexion nationale(s.annuaire.fichierNational(), Connexion::Mode::lectureEcriture);
+    creerLigne(nationale, "produits", {{"id", "gasoil"}, {"nom", "Gasoil"}, {"litres_par_tonne", 1190}, {"ordre", 2}},
+               "2026-11-09T09:00:00.000Z");
+    creerLigne(nationale, "destinations", {{"id", destination}, {"depot_id", "kaloum"}, {"nom", "Kindia"},
+                                           {"nom_grille", "KINDIA"}, {"tarif", 100}, {"millesime", 2026}, {"ordre", 1}},
+               "2026-11-09T09:00:00.000Z");
+  }
+  const Json station = ecriture("stations_client", "PUT", AUTRE_CLIENT,
+                                {{"abonne_id", s.abonneId}, {"client_id", CLIENT}, {"nom", "Station Kaloum"},
+                                 {"destination_id", destination}, {"remise_essence", 0}, {"remise_gasoil", 0},
+                                 {"actif", 1}, {"cree_le", "2026-11-09T09:58:00.000Z"}});
   const auto commande = [&](const std::string& id, const Json& numero) {
     Json donnees = {{"abonne_id", s.abonneId},
                     {"recu_le_client", "2026-11-09"},
@@ -207,7 +220,7 @@ TEST_F(Remontee, TheServerNumbersThePurchaseOrdersItAccepts) {
                     {"station_id", AUTRE_CLIENT},
                     {"produit_id", "gasoil"},
                     {"quantite_litres", 33000},
-                    {"destination_id", "kindia"},
+                    {"destination_id", destination},
                     {"cree_le", "2026-11-09T09:58:00.000Z"}};
     if (!numero.is_null()) donnees["numero"] = numero;
     return ecriture("bons_commande", "PUT", id, donnees);
@@ -215,7 +228,7 @@ TEST_F(Remontee, TheServerNumbersThePurchaseOrdersItAccepts) {
   const std::string premiere = "11111111-1111-4111-8111-111111111111";
   const std::string deuxieme = "22222222-2222-4222-8222-222222222222";
   const std::string troisieme = "33333333-3333-4333-8333-333333333333";
-  EXPECT_EQ(decisions(remonter({lot("1", {commande(premiere, nullptr)}),
+  EXPECT_EQ(decisions(remonter({lot("1", {nouveauClient(CLIENT, "Station Kaloum"), station, commande(premiere, nullptr)}),
                                 lot("2", {commande(deuxieme, nullptr), commande(troisieme, nullptr)})})),
             (std::vector<bool>{true, true}));
   EXPECT_EQ((*ligne("bons_commande", premiere))["numero"], 1);
@@ -259,6 +272,22 @@ TEST_F(Remontee, TheServerGivesAnInvoiceTheNextRankOfItsYear) {
   const Json refuse = refus().back();
   EXPECT_EQ(refuse["code"], "numero_du_serveur");
   EXPECT_EQ(refuse["a_faire"], "Mettez l'application à jour, puis renvoyez.");
+}
+
+TEST_F(Remontee, APhoneNumberingANoteIsRefused) {
+  const std::string telephone = s.jeton(MOT_DE_PASSE, TELEPHONE_PORTABLE, "telephone");
+  const Json bon = ecriture("bons_livraison", "PUT", "66666666-6666-4666-8666-666666666666",
+                            {{"abonne_id", s.abonneId}, {"numero", 12}, {"annee", 2026}, {"date_bon", "2026-11-09"},
+                             {"client_id", CLIENT}, {"client_nom", "Station Kaloum"}, {"destination_id", "kindia"},
+                             {"destination_nom", "Kindia"}, {"produit_id", "gasoil"}, {"quantite_litres", 5000},
+                             {"regime_id", "ttc-reseau"}, {"depot_id", "kaloum"}, {"prix_vente", 12000},
+                             {"tarif_destination", 0}, {"perequation", 0}, {"reimpressions", 0},
+                             {"contre_plein_regle_sur_place", 0}, {"cree_le", "2026-11-09T09:58:00.000Z"}});
+  EXPECT_EQ(decisions(remonter({lot("1", {bon})}, nullptr, telephone)), std::vector<bool>{false});
+  const Json refuse = refus().back();
+  EXPECT_EQ(refuse["code"], "poste_non_emetteur");
+  EXPECT_EQ(refuse["table_cible"], "bons_livraison");
+  EXPECT_EQ(refuse["a_faire"], "Le poste du bureau lui donnera son numéro en l'imprimant.");
 }
 
 TEST_F(Remontee, TheLastNoteADeviceNumberedIsKeptOnItsRow) {

@@ -145,10 +145,16 @@ describe('the local database in the browser', () => {
   it('says from its rows whether a record may be deleted, and with which lot', async () => {
     const page = await ouvrirUnOnglet();
     await connecter(page);
-    const bon = await page.evaluate((abonne) => window.essaiBase.bonDeLivraison(0, abonne), ABONNE);
-    expect(await ecrire(page, [bon], true)).toMatchObject({ lot: '1' });
-    const cite = (bon.donnees as { client_id: string }).client_id;
+    const cite = 'c0000000-0000-4000-8000-000000000001';
     const libre = 'c0000000-0000-4000-8000-000000000099';
+    const client: Ecriture = {
+      table: 'clients',
+      operation: 'PUT',
+      id: cite,
+      donnees: { abonne_id: ABONNE, nom: 'Station Kaloum', genre: 'station', actif: 1, cree_le: '2026-11-01T08:00:00.000Z' },
+    };
+    const bon = await page.evaluate(([abonne, cite]) => window.essaiBase.bonRepris(0, abonne, cite), [ABONNE, cite] as const);
+    expect(await ecrire(page, [client, bon], true)).toMatchObject({ lot: '1' });
     const reponses = await page.evaluate(
       ([cite, libre]) =>
         Promise.all([

@@ -169,8 +169,7 @@ describe('record gestures', () => {
     await question.waitFor();
     await page.evaluate(
       ([abonne, client]) => {
-        const bon = window.essaiListes.bonDeLivraison(1, abonne);
-        return window.essaiListes.ecrire([{ ...bon, donnees: { ...bon.donnees, client_id: client } }]);
+        return window.essaiListes.ecrire([window.essaiListes.bonRepris(1, abonne, client)]);
       },
       ['a0000000-0000-4000-8000-000000000001', KALOUM_SUD] as const,
     );

@@ -7,12 +7,8 @@ namespace ambrelune::marketeur {
 namespace {
 
 constexpr std::string_view BON_ANNULE = "Ce bon de livraison est annulé : il n'avance plus.";
-constexpr std::string_view BON_NON_IMPRIME =
-    "Ce bon de livraison n'est pas encore imprimé : imprimez-le avant de cocher ses étapes.";
 constexpr std::string_view ETAPES_TOUTES_FRANCHIES = "Les 8 étapes de ce bon de livraison sont déjà franchies.";
 constexpr std::string_view ETAPE_DEJA_COCHEE = "L'étape « {nom} » est déjà cochée.";
-constexpr std::string_view ETAPE_HORS_ORDRE = "Les étapes se cochent dans l'ordre : la prochaine est « {nom} ».";
-constexpr std::string_view COCHEZ_D_ABORD = "Cochez d'abord « {nom} ».";
 
 constexpr std::string_view ESSENCE = "essence";
 

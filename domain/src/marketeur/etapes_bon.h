@@ -31,6 +31,11 @@ inline constexpr std::array<Etape, NOMBRE_ETAPES> ETAPES_BON = {{
     {8, "retour_recu", "retour_recu_le", "Bon de retour reçu", "bon de retour reçu"},
 }};
 
+inline constexpr std::string_view BON_NON_IMPRIME =
+    "Ce bon de livraison n'est pas encore imprimé : imprimez-le avant de cocher ses étapes.";
+inline constexpr std::string_view ETAPE_HORS_ORDRE = "Les étapes se cochent dans l'ordre : la prochaine est « {nom} ».";
+inline constexpr std::string_view COCHEZ_D_ABORD = "Cochez d'abord « {nom} ».";
+
 // The step of that key, or null.
 const Etape* etapeDeCle(std::string_view cle);
 

@@ -42,6 +42,11 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
 // is not among `bons` is left out.
 Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe);
 
+// The invoice's number as a rule's message writes it, with the settings' prefix ("BL" without
+// settings), or "dont le numéro est à venir" before the server numbers it.
+std::string numeroDeFactureDansUnMessage(const socle::Lecteur& lecteur, const Json& facture,
+                                         std::string_view abonneId);
+
 socle::ReponseRegle regleFactureClient(const socle::ArgumentsRegle& arguments);
 socle::ReponseRegle regleLigneFactureClient(const socle::ArgumentsRegle& arguments);
 

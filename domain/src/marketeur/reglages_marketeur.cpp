@@ -5,6 +5,7 @@
 
 #include "marketeur/impression/decalages.h"
 #include "marketeur/impression/gabarit.h"
+#include "marketeur/lire_ligne.h"
 #include "socle/changements.h"
 #include "socle/unicode.h"
 #include "socle/valeurs.h"
@@ -104,6 +105,11 @@ ReponseRegle regleReglagesMarketeur(const ArgumentsRegle& a) {
     return refus("gabarit_invalide", GABARIT_INVALIDE, "gabarit");
   }
   return socle::sansAlerte;
+}
+
+std::string prefixeDesBons(const socle::Lecteur& lecteur, std::string_view abonneId) {
+  const auto reglages = lecteur.ligne("reglages_marketeur", abonneId);
+  return reglages ? std::string(texteDe(*reglages, "prefixe_bons")) : std::string("BL");
 }
 
 }  // namespace ambrelune::marketeur

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "socle/lecteur.h"
 #include "socle/regle_table.h"
 
 namespace ambrelune::marketeur {
@@ -19,6 +21,10 @@ inline constexpr std::string_view PREFIXE_DES_BONS_ILLISIBLE =
     "Le préfixe des bons de livraison s'écrit en lettres capitales et en chiffres, six au plus.";
 inline constexpr std::string_view NOM_DE_L_ENTETE_MANQUANT =
     "Donnez le nom de la société, tel qu'il s'imprime sur les bons de livraison.";
+
+// The prefix a rule's message writes in front of a note or invoice number: the company's settings'
+// (read by its id), or "BL" when the company has no settings row.
+std::string prefixeDesBons(const socle::Lecteur& lecteur, std::string_view abonneId);
 
 socle::ReponseRegle regleReglagesMarketeur(const socle::ArgumentsRegle& arguments);
 

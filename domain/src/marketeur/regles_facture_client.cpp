@@ -6,6 +6,8 @@
 
 #include "marketeur/factures_clients.h"
 #include "marketeur/lire_ligne.h"
+#include "marketeur/reglages_marketeur.h"
+#include "marketeur/verifications.h"
 #include "socle/argent.h"
 #include "socle/calendrier.h"
 #include "socle/changements.h"
@@ -60,17 +62,6 @@ constexpr std::string_view DONT_LE_NUMERO_EST_A_VENIR = "dont le numéro est à 
 
 // The columns a cancellation writes.
 constexpr std::string_view COLONNES_DE_L_ANNULATION[] = {"annule_le", "annule_motif", "annule_par"};
-
-ReponseRegle refus(std::string_view code, std::string_view message, std::optional<std::string_view> champ = {},
-                   std::optional<std::string_view> aFaire = {}) {
-  return socle::refusDeLaRegle(socle::refusSur(code, std::string(message), champ, aFaire));
-}
-
-// Four digits, a dash, two digits, a dash, two digits.
-bool estEcritCommeUnJour(std::string_view texte) {
-  return texte.size() == 10 && texte[4] == '-' && texte[7] == '-' && socle::lireNombre(texte, 0, 4) &&
-         socle::lireNombre(texte, 5, 2) && socle::lireNombre(texte, 8, 2);
-}
 
 // A day, or an instant that reads as one.
 bool dateLisible(const Json& valeur) {
@@ -128,16 +119,14 @@ ReponseRegle creationDeFacture(const ArgumentsRegle& a) {
   return socle::sansAlerte;
 }
 
-// "KVR/F/26/004" with the settings' prefix (none without settings), or "dont le numéro est à venir".
-std::string numeroDansLeMessage(const socle::Lecteur& lecteur, const Json& facture, std::string_view abonneId) {
+}  // namespace
+
+std::string numeroDeFactureDansUnMessage(const socle::Lecteur& lecteur, const Json& facture,
+                                         std::string_view abonneId) {
   const auto numero = entierOuNulDe(facture, "numero");
   if (!numero) return std::string(DONT_LE_NUMERO_EST_A_VENIR);
-  const auto reglages = lecteur.ligne("reglages_marketeur", abonneId);
-  return formaterNumeroFacture(reglages ? texteDe(*reglages, "prefixe_bons") : "", entierOuNulDe(facture, "annee"),
-                               numero);
+  return formaterNumeroFacture(prefixeDesBons(lecteur, abonneId), entierOuNulDe(facture, "annee"), numero);
 }
-
-}  // namespace
 
 ReponseRegle regleFactureClient(const ArgumentsRegle& a) {
   return a.avant ? changementDeFacture(a) : creationDeFacture(a);
@@ -166,7 +155,7 @@ ReponseRegle regleLigneFactureClient(const ArgumentsRegle& a) {
     const auto autreFacture = a.lecteur.ligne("factures_clients", texteDe(autre, "facture_id"));
     if (!autreFacture || !socle::estEnCours(*autreFacture)) continue;
     std::string message(BON_DEJA_FACTURE);
-    message.replace(message.find("{facture}"), 9, numeroDansLeMessage(a.lecteur, *autreFacture, a.contexte.abonneId));
+    message.replace(message.find("{facture}"), 9, numeroDeFactureDansUnMessage(a.lecteur, *autreFacture, a.contexte.abonneId));
     return refus("bon_deja_facture", message, "bon_livraison_id");
   }
   return socle::sansAlerte;

@@ -14,6 +14,8 @@
 #include "marketeur/factures_clients.h"
 #include "marketeur/stations.h"
 #include "marketeur/clients.h"
+// Purchase orders and delivery notes.
+#include "marketeur/regles_des_bons.h"
 
 namespace ambrelune::marketeur {
 
@@ -39,6 +41,9 @@ socle::Regles REGLES_MARKETEUR() {
       {"stations_client", regleStationClient},
       // Clients.
       {"clients", regleClient},
+      // Purchase orders and delivery notes.
+      {"bons_commande", regleBonCommande},
+      {"bons_livraison", regleBonLivraison},
   };
 }
 

@@ -20,6 +20,11 @@ bool estUnJourReel(const Json& valeur) {
   return valeur.is_string() && socle::lireJour(valeur.get_ref<const std::string&>()).has_value();
 }
 
+bool estEcritCommeUnJour(std::string_view texte) {
+  return texte.size() == 10 && texte[4] == '-' && texte[7] == '-' && socle::lireNombre(texte, 0, 4) &&
+         socle::lireNombre(texte, 5, 2) && socle::lireNombre(texte, 8, 2);
+}
+
 bool estEntierPositif(const Json& valeur) {
   const auto n = socle::entierSur(valeur);
   return n && *n > 0;

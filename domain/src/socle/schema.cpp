@@ -19,8 +19,9 @@ struct IndexLocal {
 };
 
 // A note's order and sommier, notes by year and number, orders by number, a ship's and a supply
-// file's sommiers, a depot's destinations, the open refusals.
-const std::array<IndexLocal, 8> INDEX_LOCAUX = {{
+// file's sommiers, a depot's destinations, the open refusals; notes by number alone, a sommier's
+// corrections and a note's invoice lines, as the note rule reads them.
+const std::array<IndexLocal, 12> INDEX_LOCAUX = {{
     {"bons_livraison", "commande", {"bon_commande_id"}},
     {"bons_livraison", "sommier", {"sommier_id"}},
     {"bons_livraison", "numero", {"annee", "numero"}},
@@ -29,6 +30,10 @@ const std::array<IndexLocal, 8> INDEX_LOCAUX = {{
     {"sommiers", "dossier", {"dossier_id"}},
     {"destinations", "depot", {"depot_id"}},
     {"envois_refuses", "ouverts", {"corrige_le"}},
+    {"bons_livraison", "par_numero", {"numero"}},
+    {"corrections_sommier", "sommier", {"sommier_id"}},
+    {"lignes_facture_client", "bon", {"bon_livraison_id"}},
+    {"lignes_facture_transporteur", "bon", {"bon_livraison_id"}},
 }};
 
 std::string entreGuillemets(std::string_view nom) { return "\"" + std::string(nom) + "\""; }

@@ -72,9 +72,13 @@ TEST(SchemaLocal, CreatesExactlyTheCatalogueTablesAndTheirIndexes) {
                        {"bons_commande_numero", "bons_commande(numero)"},
                        {"bons_livraison_commande", "bons_livraison(bon_commande_id)"},
                        {"bons_livraison_numero", "bons_livraison(annee,numero)"},
+                       {"bons_livraison_par_numero", "bons_livraison(numero)"},
                        {"bons_livraison_sommier", "bons_livraison(sommier_id)"},
                        {"destinations_depot", "destinations(depot_id)"},
                        {"envois_refuses_ouverts", "envois_refuses(corrige_le)"},
+                       {"corrections_sommier_sommier", "corrections_sommier(sommier_id)"},
+                       {"lignes_facture_client_bon", "lignes_facture_client(bon_livraison_id)"},
+                       {"lignes_facture_transporteur_bon", "lignes_facture_transporteur(bon_livraison_id)"},
                        {"sommiers_dossier", "sommiers(dossier_id)"},
                        {"sommiers_reception", "sommiers(reception_id)"},
                    }));
@@ -108,7 +112,7 @@ TEST(SchemaLocal, RunsAgainOnAnExistingDatabase) {
 TEST(SchemaServeur, AddsTheServerColumnsAfterTheCatalogueOnes) {
   Base base(schemaServeur());
   EXPECT_EQ(base.lire("SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL"),
-            (std::vector<std::vector<std::string>>{{"8"}}));
+            (std::vector<std::vector<std::string>>{{"12"}}));
   for (const auto& t : CATALOGUE) {
     auto colonnes = base.colonnes(t.nom);
     ASSERT_EQ(colonnes.size(), t.colonnes.size() + 4) << t.nom;
@@ -128,7 +132,7 @@ TEST(SchemaServeur, SplitsTheCompanyTablesFromTheNationalOnesWithTheirIndexes) {
   EXPECT_EQ(premiereColonne(nationale.lire(tables)),
             (std::set<std::string>{"produits", "depots", "regimes", "destinations", "structures_prix"}));
   EXPECT_EQ(premiereColonne(nationale.lire(index)), (std::set<std::string>{"destinations_depot"}));
-  EXPECT_EQ(societe.lire(index).size(), 7U);
+  EXPECT_EQ(societe.lire(index).size(), 11U);
   EXPECT_EQ(societe.colonnes("utilisateurs").back(), (std::vector<std::string>{"version", "INTEGER", "0"}));
 }
 

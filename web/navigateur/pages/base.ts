@@ -2,7 +2,7 @@
 // leaves the connection in `window.base`.
 import type { GenreDeTravailleur } from '../../src/donnees/choixDuTravailleur';
 import { connecterLaBase, type ConnexionBase, type MomentDArret } from '../../src/donnees/client';
-import { bonDeLivraison } from './bons';
+import { bonDeLivraison, bonRepris } from './bons';
 
 export type BaseDEssai = ConnexionBase & {
   /** Test builds only: resolves when the worker stops at that moment of the next commit's storing. */
@@ -16,6 +16,7 @@ declare global {
     essaiBase: {
       connecter(fichier: string, genre: GenreDeTravailleur): BaseDEssai;
       bonDeLivraison: typeof bonDeLivraison;
+      bonRepris: typeof bonRepris;
     };
     base: BaseDEssai;
   }
@@ -27,4 +28,5 @@ window.essaiBase = {
     return window.base;
   },
   bonDeLivraison,
+  bonRepris,
 };

@@ -44,3 +44,25 @@ export function bonDeLivraison(rang: number, abonne: string): Ecriture {
     },
   };
 }
+
+/**
+ * A note of client `client` taken over from earlier records (no order, sommier or step): a note a test
+ * writes to give the client a dependency.
+ */
+export function bonRepris(rang: number, abonne: string, client: string): Ecriture {
+  const { donnees, ...bon } = bonDeLivraison(rang, abonne);
+  return {
+    ...bon,
+    donnees: {
+      ...donnees,
+      client_id: client,
+      bon_commande_id: null,
+      sommier_id: null,
+      transporteur_id: null,
+      imprime_le: null,
+      charge_le: null,
+      repris_le: '2026-03-02T08:00:00.000Z',
+      reprise_id: 'reprise-1',
+    },
+  };
+}

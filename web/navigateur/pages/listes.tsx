@@ -27,7 +27,7 @@ import {
   useRechercheDansLAdresse,
 } from '../../src/socle/listes';
 import { FournisseurDroits, FournisseurSession } from '../../src/socle/session';
-import { bonDeLivraison } from './bons';
+import { bonRepris } from './bons';
 
 export const ABONNE = 'a0000000-0000-4000-8000-000000000001';
 const UTILISATEUR = 'c0000000-0000-4000-8000-000000000001';
@@ -53,7 +53,7 @@ declare global {
       lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
       /** The pending lots as last watched: each write as "table operation". */
       lots(): string[][];
-      bonDeLivraison: typeof bonDeLivraison;
+      bonRepris: typeof bonRepris;
     };
   }
 }
@@ -174,7 +174,7 @@ window.essaiListes = {
       lots = enAttente.map((l) => l.ecritures.map((e) => `${e.table} ${e.operation}`));
     });
     await base.ecrire(FIXTURE, CONTEXTE_DU_DEPOT());
-    await base.ecrire([{ ...bonDeLivraison(0, ABONNE), donnees: { ...bonDeLivraison(0, ABONNE).donnees, client_id: idClient(53) } }], CONTEXTE_DU_DEPOT());
+    await base.ecrire([bonRepris(0, ABONNE, idClient(53))], CONTEXTE_DU_DEPOT());
     // The session's renewal never gets an answer: the kept session stays.
     window.fetch = () => new Promise(() => undefined);
     if (!location.hash.startsWith('#/clients')) location.hash = '#/clients';
@@ -197,7 +197,7 @@ window.essaiListes = {
   ecrire: (ecritures) => base.ecrire(ecritures, CONTEXTE_DU_DEPOT()),
   lire: (sql, parametres = []) => base.lire(sql, parametres),
   lots: () => lots,
-  bonDeLivraison,
+  bonRepris,
 };
 
 await chargerDomaine();
