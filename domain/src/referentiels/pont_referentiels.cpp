@@ -119,6 +119,7 @@ Groupe groupeReferentiels() {
          return parLigne(a, 0, [](const Json& p) { return nomDuProduit(produitIdDe(p), nomDuProduitDe(p)); });
        }},
       {"litresDepuisTonnes", [](const Json& a) -> Json { return litresDepuisTonnes(nombre(a, 0), entier(a, 1)); }},
+      {"formaterTonnes", [](const Json& a) -> Json { return formaterTonnes(nombre(a, 0)); }},
 
       {"destinationEffective",
        [](const Json& a) -> Json { return destinationEffective(ligne(a, 0), ligneOuNulle(a, 1)); }},

@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "socle/argent.h"
+#include "socle/formats.h"
 #include "socle/unicode.h"
 
 namespace ambrelune::referentiels {
 
 namespace {
 
+constexpr std::string_view TONNES_ILLISIBLES = "formaterTonnes attend des tonnes sûres";
 constexpr std::string_view TONNES_HORS_LIMITES = "litresDepuisTonnes attend des tonnes et des litres par tonne sûrs";
 
 // The name as written, or the id when the name is blank.
@@ -47,6 +49,22 @@ std::int64_t litresDepuisTonnes(double tonnes, std::int64_t litresParTonne) {
     throw std::range_error(std::string(TONNES_HORS_LIMITES));
   }
   return socle::diviserArrondi(static_cast<std::int64_t>(produit), 1000);
+}
+
+std::string formaterTonnes(double tonnes) {
+  const double kilos = std::round(tonnes * 1000);
+  if (!std::isfinite(kilos) || std::fabs(kilos) > static_cast<double>(socle::ENTIER_SUR_MAX)) {
+    throw std::range_error(std::string(TONNES_ILLISIBLES));
+  }
+  const auto enKilos = static_cast<std::int64_t>(kilos);
+  const std::int64_t absolus = enKilos < 0 ? -enKilos : enKilos;
+  std::string texte = enKilos < 0 ? std::string(socle::SIGNE_MOINS) : std::string();
+  texte += socle::formaterEntier(absolus / 1000);
+  if (const std::int64_t reste = absolus % 1000; reste != 0) {
+    const std::string chiffres = std::to_string(reste);
+    texte += ',' + std::string(3 - chiffres.size(), '0') + chiffres;
+  }
+  return texte;
 }
 
 }  // namespace ambrelune::referentiels

@@ -23,5 +23,9 @@ std::string nomDuProduit(std::string_view produitId, std::optional<std::string_v
 // nearest kilo, then the product is divided exactly, so 0.35 t at 1350 L/t gives 473 L. Tonnes that are
 // not finite, or a result beyond 2^53 − 1, throw std::range_error (a programming error).
 std::int64_t litresDepuisTonnes(double tonnes, std::int64_t litresParTonne);
+// Tonnes taken to the nearest kilo, without the unit: the whole tonnes by formaterEntier, then a comma and
+// the three figures of the kilos only when there are some ("40", "40,250", "1 200"). Tonnes that are not
+// finite or beyond safe integers throw std::range_error (a programming error).
+std::string formaterTonnes(double tonnes);
 
 }  // namespace ambrelune::referentiels

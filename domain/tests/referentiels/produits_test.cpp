@@ -71,5 +71,25 @@ TEST(Produits, LitresDepuisTonnesRefusesTonnesOrResultsBeyondSafeIntegers) {
   EXPECT_THROW(litresDepuisTonnes(1e10, 1'000'000), std::range_error);
 }
 
+TEST(Produits, FormaterTonnesWritesKilosOnlyWhenThereAreSome) {
+  struct Cas {
+    double tonnes;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {40, "40"},
+      {40.25, "40,250"},
+      {40.005, "40,005"},
+      {1200, "1\u202F200"},
+      {0.0004, "0"},  // below half a kilo
+      {0.25, "0,250"},
+      {-0.25, "\u22120,250"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(formaterTonnes(c.tonnes), c.attendu) << c.tonnes;
+  for (const double tonnes : {std::nan(""), std::numeric_limits<double>::infinity(), 1e13}) {
+    EXPECT_THROW(formaterTonnes(tonnes), std::range_error) << tonnes;
+  }
+}
+
 }  // namespace
 }  // namespace ambrelune::referentiels

@@ -55,6 +55,8 @@ export const nomDuProduit = (produits: readonly ProduitNomme[]): string[] =>
 /** To the nearest whole litre, a half rounding up, from the tonnes taken to the kilo. */
 export const litresDepuisTonnes = (tonnes: number, litresParTonne: number): number =>
   appeler('litresDepuisTonnes', tonnes, litresParTonne);
+/** Tonnes to the kilo, without the unit: "40", "40,250", "1 200". */
+export const formaterTonnes = (tonnes: number): string => appeler('formaterTonnes', tonnes);
 
 // Effective values: the national row with the company's override.
 
