@@ -21,7 +21,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "socle/versions.h"
 
 extern char** environ;
 
@@ -167,8 +166,9 @@ class Coque : public ::testing::Test {
 };
 
 constexpr const char* PAGE_AFFICHEE = R"(
-const version = await apparu('[data-testid="version"]');
-return { texte: version.textContent, titre: document.title, origine: location.origin, chemin: location.pathname,
+const titre = await apparu('h1');
+return { texte: titre.textContent, titre: document.title, origine: location.origin, chemin: location.pathname,
+         chargee: new URL(performance.getEntriesByType('navigation')[0].name).pathname,
          securise: isSecureContext, pont: typeof window.__AMBRELUNE_HOTE__?.invoke, largeur: innerWidth, hauteur: innerHeight };
 )";
 
@@ -181,9 +181,9 @@ TEST(CoqueSansAffichage, SArreteAvecLeCode101EtLaPhraseDArret) {
 
 TEST_F(Coque, LaFenetreSOuvreSurLaPageEmbarqueeAvecSonTitreEtSesTailles) {
   Json compteRendu = lancer(PAGE_AFFICHEE, {"--capture", AMBRELUNE_CAPTURE});
-  const std::string version(socle::VERSION);
-  EXPECT_EQ(compteRendu["resultat"], (Json{{"texte", "Version " + version}, {"titre", "Ambrelune"},
-                                           {"origine", "ambrelune://localhost"}, {"chemin", "/"},
+  // No company is kept yet: the login asks for the company code.
+  EXPECT_EQ(compteRendu["resultat"], (Json{{"texte", "Votre société"}, {"titre", "Ambrelune"},
+                                           {"origine", "ambrelune://localhost"}, {"chemin", "/connexion"}, {"chargee", "/"},
                                            {"securise", true}, {"pont", "function"},
                                            {"largeur", 1366}, {"hauteur", 768}}));
   EXPECT_EQ(compteRendu["fenetre"], (Json{{"largeur", 1366}, {"hauteur", 768}, {"titre", "Ambrelune"}, {"label", "main"},
@@ -194,8 +194,9 @@ TEST_F(Coque, LaFenetreSOuvreSurLaPageEmbarqueeAvecSonTitreEtSesTailles) {
 
 TEST_F(Coque, UneAdresseDeLApplicationRechargeeDonneLaPage) {
   Json compteRendu = lancer(PAGE_AFFICHEE, {"--adresse", "/marketeur/bons-de-livraison?page=2"});
-  EXPECT_EQ(compteRendu["resultat"]["chemin"], "/marketeur/bons-de-livraison");
-  EXPECT_EQ(compteRendu["resultat"]["texte"], "Version " + std::string(socle::VERSION));
+  // The page loaded at that address; its guard then sent the signed-out person to the login.
+  EXPECT_EQ(compteRendu["resultat"]["chargee"], "/marketeur/bons-de-livraison");
+  EXPECT_EQ(compteRendu["resultat"]["texte"], "Votre société");
 }
 
 TEST_F(Coque, LeStockageDeLaPageSurvitAuRedemarrage) {
@@ -210,7 +211,7 @@ const attendre = (requete) => new Promise((resoudre, rejeter) => {
   requete.onsuccess = () => resoudre(requete.result);
   requete.onerror = () => rejeter(requete.error);
 });
-await apparu('[data-testid="version"]');
+await apparu('h1');
 )";
   Json ecrit = lancer(ouvrir + R"(
 localStorage.setItem('am.societe', 'kvr');
@@ -231,7 +232,7 @@ return { societe: localStorage.getItem('am.societe'), bon };
 
 TEST_F(Coque, InvokeRepondPourLesQuatreCommandesEtRefuseLeResteSansQuitterSonOrigine) {
   Json compteRendu = lancer(R"(
-await apparu('[data-testid="version"]');
+await apparu('h1');
 location.href = 'https://exemple.invalid/';
 const essayer = async (nom, args) => {
   try { return { valeur: await window.__AMBRELUNE_HOTE__.invoke(nom, args) }; } catch (refus) { return { refus }; }
@@ -332,7 +333,7 @@ class ServeurDeLaSociete {
 TEST_F(Coque, LaPageJointLeServeurDeLaSocieteSurLaBoucleLocaleDepuisLOrigineDeLaCoque) {
   ServeurDeLaSociete serveur;
   Json compteRendu = lancer(R"(
-await apparu('[data-testid="version"]');
+await apparu('h1');
 const reponse = await fetch('http://127.0.0.1:)" + std::to_string(serveur.port) + R"(/api/auth/abonne',
                             { headers: { 'X-Ambrelune-Version': '0.1.1' } });
 return { statut: reponse.status, corps: await reponse.json() };

@@ -1,8 +1,9 @@
 // Serves the built page (web/dist) on loopback and opens it in Debian's Chromium, headless, with a fresh
 // profile and none of the background traffic this closed network would refuse.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
 import { preview, type PreviewServer } from 'vite';
 
@@ -67,4 +68,16 @@ export async function ouvrirLeNavigateur({ essais = false } = {}): Promise<Navig
 export async function ouvrirLaPage(chemin: string, options: { essais?: boolean } = {}): Promise<PageOuverte> {
   const navigateur = await ouvrirLeNavigateur(options);
   return { ...navigateur, page: await navigateur.ouvrirUnOnglet(chemin) };
+}
+
+const CAPTURES = fileURLToPath(new URL('../../build/captures/', import.meta.url));
+
+/** Whole-page screenshots at the workstation's and the phone's sizes, under build/captures/; back to the first. */
+export async function capturer(page: Page, nom: string): Promise<void> {
+  mkdirSync(CAPTURES, { recursive: true });
+  for (const [largeur, hauteur] of [[1366, 768], [390, 844]] as const) {
+    await page.setViewportSize({ width: largeur, height: hauteur });
+    await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
+  }
+  await page.setViewportSize({ width: 1366, height: 768 });
 }

@@ -1,4 +1,5 @@
-// The built page loads the domain's WebAssembly in a real Chromium and shows what it answered.
+// The built page loads the domain's WebAssembly in a real Chromium and shows what it answered: the login
+// rewrites a telephone in groups with the domain's formatter.
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { ouvrirLaPage, type PageOuverte } from './chromium';
 
@@ -12,7 +13,9 @@ afterAll(async () => {
 });
 
 it('loads the domain WebAssembly and renders its answer', async () => {
-  await page.page.getByTestId('version').waitFor();
-  expect(await page.page.getByTestId('version').textContent()).toBe(`Version ${__AMBRELUNE_VERSION__}`);
+  const telephone = page.page.getByLabel('Numéro de téléphone');
+  await telephone.fill('622102030');
+  await telephone.blur();
+  expect(await telephone.inputValue()).toBe('622\u00a010\u00a020\u00a030');
   expect(page.erreurs).toEqual([]);
 });

@@ -1,9 +1,12 @@
 // The company's server for browser tests: the real server binary on a loopback port, with a company of
 // its own in a fresh folder, reachable from the test pages' origin, or serving the test pages itself on
 // its own origin; it can be stopped and started again on the same port and folder, as a network that goes
-// and comes back.
+// and comes back. Serving the pages itself, it also serves further companies, each on its sub-domain of
+// localhost (keroval.localhost:port), which pages of http://localhost:port may call, as the desktop
+// host's page calls the company it keeps.
 import { type ChildProcess, spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -23,9 +26,19 @@ export interface SessionDEssai {
   appareil: { id: string; emetteur: boolean };
 }
 
+/** A further company: its code names its sub-domain; the administrator's details are the first one's. */
+export interface SocieteDEssai {
+  code: string;
+  nom: string;
+  /** "marketeur,transport", "transport"… */
+  modules: string;
+}
+
 export interface ServeurDEssai {
   /** "http://127.0.0.1:port" */
   adresse: string;
+  /** "http://localhost:port", or with a company code "http://code.localhost:port" (pages served by the server). */
+  surLocalhost(code?: string): string;
   /** Signs in the company's administrator from that workstation (the first one is the issuing desk). */
   connecter(appareil: string): Promise<SessionDEssai>;
   arreter(): Promise<void>;
@@ -38,21 +51,24 @@ export interface ServeurDEssai {
  * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
  * its own origin, where the application finds its API and sync service as it does in a product.
  */
-export async function demarrerLeServeur(origine: string | null): Promise<ServeurDEssai> {
+export async function demarrerLeServeur(origine: string | null, autres: SocieteDEssai[] = []): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
-  const creation = spawnSync(
-    BINAIRE,
-    ['societe', 'creer', '--donnees', donnees, '--code', 'essai', '--nom', 'Essai Carburants', '--modules', 'marketeur,transport',
-      '--administrateur', 'Awa Camara', '--telephone', TELEPHONE],
-    { input: `${MOT_DE_PASSE}\n`, encoding: 'utf8' },
-  );
-  if (creation.status !== 0) throw new Error(`la société n'a pas été créée : ${creation.stderr}`);
+  for (const { code, nom, modules } of [{ code: 'essai', nom: 'Essai Carburants', modules: 'marketeur,transport' }, ...autres]) {
+    const creation = spawnSync(
+      BINAIRE,
+      ['societe', 'creer', '--donnees', donnees, '--code', code, '--nom', nom, '--modules', modules,
+        '--administrateur', 'Awa Camara', '--telephone', TELEPHONE],
+      { input: `${MOT_DE_PASSE}\n`, encoding: 'utf8' },
+    );
+    if (creation.status !== 0) throw new Error(`la société ${code} n'a pas été créée : ${creation.stderr}`);
+  }
 
   let processus: ChildProcess | undefined;
   const lancer = (ecoute: string) =>
     new Promise<string>((pret, echec) => {
-      const pages = origine === null ? ['--web', PAGES_D_ESSAI] : ['--origine', origine];
+      const port = new URL(`http://${ecoute}`).port;
+      const pages = origine === null ? ['--web', PAGES_D_ESSAI, '--origine', `http://localhost:${port}`] : ['--origine', origine];
       const p = spawn(BINAIRE, ['--donnees', donnees, '--ecoute', ecoute, ...pages], { stdio: ['ignore', 'pipe', 'pipe'] });
       processus = p;
       let sortie = '';
@@ -65,7 +81,7 @@ export async function demarrerLeServeur(origine: string | null): Promise<Serveur
       p.stderr.on('data', lire);
       p.on('exit', (code) => echec(new Error(`le serveur s'est arrêté (${code}) : ${sortie}`)));
     });
-  const adresse = await lancer('127.0.0.1:0');
+  const adresse = await lancer(`127.0.0.1:${await portLibre()}`);
   const arreter = async () => {
     const p = processus;
     processus = undefined;
@@ -78,6 +94,7 @@ export async function demarrerLeServeur(origine: string | null): Promise<Serveur
 
   return {
     adresse,
+    surLocalhost: (code) => `http://${code ? `${code}.` : ''}localhost:${new URL(adresse).port}`,
     async connecter(appareil) {
       const reponse = await fetch(`${adresse}/api/auth/connexion`, {
         method: 'POST',
@@ -100,4 +117,16 @@ export async function demarrerLeServeur(origine: string | null): Promise<Serveur
       rmSync(dossier, { recursive: true, force: true });
     },
   };
+}
+
+/** A free loopback port, so that the origin the server admits can name it before it starts. */
+function portLibre(): Promise<number> {
+  return new Promise((pret, echec) => {
+    const essai = createServer();
+    essai.once('error', echec);
+    essai.listen(0, '127.0.0.1', () => {
+      const { port } = essai.address() as { port: number };
+      essai.close(() => pret(port));
+    });
+  });
 }

@@ -2,14 +2,11 @@
 // company's real server: a person whose profile reads the clients only signs in with a temporary password
 // (no synchronisation yet, so no profile row: no zone opens), replaces it, and once the download brings
 // the profile sees the clients without entry, the entry screen closed and the charges closed.
-import { mkdirSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { demarrerLeServeur, ENTETE_DE_VERSION, MOT_DE_PASSE, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
 
-const CAPTURES = fileURLToPath(new URL('../../build/captures/', import.meta.url));
 const TELEPHONE_LECTRICE = '622000111';
 const PROVISOIRE = 'provisoire-2';
 const PROFIL_LECTURE = 'c0000000-0000-4000-8000-000000000001';
@@ -62,13 +59,6 @@ async function creerLaLectrice(administrateur: SessionDEssai): Promise<void> {
 const section = (nom: string): Locator => page.getByRole('region', { name: nom });
 const VOYEZ = 'Voyez avec la personne qui gère les comptes de votre société.';
 
-async function capturer(nom: string): Promise<void> {
-  mkdirSync(CAPTURES, { recursive: true });
-  for (const [largeur, hauteur] of [[1366, 768], [390, 844]] as const) {
-    await page.setViewportSize({ width: largeur, height: hauteur });
-    await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
-  }
-}
 
 it('opens no zone before the profile arrives, then the zones the profile reads, without entry', async () => {
   await page.evaluate(
@@ -89,6 +79,6 @@ it('opens no zone before the profile arrives, then the zones the profile reads, 
   await expect.poll(() => section('Nouveau client').getByRole('form').count()).toBe(0);
   await expect.poll(() => section('Charges').getByRole('heading').textContent()).toBe("Votre profil n'ouvre pas cette zone");
   await expect.poll(() => section('Charges').textContent()).toContain(VOYEZ);
-  await capturer('session-portes');
+  await capturer(page, 'session-portes');
   expect(navigateur.erreurs).toEqual([]);
 });

@@ -6,4 +6,5 @@ interface ImportMetaEnv {
   readonly CFG_AM_SERVEUR_MODELE?: string;
   readonly CFG_AM_SERVEUR?: string;
   readonly CFG_AM_VERROU_MINUTES?: string;
+  readonly CFG_AM_SUPPORT_TELEPHONE?: string;
 }

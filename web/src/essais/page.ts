@@ -31,6 +31,6 @@ export function chargerLaPage(page: Page): void {
 
 /** The build's settings: those given, the others unset. */
 export function poserLesReglages(reglages: Record<string, string>): void {
-  for (const nom of ['CFG_AM_SERVEUR_MODELE', 'CFG_AM_SERVEUR', 'CFG_AM_VERROU_MINUTES']) vi.stubEnv(nom, undefined);
+  for (const nom of ['CFG_AM_SERVEUR_MODELE', 'CFG_AM_SERVEUR', 'CFG_AM_VERROU_MINUTES', 'CFG_AM_SUPPORT_TELEPHONE']) vi.stubEnv(nom, undefined);
   for (const [nom, valeur] of Object.entries(reglages)) vi.stubEnv(nom, valeur);
 }

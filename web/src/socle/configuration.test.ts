@@ -28,3 +28,11 @@ it('reads the fixed lock delay as whole minutes, 0 meaning never', async () => {
     await expect(construite({ CFG_AM_VERROU_MINUTES: texte }), texte).rejects.toThrow('CFG_AM_VERROU_MINUTES');
   }
 });
+
+it("reads the support's telephone as nine digits, a placeholder when unset", async () => {
+  expect((await construite({})).CFG_AM_SUPPORT_TELEPHONE).toMatch(/^\d{9}$/);
+  expect((await construite({ CFG_AM_SUPPORT_TELEPHONE: ' 622000000 ' })).CFG_AM_SUPPORT_TELEPHONE).toBe('622000000');
+  for (const texte of ['62200000', '6220000000', '622 00 00 00']) {
+    await expect(construite({ CFG_AM_SUPPORT_TELEPHONE: texte }), texte).rejects.toThrow('CFG_AM_SUPPORT_TELEPHONE');
+  }
+});

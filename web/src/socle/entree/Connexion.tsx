@@ -1,0 +1,122 @@
+// The login: telephone and password. Inside the host, the company code is asked first while none is kept;
+// once one is, the company just found is greeted and another can be chosen.
+import { type FormEvent, useState } from 'react';
+import { Navigate } from 'react-router';
+import { Icone } from '../../design/Icone';
+import { Lien } from '../../design/Lien';
+import { TitreEcran } from '../../design/TitreEcran';
+import { formaterTelephone, TELEPHONE_ILLISIBLE, telephoneDepuisTexte } from '../../domaine';
+import { dansLaCoque, oublierLaSociete, SOCIETE } from '../appareil';
+import { ErreurServeur, SansReseau } from '../appels';
+import { useEnregistrement } from '../formulaires';
+import { useSession } from '../session';
+import { oublierLaSocieteTrouvee, phraseDeLaSocieteTrouvee, societeTrouvee, useSousTitreDeLEntree } from './annonce';
+import { CadreEntree } from './CadreEntree';
+import { Champ } from './Champ';
+import { PremiereOuverture } from './PremiereOuverture';
+
+const TAPEZ_LE_TELEPHONE = 'Tapez votre numéro de téléphone.';
+const TAPEZ_LE_MOT_DE_PASSE = 'Tapez votre mot de passe.';
+const SANS_RESEAU = 'La première connexion demande le réseau : il manque pour le moment.';
+const PAS_ABOUTI = "La connexion n'a pas abouti. Réessayez.";
+
+/** What keeps the login from being sent, checked before any request. */
+function defautDeLaConnexion(telephone: string, motDePasse: string): string | null {
+  if (!/\d/.test(telephone)) return TAPEZ_LE_TELEPHONE;
+  if (telephoneDepuisTexte(telephone) === null) return TELEPHONE_ILLISIBLE;
+  return motDePasse === '' ? TAPEZ_LE_MOT_DE_PASSE : null;
+}
+
+function raisonDeLEchec(erreur: unknown): string {
+  if (erreur instanceof SansReseau) return SANS_RESEAU;
+  if (erreur instanceof ErreurServeur) return erreur.message;
+  return PAS_ABOUTI;
+}
+
+/** "Changer de société": back to the company code; the company's data stays in its own file. */
+function changerDeSociete(): void {
+  oublierLaSocieteTrouvee();
+  oublierLaSociete();
+  location.reload();
+}
+
+export function Connexion() {
+  const { phase } = useSession();
+  if (phase !== 'deconnecte') return <Navigate to="/" replace />;
+  if (dansLaCoque() && SOCIETE === null) return <PremiereOuverture />;
+  return <FormulaireDeConnexion />;
+}
+
+function FormulaireDeConnexion() {
+  const { connecter } = useSession();
+  const sousTitre = useSousTitreDeLEntree();
+  const [trouvee] = useState(() => (SOCIETE === null ? null : societeTrouvee()));
+  const [telephone, poserTelephone] = useState('');
+  const [motDePasse, poserMotDePasse] = useState('');
+  const [erreur, poserErreur] = useState<string | null>(null);
+  const { enCours, enregistrer } = useEnregistrement();
+
+  const seConnecter = (evenement: FormEvent) => {
+    evenement.preventDefault();
+    void enregistrer(async () => {
+      const defaut = defautDeLaConnexion(telephone, motDePasse);
+      if (defaut !== null) return poserErreur(defaut);
+      poserErreur(null);
+      try {
+        await connecter(telephoneDepuisTexte(telephone)!, motDePasse);
+      } catch (echec) {
+        poserErreur(raisonDeLEchec(echec));
+      }
+    });
+  };
+
+  return (
+    <CadreEntree sousTitre={sousTitre}>
+      {trouvee && (
+        <div className="note ok" role="status">
+          <Icone nom="coche" />
+          <div>{phraseDeLaSocieteTrouvee(trouvee)}</div>
+        </div>
+      )}
+      <TitreEcran titre={'Connexion'} introduction={'Avec le numéro de téléphone et le mot de passe.'} />
+      <form onSubmit={seConnecter} noValidate>
+        <Champ
+          libelle={'Numéro de téléphone'}
+          type="tel"
+          inputMode="tel"
+          autoComplete="tel"
+          classe="n"
+          placeholder={'600 00 00 00'}
+          value={telephone}
+          onChange={(evenement) => poserTelephone(evenement.target.value)}
+          onBlur={() => poserTelephone(formaterTelephone(telephone))}
+          readOnly={enCours}
+          autoFocus
+        />
+        <Champ
+          libelle={'Mot de passe'}
+          type="password"
+          autoComplete="current-password"
+          value={motDePasse}
+          onChange={(evenement) => poserMotDePasse(evenement.target.value)}
+          readOnly={enCours}
+          erreur={erreur}
+        />
+        <button type="submit" className="btn p lg" disabled={enCours}>
+          {enCours ? 'Connexion…' : 'Se connecter'}
+        </button>
+      </form>
+      <p className="entree-ligne">
+        <Lien vers="/mot-de-passe-oublie">{'Mot de passe oublié ?'}</Lien>
+      </p>
+      {SOCIETE !== null && (
+        <p className="entree-ligne">
+          {'Pas votre société ? '}
+          <button type="button" className="lien-bouton" onClick={changerDeSociete}>
+            {'Changer de société'}
+          </button>
+        </p>
+      )}
+    </CadreEntree>
+  );
+}

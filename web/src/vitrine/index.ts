@@ -1,0 +1,2 @@
+// The design showcase page at /design.
+export { Vitrine } from './Vitrine';
