@@ -8,7 +8,7 @@ import { installerLaMiseAJour, mettreAJourMaintenant, useMiseAJour } from '../ve
 import { chercherLaNouvelleVersion, rechargerSurLaNouvelleVersion, useNouvelleVersion } from '../versions/nouvelleVersion';
 import { VERS_ENVOIS } from './contrat';
 import { useCetAppareil } from './module';
-import { AppelezLeSupport } from './support';
+import { AppelezLeSupport } from '../entree';
 
 const RECHARGER = 'Recharger';
 
