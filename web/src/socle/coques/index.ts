@@ -25,7 +25,7 @@ export {
   useModule,
   useModulesDeLAbonne,
 } from './module';
-export { motsDuReseau, MotsEnMorceaux } from './reseau';
+export { motsDuReseau, MotsEnMorceaux, TOUT_EST_ENVOYE } from './reseau';
 export {
   auParcDeLAbonne,
   cleDeLigne,

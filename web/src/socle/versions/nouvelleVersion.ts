@@ -6,12 +6,18 @@ import { etatPartage } from './etatPartage';
 
 const arrivee = etatPartage(false);
 
-/** Once, when the application starts: inside the host, every registration of the origin is removed. */
+/**
+ * Once, when the application starts: inside the host, every registration of the origin is removed. A
+ * failure is only logged: the application starts all the same.
+ */
 export async function lancerLeServiceWorker(): Promise<void> {
-  if (!('serviceWorker' in navigator)) return;
-  if (!dansLaCoque()) return;
-  const inscriptions = await navigator.serviceWorker.getRegistrations();
-  await Promise.all(inscriptions.map((inscription) => inscription.unregister()));
+  if (!('serviceWorker' in navigator) || !dansLaCoque()) return;
+  try {
+    const inscriptions = await navigator.serviceWorker.getRegistrations();
+    await Promise.all(inscriptions.map((inscription) => inscription.unregister()));
+  } catch (erreur) {
+    console.error('Le service worker ne se retire pas :', erreur);
+  }
 }
 
 /** Asks now whether a newer version exists. */
