@@ -3,7 +3,8 @@
 // device with its screen or placeholder and its gates, the wait for the first download, the lock laid over
 // an entry in progress, and a company with no module the application serves.
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { createMemoryRouter, type RouteObject, RouterProvider } from 'react-router';
+import type { ComponentType, ReactNode } from 'react';
+import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
 import { BaseDEssai } from '../../essais/baseDEssai';
@@ -52,6 +53,17 @@ const profil = (niveau: string, gestes: string[] = []) => ({
 });
 const DESCENDUE: Partial<EtatSynchro> = { enLigne: true, premiereDescenteFaite: true, sansReseauDepuis: null, aJourLe: null, envoiEnCours: false, versionRefusee: null };
 
+/** The session provider over the test's database, with what else the test puts under it. */
+const avecLaSession = (base: BaseDEssai, sonde?: ReactNode) =>
+  function AvecLaSession() {
+    return (
+      <FournisseurSession ouvrirLaBase={() => base}>
+        {sonde}
+        <Outlet />
+      </FournisseurSession>
+    );
+  };
+
 interface Ouverture {
   base: BaseDEssai;
   routeur: ReturnType<typeof createMemoryRouter>;
@@ -61,24 +73,19 @@ interface Ouverture {
 }
 
 /** The application of that kind at that address, on a device with its code, unlocked; `etat` the sync state. */
-async function ouvrir(options: { genre?: GenreAppareil; adresse?: string; modules?: typeof TOUS_LES_MODULES; etat?: Partial<EtatSynchro>; routes?: RouteObject[] } = {}): Promise<Ouverture> {
-  const { genre = 'poste', adresse = '/', modules, etat = DESCENDUE, routes = tableDesRoutes(genre) } = options;
+async function ouvrir(options: { genre?: GenreAppareil; adresse?: string; modules?: typeof TOUS_LES_MODULES; etat?: Partial<EtatSynchro>; routes?: (session: ComponentType) => RouteObject[] } = {}): Promise<Ouverture> {
+  const { genre = 'poste', adresse = '/', modules, etat = DESCENDUE, routes = (session) => tableDesRoutes(genre, session) } = options;
   localStorage.setItem(cle('session'), JSON.stringify(session(modules)));
   await definirCode('1234');
   const base = new BaseDEssai();
   base.changerLEtat(etat);
-  const routeur = createMemoryRouter(routes, { initialEntries: [adresse] });
   let valeur: ValeurDeSession | undefined;
   const Sonde = () => {
     valeur = useSession();
     return null;
   };
-  render(
-    <FournisseurSession ouvrirLaBase={() => base}>
-      <Sonde />
-      <RouterProvider router={routeur} />
-    </FournisseurSession>,
-  );
+  const routeur = createMemoryRouter(routes(avecLaSession(base, <Sonde />)), { initialEntries: [adresse] });
+  render(<RouterProvider router={routeur} />);
   await act(async () => {
     await valeur!.deverrouiller('1234');
   });
@@ -181,10 +188,13 @@ describe('the guard', () => {
 
   it('keeps the entry in progress under the lock, at the same address, and gives it back on the right code', async () => {
     vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval', 'Date'] });
-    const routes = tableDesRoutes('poste');
-    const marketeur = routes.flatMap((r) => r.children ?? []).find((r) => r.path === '/marketeur')!;
-    marketeur.children!.unshift({ path: 'essai', element: <input aria-label="Essai" /> });
-    const o = await ouvrir({ adresse: '/marketeur/essai', routes });
+    const avecUnChamp = (session: ComponentType) => {
+      const routes = tableDesRoutes('poste', session);
+      const sousLaGarde = routes.flatMap((r) => r.children ?? []).flatMap((r) => r.children ?? []);
+      sousLaGarde.find((r) => r.path === '/marketeur')!.children!.unshift({ path: 'essai', element: <input aria-label="Essai" /> });
+      return routes;
+    };
+    const o = await ouvrir({ adresse: '/marketeur/essai', routes: avecUnChamp });
     o.base.repondre([], [], 'reglages_abonne');
     fireEvent.change(screen.getByLabelText('Essai'), { target: { value: 'abc' } });
     const champ = screen.getByLabelText<HTMLInputElement>('Essai');
@@ -211,11 +221,9 @@ describe('the guard', () => {
   it('a start with a kept code shows the lock alone', async () => {
     localStorage.setItem(cle('session'), JSON.stringify(session()));
     await definirCode('1234');
-    render(
-      <FournisseurSession ouvrirLaBase={() => Object.assign(new BaseDEssai(), { etat: () => DESCENDUE as EtatSynchro })}>
-        <RouterProvider router={createMemoryRouter(tableDesRoutes('poste'), { initialEntries: ['/marketeur'] })} />
-      </FournisseurSession>,
-    );
+    const base = new BaseDEssai();
+    base.changerLEtat(DESCENDUE);
+    render(<RouterProvider router={createMemoryRouter(tableDesRoutes('poste', avecLaSession(base)), { initialEntries: ['/marketeur'] })} />);
     expect(screen.getByRole('heading', { name: 'Ambrelune est verrouillé' })).toBeTruthy();
     expect(document.querySelector('.application')).toBeNull();
   });
