@@ -1,11 +1,10 @@
 // The two shells in Chromium over the worker's real database (navigateur/pages/coques.tsx), with a test
 // module: the lit menu entry, a zone the profile does not open, Ctrl N with the main gesture off, the phone
 // pill from the real upload queue, and the offline banners; screenshots of both shells at both sizes.
-import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { ouvrirLaPage, type PageOuverte } from './chromium';
+import { capturer, ouvrirLaPage, type PageOuverte } from './chromium';
 
 const CAPTURES = fileURLToPath(new URL('../../build/captures/', import.meta.url));
 const VIEUX = '2026-11-08T09:00:00.000Z';
@@ -32,14 +31,10 @@ async function aller(adresse: string): Promise<void> {
 }
 const adresse = () => page.evaluate(() => location.hash.slice(1));
 
-async function capturer(nom: string): Promise<void> {
-  mkdirSync(CAPTURES, { recursive: true });
-  const avant = page.viewportSize();
-  for (const [largeur, hauteur] of [[1366, 768], [390, 844]] as const) {
-    await page.setViewportSize({ width: largeur, height: hauteur });
-    await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png` });
-  }
-  if (avant) await page.setViewportSize(avant);
+/** The screenshots at both sizes, then back to the size the test runs at. */
+async function capturerPuis(nom: string, largeur: number, hauteur: number): Promise<void> {
+  await capturer(page, nom);
+  await page.setViewportSize({ width: largeur, height: hauteur });
 }
 
 describe('the desktop shell', () => {
@@ -83,14 +78,14 @@ describe('the desktop shell', () => {
     await page.getByText('Tout est envoyé').waitFor();
     expect(await page.getByRole('link', { name: 'Alertes : 2' }).count()).toBe(1);
     expect(await page.getByRole('link', { name: 'Mon compte : Fanta Keita' }).textContent()).toBe('FKFanta KeitaBureau des ventes');
-    await capturer('coque-bureau-en-ligne');
+    await capturerPuis('coque-bureau-en-ligne', 1366, 768);
     await page.evaluate(() => window.essaiCoques.ecrireDesSaisies());
     await page.evaluate(() => window.essaiCoques.poserLeReseau({ enLigne: false, sansReseauDepuis: '2026-11-09T10:40:00.000Z' }));
     const pastille = page.getByRole('link', { name: 'Sans réseau depuis 10\u00a0h\u00a040 · 2 à envoyer' });
     await pastille.waitFor();
     expect(await pastille.getAttribute('href')).toBe('#/envois');
     await page.getByText('Les bons se préparent et s’impriment sans réseau.').waitFor();
-    await capturer('coque-bureau-sans-reseau');
+    await capturerPuis('coque-bureau-sans-reseau', 1366, 768);
   });
 });
 
@@ -113,7 +108,7 @@ describe('the phone shell', () => {
     expect(await pastille().evaluate((e) => [e.tagName, getComputedStyle(e).backgroundColor])).toEqual(['SPAN', 'rgb(225, 242, 230)']);
     const onglets = page.getByRole('navigation', { name: 'Onglets' });
     expect(await onglets.locator('[aria-current="page"]').textContent()).toBe('Accueil');
-    await capturer('coque-telephone-en-ligne');
+    await capturerPuis('coque-telephone-en-ligne', 390, 844);
   });
 
   it('dates the figures offline, in warning colours once more than a day old', async () => {
@@ -123,7 +118,7 @@ describe('the phone shell', () => {
     expect(await bandeau.textContent()).toMatch(/^Chiffres du /);
     await page.evaluate(() => window.essaiCoques.poserLeReseau({ aJourLe: '2026-11-09T08:00:00.000Z' }));
     await expect.poll(() => bandeau.getAttribute('class')).toBe('note at bandeau');
-    await capturer('coque-telephone-sans-reseau');
+    await capturerPuis('coque-telephone-sans-reseau', 390, 844);
   });
 
   it('opens a detail screen with its header and footer, and the menu tab', async () => {

@@ -1,5 +1,6 @@
 // For tests of the shells: a marketer-like module definition whose counters, alert count and main
 // gesture's reason the test sets.
+import { formaterJourMois } from '../domaine';
 import type { DefinitionModule, GroupeMenu } from '../socle/coques';
 import { etatPartage } from '../socle/versions/etatPartage';
 
@@ -56,7 +57,7 @@ export const MODULE_D_ESSAI: DefinitionModule = {
       { libelle: 'Envois', icone: 'reseau', vers: '/marketeur/envois' },
       { libelle: 'Menu', icone: 'menu', vers: '/marketeur/menu' },
     ],
-    sousTitre: (jour) => `Consultation du ${jour}`,
+    sousTitre: (jour) => `Consultation du ${formaterJourMois(jour)}`,
     toutEnvoye: 'Tout est envoyé',
     phraseSansReseau: 'Les chiffres sont ceux du dernier passage du réseau.',
     datesDesChiffres: true,
