@@ -37,7 +37,7 @@ export function CoqueTelephone({ module, children = <Outlet /> }: ProprietesCoqu
     <FournisseurCoque valeur={valeur}>
       <FournisseurTelephone value={valeurDuTelephone}>
         <div className={`tel coque-telephone module-${module.cle}`}>
-          {entete ? <EnteteDeDetail module={module} entete={entete} /> : <EnteteDeSociete module={module} telephone={telephone} />}
+          {entete ? <EnteteDeDetail module={module} telephone={telephone} entete={entete} /> : <EnteteDeSociete module={module} telephone={telephone} />}
           <BandeauVersion telephone />
           <BandeauNouvelleVersion telephone />
           <BandeauSansReseau telephone={telephone} bandeau={bandeau} />
@@ -64,7 +64,7 @@ function EnteteDeSociete({ module, telephone }: { module: DefinitionModule; tele
   );
 }
 
-function EnteteDeDetail({ module, entete }: { module: DefinitionModule; entete: ProprietesEnteteDetail }) {
+function EnteteDeDetail({ module, telephone, entete }: { module: DefinitionModule; telephone: DefinitionTelephone; entete: ProprietesEnteteDetail }) {
   const { retour, titre, mono, sous } = entete;
   const naviguer = useNavigate();
   const { key } = useLocation();
@@ -87,7 +87,7 @@ function EnteteDeDetail({ module, entete }: { module: DefinitionModule; entete: 
             {contenuDuRetour}
           </button>
         )}
-        <PastilleTelephone module={module} telephone={module.telephone!} />
+        <PastilleTelephone module={module} telephone={telephone} />
         <span className="entete-espace" />
       </div>
       {(titre !== undefined || mono !== undefined) && (
