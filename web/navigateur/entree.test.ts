@@ -49,6 +49,7 @@ describe('the company code, inside the host', () => {
     await page.goto(`${serveur.surLocalhost()}/connexion`);
     await page.getByRole('heading', { name: 'Votre société' }).waitFor();
   });
+  afterAll(() => page.close());
 
   const taper = async (code: string) => {
     await page.getByLabel('Code de la société').fill(code);
@@ -101,7 +102,7 @@ describe('the login, the temporary password, the device code and the lock', () =
   let page: Page;
   let requetes: Request[];
   beforeAll(async () => {
-    page = await navigateur.ouvrirUnOnglet(`${serveur.surLocalhost()}/`);
+    page = await navigateur.ouvrirUnOnglet(`${serveur.surLocalhost('essai')}/`);
     requetes = requetesDe(page);
     await page.getByRole('heading', { name: 'Connexion' }).waitFor();
   });
@@ -119,7 +120,7 @@ describe('the login, the temporary password, the device code and the lock', () =
     await seConnecter('', 'x');
     await expect.poll(() => page.getByRole('alert').textContent()).toBe('Tapez votre numéro de téléphone.');
     await seConnecter('655 10 20 3', 'x');
-    await expect.poll(() => page.getByRole('alert').textContent()).toBe('Écrivez les neuf chiffres du numéro, comme 655 10 20 30.');
+    await expect.poll(() => page.getByRole('alert').textContent()).toBe('Écrivez les neuf chiffres du numéro, comme 655\u00a010\u00a020\u00a030.');
     await seConnecter('655-10-20-30', '');
     await expect.poll(() => page.getByRole('alert').textContent()).toBe('Tapez votre mot de passe.');
     expect(connexions()).toEqual([]);
@@ -186,11 +187,7 @@ describe('the login, the temporary password, the device code and the lock', () =
   });
 
   it("the lock-delay section saves the chosen delay as one write of the company's settings", async () => {
-    const remontees: unknown[] = [];
-    page.on('request', (requete) => {
-      if (requete.url().endsWith('/api/sync/remontee')) remontees.push(requete.postDataJSON());
-    });
-    await page.goto(`${serveur.surLocalhost()}/navigateur/pages/verrou.html`);
+    await page.goto(`${serveur.surLocalhost('essai')}/navigateur/pages/verrou.html`);
     await page.getByLabel('Code à quatre chiffres').pressSequentially(CODE);
 
     const choix = page.getByLabel('Verrouiller après');
@@ -201,16 +198,15 @@ describe('the login, the temporary password, the device code and the lock', () =
     await choix.selectOption({ label: '15 minutes' });
     await enregistrer.click();
     await expect.poll(() => page.getByRole('status').textContent()).toBe('Réglage enregistré.');
-    expect(await enregistrer.isDisabled(), 'the stored delay is now the one shown').toBe(true);
     expect(await choix.inputValue()).toBe('15');
+    expect(await enregistrer.isDisabled(), 'the stored delay is now the one shown').toBe(true);
     await capturer(page, 'entree-rubrique-verrou');
 
-    await expect.poll(() => remontees.length, { timeout: 20_000 }).toBe(1);
-    const { lots } = remontees[0] as { lots: Array<{ ecritures: unknown[] }> };
-    const abonneId = await page.evaluate(() => JSON.parse(localStorage.getItem('am.session')!).abonne.id);
-    expect(lots.map((lot) => lot.ecritures)).toEqual([
-      [{ table: 'reglages_abonne', operation: 'PATCH', id: abonneId, donnees: { verrou_minutes: 15 } }],
-    ]);
+    // One lot, accepted by the server, which now keeps the delay.
+    const { abonne, appareil } = await page.evaluate(() => JSON.parse(localStorage.getItem('am.session')!));
+    const decides = () => serveur.lire('essai', `SELECT accepte FROM serveur_lots_decides WHERE appareil_id = '${appareil.id}'`);
+    await expect.poll(decides, { timeout: 20_000 }).toEqual([{ accepte: 1 }]);
+    expect(serveur.lire('essai', 'SELECT id, verrou_minutes FROM reglages_abonne')).toEqual([{ id: abonne.id, verrou_minutes: 15 }]);
   });
 });
 
@@ -225,7 +221,7 @@ describe('the subtitle of the login screens', () => {
     await capturer(page, 'entree-mot-de-passe-oublie');
     await page.getByRole('link', { name: 'Retour à la connexion' }).click();
     await page.getByRole('heading', { name: 'Connexion' }).waitFor();
-    expect(await sousTitre(page)).toBe('Transport · poste du bureau');
+    await expect.poll(() => sousTitre(page)).toBe('Transport · poste du bureau');
   });
 
   it('no page error was seen', () => {

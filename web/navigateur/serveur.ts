@@ -4,7 +4,7 @@
 // and comes back. Serving the pages itself, it also serves further companies, each on its sub-domain of
 // localhost (keroval.localhost:port), which pages of http://localhost:port may call, as the desktop
 // host's page calls the company it keeps.
-import { type ChildProcess, spawn, spawnSync } from 'node:child_process';
+import { type ChildProcess, execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -41,6 +41,8 @@ export interface ServeurDEssai {
   surLocalhost(code?: string): string;
   /** Signs in the company's administrator from that workstation (the first one is the issuing desk). */
   connecter(appareil: string): Promise<SessionDEssai>;
+  /** The rows of a query on the company's file as the server keeps it (read only, beside the running server). */
+  lire(code: string, sql: string): Array<Record<string, unknown>>;
   arreter(): Promise<void>;
   /** Starts again on the same port, with the same data, unless it runs. */
   relancer(): Promise<void>;
@@ -107,6 +109,10 @@ export async function demarrerLeServeur(origine: string | null, autres: SocieteD
       });
       if (!reponse.ok) throw new Error(`connexion refusée : ${reponse.status}`);
       return (await reponse.json()) as SessionDEssai;
+    },
+    lire(code, sql) {
+      const sortie = execFileSync('sqlite3', ['-readonly', '-json', join(donnees, 'societes', `${code}.db`), sql], { encoding: 'utf8' });
+      return sortie.trim() === '' ? [] : (JSON.parse(sortie) as Array<Record<string, unknown>>);
     },
     arreter,
     async relancer() {

@@ -17,13 +17,15 @@ const nomDuTransporteur = (id: string) => parId(TRANSPORTEURS, id).nom;
 const modalitesDu = (t: Transporteur) =>
   remplirLeModele('{clé} · {paiement}', { clé: t.cleTva ? 'Avec clé TVA' : 'Sans clé TVA', paiement: t.paiement === 'cheque' ? 'payé par chèque' : 'payé en carburant' });
 
-const OPTIONS_CLIENTS: OptionDeListe[] = CLIENTS.map((c) => ({
+const optionsDesClients = (): OptionDeListe[] =>
+  CLIENTS.map((c) => ({
   valeur: c.id,
   libelle: c.nom,
   detail: remplirLeModele('{genre} · {destination}', { genre: c.genre, destination: nomDeLaDestination(c.destination) }),
 }));
 
-const OPTIONS_DESTINATIONS: OptionDeListe[] = DESTINATIONS.map((d) => ({
+const optionsDesDestinations = (): OptionDeListe[] =>
+  DESTINATIONS.map((d) => ({
   valeur: d.id,
   libelle: d.nom,
   groupe: parId(DEPOTS, d.depot).nom,
@@ -31,9 +33,11 @@ const OPTIONS_DESTINATIONS: OptionDeListe[] = DESTINATIONS.map((d) => ({
   motsCles: d.code,
 }));
 
-const OPTIONS_TRANSPORTEURS: OptionDeListe[] = TRANSPORTEURS.map((t) => ({ valeur: t.id, libelle: t.nom, detail: modalitesDu(t) }));
+const optionsDesTransporteurs = (): OptionDeListe[] =>
+  TRANSPORTEURS.map((t) => ({ valeur: t.id, libelle: t.nom, detail: modalitesDu(t) }));
 
-const OPTIONS_BONS: OptionDeListe[] = BONS_DE_COMMANDE.map((b) => ({
+const optionsDesBons = (): OptionDeListe[] =>
+  BONS_DE_COMMANDE.map((b) => ({
   valeur: String(b.numero),
   libelle: String(b.numero),
   detail: remplirLeModele('{client} · {litres} L · reçu le {date}', { client: parId(CLIENTS, b.client).nom, litres: formaterEntier(b.litres), date: formaterDate(b.recuLe) }),
@@ -63,6 +67,10 @@ export function ChoixDeLaVitrine() {
   const [destination, poserDestination] = useState<string | null>('sgp-conakry-c27');
   const [transporteur, poserTransporteur] = useState<string | null>(null);
   const [bon, poserBon] = useState<string | null>(null);
+  const options = useMemo(
+    () => ({ clients: optionsDesClients(), destinations: optionsDesDestinations(), transporteurs: optionsDesTransporteurs(), bons: optionsDesBons() }),
+    [],
+  );
   const leClient = client === null ? null : parId(CLIENTS, client);
   const laDestination = destination === null ? null : parId(DESTINATIONS, destination);
 
@@ -74,14 +82,14 @@ export function ChoixDeLaVitrine() {
           libelle={'Client'}
           aide={leClient && remplirLeModele('{genre} · prix convenu {prix}', { genre: leClient.genre, prix: formaterParLitre(leClient.prix) })}
         >
-          <SelectRecherche id="vitrine-client" options={OPTIONS_CLIENTS} valeur={client} onChange={poserClient} placeholder={'Choisir le client'} vide={'Aucun client ne correspond.'} aria-describedby="vitrine-client-aide" />
+          <SelectRecherche id="vitrine-client" options={options.clients} valeur={client} onChange={poserClient} placeholder={'Choisir le client'} vide={'Aucun client ne correspond.'} aria-describedby="vitrine-client-aide" />
         </Choix>
         <Choix
           id="vitrine-destination"
           libelle={'Destination'}
           aide={laDestination && remplirLeModele('{dépôt} · tarif {tarif}', { dépôt: parId(DEPOTS, laDestination.depot).nom, tarif: formaterParLitre(laDestination.tarif) })}
         >
-          <SelectRecherche id="vitrine-destination" options={OPTIONS_DESTINATIONS} valeur={destination} onChange={poserDestination} placeholder={'Choisir la destination'} vide={'Aucune destination ne correspond.'} aria-describedby="vitrine-destination-aide" />
+          <SelectRecherche id="vitrine-destination" options={options.destinations} valeur={destination} onChange={poserDestination} placeholder={'Choisir la destination'} vide={'Aucune destination ne correspond.'} aria-describedby="vitrine-destination-aide" />
         </Choix>
         <Choix
           id="vitrine-transporteur"
@@ -89,54 +97,64 @@ export function ChoixDeLaVitrine() {
           aide={transporteur && modalitesDu(parId(TRANSPORTEURS, transporteur))}
           erreur={transporteur === null ? 'Choisissez le transporteur.' : undefined}
         >
-          <SelectRecherche id="vitrine-transporteur" options={OPTIONS_TRANSPORTEURS} valeur={transporteur} onChange={poserTransporteur} placeholder={'Choisir le transporteur'} invalide={transporteur === null} aria-describedby="vitrine-transporteur-aide" />
+          <SelectRecherche id="vitrine-transporteur" options={options.transporteurs} valeur={transporteur} onChange={poserTransporteur} placeholder={'Choisir le transporteur'} invalide={transporteur === null} aria-describedby="vitrine-transporteur-aide" />
         </Choix>
         <Choix id="vitrine-bon" libelle={'Bon de commande'} aide={bon === null ? 'Tapez le numéro ou le nom du client.' : remplirLeModele('Bon de commande {numéro}', { numéro: bon })}>
-          <SelectRecherche id="vitrine-bon" options={OPTIONS_BONS} valeur={bon} onChange={poserBon} placeholder={'Numéro ou client'} vide={'Aucun bon de commande ne correspond.'} mono aria-describedby="vitrine-bon-aide" />
+          <SelectRecherche id="vitrine-bon" options={options.bons} valeur={bon} onChange={poserBon} placeholder={'Numéro ou client'} vide={'Aucun bon de commande ne correspond.'} mono aria-describedby="vitrine-bon-aide" />
         </Choix>
       </div>
     </Carte>
   );
 }
 
-const SUGGESTIONS_CHAUFFEURS: OptionDeListe[] = CHAUFFEURS.map((c) => ({
+const suggestionsDesChauffeurs = (): OptionDeListe[] =>
+  CHAUFFEURS.map((c) => ({
   valeur: c.id,
   libelle: c.nom,
   detail: remplirLeModele('{téléphone} · {transporteur}', { téléphone: formaterTelephone(c.telephone), transporteur: nomDuTransporteur(c.transporteur) }),
   motsCles: c.telephone,
 }));
-const SUGGESTIONS_TELEPHONES: OptionDeListe[] = CHAUFFEURS.map((c) => ({ valeur: c.id, libelle: formaterTelephone(c.telephone), detail: c.nom }));
-const SUGGESTIONS_PERMIS: OptionDeListe[] = CHAUFFEURS.flatMap((c) => (c.permis ? [{ valeur: c.id, libelle: c.permis, detail: c.nom }] : []));
-const SUGGESTIONS_PLAQUES: OptionDeListe[] = IMMATRICULATIONS.map((i) => ({ valeur: i.plaque, libelle: i.plaque, detail: nomDuTransporteur(i.transporteur) }));
+const suggestionsDesTelephones = (): OptionDeListe[] =>
+  CHAUFFEURS.map((c) => ({ valeur: c.id, libelle: formaterTelephone(c.telephone), detail: c.nom }));
+const suggestionsDesPermis = (): OptionDeListe[] =>
+  CHAUFFEURS.flatMap((c) => (c.permis ? [{ valeur: c.id, libelle: c.permis, detail: c.nom }] : []));
+const suggestionsDesPlaques = (): OptionDeListe[] =>
+  IMMATRICULATIONS.map((i) => ({ valeur: i.plaque, libelle: i.plaque, detail: nomDuTransporteur(i.transporteur) }));
 
 export function SuggestionsDeLaVitrine() {
   const [chauffeur, poserChauffeur] = useState('');
   const [telephone, poserTelephone] = useState('');
   const [permis, poserPermis] = useState('');
   const [plaque, poserPlaque] = useState('');
-  const prendreLeChauffeur = useMemo(
-    () => (suggestion: OptionDeListe) => {
-      const pris = parId(CHAUFFEURS, suggestion.valeur);
-      poserTelephone(formaterTelephone(pris.telephone));
-      poserPermis(pris.permis ?? '');
-    },
+  const suggestions = useMemo(
+    () => ({
+      chauffeurs: suggestionsDesChauffeurs(),
+      telephones: suggestionsDesTelephones(),
+      permis: suggestionsDesPermis(),
+      plaques: suggestionsDesPlaques(),
+    }),
     [],
   );
+  const prendreLeChauffeur = (suggestion: OptionDeListe) => {
+    const pris = parId(CHAUFFEURS, suggestion.valeur);
+    poserTelephone(formaterTelephone(pris.telephone));
+    poserPermis(pris.permis ?? '');
+  };
 
   return (
     <Carte titre={'Saisir librement, avec des suggestions'} sousTitre={'ChampSuggestions : tout texte est accepté, la liste propose ce qui est déjà connu'}>
       <div className="vitrine-grille">
         <Choix id="vitrine-chauffeur" libelle={'Chauffeur'} aide={'Un chauffeur de la liste remplit son téléphone et son permis.'}>
-          <ChampSuggestions id="vitrine-chauffeur" valeur={chauffeur} onChange={poserChauffeur} suggestions={SUGGESTIONS_CHAUFFEURS} onChoisir={prendreLeChauffeur} aria-describedby="vitrine-chauffeur-aide" />
+          <ChampSuggestions id="vitrine-chauffeur" valeur={chauffeur} onChange={poserChauffeur} suggestions={suggestions.chauffeurs} onChoisir={prendreLeChauffeur} aria-describedby="vitrine-chauffeur-aide" />
         </Choix>
         <Choix id="vitrine-telephone" libelle={'Téléphone du chauffeur'}>
-          <ChampSuggestions id="vitrine-telephone" valeur={telephone} onChange={poserTelephone} suggestions={SUGGESTIONS_TELEPHONES} inputMode="tel" classe="n" />
+          <ChampSuggestions id="vitrine-telephone" valeur={telephone} onChange={poserTelephone} suggestions={suggestions.telephones} inputMode="tel" classe="n" />
         </Choix>
         <Choix id="vitrine-permis" libelle={'Permis du chauffeur'}>
-          <ChampSuggestions id="vitrine-permis" valeur={permis} onChange={poserPermis} suggestions={SUGGESTIONS_PERMIS} mono />
+          <ChampSuggestions id="vitrine-permis" valeur={permis} onChange={poserPermis} suggestions={suggestions.permis} mono />
         </Choix>
         <Choix id="vitrine-plaque" libelle={'Immatriculation'} aide={plaque === '' ? 'Tout texte est accepté.' : remplirLeModele('Saisi : {texte}', { texte: plaque })}>
-          <ChampSuggestions id="vitrine-plaque" valeur={plaque} onChange={poserPlaque} suggestions={SUGGESTIONS_PLAQUES} mono aria-describedby="vitrine-plaque-aide" />
+          <ChampSuggestions id="vitrine-plaque" valeur={plaque} onChange={poserPlaque} suggestions={suggestions.plaques} mono aria-describedby="vitrine-plaque-aide" />
         </Choix>
       </div>
     </Carte>

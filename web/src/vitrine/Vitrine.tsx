@@ -4,10 +4,11 @@ import { Avancement } from '../design/Avancement';
 import { Carre } from '../design/Carre';
 import { Mono, N } from '../design/Ecriture';
 import { Icone } from '../design/Icone';
-import { NOMS_D_ICONES } from '../design/icones';
+import { NOMS_D_ICONES, type NomIcone } from '../design/icones';
 import { Logo } from '../design/Logo';
 import { Note } from '../design/Note';
 import { Pastille } from '../design/Pastille';
+import type { Ton } from '../design/ton';
 import { formaterDate, formaterFrancs, formaterLitres } from '../domaine';
 import { Carte } from './Carte';
 import { ChoixDeLaVitrine, SuggestionsDeLaVitrine } from './ChoixDeLaVitrine';
@@ -25,6 +26,11 @@ const COULEURS: Array<[string, string[]]> = [
 ];
 
 const TAILLES = ['texte-xs', 'texte-s', 'texte-m', 'texte', 'texte-l', 'texte-xl', 'titre-s', 'titre-m', 'titre-l'];
+
+const LIVRAISONS: Array<{ numero: string; client: string; destination: string; litres: number; ton: Ton; icone: NomIcone; etat: string }> = [
+  { numero: 'KVR/26/036', client: 'Station de Doko', destination: 'Siguiri', litres: 40_000, ton: 'pe', icone: 'camion-route', etat: 'Chargé, en route' },
+  { numero: 'KVR/26/034', client: 'Station de Coyah Carrefour', destination: 'Coyah', litres: 38_000, ton: 'al', icone: 'horloge', etat: 'Retour attendu, 10 jours' },
+];
 
 /** The icons of the mock-ups; `menu`, the phone's own, is not one of them. */
 const ICONES_DES_MAQUETTES = NOMS_D_ICONES.filter((nom) => nom !== 'menu');
@@ -132,7 +138,7 @@ export function Vitrine() {
         <div className="vitrine-grille">
           <div className="f">
             <label htmlFor="vitrine-date">{'Date du bon de livraison'}</label>
-            <input id="vitrine-date" className="fi n" defaultValue={formaterDate('2026-11-09')} />
+            <input id="vitrine-date" className="fi n" data-date defaultValue={formaterDate('2026-11-09')} />
           </div>
           <div className="f">
             <label htmlFor="vitrine-immatriculation">{'Immatriculation'}</label>
@@ -218,32 +224,23 @@ export function Vitrine() {
             </tr>
           </thead>
           <tbody>
-            <tr>
-              <td>
-                <Mono>{'KVR/26/036'}</Mono>
-                <div className="vitrine-sous-ligne">{'Station de Doko'}</div>
-              </td>
-              <td>{'Siguiri'}</td>
-              <td className="r">
-                <N>{formaterLitres(40_000)}</N>
-              </td>
-              <td>
-                <Pastille ton="pe" icone="camion-route">{'Chargé, en route'}</Pastille>
-              </td>
-            </tr>
-            <tr>
-              <td>
-                <Mono>{'KVR/26/034'}</Mono>
-                <div className="vitrine-sous-ligne">{'Station de Coyah Carrefour'}</div>
-              </td>
-              <td>{'Coyah'}</td>
-              <td className="r">
-                <N>{formaterLitres(38_000)}</N>
-              </td>
-              <td>
-                <Pastille ton="al" icone="horloge">{'Retour attendu, 10 jours'}</Pastille>
-              </td>
-            </tr>
+            {LIVRAISONS.map(({ numero, client, destination, litres, ton, icone, etat }) => (
+              <tr key={numero}>
+                <td>
+                  <Mono>{numero}</Mono>
+                  <div className="vitrine-sous-ligne">{client}</div>
+                </td>
+                <td>{destination}</td>
+                <td className="r">
+                  <N>{formaterLitres(litres)}</N>
+                </td>
+                <td>
+                  <Pastille ton={ton} icone={icone}>
+                    {etat}
+                  </Pastille>
+                </td>
+              </tr>
+            ))}
           </tbody>
         </table>
       </Carte>

@@ -2,15 +2,17 @@
 // alert); and the four-digit device code field, which keeps digits only.
 import { type InputHTMLAttributes, type ReactNode, useId } from 'react';
 
-export interface ProprietesChamp extends Omit<InputHTMLAttributes<HTMLInputElement>, 'id' | 'className'> {
+export interface ProprietesChamp extends Omit<InputHTMLAttributes<HTMLInputElement>, 'id' | 'className' | 'value' | 'onChange'> {
   libelle: string;
+  valeur: string;
+  surSaisie(texte: string): void;
   erreur?: string | null;
   aide?: ReactNode;
   /** Extra field classes: `m` monospace, `code`. */
   classe?: string;
 }
 
-export function Champ({ libelle, erreur, aide, classe, ...champ }: ProprietesChamp) {
+export function Champ({ libelle, valeur, surSaisie, erreur, aide, classe, ...champ }: ProprietesChamp) {
   const id = useId();
   const ligne = erreur ? (
     <div className="help er" role="alert" id={`${id}-ligne`}>
@@ -29,6 +31,8 @@ export function Champ({ libelle, erreur, aide, classe, ...champ }: ProprietesCha
         className={['fi', classe, erreur ? 'err' : null].filter(Boolean).join(' ')}
         aria-invalid={erreur ? true : undefined}
         aria-describedby={ligne ? `${id}-ligne` : undefined}
+        value={valeur}
+        onChange={(evenement) => surSaisie(evenement.target.value)}
         {...champ}
       />
       {ligne}
@@ -41,13 +45,8 @@ export const LONGUEUR_DU_CODE = 4;
 /** What a code field keeps of a typed text: its digits, at most four. */
 export const chiffresDuCode = (texte: string): string => texte.replace(/\D/g, '').slice(0, LONGUEUR_DU_CODE);
 
-export interface ProprietesChampCode extends Omit<ProprietesChamp, 'value' | 'onChange' | 'classe'> {
-  value: string;
-  onChange(code: string): void;
-}
-
 /** A device code: hidden, monospace, numeric keyboard, digits only, at most four. */
-export function ChampCode({ onChange, ...champ }: ProprietesChampCode) {
+export function ChampCode({ surSaisie, ...champ }: Omit<ProprietesChamp, 'classe'>) {
   return (
     <Champ
       {...champ}
@@ -56,7 +55,7 @@ export function ChampCode({ onChange, ...champ }: ProprietesChampCode) {
       autoComplete="off"
       maxLength={LONGUEUR_DU_CODE}
       classe="m code"
-      onChange={(evenement) => onChange(chiffresDuCode(evenement.target.value))}
+      surSaisie={(texte) => surSaisie(chiffresDuCode(texte))}
     />
   );
 }

@@ -34,8 +34,8 @@ export function ChoisirCode() {
     <CadreEntree sousTitre={abonne.nom}>
       <TitreEcran titre={'Votre code pour rouvrir'} introduction={'Quatre chiffres, pour rouvrir Ambrelune sur cet appareil sans retaper le mot de passe, même sans réseau.'} />
       <form onSubmit={garder} noValidate>
-        <ChampCode libelle={'Code à quatre chiffres'} value={code} onChange={poserCode} readOnly={enCours} autoFocus />
-        <ChampCode libelle={'Le code, encore une fois'} value={confirmation} onChange={poserConfirmation} readOnly={enCours} erreur={erreur} />
+        <ChampCode libelle={'Code à quatre chiffres'} valeur={code} surSaisie={poserCode} readOnly={enCours} autoFocus />
+        <ChampCode libelle={'Le code, encore une fois'} valeur={confirmation} surSaisie={poserConfirmation} readOnly={enCours} erreur={erreur} />
         <button type="submit" className="btn p lg" disabled={enCours}>
           {'Garder ce code'}
         </button>

@@ -52,8 +52,8 @@ export function ChoisirMotDePasse() {
             libelle={'Mot de passe provisoire'}
             type="password"
             autoComplete="current-password"
-            value={provisoire}
-            onChange={(evenement) => poserProvisoire(evenement.target.value)}
+            valeur={provisoire}
+            surSaisie={poserProvisoire}
             readOnly={enCours}
             autoFocus
             erreur={erreurs.actuel}
@@ -63,8 +63,8 @@ export function ChoisirMotDePasse() {
           libelle={'Nouveau mot de passe'}
           type="password"
           autoComplete="new-password"
-          value={nouveau}
-          onChange={(evenement) => poserNouveau(evenement.target.value)}
+          valeur={nouveau}
+          surSaisie={poserNouveau}
           readOnly={enCours}
           autoFocus={provisoireConnu}
           erreur={erreurs.nouveau}
@@ -73,8 +73,8 @@ export function ChoisirMotDePasse() {
           libelle={'Le nouveau, encore une fois'}
           type="password"
           autoComplete="new-password"
-          value={confirmation}
-          onChange={(evenement) => poserConfirmation(evenement.target.value)}
+          valeur={confirmation}
+          surSaisie={poserConfirmation}
           readOnly={enCours}
           erreur={erreurs.confirmation}
         />

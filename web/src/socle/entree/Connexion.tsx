@@ -87,8 +87,8 @@ function FormulaireDeConnexion() {
           autoComplete="tel"
           classe="n"
           placeholder={'600 00 00 00'}
-          value={telephone}
-          onChange={(evenement) => poserTelephone(evenement.target.value)}
+          valeur={telephone}
+          surSaisie={poserTelephone}
           onBlur={() => poserTelephone(formaterTelephone(telephone))}
           readOnly={enCours}
           autoFocus
@@ -97,8 +97,8 @@ function FormulaireDeConnexion() {
           libelle={'Mot de passe'}
           type="password"
           autoComplete="current-password"
-          value={motDePasse}
-          onChange={(evenement) => poserMotDePasse(evenement.target.value)}
+          valeur={motDePasse}
+          surSaisie={poserMotDePasse}
           readOnly={enCours}
           erreur={erreur}
         />

@@ -54,9 +54,9 @@ export function PremiereOuverture() {
       <form onSubmit={continuer} noValidate>
         <Champ
           libelle={'Code de la société'}
-          value={code}
-          onChange={(evenement) => {
-            poserCode(evenement.target.value);
+          valeur={code}
+          surSaisie={(texte) => {
+            poserCode(texte);
             poserErreur(null);
           }}
           readOnly={enCours}

@@ -24,9 +24,12 @@ export function RubriqueVerrou() {
   const { lignes, pret } = useRequete('SELECT verrou_minutes FROM reglages_abonne LIMIT 1');
   const stocke = pret ? delaiDuVerrou(lignes[0] ?? null) : null;
   const [choix, poserChoix] = useState<number | null>(null);
+  /** The delay just saved, shown until the live read brings it back. */
+  const [enregistre, poserEnregistre] = useState<number | null>(null);
+  if (enregistre !== null && stocke === enregistre) poserEnregistre(null);
   const [issue, poserIssue] = useState<Issue | null>(null);
   const { enCours, enregistrer } = useEnregistrement();
-  const montre = choix ?? stocke;
+  const montre = choix ?? enregistre ?? stocke;
 
   const garder = (evenement: FormEvent) => {
     evenement.preventDefault();
@@ -35,6 +38,7 @@ export function RubriqueVerrou() {
       const ecriture = { table: 'reglages_abonne', operation: 'PATCH' as const, id: abonne.id, donnees: { verrou_minutes: choix } };
       try {
         await base.ecrire([ecriture], contexteEcriture());
+        poserEnregistre(choix);
         poserChoix(null);
         poserIssue({ ton: 'ok', message: ENREGISTRE });
       } catch (echec) {

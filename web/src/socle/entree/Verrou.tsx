@@ -48,7 +48,7 @@ export function Verrou() {
     <CadreEntree sousTitre={abonne.nom}>
       <TitreEcran titre={'Ambrelune est verrouillé'} introduction={TAPEZ_VOTRE_CODE.replace('{nom}', utilisateur.nom)} />
       <form onSubmit={rouvrir} noValidate>
-        <ChampCode libelle={'Code à quatre chiffres'} value={code} onChange={taper} readOnly={enCours} autoFocus erreur={erreur} />
+        <ChampCode libelle={'Code à quatre chiffres'} valeur={code} surSaisie={taper} readOnly={enCours} autoFocus erreur={erreur} />
         <button type="submit" className="btn p lg" disabled={enCours}>
           {'Rouvrir'}
         </button>
