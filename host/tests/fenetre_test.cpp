@@ -188,7 +188,7 @@ TEST_F(Coque, LaFenetreSOuvreSurLaPageEmbarqueeAvecSonTitreEtSesTailles) {
                                            {"largeur", 1366}, {"hauteur", 768}}));
   EXPECT_EQ(compteRendu["fenetre"], (Json{{"largeur", 1366}, {"hauteur", 768}, {"titre", "Ambrelune"}, {"label", "main"},
                                           {"apresRetrecissement", {{"largeur", 1024}, {"hauteur", 640}}}}));
-  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/");
+  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/connexion");
   EXPECT_TRUE(fs::file_size(AMBRELUNE_CAPTURE) > 0);
 }
 
@@ -279,7 +279,7 @@ return {
       {"nouvelleFenetre", false},
   };
   EXPECT_EQ(compteRendu["resultat"], attendu);
-  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/") << "la page est partie ailleurs";
+  EXPECT_EQ(compteRendu["adresse"], "ambrelune://localhost/connexion") << "la page est partie ailleurs";
 }
 
 // A stand-in for the company's server on loopback: it allows the host's origin only, as the real one must.
