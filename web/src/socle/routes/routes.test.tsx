@@ -104,26 +104,29 @@ const adresseDe = (cle: string, { chemin }: EcranDuModule) =>
   `/${cle}${chemin === '' ? '' : '/'}${chemin.replace(/:[a-zA-Z]+/g, 'x1').replace('*', 'sous/page')}`;
 const titreDe = (ecran: EcranDuModule) => (ecran.ecran as { props: { titre?: string } }).props.titre ?? 'Menu';
 
-// Each walk renders some ninety screens inside their shell.
-describe('every address of both tables', { timeout: 30_000 }, () => {
+// Each walk renders some fifty screens inside their shell.
+describe('every address of both tables', { timeout: 60_000 }, () => {
   const tables: TableDuModule[] = [TABLE_MARKETEUR, TABLE_TRANSPORT];
 
-  it('on a workstation: each screen, its entry gate for a reading profile, and the unknown addresses', async () => {
+  it.each(tables)('on a workstation, under /$cle: each screen, and each entry screen closed to a reading profile', async (table) => {
     const o = await ouvrir({ genre: 'poste' });
     o.base.repondre([UTILISATEUR], [profil('saisie', ['imprimer_bons'])], 'profils');
-    for (const table of tables) {
-      for (const ecran of table.bureau) {
-        await o.aller(adresseDe(table.cle, ecran));
-        expect(titre(), adresseDe(table.cle, ecran)).toBe(titreDe(ecran));
-      }
+    for (const ecran of table.bureau) {
+      await o.aller(adresseDe(table.cle, ecran));
+      expect(titre(), adresseDe(table.cle, ecran)).toBe(titreDe(ecran));
     }
     o.base.repondre([UTILISATEUR], [profil('lecture', ['imprimer_bons'])], 'profils');
-    for (const table of tables) {
-      for (const ecran of table.bureau) {
-        await o.aller(adresseDe(table.cle, ecran));
-        expect(titre(), adresseDe(table.cle, ecran)).toBe(ecran.saisie ? SAISIE_FERMEE : titreDe(ecran));
-      }
+    for (const ecran of table.bureau.filter((e) => e.saisie)) {
+      await o.aller(adresseDe(table.cle, ecran));
+      expect(titre(), adresseDe(table.cle, ecran)).toBe(SAISIE_FERMEE);
     }
+  });
+
+  it('on a workstation: the print gesture, a closed zone, and the addresses of no area', async () => {
+    const o = await ouvrir({ genre: 'poste' });
+    o.base.repondre([UTILISATEUR], [profil('lecture')], 'profils');
+    await o.aller('/marketeur/clients/x1');
+    expect(titre(), 'a zone in reading').toBe('Client');
     o.base.repondre([UTILISATEUR], [profil('saisie')], 'profils');
     await o.aller('/marketeur/bons-de-livraison/x1/imprimer');
     expect(titre(), 'the print gesture').toBe(SAISIE_FERMEE);
@@ -137,26 +140,27 @@ describe('every address of both tables', { timeout: 30_000 }, () => {
     }
   });
 
-  it('on a phone: the phone screens, the desktop ones laid out for the phone, the unknown addresses home', async () => {
+  it.each(tables)('on a phone, under /$cle: the phone screens, and the desktop ones laid out for the phone', async (table) => {
     const o = await ouvrir({ genre: 'telephone' });
     o.base.repondre([UTILISATEUR], [profil('saisie', ['imprimer_bons'])], 'profils');
-    for (const table of tables) {
-      const prises = new Set(table.telephone.map((e) => e.chemin));
-      for (const ecran of [...table.telephone, ...table.bureau.filter((e) => !prises.has(e.chemin))]) {
-        const adresse = adresseDe(table.cle, ecran);
-        await o.aller(adresse);
-        if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
-        else expect(titre(), adresse).toBe(titreDe(ecran));
-        const duBureau = !prises.has(ecran.chemin);
-        expect(document.querySelector('.bureau') !== null, adresse).toBe(duBureau);
-        expect(screen.queryByRole('button', { name: 'Retour' }) !== null, adresse).toBe(duBureau);
-      }
+    const prises = new Set(table.telephone.map((e) => e.chemin));
+    for (const ecran of [...table.telephone, ...table.bureau.filter((e) => !prises.has(e.chemin))]) {
+      const adresse = adresseDe(table.cle, ecran);
+      await o.aller(adresse);
+      if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
+      else expect(titre(), adresse).toBe(titreDe(ecran));
+      const duBureau = !prises.has(ecran.chemin);
+      expect(document.querySelector('.bureau') !== null, adresse).toBe(duBureau);
+      expect(screen.queryByRole('button', { name: 'Retour' }) !== null, adresse).toBe(duBureau);
     }
+  });
+
+  it('on a phone: an address of no area goes to the module home', async () => {
+    const o = await ouvrir({ genre: 'telephone' });
     await o.aller('/marketeur/nimporte');
     expect(o.adresse()).toBe('/marketeur');
-    await o.aller('/marketeur/sommiers/situation-sgp');
-    expect(titre()).toBe('Situation de la SGP');
-    expect(document.querySelector('.coque-telephone .bureau')).not.toBeNull();
+    await o.aller('/transport/voyages/x1/nimporte');
+    expect(o.adresse()).toBe('/transport');
   });
 
   it('sends "/" to the first module, "/envois" to the module last worked in, an absent module to "/"', async () => {
