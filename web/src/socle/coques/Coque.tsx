@@ -136,22 +136,22 @@ function EntreeDuMenu({ entree, allumee }: { entree: EntreeMenu; allumee: boolea
   );
 }
 
-/** Goes to the module's search screen with the trimmed text, encoded for an address. */
-export function useChercher(module: DefinitionModule) {
+/** Goes to the module's search screen with the field's trimmed text, encoded for an address. */
+export function useChercher(module: DefinitionModule, champ: RefObject<HTMLInputElement | null>) {
   const naviguer = useNavigate();
   return (evenement: FormEvent<HTMLFormElement>) => {
     evenement.preventDefault();
-    const texte = String(new FormData(evenement.currentTarget).get('q') ?? '').trim();
+    const texte = champ.current?.value.trim() ?? '';
     if (texte !== '') void naviguer(`${module.recherche.vers}?q=${encodeURIComponent(texte)}`);
   };
 }
 
 function Recherche({ module, champ }: { module: DefinitionModule; champ: RefObject<HTMLInputElement | null> }) {
-  const chercher = useChercher(module);
+  const chercher = useChercher(module, champ);
   return (
     <form role="search" className="coque-recherche" onSubmit={chercher}>
       <Icone nom="loupe" />
-      <input ref={champ} type="search" name="q" className="fi" placeholder={module.recherche.indice} aria-label={module.recherche.nom} />
+      <input ref={champ} type="search" className="fi" placeholder={module.recherche.indice} aria-label={module.recherche.nom} />
       <span className="touches-recherche" aria-hidden>
         <span className="kb">Ctrl</span>
         <span className="kb">F</span>

@@ -1,5 +1,6 @@
 // The phone's "Menu" tab: the search, the main gesture, the desktop menu as cards of lines, and the alerts
 // and account. Each line opens its screen inside the phone shell.
+import { useRef } from 'react';
 import { Link } from 'react-router';
 import { Icone } from '../../design';
 import { useSessionOuverte } from '../session';
@@ -11,7 +12,8 @@ import { useModule } from './module';
 export function MenuTelephone() {
   const module = useModule();
   const groupes = useMenuOuvert(module);
-  const chercher = useChercher(module);
+  const recherche = useRef<HTMLInputElement>(null);
+  const chercher = useChercher(module, recherche);
   const geste = useGestePrincipal(module);
   const alertes = module.useNombreAlertes();
   const { nom } = useSessionOuverte().utilisateur;
@@ -20,7 +22,7 @@ export function MenuTelephone() {
   return (
     <section className="menu-telephone" aria-label="Menu">
       <form role="search" onSubmit={chercher}>
-        <input type="search" name="q" enterKeyHint="search" className="fi" placeholder={module.recherche.indice} aria-label={module.recherche.nom} />
+        <input ref={recherche} type="search" enterKeyHint="search" className="fi" placeholder={module.recherche.indice} aria-label={module.recherche.nom} />
       </form>
       {geste.montre &&
         (geste.raison === null ? (

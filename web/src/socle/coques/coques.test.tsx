@@ -242,10 +242,10 @@ describe('the desktop shell', () => {
     rendre(coque());
     const champ = screen.getByRole('searchbox', { name: 'Chercher' });
     fireEvent.change(champ, { target: { value: '  ' } });
-    fireEvent.submit(champ);
+    fireEvent.submit(champ.closest('form')!);
     expect(adresse()).toBe('/marketeur/bons-de-livraison');
     fireEvent.change(champ, { target: { value: ' KVR/26 & co ' } });
-    fireEvent.submit(champ);
+    fireEvent.submit(champ.closest('form')!);
     expect(adresse()).toBe('/marketeur/recherche?q=KVR%2F26%20%26%20co');
   });
 
