@@ -17,6 +17,7 @@ import { GardeDesSaisies } from '../../src/socle/formulaires';
 import { Coque, CoqueTelephone, EnteteDetail, MenuTelephone, PiedTelephone } from '../../src/socle/coques';
 import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
+import { profilDeLaPage } from './profilDeLaPage';
 
 const ABONNE = 'a0000000-0000-4000-8000-000000000001';
 const UTILISATEUR = 'c0000000-0000-4000-8000-000000000001';
@@ -59,9 +60,8 @@ const SESSION = {
   appareil: { id: 'f0000000-0000-4000-8000-000000000001', nom: 'Poste du bureau', genre: 'poste', emetteur: true },
 };
 
-let zones: Record<string, string> = { bons_commande: 'saisie', bons_livraison: 'saisie', clients: 'saisie', charges: 'lecture' };
-const lecteursDuProfil = new Set<(lignes: Ligne[]) => void>();
-const profil = (): Ligne => ({ id: 'p1', abonne_id: ABONNE, nom: 'Bureau des ventes', fourni: null, zones: JSON.stringify(zones), gestes: '[]' });
+const profil = (zones: Record<string, string>): Ligne => ({ id: 'p1', abonne_id: ABONNE, nom: 'Bureau des ventes', fourni: null, zones: JSON.stringify(zones), gestes: '[]' });
+const profilDuFixture = profilDeLaPage(profil({ bons_commande: 'saisie', bons_livraison: 'saisie', clients: 'saisie', charges: 'lecture' }));
 
 let reseau: Partial<EtatSynchro> = {};
 let partis = false;
@@ -77,13 +77,7 @@ function avecLaPage(base: BaseLocale): BaseLocale {
     return cache.etat;
   };
   return {
-    ...base,
-    observer(sql, parametres, surResultat) {
-      if (!sql.includes('JOIN profils')) return base.observer(sql, parametres, surResultat);
-      lecteursDuProfil.add(surResultat);
-      queueMicrotask(() => surResultat([profil()]));
-      return () => lecteursDuProfil.delete(surResultat);
-    },
+    ...profilDuFixture.avecLeProfil(base),
     etat,
     surEtat(ecouteur) {
       const dire = () => ecouteur(etat());
@@ -175,9 +169,8 @@ window.essaiCoques = {
       </FournisseurSession>,
     );
   },
-  poserLesZones(nouvelles) {
-    zones = nouvelles;
-    for (const lecteur of lecteursDuProfil) lecteur([profil()]);
+  poserLesZones(zones) {
+    profilDuFixture.poser(profil(zones));
   },
   poserLaRaison(raison) {
     moduleDEssai.raison.poser(raison);
