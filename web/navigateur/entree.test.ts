@@ -162,7 +162,7 @@ describe('the login, the temporary password, the device code and the lock', () =
     await capturer(page, 'entree-code');
     await page.getByLabel('Le code, encore une fois').fill(CODE);
     await page.getByRole('button', { name: 'Garder ce code' }).click();
-    await page.getByTestId('version').waitFor();
+    await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
   });
 
   it('reopens on a wrong code with the tries left, a try at a time, then on the right code', async () => {
@@ -182,7 +182,7 @@ describe('the login, the temporary password, the device code and the lock', () =
     await capturer(page, 'entree-verrou');
 
     await champ.pressSequentially(CODE);
-    await page.getByTestId('version').waitFor();
+    await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
     expect(await page.evaluate(() => localStorage.getItem('am.code.essais'))).toBe(null);
   });
 

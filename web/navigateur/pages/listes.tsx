@@ -28,6 +28,7 @@ import {
 } from '../../src/socle/listes';
 import { FournisseurDroits, FournisseurSession } from '../../src/socle/session';
 import { bonRepris } from './bons';
+import { profilDeLaPage } from './profilDeLaPage';
 
 export const ABONNE = 'a0000000-0000-4000-8000-000000000001';
 const UTILISATEUR = 'c0000000-0000-4000-8000-000000000001';
@@ -147,22 +148,8 @@ function FicheClient() {
 }
 
 let base: BaseLocale;
-let gestes = ['fiches'];
-const lecteursDuProfil = new Set<(lignes: Ligne[]) => void>();
-const profil = (): Ligne => ({ id: PROFIL, abonne_id: ABONNE, nom: 'Clients', fourni: null, zones: JSON.stringify({ clients: 'saisie' }), gestes: JSON.stringify(gestes) });
-
-/** The worker's database, but for the profile of the session's person, which the page gives. */
-function avecLeProfilDeLaPage(base: BaseLocale): BaseLocale {
-  return {
-    ...base,
-    observer(sql, parametres, surResultat) {
-      if (!sql.includes('JOIN profils')) return base.observer(sql, parametres, surResultat);
-      lecteursDuProfil.add(surResultat);
-      queueMicrotask(() => surResultat([profil()]));
-      return () => lecteursDuProfil.delete(surResultat);
-    },
-  };
-}
+const profil = (gestes: string[]): Ligne => ({ id: PROFIL, abonne_id: ABONNE, nom: 'Clients', fourni: null, zones: JSON.stringify({ clients: 'saisie' }), gestes: JSON.stringify(gestes) });
+const profilDuFixture = profilDeLaPage(profil(['fiches']));
 let lots: string[][] = [];
 
 window.essaiListes = {
@@ -183,7 +170,7 @@ window.essaiListes = {
       { path: '/clients/:id', element: <FicheClient /> },
     ]);
     createRoot(document.getElementById('racine')!).render(
-      <FournisseurSession ouvrirLaBase={() => avecLeProfilDeLaPage(base)}>
+      <FournisseurSession ouvrirLaBase={() => profilDuFixture.avecLeProfil(base)}>
         <FournisseurDroits>
           <RouterProvider router={routeur} />
         </FournisseurDroits>
@@ -191,8 +178,7 @@ window.essaiListes = {
     );
   },
   poserLesGestes(nouveaux) {
-    gestes = nouveaux;
-    for (const lecteur of lecteursDuProfil) lecteur([profil()]);
+    profilDuFixture.poser(profil(nouveaux));
   },
   ecrire: (ecritures) => base.ecrire(ecritures, CONTEXTE_DU_DEPOT()),
   lire: (sql, parametres = []) => base.lire(sql, parametres),

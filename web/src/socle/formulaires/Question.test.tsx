@@ -1,11 +1,15 @@
 // @vitest-environment jsdom
 // The questions before a weighty gesture and before a cancellation: what keeps them open, what closes them.
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { useState } from 'react';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { ChampSuggestions } from '../../design/choix/ChampSuggestions';
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
+import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { Question } from './Question';
 import { QuestionAvecMotif } from './QuestionAvecMotif';
 
+beforeAll(chargerLeDomaineConstruit);
 afterEach(cleanup);
 
 const refus = new EcritureRefusee({ code: 'deja_annule', message: 'Ce règlement est déjà annulé.', aFaire: 'Rechargez la fiche.' });
@@ -120,6 +124,24 @@ describe('Question', () => {
       <Question id="a" titre="A ?" explication="a" libelleGarder="Garder A" libelleConfirmer="A" confirmer={() => undefined} surFermeture={dessous} />,
     );
     expect(document.activeElement).toBe(garderA);
+  });
+
+  it('leaves an Esc in an open picker to the picker: the list closes, the question stays', () => {
+    function Suggestions() {
+      const [valeur, poserValeur] = useState('');
+      const options = [{ valeur: 'coyah', libelle: 'Coyah' }];
+      return <ChampSuggestions id="s" valeur={valeur} onChange={poserValeur} suggestions={options} aria-label="Station" />;
+    }
+    const surFermeture = poserLaQuestion(() => undefined, <Suggestions />);
+    const champ = screen.getByRole('combobox', { name: 'Station' });
+    act(() => champ.focus());
+    fireEvent.keyDown(champ, { key: 'ArrowDown' });
+    expect(champ.getAttribute('aria-expanded')).toBe('true');
+    fireEvent.keyDown(champ, { key: 'Escape' });
+    expect(champ.getAttribute('aria-expanded')).toBe('false');
+    expect(surFermeture).not.toHaveBeenCalled();
+    fireEvent.keyDown(champ, { key: 'Escape' });
+    expect(surFermeture).toHaveBeenCalledOnce();
   });
 });
 

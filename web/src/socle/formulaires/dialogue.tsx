@@ -1,11 +1,21 @@
 // The frame the kit's questions share: a veil over the page and a box announced as a modal dialog, placed
 // at the end of the page so that the one opened last lies above the others. Esc (caught before any other
-// handler) and a press on the veil close only the dialog on top; closing gives the focus back to where it
-// was at opening.
+// handler) and a press on the veil close only the dialog on top, except an Esc meant for an open picker
+// inside it, which closes the picker only; closing gives the focus back to where it was at opening.
 import { type ReactNode, useEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 
 const ouverts: object[] = [];
+
+/** An Esc already handled, or typed in an expanded picker or its floating list, is the picker's own. */
+function echapDUnChoix(evenement: KeyboardEvent): boolean {
+  if (evenement.defaultPrevented) return true;
+  const cible = evenement.target;
+  return (
+    cible instanceof Element &&
+    (cible.matches('[aria-expanded="true"]:is([role="combobox"], [aria-haspopup])') || cible.closest('.choix-flottant') !== null)
+  );
+}
 
 export interface ProprietesDialogue {
   id: string;
@@ -25,7 +35,7 @@ export function Dialogue({ id, titre, explication, surFermeture, children }: Pro
     const moi = {};
     ouverts.push(moi);
     const surTouche = (evenement: KeyboardEvent) => {
-      if (evenement.key !== 'Escape' || ouverts.at(-1) !== moi) return;
+      if (evenement.key !== 'Escape' || ouverts.at(-1) !== moi || echapDUnChoix(evenement)) return;
       evenement.preventDefault();
       evenement.stopPropagation();
       fermer.current();

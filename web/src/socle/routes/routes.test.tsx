@@ -1,0 +1,234 @@
+// @vitest-environment jsdom
+// The guard and the route tables over a test database: every address of both modules on both kinds of
+// device with its screen or placeholder and its gates, the wait for the first download, the lock laid over
+// an entry in progress, and a company with no module the application serves.
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import type { ComponentType, ReactNode } from 'react';
+import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import type { EtatSynchro } from '../../donnees/baseLocale';
+import { BaseDEssai } from '../../essais/baseDEssai';
+import { chargerLeDomaineConstruit } from '../../essais/domaine';
+import { cle, type GenreAppareil } from '../appareil';
+import { definirCode } from '../codeDeLAppareil';
+import { FournisseurSession, useSession, type ValeurDeSession } from '../session';
+import { SAISIE_FERMEE, ZONE_FERMEE } from '../session/portes';
+import { tableDesRoutes } from './Application';
+import { COPIE_EN_LIGNE, COPIE_SANS_RESEAU, PREMIERE_OUVERTURE } from './Garde';
+import { TABLE_MARKETEUR } from './marketeur';
+import { ADRESSE_INCONNUE, type EcranDuModule, type TableDuModule } from './tables';
+import { TABLE_TRANSPORT } from './transport';
+import { AUCUN_MODULE } from './VersLAccueil';
+
+beforeAll(async () => {
+  await chargerLeDomaineConstruit();
+  // The renewal never gets an answer: the kept session stays.
+  vi.stubGlobal('fetch', () => new Promise(() => undefined));
+  vi.stubGlobal('matchMedia', () => ({ matches: false }));
+  // The restoration of scroll positions scrolls a window jsdom does not lay out.
+  vi.stubGlobal('scrollTo', () => undefined);
+});
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+  localStorage.clear();
+  sessionStorage.clear();
+});
+
+const UTILISATEUR = 'u1';
+const TOUS_LES_MODULES = { marketeur: true, transport: true, station: false };
+const session = (modules = TOUS_LES_MODULES) => ({
+  jeton: 'jt-a',
+  expireLe: '2026-12-09T10:52:00.000Z',
+  utilisateur: { id: UTILISATEUR, nom: 'Awa Camara', telephone: '622102030', role: 'Administrateur', administrateur: true },
+  abonne: { id: 'a1', nom: 'Essai Carburants', nomCourt: null, sousDomaine: 'essai', ville: null, modules },
+  appareil: { id: 'd1', nom: 'Poste du bureau', genre: 'poste', emetteur: true },
+});
+const ZONES = [...TABLE_MARKETEUR.bureau, ...TABLE_TRANSPORT.bureau].flatMap((e) => (e.zone ? [e.zone] : []));
+const profil = (niveau: string, gestes: string[] = []) => ({
+  id: 'p1',
+  nom: 'Profil',
+  zones: JSON.stringify(Object.fromEntries(ZONES.map((zone) => [zone, niveau]))),
+  gestes: JSON.stringify(gestes),
+});
+const DESCENDUE: Partial<EtatSynchro> = { enLigne: true, premiereDescenteFaite: true, sansReseauDepuis: null, aJourLe: null, envoiEnCours: false, versionRefusee: null };
+
+/** The session provider over the test's database, with what else the test puts under it. */
+const avecLaSession = (base: BaseDEssai, sonde?: ReactNode) =>
+  function AvecLaSession() {
+    return (
+      <FournisseurSession ouvrirLaBase={() => base}>
+        {sonde}
+        <Outlet />
+      </FournisseurSession>
+    );
+  };
+
+interface Ouverture {
+  base: BaseDEssai;
+  routeur: ReturnType<typeof createMemoryRouter>;
+  session(): ValeurDeSession;
+  aller(adresse: string): Promise<void>;
+  adresse(): string;
+}
+
+/** The application of that kind at that address, on a device with its code, unlocked; `etat` the sync state. */
+async function ouvrir(options: { genre?: GenreAppareil; adresse?: string; modules?: typeof TOUS_LES_MODULES; etat?: Partial<EtatSynchro>; routes?: (session: ComponentType) => RouteObject[] } = {}): Promise<Ouverture> {
+  const { genre = 'poste', adresse = '/', modules, etat = DESCENDUE, routes = (session) => tableDesRoutes(genre, session) } = options;
+  localStorage.setItem(cle('session'), JSON.stringify(session(modules)));
+  await definirCode('1234');
+  const base = new BaseDEssai();
+  base.changerLEtat(etat);
+  let valeur: ValeurDeSession | undefined;
+  const Sonde = () => {
+    valeur = useSession();
+    return null;
+  };
+  const routeur = createMemoryRouter(routes(avecLaSession(base, <Sonde />)), { initialEntries: [adresse] });
+  render(<RouterProvider router={routeur} />);
+  await act(async () => {
+    await valeur!.deverrouiller('1234');
+  });
+  return {
+    base,
+    routeur,
+    session: () => valeur!,
+    aller: (a) => act(() => routeur.navigate(a)),
+    adresse: () => routeur.state.location.pathname,
+  };
+}
+
+const titre = () => screen.queryByRole('heading', { level: 1 })?.textContent;
+/** An address of the table's screen: its variable segments filled in, one segment under a whole area. */
+const adresseDe = (cle: string, { chemin }: EcranDuModule) =>
+  `/${cle}${chemin === '' ? '' : '/'}${chemin.replace(/:[a-zA-Z]+/g, 'x1').replace('*', 'sous/page')}`;
+const titreDe = (ecran: EcranDuModule) => (ecran.ecran as { props: { titre?: string } }).props.titre ?? 'Menu';
+
+// Each walk renders some fifty screens inside their shell.
+describe('every address of both tables', { timeout: 60_000 }, () => {
+  const tables: TableDuModule[] = [TABLE_MARKETEUR, TABLE_TRANSPORT];
+
+  it.each(tables)('on a workstation, under /$cle: each screen, and each entry screen closed to a reading profile', async (table) => {
+    const o = await ouvrir({ genre: 'poste' });
+    o.base.repondre([UTILISATEUR], [profil('saisie', ['imprimer_bons'])], 'profils');
+    for (const ecran of table.bureau) {
+      await o.aller(adresseDe(table.cle, ecran));
+      expect(titre(), adresseDe(table.cle, ecran)).toBe(titreDe(ecran));
+    }
+    o.base.repondre([UTILISATEUR], [profil('lecture', ['imprimer_bons'])], 'profils');
+    for (const ecran of table.bureau.filter((e) => e.saisie)) {
+      await o.aller(adresseDe(table.cle, ecran));
+      expect(titre(), adresseDe(table.cle, ecran)).toBe(SAISIE_FERMEE);
+    }
+  });
+
+  it('on a workstation: the print gesture, a closed zone, and the addresses of no area', async () => {
+    const o = await ouvrir({ genre: 'poste' });
+    o.base.repondre([UTILISATEUR], [profil('lecture')], 'profils');
+    await o.aller('/marketeur/clients/x1');
+    expect(titre(), 'a zone in reading').toBe('Client');
+    o.base.repondre([UTILISATEUR], [profil('saisie')], 'profils');
+    await o.aller('/marketeur/bons-de-livraison/x1/imprimer');
+    expect(titre(), 'the print gesture').toBe(SAISIE_FERMEE);
+    o.base.repondre([UTILISATEUR], [profil('aucun')], 'profils');
+    await o.aller('/transport/voyages');
+    expect(titre()).toBe(ZONE_FERMEE);
+    for (const inconnue of ['/marketeur/argent', '/marketeur/menu', '/transport/menu', '/marketeur/envois', '/transport/envois', '/marketeur/clients/x1/y/z']) {
+      await o.aller(inconnue);
+      expect(titre(), inconnue).toBe(ADRESSE_INCONNUE);
+      expect(o.adresse()).toBe(inconnue);
+    }
+  });
+
+  it.each(tables)('on a phone, under /$cle: the phone screens, and the desktop ones laid out for the phone', async (table) => {
+    const o = await ouvrir({ genre: 'telephone' });
+    o.base.repondre([UTILISATEUR], [profil('saisie', ['imprimer_bons'])], 'profils');
+    const prises = new Set(table.telephone.map((e) => e.chemin));
+    for (const ecran of [...table.telephone, ...table.bureau.filter((e) => !prises.has(e.chemin))]) {
+      const adresse = adresseDe(table.cle, ecran);
+      await o.aller(adresse);
+      if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
+      else expect(titre(), adresse).toBe(titreDe(ecran));
+      const duBureau = !prises.has(ecran.chemin);
+      expect(document.querySelector('.bureau') !== null, adresse).toBe(duBureau);
+      expect(screen.queryByRole('button', { name: 'Retour' }) !== null, adresse).toBe(duBureau);
+    }
+  });
+
+  it('on a phone: an address of no area goes to the module home', async () => {
+    const o = await ouvrir({ genre: 'telephone' });
+    await o.aller('/marketeur/nimporte');
+    expect(o.adresse()).toBe('/marketeur');
+    await o.aller('/transport/voyages/x1/nimporte');
+    expect(o.adresse()).toBe('/transport');
+  });
+
+  it('sends "/" to the first module, "/envois" to the module last worked in, an absent module to "/"', async () => {
+    const o = await ouvrir({ genre: 'telephone', modules: { marketeur: false, transport: true, station: false } });
+    expect(o.adresse()).toBe('/transport');
+    await o.aller('/marketeur/bons-de-livraison');
+    expect(o.adresse()).toBe('/transport');
+    await o.aller('/envois');
+    expect(o.adresse()).toBe('/transport/envois');
+    cleanup();
+    sessionStorage.setItem(cle('module'), 'transport');
+    const poste = await ouvrir({ adresse: '/envois' });
+    poste.base.repondre([UTILISATEUR], [profil('saisie')], 'profils');
+    expect(screen.getByRole('navigation', { name: 'Menu du transport' })).toBeTruthy();
+    expect(titre()).toBe('À envoyer et refusés');
+  });
+});
+
+describe('the guard', () => {
+  it('waits for the first download, saying whether the network is there, then opens without reload', async () => {
+    const o = await ouvrir({ adresse: '/marketeur', etat: { ...DESCENDUE, premiereDescenteFaite: false, enLigne: false } });
+    expect(screen.getByRole('status').textContent).toBe(PREMIERE_OUVERTURE + COPIE_SANS_RESEAU);
+    o.base.changerLEtat({ enLigne: true });
+    expect(screen.getByRole('status').textContent).toBe(PREMIERE_OUVERTURE + COPIE_EN_LIGNE);
+    o.base.changerLEtat({ premiereDescenteFaite: true });
+    expect(screen.getByRole('navigation', { name: 'Menu du marketeur' })).toBeTruthy();
+    expect(o.adresse()).toBe('/marketeur');
+  });
+
+  it('keeps the entry in progress under the lock, at the same address, and gives it back on the right code', async () => {
+    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval', 'Date'] });
+    const avecUnChamp = (session: ComponentType) => {
+      const routes = tableDesRoutes('poste', session);
+      const sousLaGarde = routes.flatMap((r) => r.children ?? []).flatMap((r) => r.children ?? []);
+      sousLaGarde.find((r) => r.path === '/marketeur')!.children!.unshift({ path: 'essai', element: <input aria-label="Essai" /> });
+      return routes;
+    };
+    const o = await ouvrir({ adresse: '/marketeur/essai', routes: avecUnChamp });
+    o.base.repondre([], [], 'reglages_abonne');
+    fireEvent.change(screen.getByLabelText('Essai'), { target: { value: 'abc' } });
+    const champ = screen.getByLabelText<HTMLInputElement>('Essai');
+    act(() => vi.advanceTimersByTime(10 * 60_000 + 15_000));
+    expect(o.session().phase).toBe('verrouille');
+    const application = document.querySelector('.application')!;
+    expect([application.hasAttribute('inert'), application.getAttribute('aria-hidden')]).toEqual([true, 'true']);
+    expect(screen.getByRole('heading', { name: 'Ambrelune est verrouillé' })).toBeTruthy();
+    await act(async () => {
+      await o.session().deverrouiller('1234');
+    });
+    expect(screen.getByLabelText('Essai')).toBe(champ);
+    expect(champ.value).toBe('abc');
+    expect(application.hasAttribute('inert')).toBe(false);
+    expect(o.adresse()).toBe('/marketeur/essai');
+  });
+
+  it('a company with no module served here reads that no module is open', async () => {
+    await ouvrir({ modules: { marketeur: false, transport: false, station: true } });
+    expect(titre()).toBe(AUCUN_MODULE);
+    expect(screen.getByRole('button', { name: 'Se déconnecter' })).toBeTruthy();
+  });
+
+  it('a start with a kept code shows the lock alone', async () => {
+    localStorage.setItem(cle('session'), JSON.stringify(session()));
+    await definirCode('1234');
+    const base = new BaseDEssai();
+    base.changerLEtat(DESCENDUE);
+    render(<RouterProvider router={createMemoryRouter(tableDesRoutes('poste', avecLaSession(base)), { initialEntries: ['/marketeur'] })} />);
+    expect(screen.getByRole('heading', { name: 'Ambrelune est verrouillé' })).toBeTruthy();
+    expect(document.querySelector('.application')).toBeNull();
+  });
+});
