@@ -12,4 +12,7 @@ Groupe groupeReferentiels();
 Groupe groupeMarketeur();
 Groupe groupeImpression();
 
+// The haulier.
+Groupe groupeTransport();
+
 }  // namespace ambrelune::pont

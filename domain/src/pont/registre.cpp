@@ -31,7 +31,9 @@ std::vector<std::string> Registre::noms() const {
 const Registre& registre() {
   static const Registre instance(
       {groupeSocle(), groupeCatalogue(), groupeDroits(), groupeReferentiels(), groupeMarketeur(),
-       groupeImpression()});
+       groupeImpression(),
+       // the haulier
+       groupeTransport()});
   return instance;
 }
 

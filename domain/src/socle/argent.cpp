@@ -61,6 +61,12 @@ std::int64_t montantFrancs(std::int64_t litres, std::int64_t centimesParLitre) {
   return diviserArrondiExact(static_cast<__int128>(litres) * centimesParLitre, 100);
 }
 
+std::optional<std::int64_t> montantFrancsSur(std::int64_t litres, std::int64_t centimesParLitre) {
+  const __int128 produit = static_cast<__int128>(litres) * centimesParLitre;
+  if (!sur(produit)) return std::nullopt;
+  return diviserArrondiExact(produit, 100);
+}
+
 std::optional<std::int64_t> centimesDepuisTexte(std::string_view texte) {
   const std::string nombre = sansEspaces(texte);
   std::size_t i = 0;

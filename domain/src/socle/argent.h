@@ -20,6 +20,8 @@ std::int64_t diviserArrondi(std::int64_t numerateur, std::int64_t diviseur);
 // litres × centimesParLitre / 100 rounded: every amount in francs derived from a per-litre price.
 // The product is exact; beyond ±(2^53 − 1) it throws as diviserArrondi does.
 std::int64_t montantFrancs(std::int64_t litres, std::int64_t centimesParLitre);
+// montantFrancs, or nothing where it would throw: how a rule refuses figures no computation could take.
+std::optional<std::int64_t> montantFrancsSur(std::int64_t litres, std::int64_t centimesParLitre);
 
 // Typed per-litre amount to centimes ("1 142,35" → 114235, "90.2" → 9020, "-5" → −500), or null: at
 // most two decimals, either decimal mark, spaces of any kind ignored, within ±(2^53 − 1).

@@ -179,10 +179,12 @@ const std::map<std::string_view, std::vector<std::string_view>, std::less<>> ZON
     {"reglages_transport", {"frais_de_voyage", "reglages_transport"}},
 };
 
-const std::array<std::string_view, 9> ANNULATIONS = {
+const std::array<std::string_view, 10> ANNULATIONS = {
     "reglements_clients", "paiements_factures",   "charges",
     "factures_clients",   "paiements_perequation", "paiements_apporteur",
     "reglements_transport", "factures_transport", "paiements_stations_carburant",
+    // a trip, as its card asks it
+    "voyages",
 };
 
 const std::array<std::string_view, 9> FICHES = {

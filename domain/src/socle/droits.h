@@ -74,7 +74,7 @@ Json gestesEnJson(const DroitsDuProfil& droits);
 // The zones from which each table is written; a table not listed may be written from anywhere.
 extern const std::map<std::string_view, std::vector<std::string_view>, std::less<>> ZONES_DES_TABLES;
 // Tables whose cancellation (changing `annule_le` of an existing row) asks for the gesture `annuler`.
-extern const std::array<std::string_view, 9> ANNULATIONS;
+extern const std::array<std::string_view, 10> ANNULATIONS;
 // Records whose deactivation (changing `actif` of an existing row) asks for the gesture `fiches`.
 extern const std::array<std::string_view, 9> FICHES;
 

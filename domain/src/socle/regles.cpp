@@ -6,6 +6,7 @@
 #include "socle/envois_refuses.h"
 #include "socle/profils.h"
 #include "socle/reglages_abonne.h"
+#include "transport/regles_transport.h"
 
 namespace ambrelune::socle {
 
@@ -43,7 +44,9 @@ Regles reglesDuSocle() {
 }
 
 const Regles& REGLES() {
-  static const Regles regles = composerRegles({reglesDuSocle(), marketeur::REGLES_MARKETEUR()});
+  static const Regles regles = composerRegles({reglesDuSocle(), marketeur::REGLES_MARKETEUR(),
+                                               // the haulier
+                                               transport::REGLES_TRANSPORT()});
   return regles;
 }
 

@@ -23,10 +23,9 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     // both business modules
     "chauffeurs", "camions",
     // haulier
-    "marketeurs_clients", "stations_livrees", "documents_camion", "stations_carburant",
-    "paiements_stations_carburant", "forfaits_voyage", "etapes_forfait", "voyages", "etapes_voyage",
+    "marketeurs_clients", "stations_livrees", "documents_camion",
+    "paiements_stations_carburant",
     "compartiments_camion", "lignes_baremage", "reglements_chauffeur", "lignes_reglement_chauffeur",
-    "factures_transport", "lignes_facture_transport", "reglements_transport", "reglages_transport",
 };
 
 TEST(Regles, EveryTableADeviceWritesHasItsRuleSaveThoseStillToCome) {

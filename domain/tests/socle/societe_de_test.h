@@ -40,6 +40,13 @@ inline Json donneesCompletes(std::string_view table, const Json& plus = Json::ob
   return donnees;
 }
 
+// A row of a national table: every mandatory column, no company, then `plus`.
+inline Json nationale(std::string_view table, const Json& plus = Json::object()) {
+  Json ligne = donneesCompletes(table, plus);
+  ligne.erase("abonne_id");
+  return ligne;
+}
+
 // A `profils` row: rights as JSON text.
 inline Json profil(const std::string& id, const char* nom, const char* zones, const char* gestes,
                    const Json& fourni = nullptr) {

@@ -1,6 +1,7 @@
 #include "remontee/numeros_du_serveur.h"
 
 #include "marketeur/commandes.h"
+#include "transport/factures_transport.h"
 
 namespace ambrelune::serveur {
 
@@ -10,11 +11,24 @@ Json numeroDeCommande(const socle::Lecteur& lecteur, const socle::Ligne&, const 
   return {{"numero", marketeur::numeroCommandeSuivant(lecteur, contexte.abonneId)}};
 }
 
+// The settings' prefix, then the next rank over every invoice of the company, cancelled ones included.
+Json numeroDeFactureTransport(const socle::Lecteur& lecteur, const socle::Ligne&, const socle::ContexteEcriture& contexte) {
+  const auto reglages = lecteur.ligne("reglages_transport", contexte.abonneId);
+  const Json& prefixe = reglages ? reglages->value("prefixe_factures", Json()) : Json();
+  std::vector<std::string> numeros;
+  for (const socle::Ligne& facture : lecteur.lignes("factures_transport", "abonne_id", contexte.abonneId)) {
+    if (facture.value("numero", Json()).is_string()) numeros.push_back(facture["numero"].get<std::string>());
+  }
+  return {{"numero", transport::prochainNumeroFacture(prefixe.is_string() ? prefixe.get<std::string>() : "", numeros)}};
+}
+
 }  // namespace
 
 const std::map<std::string, Numerotation, std::less<>>& NUMEROTATIONS() {
   static const std::map<std::string, Numerotation, std::less<>> numerotations = {
       {"bons_commande", numeroDeCommande},
+      // the haulier
+      {"factures_transport", numeroDeFactureTransport},
   };
   return numerotations;
 }

@@ -6,5 +6,6 @@ import * as impression from './impression';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as socle from './socle';
+import * as transport from './transport';
 
-export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression } as const;
+export const GROUPES = { socle, catalogue, droits, referentiels, marketeur, impression, transport } as const;

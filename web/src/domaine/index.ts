@@ -7,3 +7,5 @@ export * from './impression';
 export type * from './ecriture';
 export * from './droits';
 export * from './referentiels';
+// the haulier
+export * from './transport';

@@ -1,0 +1,241 @@
+// The haulier's computations over the bridge, under the names TypeScript and the command line use.
+// What a screen computes for each trip of a list takes the list and answers one value per trip, in order.
+#include <map>
+#include <stdexcept>
+
+#include "pont/arguments.h"
+#include "pont/groupes.h"
+#include "pont/reponses.h"
+#include "socle/phrases.h"
+#include "transport/calcul_facture.h"
+#include "transport/chiffres_du_voyage.h"
+#include "transport/etape_voyage.h"
+#include "transport/factures_transport.h"
+#include "transport/forfait_du_voyage.h"
+#include "transport/frais_de_voyage.h"
+#include "transport/reglages_transport.h"
+#include "transport/rentabilite.h"
+
+namespace ambrelune::pont {
+
+namespace {
+
+using namespace transport;
+
+template <std::size_t N>
+Json listeDe(const std::array<std::string_view, N>& textes) {
+  Json liste = Json::array();
+  for (const std::string_view t : textes) liste.push_back(t);
+  return liste;
+}
+
+// The texts of the list at `rang`, a null (an invoice not numbered yet) left out.
+std::vector<std::string> textesOuNuls(const Json& arguments, std::size_t rang) {
+  std::vector<std::string> resultat;
+  for (const Json& t : liste(arguments, rang)) {
+    if (t.is_string()) resultat.push_back(t.get<std::string>());
+    else if (!t.is_null()) throw std::invalid_argument("argument " + std::to_string(rang + 1) + " : textes ou null attendus");
+  }
+  return resultat;
+}
+
+Json idsDe(const std::set<std::string>& ids) {
+  Json liste = Json::array();
+  for (const std::string& id : ids) liste.push_back(id);
+  return liste;
+}
+
+std::vector<LigneDeRentabilite> lignesDe(const Json& arguments, std::size_t rang) {
+  std::vector<LigneDeRentabilite> lignes;
+  for (const Json& l : liste(arguments, rang)) lignes.push_back(ligneDeRentabiliteDepuisJson(l));
+  return lignes;
+}
+
+Json enJson(const std::vector<LigneDeRentabilite>& lignes) {
+  Json liste = Json::array();
+  for (const LigneDeRentabilite& l : lignes) liste.push_back(transport::enJson(l));
+  return liste;
+}
+
+std::string idDuVoyage(const LigneDeRentabilite& ligne) {
+  const Json& id = ligne.voyage.value("id", Json());
+  if (!id.is_string()) throw std::invalid_argument("une ligne de rentabilité porte l'id de son voyage");
+  return id.get<std::string>();
+}
+
+// The shortage price of a trip: its marketer's in the map by marketer id, 0 when absent.
+PrixDuManquant prixParMarketeur(const Json& prix) {
+  if (!prix.is_object()) throw std::invalid_argument("argument 2 : prix par marketeur attendus");
+  return [prix](const Json& voyage) -> std::int64_t {
+    const Json& id = voyage.value("marketeur_client_id", Json());
+    if (!id.is_string() || !prix.contains(id.get<std::string>())) return 0;
+    const auto p = entierSur(prix.at(id.get<std::string>()));
+    if (!p) throw std::invalid_argument("argument 2 : un prix est un entier");
+    return *p;
+  };
+}
+
+EtatFactureTransport etatDe(const Json& cle) {
+  const auto etat = cle.is_string() ? etatFactureTransportDeCle(cle.get<std::string>()) : std::nullopt;
+  if (!etat) throw std::invalid_argument("état de facture attendu");
+  return *etat;
+}
+
+std::vector<FactureAResumer> facturesAResumer(const Json& arguments, std::size_t rang) {
+  std::vector<FactureAResumer> factures;
+  for (const Json& f : liste(arguments, rang)) {
+    const Json& numero = champ(f, "numero");
+    if (!numero.is_null() && !numero.is_string()) throw std::invalid_argument("un numéro de facture est un texte ou null");
+    const Json& calcul = champ(f, "calcul");
+    factures.push_back({numero.is_string() ? std::optional(numero.get<std::string>()) : std::nullopt,
+                        etatDe(champ(f, "etat")), entierDans(calcul, "aRecevoir"), entierDans(calcul, "retenue")});
+  }
+  return factures;
+}
+
+Json libellesEtatFacture() {
+  Json libelles = Json::object();
+  for (const EtatFactureTransport etat : ETATS_FACTURE_TRANSPORT) {
+    libelles[std::string(cleDe(etat))] = libelleEtatFactureTransport(etat);
+  }
+  return libelles;
+}
+
+Json libellesModeReglement() {
+  Json libelles = Json::object();
+  for (const std::string_view mode : MODES_REGLEMENT) libelles[std::string(mode)] = libelleModeReglementTransport(mode);
+  return libelles;
+}
+
+}  // namespace
+
+Groupe groupeTransport() {
+  return {
+      {"RETOUR_DU_VOYAGE_EN_RETARD_JOURS", [](const Json&) -> Json { return RETOUR_DU_VOYAGE_EN_RETARD_JOURS; }},
+      {"CARBURANT_EN", [](const Json&) -> Json { return listeDe(CARBURANT_EN); }},
+      {"FRAIS_AU", [](const Json&) -> Json { return listeDe(FRAIS_AU); }},
+      {"COLONNES_DE_LA_PAIE", [](const Json&) -> Json { return listeDe(COLONNES_DE_LA_PAIE); }},
+
+      // Where a trip stands.
+      {"etapeVoyage",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& v) { return cleDe(etapeVoyage(v)); }); }},
+      {"jourLivreDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, jourLivreDuVoyage); }},
+      {"retourDuVoyageEnRetard",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         const std::int64_t seuil = entierOuNul(a, 2).value_or(RETOUR_DU_VOYAGE_EN_RETARD_JOURS);
+         return parLigne(a, 0, [&](const Json& v) { return retourDuVoyageEnRetard(v, aujourdhui, seuil); });
+       }},
+      {"voyageEnCours", [](const Json& a) -> Json { return parLigne(a, 0, voyageEnCours); }},
+      {"depotageAConfirmer", [](const Json& a) -> Json { return parLigne(a, 0, depotageAConfirmer); }},
+      {"voyageFacturable",
+       [](const Json& a) -> Json {
+         const Json& surUneFacture = liste(a, 1);
+         if (surUneFacture.size() != liste(a, 0).size())
+           throw std::invalid_argument("argument 2 : un booléen par voyage attendu");
+         std::size_t i = 0;
+         return parLigne(a, 0, [&](const Json& v) { return voyageFacturable(v, surUneFacture[i++].get<bool>()); });
+       }},
+      {"numeroCourtDuBon", [](const Json& a) -> Json { return numeroCourtDuBon(texte(a, 0)); }},
+      {"nomCourtStation", [](const Json& a) -> Json { return nomCourtStation(texte(a, 0)); }},
+
+      // Its figures.
+      {"manquantVoyage",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& v) { return ouNul(manquantVoyage(v)); }); }},
+      {"transportAFacturer", [](const Json& a) -> Json { return parLigne(a, 0, transportAFacturer); }},
+      {"contrePleinEnFrancs", [](const Json& a) -> Json { return contrePleinEnFrancs(entier(a, 0), entier(a, 1)); }},
+      {"calculerDepotage",
+       [](const Json& a) -> Json {
+         const Depotage d = calculerDepotage(entier(a, 0), entier(a, 1));
+         return {{"manquant", d.manquant}, {"contrePleinPropose", d.contrePleinPropose}};
+       }},
+      {"manquantResteACharge",
+       [](const Json& a) -> Json { return manquantResteACharge(argument(a, 0), entier(a, 1)); }},
+      {"rapportDuVoyage", [](const Json& a) -> Json { return enJson(rapportDuVoyage(argument(a, 0), entier(a, 1))); }},
+
+      // The allowance.
+      {"forfaitDeDestination",
+       [](const Json& a) -> Json { return enJson(forfaitDeDestination(argument(a, 0), liste(a, 1), entier(a, 2))); }},
+      {"totalDuForfait", [](const Json& a) -> Json { return parLigne(a, 0, totalDuForfait); }},
+      {"forfaitsQuiComptent", [](const Json& a) -> Json { return idsDe(forfaitsQuiComptent(liste(a, 0))); }},
+
+      // Settings.
+      {"PREFIXE_DES_FACTURES_ILLISIBLE", [](const Json&) -> Json { return PREFIXE_DES_FACTURES_ILLISIBLE; }},
+      {"estUnPrefixeDesFactures", [](const Json& a) -> Json { return estUnPrefixeDesFactures(texte(a, 0)); }},
+
+      // Travel costs.
+      {"ligneDeForfait",
+       [](const Json& a) -> Json {
+         return enJson(ligneDeForfait(texte(a, 0), argument(a, 1), liste(a, 2), entier(a, 3)));
+       }},
+      {"ordreDesForfaits", [](const Json& a) -> Json { return ordreDesForfaits(liste(a, 0)); }},
+      {"forfaitLePlusEleve", [](const Json& a) -> Json { return forfaitLePlusEleve(liste(a, 0)); }},
+      {"valeurDeLEtape", [](const Json& a) -> Json { return valeurDeLEtape(entier(a, 0), entier(a, 1)); }},
+      {"forfaitsRemis", [](const Json& a) -> Json { return forfaitsRemis(liste(a, 0)); }},
+
+      // Profitability.
+      {"lignesDeRentabilite",
+       [](const Json& a) -> Json {
+         return enJson(lignesDeRentabilite(liste(a, 0), prixParMarketeur(argument(a, 1))));
+       }},
+      {"totauxDeRentabilite", [](const Json& a) -> Json { return transport::enJson(totauxDeRentabilite(lignesDe(a, 0))); }},
+      {"faitEtPrevu", [](const Json& a) -> Json { return transport::enJson(faitEtPrevu(lignesDe(a, 0))); }},
+      {"moinsRentable",
+       [](const Json& a) -> Json {
+         const auto ligne = moinsRentable(lignesDe(a, 0));
+         return ligne ? transport::enJson(*ligne) : Json();
+       }},
+      {"noteDuReste",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& l) { return ouNul(noteDuReste(ligneDeRentabiliteDepuisJson(l))); });
+       }},
+      {"grouperLaRentabilite",
+       [](const Json& a) -> Json {
+         const std::vector<LigneDeRentabilite> lignes = lignesDe(a, 0);
+         const std::vector<std::string> cles = textes(a, 1);
+         if (cles.size() != lignes.size()) throw std::invalid_argument("argument 2 : une clé par ligne attendue");
+         std::map<std::string, std::string> cleDuVoyage;
+         for (std::size_t i = 0; i < lignes.size(); ++i) cleDuVoyage[idDuVoyage(lignes[i])] = cles[i];
+         const auto groupes = grouperLaRentabilite(
+             lignes, [&](const LigneDeRentabilite& l) { return cleDuVoyage.at(idDuVoyage(l)); }, textes(a, 2));
+         Json reponse = Json::array();
+         for (const GroupeDeRentabilite& g : groupes) reponse.push_back(transport::enJson(g));
+         return reponse;
+       }},
+
+      // Invoices.
+      {"TVA_POURCENT", [](const Json&) -> Json { return TVA_POURCENT; }},
+      {"RETENUE_POURCENT", [](const Json&) -> Json { return RETENUE_POURCENT; }},
+      {"LIBELLE_ETAT_FACTURE_TRANSPORT", [](const Json&) -> Json { return libellesEtatFacture(); }},
+      {"MODES_REGLEMENT", [](const Json&) -> Json { return listeDe(MODES_REGLEMENT); }},
+      {"LIBELLE_MODE_REGLEMENT_TRANSPORT", [](const Json&) -> Json { return libellesModeReglement(); }},
+      {"contrePleinRetenu", [](const Json& a) -> Json { return parLigne(a, 0, contrePleinRetenu); }},
+      {"calculerFacture",
+       [](const Json& a) -> Json {
+         const Json& conditions = argument(a, 1);
+         const Json& cle = champ(conditions, "cleTva");
+         if (!cle.is_boolean() && !entierSur(cle)) throw std::invalid_argument("cleTva : booléen ou 0/1 attendu");
+         return enJson(calculerFacture(liste(a, 0), socle::estVrai(cle), entierDans(conditions, "prixContrePlein")));
+       }},
+      {"factureBloquee", [](const Json& a) -> Json { return factureBloquee(liste(a, 0)); }},
+      {"etatFactureTransport",
+       [](const Json& a) -> Json {
+         const Json& argent = argument(a, 1);
+         return cleDe(etatFactureTransport(liste(a, 0), {entierDans(argent, "net"), entierDans(argent, "recu")},
+                                           argument(a, 2)));
+       }},
+      {"rangDuNumero", [](const Json& a) -> Json { return ouNul(rangDuNumero(texte(a, 0), texte(a, 1))); }},
+      {"prochainNumeroFacture",
+       [](const Json& a) -> Json { return prochainNumeroFacture(texte(a, 0), textesOuNuls(a, 1)); }},
+      {"dernierNumeroFacture",
+       [](const Json& a) -> Json { return ouNul(dernierNumeroFacture(texte(a, 0), textesOuNuls(a, 1))); }},
+      {"phraseDuGroupe", [](const Json& a) -> Json { return socle::enJson(phraseDuGroupe(facturesAResumer(a, 0))); }},
+      {"retenueGardee",
+       [](const Json& a) -> Json {
+         const RetenueGardee r = retenueGardee(facturesAResumer(a, 0));
+         return {{"montant", r.montant}, {"numeros", r.numeros}};
+       }},
+  };
+}
+
+}  // namespace ambrelune::pont

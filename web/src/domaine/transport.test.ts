@@ -1,0 +1,128 @@
+import { readFileSync } from 'node:fs';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { chargerDomaine } from './module';
+import {
+  CARBURANT_EN,
+  RETOUR_DU_VOYAGE_EN_RETARD_JOURS,
+  type AvancementVoyage,
+  type VoyageARentabiliser,
+  calculerFacture,
+  etapeVoyage,
+  etatFactureTransport,
+  forfaitsQuiComptent,
+  grouperLaRentabilite,
+  lignesDeRentabilite,
+  noteDuReste,
+  phraseDuGroupe,
+  prochainNumeroFacture,
+  nomCourtStation,
+  rapportDuVoyage,
+  voyageFacturable,
+} from './transport';
+
+beforeAll(async () => {
+  await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));
+});
+
+const avancement = (colonnes: Partial<AvancementVoyage>): AvancementVoyage => ({
+  charge_litres: null,
+  charge_le: null,
+  depote_litres: null,
+  depote_le: null,
+  bon_signe: 0,
+  retour_remis_le: null,
+  annule_le: null,
+  ...colonnes,
+});
+
+describe('the haulier facade', () => {
+  it('gives the constants once the module is loaded', () => {
+    expect(RETOUR_DU_VOYAGE_EN_RETARD_JOURS).toBe(7);
+    expect(CARBURANT_EN).toEqual(['bons', 'argent']);
+  });
+
+  it('answers one stage per trip, in order', () => {
+    const voyages = [
+      avancement({}),
+      avancement({ charge_litres: 30000, charge_le: '2026-11-02' }),
+      avancement({ charge_litres: 30000, depote_litres: 0, depote_le: '2026-11-03', bon_signe: 1 }),
+    ];
+    expect(etapeVoyage(voyages)).toEqual(['a_charger', 'en_route', 'retour_attendu']);
+    expect(voyageFacturable(voyages, [false, false, true])).toEqual([false, false, false]);
+    expect(voyageFacturable(voyages, [false, false, false])).toEqual([false, false, true]);
+  });
+
+  it('computes the figures in the domain', () => {
+    expect(nomCourtStation('Station de la Minière')).toBe('Minière');
+    const voyage = {
+      litres_bon: 30000,
+      tarif_destination: 15000,
+      forfait_litres: 200,
+      forfait_prix_litre: 1200000,
+      forfait_frais_route: 300000,
+      charge_litres: null,
+      depote_litres: null,
+      contre_plein_litres: null,
+      frais_au: 'frais_reels',
+      avance: 500000,
+    };
+    expect(rapportDuVoyage(voyage, 1170000)).toMatchObject({ frais: 500000, fraisConnus: false, reste: 4000000 });
+    const trajet = (id: string, trajet_id: string | null, total: number) => ({
+      id,
+      trajet_id,
+      annule_le: null,
+      cree_le: `2026-11-01T0${id.length}:00:00Z`,
+      forfait_litres: 0,
+      forfait_prix_litre: 0,
+      forfait_frais_route: total,
+    });
+    expect(forfaitsQuiComptent([trajet('BB', 'H', 550000), trajet('H', null, 400000)])).toEqual(['BB']);
+  });
+
+  it('tells an invoice read without its handing column from one not handed over', () => {
+    const bons = [{ retour_remis_le: '2026-11-05' }];
+    const argent = { net: 100, recu: 0 };
+    expect(etatFactureTransport(bons, argent, { annule_le: null, remise_le: null })).toBe('a_remettre');
+    expect(etatFactureTransport(bons, argent, { annule_le: null })).toBe('a_recevoir');
+    expect(etatFactureTransport(bons, { net: -3150000, recu: 0 }, { annule_le: null, remise_le: '2026-11-06' })).toBe(
+      'payee',
+    );
+  });
+
+  it('calculates an invoice and numbers the next one', () => {
+    const bons = [
+      { litres_bon: 12000, tarif_destination: 1500, contre_plein_litres: null },
+      { litres_bon: 8000, tarif_destination: 2250, contre_plein_litres: null },
+    ];
+    expect(calculerFacture(bons, { cleTva: 1, prixContrePlein: 0 })).toMatchObject({ tva: 64800, retenue: 32400 });
+    expect(calculerFacture(bons, { cleTva: false, prixContrePlein: 0 })).toMatchObject({ tva: 0, total: 360000 });
+    expect(prochainNumeroFacture('VQM', ['VQM-9', 'VQM-10', null])).toBe('VQM-11');
+    const phrase = phraseDuGroupe([{ numero: null, etat: 'annulee', calcul: { aRecevoir: 0, retenue: 0 } }]);
+    expect(phrase).toEqual(['1 facture', ', ', '1 annulée']);
+  });
+
+  it('lays out profitability by the keys the screen gives', () => {
+    const voyage = (id: string, date_bon: string, depote_litres: number | null): VoyageARentabiliser => ({
+      id,
+      date_bon,
+      annule_le: null,
+      marketeur_client_id: 'm1',
+      litres_bon: 10000,
+      tarif_destination: 15000,
+      forfait_litres: 200,
+      forfait_prix_litre: 1200000,
+      forfait_frais_route: 300000,
+      charge_litres: 10000,
+      depote_litres,
+      contre_plein_litres: null,
+    });
+    const lignes = lignesDeRentabilite([voyage('a', '2026-10-30', 10000), voyage('b', '2026-11-02', null)], { m1: 0 });
+    expect(lignes.map((l) => l.voyage.id)).toEqual(['b', 'a']);
+    expect(noteDuReste(lignes)).toEqual(['prévu, à perte', 'à perte']);
+    const groupes = grouperLaRentabilite(lignes, ['2026-11', '2026-10'], ['2026-10', '2026-11']);
+    expect(groupes.map((g) => [g.cle, g.totaux.voyages, g.prevu.voyages])).toEqual([
+      ['2026-10', 1, 0],
+      ['2026-11', 1, 1],
+    ]);
+  });
+});

@@ -1,0 +1,296 @@
+// The haulier's computations, typed: where a trip stands, its figures, and the travel allowance with the
+// one allowance a run pays. Each is the C++ function of the same name. What a screen computes for each
+// trip of a list takes the list and answers one value per trip, in order.
+import type { LigneEtapesForfait, LigneForfaitsVoyage, LigneVoyages } from './catalogue';
+import { appeler, quandCharge } from './module';
+import type { Phrase } from './socle';
+
+type ColonnesDuVoyage<K extends keyof LigneVoyages> = Pick<LigneVoyages, K>;
+
+export type EtapeVoyage = 'annule' | 'a_charger' | 'en_route' | 'retour_attendu' | 'termine';
+export type CarburantEn = 'bons' | 'argent';
+export type FraisAu = 'forfait' | 'frais_reels';
+
+/** What the stage of a trip is computed from. */
+export type AvancementVoyage = ColonnesDuVoyage<
+  'charge_litres' | 'charge_le' | 'depote_litres' | 'depote_le' | 'bon_signe' | 'retour_remis_le' | 'annule_le'
+>;
+export type VoyageLivre = AvancementVoyage & ColonnesDuVoyage<'date_bon'>;
+
+/** What the yield of a trip is computed from. */
+export type VoyagePourRapport = ColonnesDuVoyage<
+  | 'litres_bon'
+  | 'tarif_destination'
+  | 'forfait_litres'
+  | 'forfait_prix_litre'
+  | 'forfait_frais_route'
+  | 'charge_litres'
+  | 'depote_litres'
+  | 'contre_plein_litres'
+> &
+  Partial<ColonnesDuVoyage<'contre_plein_regle_sur_place' | 'prime' | 'frais_mission' | 'frais_au' | 'avance' | 'frais_reels'>> & {
+    /** False on a note of a run that does not carry the run's allowance. */
+    forfait_compte?: boolean;
+  };
+
+export type VoyageDuTrajet = ColonnesDuVoyage<
+  'id' | 'trajet_id' | 'annule_le' | 'cree_le' | 'forfait_litres' | 'forfait_prix_litre' | 'forfait_frais_route'
+>;
+
+export interface EtapeDeForfait {
+  rang: number;
+  libelle: string;
+  lieu: string | null;
+  litres: number;
+  station_carburant_id?: string;
+}
+
+export interface ForfaitDeDestination {
+  litres: number;
+  prixLitre: number;
+  fraisRoute: number;
+  etapes: EtapeDeForfait[];
+  carburant: number;
+  total: number;
+}
+
+export interface Depotage {
+  manquant: number;
+  contrePleinPropose: number;
+}
+
+export interface RapportDuVoyage {
+  transport: number;
+  carburant: number;
+  frais: number;
+  paie: number;
+  auxFraisReels: boolean;
+  fraisConnus: boolean;
+  manquantACharge: number;
+  reste: number;
+}
+
+export let RETOUR_DU_VOYAGE_EN_RETARD_JOURS = 0;
+export let CARBURANT_EN: CarburantEn[] = [];
+export let FRAIS_AU: FraisAu[] = [];
+export let COLONNES_DE_LA_PAIE: ('prime' | 'frais_mission' | 'avance')[] = [];
+quandCharge(() => {
+  RETOUR_DU_VOYAGE_EN_RETARD_JOURS = appeler('RETOUR_DU_VOYAGE_EN_RETARD_JOURS');
+  CARBURANT_EN = appeler('CARBURANT_EN');
+  FRAIS_AU = appeler('FRAIS_AU');
+  COLONNES_DE_LA_PAIE = appeler('COLONNES_DE_LA_PAIE');
+});
+
+// Where a trip stands.
+
+export const etapeVoyage = (voyages: readonly AvancementVoyage[]): EtapeVoyage[] => appeler('etapeVoyage', voyages);
+/** `depote_le`, else `charge_le`, else `date_bon`. */
+export const jourLivreDuVoyage = (voyages: readonly VoyageLivre[]): string[] => appeler('jourLivreDuVoyage', voyages);
+export const retourDuVoyageEnRetard = (
+  voyages: readonly VoyageLivre[],
+  aujourdhui: string,
+  seuil?: number | null,
+): boolean[] => appeler('retourDuVoyageEnRetard', voyages, aujourdhui, seuil ?? null);
+export const voyageEnCours = (voyages: readonly AvancementVoyage[]): boolean[] => appeler('voyageEnCours', voyages);
+export const depotageAConfirmer = (voyages: readonly AvancementVoyage[]): boolean[] =>
+  appeler('depotageAConfirmer', voyages);
+/** `surUneFacture`: one flag per trip, in the same order. */
+export const voyageFacturable = (voyages: readonly AvancementVoyage[], surUneFacture: readonly boolean[]): boolean[] =>
+  appeler('voyageFacturable', voyages, surUneFacture);
+export const numeroCourtDuBon = (numero: string): string => appeler('numeroCourtDuBon', numero);
+/** "Station de la Minière" → "Minière". */
+export const nomCourtStation = (nom: string): string => appeler('nomCourtStation', nom);
+
+// Its figures.
+
+export const manquantVoyage = (
+  voyages: readonly ColonnesDuVoyage<'charge_litres' | 'depote_litres'>[],
+): (number | null)[] => appeler('manquantVoyage', voyages);
+export const transportAFacturer = (voyages: readonly ColonnesDuVoyage<'litres_bon' | 'tarif_destination'>[]): number[] =>
+  appeler('transportAFacturer', voyages);
+export const contrePleinEnFrancs = (litres: number, prixLitre: number): number =>
+  appeler('contrePleinEnFrancs', litres, prixLitre);
+export const calculerDepotage = (chargeLitres: number, depoteLitres: number): Depotage =>
+  appeler('calculerDepotage', chargeLitres, depoteLitres);
+export const manquantResteACharge = (voyage: VoyagePourRapport, prixLitre: number): number =>
+  appeler('manquantResteACharge', voyage, prixLitre);
+export const rapportDuVoyage = (voyage: VoyagePourRapport, prixLitre: number): RapportDuVoyage =>
+  appeler('rapportDuVoyage', voyage, prixLitre);
+
+// The allowance.
+
+export const forfaitDeDestination = (
+  forfait: Pick<LigneForfaitsVoyage, 'frais_route'> | null,
+  etapes: readonly Pick<LigneEtapesForfait, 'rang' | 'libelle' | 'lieu' | 'litres' | 'station_carburant_id'>[],
+  prixLitre: number,
+): ForfaitDeDestination => appeler('forfaitDeDestination', forfait, etapes, prixLitre);
+export const totalDuForfait = (
+  voyages: readonly ColonnesDuVoyage<'forfait_litres' | 'forfait_prix_litre' | 'forfait_frais_route'>[],
+): number[] => appeler('totalDuForfait', voyages);
+/** The ids of the trips whose allowance counts, one per run. */
+export const forfaitsQuiComptent = (voyages: readonly VoyageDuTrajet[]): string[] =>
+  appeler('forfaitsQuiComptent', voyages);
+
+// Settings.
+
+export let PREFIXE_DES_FACTURES_ILLISIBLE = '';
+quandCharge(() => {
+  PREFIXE_DES_FACTURES_ILLISIBLE = appeler('PREFIXE_DES_FACTURES_ILLISIBLE');
+});
+/** 1 to 6 capital letters or digits. */
+export const estUnPrefixeDesFactures = (prefixe: string): boolean => appeler('estUnPrefixeDesFactures', prefixe);
+
+// Travel costs.
+
+export interface LigneDeForfait {
+  destinationId: string;
+  forfait: ForfaitDeDestination;
+  /** The total is 0: no litres, no road expenses. */
+  pasRegle: boolean;
+}
+export type ForfaitNomme = { nom: string; forfait: Pick<ForfaitDeDestination, 'total'> };
+
+export const ligneDeForfait = (
+  destinationId: string,
+  forfait: Pick<LigneForfaitsVoyage, 'frais_route'> | null,
+  etapes: Parameters<typeof forfaitDeDestination>[1],
+  prixLitre: number,
+): LigneDeForfait => appeler('ligneDeForfait', destinationId, forfait, etapes, prixLitre);
+/** Highest total first, then by name in French order. */
+export const ordreDesForfaits = <L extends ForfaitNomme>(lignes: readonly L[]): L[] =>
+  appeler('ordreDesForfaits', lignes);
+export const forfaitLePlusEleve = <L extends ForfaitNomme>(lignes: readonly L[]): L | null =>
+  appeler('forfaitLePlusEleve', lignes);
+export const valeurDeLEtape = (litres: number, prixLitre: number): number =>
+  appeler('valeurDeLEtape', litres, prixLitre);
+export const forfaitsRemis = (
+  voyages: readonly (ColonnesDuVoyage<'annule_le' | 'forfait_litres' | 'forfait_prix_litre' | 'forfait_frais_route'> & {
+    forfait_compte?: boolean;
+  })[],
+): number => appeler('forfaitsRemis', voyages);
+
+// Profitability.
+
+export type VoyageARentabiliser = VoyagePourRapport &
+  ColonnesDuVoyage<'id' | 'date_bon' | 'annule_le' | 'marketeur_client_id'>;
+export interface LigneDeRentabilite<V extends VoyageARentabiliser = VoyageARentabiliser> {
+  voyage: V;
+  litres: number;
+  transport: number;
+  paie: number;
+  forfait: number;
+  fraisAuRetour: boolean;
+  manquantACharge: number;
+  reste: number;
+  prevu: boolean;
+  auDepotage: boolean;
+  auChauffeur: number;
+  surPlace: number;
+}
+export interface TotauxDeRentabilite {
+  voyages: number;
+  litres: number;
+  transport: number;
+  paie: number;
+  forfait: number;
+  manquantACharge: number;
+  reste: number;
+}
+export interface FaitEtPrevu {
+  fait: TotauxDeRentabilite;
+  prevu: TotauxDeRentabilite;
+}
+export interface GroupeDeRentabilite<V extends VoyageARentabiliser = VoyageARentabiliser> extends FaitEtPrevu {
+  cle: string;
+  lignes: LigneDeRentabilite<V>[];
+  totaux: TotauxDeRentabilite;
+}
+
+/** `prixParMarketeur`: each marketer's shortage price per litre (centimes), 0 for one absent. */
+export const lignesDeRentabilite = <V extends VoyageARentabiliser>(
+  voyages: readonly V[],
+  prixParMarketeur: Readonly<Record<string, number>>,
+): LigneDeRentabilite<V>[] => appeler('lignesDeRentabilite', voyages, prixParMarketeur);
+export const totauxDeRentabilite = (lignes: readonly LigneDeRentabilite[]): TotauxDeRentabilite =>
+  appeler('totauxDeRentabilite', lignes);
+export const faitEtPrevu = (lignes: readonly LigneDeRentabilite[]): FaitEtPrevu => appeler('faitEtPrevu', lignes);
+export const moinsRentable = <V extends VoyageARentabiliser>(
+  lignes: readonly LigneDeRentabilite<V>[],
+): LigneDeRentabilite<V> | null => appeler('moinsRentable', lignes);
+/** "prévu", "à perte", "prévu, à perte" or null, one per row. */
+export const noteDuReste = (lignes: readonly LigneDeRentabilite[]): (string | null)[] => appeler('noteDuReste', lignes);
+/** `cles`: the key of each row, in order; groups follow `ordre`. */
+export const grouperLaRentabilite = <V extends VoyageARentabiliser>(
+  lignes: readonly LigneDeRentabilite<V>[],
+  cles: readonly string[],
+  ordre: readonly string[],
+): GroupeDeRentabilite<V>[] => appeler('grouperLaRentabilite', lignes, cles, ordre);
+
+// Invoices.
+
+export type EtatFactureTransport = 'annulee' | 'payee' | 'payee_en_partie' | 'bloquee' | 'a_remettre' | 'a_recevoir';
+export type ModeReglementTransport = 'cheque' | 'carburant';
+
+/** A note as the calculation reads it. */
+export type BonAFacturer = ColonnesDuVoyage<'litres_bon' | 'tarif_destination' | 'contre_plein_litres'> &
+  Partial<ColonnesDuVoyage<'contre_plein_regle_sur_place'>>;
+export interface ConditionsDeFacture {
+  cleTva: boolean | number;
+  /** The marketer's shortage price per litre, centimes. */
+  prixContrePlein: number;
+}
+export interface CalculFacture {
+  litres: number;
+  transport: number;
+  tva: number;
+  total: number;
+  retenue: number;
+  contrePleinLitres: number;
+  contrePlein: number;
+  aRecevoir: number;
+  lignes: { transport: number; contrePlein: number }[];
+}
+/** An invoice read without `remise_le` (the key absent) is never `a_remettre`. */
+export interface FactureAEtat {
+  annule_le: string | null;
+  remise_le?: string | null;
+}
+export interface FactureAResumer {
+  numero: string | null;
+  etat: EtatFactureTransport;
+  calcul: Pick<CalculFacture, 'aRecevoir' | 'retenue'>;
+}
+
+export let TVA_POURCENT = 0;
+export let RETENUE_POURCENT = 0;
+export let LIBELLE_ETAT_FACTURE_TRANSPORT = {} as Record<EtatFactureTransport, string>;
+export let MODES_REGLEMENT: ModeReglementTransport[] = [];
+export let LIBELLE_MODE_REGLEMENT_TRANSPORT = {} as Record<ModeReglementTransport, string>;
+quandCharge(() => {
+  TVA_POURCENT = appeler('TVA_POURCENT');
+  RETENUE_POURCENT = appeler('RETENUE_POURCENT');
+  LIBELLE_ETAT_FACTURE_TRANSPORT = appeler('LIBELLE_ETAT_FACTURE_TRANSPORT');
+  MODES_REGLEMENT = appeler('MODES_REGLEMENT');
+  LIBELLE_MODE_REGLEMENT_TRANSPORT = appeler('LIBELLE_MODE_REGLEMENT_TRANSPORT');
+});
+
+export const contrePleinRetenu = (bons: readonly BonAFacturer[]): number[] => appeler('contrePleinRetenu', bons);
+/** The one calculation of a carrier invoice, for both modules. */
+export const calculerFacture = (bons: readonly BonAFacturer[], conditions: ConditionsDeFacture): CalculFacture =>
+  appeler('calculerFacture', bons, conditions);
+export const factureBloquee = (bons: readonly ColonnesDuVoyage<'retour_remis_le'>[]): boolean =>
+  appeler('factureBloquee', bons);
+export const etatFactureTransport = (
+  bons: readonly ColonnesDuVoyage<'retour_remis_le'>[],
+  argent: { net: number; recu: number },
+  facture: FactureAEtat,
+): EtatFactureTransport => appeler('etatFactureTransport', bons, argent, facture);
+export const rangDuNumero = (prefixe: string, numero: string): number | null =>
+  appeler('rangDuNumero', prefixe, numero);
+export const prochainNumeroFacture = (prefixe: string, numeros: readonly (string | null)[]): string =>
+  appeler('prochainNumeroFacture', prefixe, numeros);
+export const dernierNumeroFacture = (prefixe: string, numeros: readonly (string | null)[]): string | null =>
+  appeler('dernierNumeroFacture', prefixe, numeros);
+export const phraseDuGroupe = (factures: readonly FactureAResumer[]): Phrase => appeler('phraseDuGroupe', factures);
+export const retenueGardee = (factures: readonly FactureAResumer[]): { montant: number; numeros: string[] } =>
+  appeler('retenueGardee', factures);
