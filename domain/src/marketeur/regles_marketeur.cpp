@@ -12,6 +12,10 @@
 // The depot operator's position.
 #include "marketeur/situation_sgp.h"
 
+// Carriers and their invoices.
+#include "marketeur/factures_transporteur.h"
+#include "marketeur/transporteurs.h"
+
 namespace ambrelune::marketeur {
 
 socle::Regles REGLES_MARKETEUR() {
@@ -29,6 +33,13 @@ socle::Regles REGLES_MARKETEUR() {
       // The depot operator's position.
       {"situations_sgp", regleSituationSgp},
       {"lignes_situation_sgp", regleLigneSituationSgp},
+
+      // Carriers and their invoices; the haulier's rules of drivers and trucks run after these.
+      {"transporteurs", regleTransporteur},
+      {"chauffeurs", regleChauffeurDuMarketeur},
+      {"camions", regleCamionDuMarketeur},
+      {"factures_transporteur", regleFactureTransporteur},
+      {"lignes_facture_transporteur", regleLigneFactureTransporteur},
   };
 }
 
