@@ -40,6 +40,12 @@
 #include "marketeur/transporteurs.h"
 #include "socle/mois.h"
 
+// The money of a note, the equalisation with the State and the business bringers.
+#include "marketeur/apporteurs.h"
+#include "marketeur/argent_du_bon.h"
+#include "marketeur/perequation.h"
+#include "marketeur/releve_apporteurs.h"
+
 #include "pont/arguments.h"
 #include "pont/groupes.h"
 #include "pont/reponses.h"
@@ -226,6 +232,53 @@ std::optional<std::string> texteOuNulDans(const Json& element, const char* nom) 
   if (!valeur.is_string()) throw std::invalid_argument(std::string(nom) + " est un texte ou null");
   return valeur.get<std::string>();
 }
+
+// The money of a note, the equalisation with the State and the business bringers.
+
+OperationArgent operationDepuisJson(const Json& o) {
+  OperationArgent operation;
+  operation.litres = entierDans(o, "litres");
+  operation.due = entierDans(o, "due");
+  operation.transport = entierDans(o, "transport");
+  operation.perequation = entierDans(o, "perequation");
+  return operation;
+}
+
+std::vector<OperationDatee> operationsDatees(const Json& arguments, std::size_t rang) {
+  std::vector<OperationDatee> operations;
+  for (const Json& e : liste(arguments, rang)) {
+    operations.push_back({std::string(texteDe(e, "date_bon")), operationDepuisJson(champ(e, "operation"))});
+  }
+  return operations;
+}
+
+std::vector<PaiementDeLEtat> paiementsDeLEtat(const Json& arguments, std::size_t rang) {
+  std::vector<PaiementDeLEtat> paiements;
+  for (const Json& p : liste(arguments, rang)) paiements.push_back(paiementDeLEtatDe(p));
+  return paiements;
+}
+
+// What noteDuCumul reads of a ledger: each column's month, name, balance and settlements, and the year.
+CumulDeLaPerequation cumulDepuisJson(const Json& cumul) {
+  CumulDeLaPerequation c;
+  for (const Json& colonne : champ(cumul, "colonnes")) {
+    ColonneDuCumul col;
+    col.mois = texteDe(colonne, "mois");
+    col.nom = texteDe(colonne, "nom");
+    col.solde = entierDans(colonne, "solde");
+    col.regle = entierDans(colonne, "regle");
+    c.colonnes.push_back(std::move(col));
+  }
+  c.annee.annee = texteDe(champ(cumul, "annee"), "annee");
+  return c;
+}
+
+MoisDeReleve moisDeReleveDepuisJson(const Json& m) {
+  return {std::string(texteDe(m, "debut")), std::string(texteDe(m, "fin")), std::string(texteDe(m, "nom")),
+          std::string(texteDe(m, "nomAvecAnnee")), socle::estVrai(socle::valeurDe(m, "enCours"))};
+}
+
+Json textesEnJson(const std::vector<std::string>& textes) { return listeDe(textes); }
 
 }  // namespace
 
@@ -617,6 +670,99 @@ Groupe groupeMarketeur() {
        }},
       {"comparerAuMontantAnnonce",
        [](const Json& a) -> Json { return enJson(comparerAuMontantAnnonce(entierOuNul(a, 0), entier(a, 1), texte(a, 2))); }},
+
+      // The money of a note, the equalisation with the State and the business bringers.
+      {"bonCompteDansLArgent", [](const Json& a) -> Json { return parLigne(a, 0, bonCompteDansLArgent); }},
+      {"prixDAchatDeLaStructure", [](const Json& a) -> Json { return prixDAchatDeLaStructure(argument(a, 0)); }},
+      {"structureDePrixEnVigueur",
+       [](const Json& a) -> Json {
+         const Json* structure = structureDePrixEnVigueur(liste(a, 0), texte(a, 1), texte(a, 2), texte(a, 3));
+         return structure ? *structure : Json(nullptr);
+       }},
+      {"operationDeLivraison",
+       [](const Json& a) -> Json {
+         const Json& p = argument(a, 1);
+         return enJson(operationDeLivraison(entier(a, 0), {entierDans(p, "prixVente"), entierDans(p, "prixDAchat"),
+                                                           entierDans(p, "tarifDestination"), entierDans(p, "perequation")}));
+       }},
+      {"operationDuBon",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) { return enJson(operationDuBon(champ(e, "bon"), entierDans(e, "prixDAchat"))); });
+       }},
+      {"moisDuJour", [](const Json& a) -> Json { return socle::moisDuJour(texte(a, 0)); }},
+      {"nomDuMoisCapitale", [](const Json& a) -> Json { return socle::nomDuMoisCapitale(texte(a, 0)); }},
+      {"moisAvecAnnee", [](const Json& a) -> Json { return socle::moisAvecAnnee(texte(a, 0)); }},
+      {"deLeMois", [](const Json& a) -> Json { return socle::deLeMois(texte(a, 0)); }},
+      {"moisPrecedent", [](const Json& a) -> Json { return socle::moisPrecedent(texte(a, 0)); }},
+      {"moisDecroissants", [](const Json& a) -> Json { return textesEnJson(socle::moisDecroissants(textes(a, 0))); }},
+      {"libellePeriode", [](const Json& a) -> Json { return socle::libellePeriode(textes(a, 0)); }},
+      {"simulerLivraison",
+       [](const Json& a) -> Json { return enJson(simulerLivraison(entier(a, 0), entier(a, 1), entier(a, 2))); }},
+      {"destinationsDeLaSimulation",
+       [](const Json& a) -> Json { return textesEnJson(destinationsDeLaSimulation(liste(a, 0), textes(a, 1))); }},
+      {"volumeSimule", [](const Json& a) -> Json { return ouNul(volumeSimule(texte(a, 0))); }},
+      {"cumulDeLaPerequation",
+       [](const Json& a) -> Json {
+         return enJson(cumulDeLaPerequation(operationsDatees(a, 0), paiementsDeLEtat(a, 1), textes(a, 2), texte(a, 3)));
+       }},
+      {"sensDuReste", [](const Json& a) -> Json { return enJson(sensDuReste(entier(a, 0))); }},
+      {"noteDuCumul",
+       [](const Json& a) -> Json { return noteDuCumul(cumulDepuisJson(argument(a, 0)), paiementsDeLEtat(a, 1), textes(a, 2)); }},
+      {"signe", [](const Json& a) -> Json { return signe(entier(a, 0)); }},
+      {"clientDuBon", [](const Json& a) -> Json { return parLigne(a, 0, clientDuBon); }},
+      {"noterReglementDeLEtat",
+       [](const Json& a) -> Json {
+         const Json& s = argument(a, 0);
+         const SaisieReglementDeLEtat saisie{std::string(texteDe(s, "sens")), std::string(texteDe(s, "date_paiement")),
+                                             entierDans(s, "montant"), std::string(texteDe(s, "objet"))};
+         return lotEnJson(noterReglementDeLEtat(saisie, contexteDe(a, 1), texte(a, 2)));
+       }},
+      {"annulerReglementDeLEtat",
+       [](const Json& a) -> Json { return lotEnJson(annulerReglementDeLEtat(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+      {"MONTANTS_HABITUELS", [](const Json&) -> Json { return listeDe(MONTANTS_HABITUELS); }},
+      {"MODES_PAIEMENT_APPORTEUR", [](const Json&) -> Json { return listeDe(MODES_PAIEMENT_APPORTEUR); }},
+      {"LIBELLE_MODE_PAIEMENT_APPORTEUR", [](const Json&) -> Json { return libellesModePaiementApporteur(); }},
+      {"montantDeCommission", [](const Json& a) -> Json { return montantDeCommission(entier(a, 0), entier(a, 1)); }},
+      {"aUneCommission", [](const Json& a) -> Json { return parLigne(a, 0, aUneCommission); }},
+      {"commissionComptee", [](const Json& a) -> Json { return parLigne(a, 0, commissionComptee); }},
+      {"commissionDuBon", [](const Json& a) -> Json { return parLigne(a, 0, commissionDuBon); }},
+      {"problemesDuPaiement",
+       [](const Json& a) -> Json {
+         Json problemes = Json::array();
+         for (const socle::Refus& r : problemesDuPaiement(argument(a, 0))) problemes.push_back(socle::enJson(r));
+         return problemes;
+       }},
+      {"releveDuMois",
+       [](const Json& a) -> Json { return releveDuMois(liste(a, 0), liste(a, 1), texte(a, 2), texte(a, 3), liste(a, 4)); }},
+      {"affairesDeLaPersonne", [](const Json& a) -> Json { return affairesDeLaPersonne(texte(a, 0), liste(a, 1)); }},
+      {"moisDesReleves",
+       [](const Json& a) -> Json {
+         const MoisDesReleves m = moisDesReleves(texte(a, 0));
+         return {{"courant", enJson(m.courant)}, {"precedent", enJson(m.precedent)}};
+       }},
+      {"moisDeReleve", [](const Json& a) -> Json { return enJson(moisDeReleve(texte(a, 0), texte(a, 1))); }},
+      {"phraseDuReleve", [](const Json& a) -> Json { return phraseDuReleve(moisDeReleveDepuisJson(argument(a, 0))); }},
+      {"creerApporteur",
+       [](const Json& a) -> Json {
+         const Json& s = argument(a, 0);
+         SaisieApporteur saisie{std::string(texteDe(s, "nom")), texteOuRienDans(s, "telephone"), {}};
+         for (const Json& station : champ(s, "stations")) {
+           saisie.stations.push_back({std::string(texteDe(station, "id")), entierDans(station, "parLitre")});
+         }
+         return lotEnJson(creerApporteur(saisie, contexteDe(a, 1), texte(a, 2)));
+       }},
+      {"modifierApporteur",
+       [](const Json& a) -> Json { return lotEnJson(modifierApporteur(texte(a, 0), texte(a, 1), texteOuNul(a, 2))); }},
+      {"noterPaiement",
+       [](const Json& a) -> Json {
+         const Json& s = argument(a, 0);
+         const SaisiePaiement saisie{std::string(texteDe(s, "apporteur_id")), std::string(texteDe(s, "mois")),
+                                     std::string(texteDe(s, "date_paiement")), std::string(texteDe(s, "mode")),
+                                     texteOuRienDans(s, "cheque_numero"), entierDans(s, "montant")};
+         return lotEnJson(noterPaiement(saisie, contexteDe(a, 1), texte(a, 2)));
+       }},
+      {"annulerPaiement",
+       [](const Json& a) -> Json { return lotEnJson(annulerPaiement(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
   };
 }
 

@@ -16,6 +16,10 @@
 #include "marketeur/factures_transporteur.h"
 #include "marketeur/transporteurs.h"
 
+// The equalisation with the State and the business bringers.
+#include "marketeur/apporteurs.h"
+#include "marketeur/perequation.h"
+
 namespace ambrelune::marketeur {
 
 socle::Regles REGLES_MARKETEUR() {
@@ -40,6 +44,11 @@ socle::Regles REGLES_MARKETEUR() {
       {"camions", regleCamionDuMarketeur},
       {"factures_transporteur", regleFactureTransporteur},
       {"lignes_facture_transporteur", regleLigneFactureTransporteur},
+
+      // The equalisation with the State and the business bringers.
+      {"paiements_perequation", reglePaiementPerequation},
+      {"apporteurs", regleApporteur},
+      {"paiements_apporteur", reglePaiementApporteur},
   };
 }
 

@@ -20,6 +20,10 @@ bool estUnJourReel(const Json& valeur) {
   return valeur.is_string() && socle::lireJour(valeur.get_ref<const std::string&>()).has_value();
 }
 
+bool estUnInstant(const Json& valeur) {
+  return valeur.is_string() && socle::lireInstant(valeur.get_ref<const std::string&>()).has_value();
+}
+
 bool estEntierPositif(const Json& valeur) {
   const auto n = socle::entierSur(valeur);
   return n && *n > 0;

@@ -17,6 +17,8 @@ socle::ReponseRegle refus(std::string_view code, std::string_view message,
 
 // Four digits, a dash, two, a dash, two, naming a day that exists ("2026-02-30" does not).
 bool estUnJourReel(const Json& valeur);
+// A text that reads as an instant.
+bool estUnInstant(const Json& valeur);
 // A safe integer above 0.
 bool estEntierPositif(const Json& valeur);
 // Null, not a text, or nothing but blanks.

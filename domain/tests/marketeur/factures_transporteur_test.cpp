@@ -12,6 +12,9 @@ using namespace essai;
 
 const std::string BON_DEJA_FACTURE = "Ce bon de livraison est déjà sur la facture {numéro} : un bon de livraison ne figure que sur une facture.";
 const std::string FIGEE = "Une facture saisie ne se réécrit pas : seuls son contrôle et son désaccord se notent.";
+const char* const TRANSPORTEUR_REFUSE = "Sa fiche a été refusée elle aussi : corrigez-la d'abord, puis cette facture.";
+const char* const FACTURE_REFUSEE = "Elle a été refusée elle aussi : corrigez-la d'abord, puis cette ligne.";
+const char* const BON_REFUSE = "Il a été refusé lui aussi : corrigez-le d'abord, puis cette facture.";
 
 Json nouvelle(const Json& plus = Json::object()) {
   Json f = factureTransporteur(uuid(280), "F-40", plus);
@@ -33,7 +36,7 @@ TEST(RegleFactureTransporteur, ChecksWhatIsTypedFromThePaper) {
   const CasDeRegle cas[] = {
       {"a new invoice", "PUT", uuid(280), nouvelle(), {}},
       {"of a carrier refused before", "PUT", uuid(280), nouvelle({{"transporteur_id", uuid(209)}}),
-       {"reference_absente", nullptr, "transporteur_id"}},
+       {"reference_absente", nullptr, "transporteur_id", TRANSPORTEUR_REFUSE}},
       {"without number", "PUT", uuid(280), nouvelle({{"numero", " "}}), {"numero_manquant", nullptr, "numero"}},
       {"dated 5/11/2026", "PUT", uuid(280), nouvelle({{"datee_du", "5/11/2026"}}),
        {"date_invalide", "Écrivez la date comme 06/11/2026.", "datee_du"}},
@@ -112,10 +115,10 @@ TEST(RegleLigneFactureTransporteur, PutsADeliveredNoteOfTheCarrierOnOneInvoiceOn
       {"a delivered note", "PUT", uuid(252), ligneNouvelle(F12, BON_LIVRE), {}},
       {"a line rewritten", "PATCH", LIGNE_F12, {{"litres_factures", 39000}}, {"ligne_figee"}},
       {"on an invoice refused before", "PUT", uuid(252), ligneNouvelle(uuid(248), BON_LIVRE),
-       {"reference_absente", nullptr, "facture_id"}},
+       {"reference_absente", nullptr, "facture_id", FACTURE_REFUSEE}},
       {"on a checked invoice", "PUT", uuid(252), ligneNouvelle(F30, BON_LIVRE), {"facture_controlee"}},
       {"a note refused before", "PUT", uuid(252), ligneNouvelle(F12, uuid(239)),
-       {"reference_absente", nullptr, "bon_livraison_id"}},
+       {"reference_absente", nullptr, "bon_livraison_id", BON_REFUSE}},
       {"a note of another carrier", "PUT", uuid(252), ligneNouvelle(F12, BON_DE_BAH),
        {"autre_transporteur", nullptr, "bon_livraison_id"}},
       {"a cancelled note", "PUT", uuid(252), ligneNouvelle(F12, BON_ANNULE), {"bon_annule", nullptr, "bon_livraison_id"}},

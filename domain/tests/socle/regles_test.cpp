@@ -15,11 +15,10 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     // foundation
     "rappels_alertes",
     // marketer
-    "apporteurs", "clients", "stations_client",
+    "clients", "stations_client",
     "bons_commande", "bons_livraison",
     "factures_clients", "lignes_facture_client", "reglements_clients",
     "factures_recues", "paiements_factures", "charges",
-    "paiements_perequation", "paiements_apporteur",
     // haulier
     "marketeurs_clients", "stations_livrees", "documents_camion",
     "paiements_stations_carburant",
