@@ -4,7 +4,6 @@
 #include "socle/argent.h"
 #include "socle/calendrier.h"
 #include "socle/dates.h"
-#include "socle/etats.h"
 #include "socle/formats.h"
 #include "socle/instants.h"
 #include "socle/mois.h"
@@ -16,10 +15,6 @@ namespace {
 constexpr std::string_view SEPARATEUR = " \u00B7 ";
 constexpr std::string_view RETOUR_ATTENDU_DEPUIS = "retour attendu depuis {n jours}";
 constexpr std::string_view RETOUR_ATTENDU = "retour attendu";
-
-std::string courtDe(std::string_view cle) {
-  return std::string(socle::nomDEtat(socle::ETATS_DU_BON_DE_LIVRAISON, cle).court);
-}
 
 // Living, and of a day between `debut` and `fin`, both included.
 bool dansLaFenetre(const Json& bon, std::string_view debut, std::string_view fin) {

@@ -14,12 +14,11 @@ constexpr std::string_view BON_DEJA_ANNULE = "Ce bon de livraison est déjà ann
 constexpr std::string_view BON_LIVRE = "Livré et signé : le bon de livraison ne s'annule plus.";
 constexpr std::string_view RETOUR_RECU_LE = "Retour reçu le {jour}";
 
-// The short name of a note state, from the one table of state names.
+}  // namespace
+
 std::string courtDe(std::string_view cle) {
   return std::string(socle::nomDEtat(socle::ETATS_DU_BON_DE_LIVRAISON, cle).court);
 }
-
-}  // namespace
 
 std::string_view cleDe(EtatBon etat) {
   switch (etat) {

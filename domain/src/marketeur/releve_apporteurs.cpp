@@ -27,11 +27,6 @@ std::string dernierJour(std::string_view mois) {
   return socle::ecrireJour({premier->annee, premier->mois, socle::joursDuMois(premier->annee, premier->mois)});
 }
 
-bool actif(const Json& ligne) {
-  const Json& valeur = socle::valeurDe(ligne, "actif");
-  return !(valeur == false || valeur == 0);
-}
-
 }  // namespace
 
 Json releveDuMois(const Json& personnes, const Json& bons, std::string_view debut, std::string_view fin,
@@ -117,7 +112,7 @@ Json affairesDeLaPersonne(std::string_view apporteurId, const Json& stations) {
     if (texteDe(s, "apporteur_id") == apporteurId && !apporteurId.empty()) siennes.push_back(&s);
   }
   socle::trierEnFrancais(siennes, [](const Json* s) { return std::string(texteDe(*s, "nom")); });
-  std::stable_partition(siennes.begin(), siennes.end(), [](const Json* s) { return actif(*s); });
+  std::stable_partition(siennes.begin(), siennes.end(), [](const Json* s) { return estActif(*s); });
   Json affaires = Json::array();
   for (const Json* s : siennes) affaires.push_back({{"station", *s}, {"parLitre", entierDe(*s, "apporteur_par_litre")}});
   return affaires;

@@ -75,12 +75,6 @@ std::optional<ReponseRegle> refusDuTransporteur(const ArgumentsRegle& a, const s
   return std::nullopt;
 }
 
-// Active unless `actif` is false or 0.
-bool actif(const Json& ligne) {
-  const Json& valeur = valeurDe(ligne, "actif");
-  return !(valeur == false || valeur == 0);
-}
-
 }  // namespace
 
 std::string_view cleDe(ModeDePaiement mode) {
@@ -143,10 +137,10 @@ ReponseRegle regleCamionDuMarketeur(const ArgumentsRegle& a) {
       return refus("quantite_invalide", remplacer(QUANTITE_INVALIDE, "{nom}", nom), colonne);
     }
   }
-  if (actif(a.apres)) {
+  if (estActif(a.apres)) {
     const std::string normalisee = immatriculationNormalisee(immatriculation);
     for (const socle::Ligne& autre : a.lecteur.lignes("camions", "transporteur_id", transporteur)) {
-      if (valeurDe(autre, "id") != valeurDe(a.apres, "id") && actif(autre) &&
+      if (valeurDe(autre, "id") != valeurDe(a.apres, "id") && estActif(autre) &&
           immatriculationNormalisee(texteDe(autre, "immatriculation")) == normalisee) {
         return refus("immatriculation_deja_prise", remplacer(DEJA_PRISE, "{immatriculation}", immatriculation),
                      "immatriculation");
