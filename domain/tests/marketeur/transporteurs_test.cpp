@@ -62,6 +62,7 @@ TEST(RegleCamionDuMarketeur, KeepsOneActiveRegistrationPerCarrierAndWholeQuantit
   const socle::LecteurMemoire lecteur = transporteurs();
   const std::string dejaPris = remplacer(DEJA_PRIS, "{immatriculation}", "rc 4521 ae");
   const std::string capacite = remplacer(QUANTITE, "{nom}", "La capacité de la citerne");
+  const std::string sertDeja = remplacer(SERT_DEJA, "{quoi}", "Ce camion");
   const CasDeRegle cas[] = {
       {"beside an active RC4521AE of the same carrier", "PUT", uuid(290), nouveauCamion(DIALLO, " rc 4521 ae "),
        {"immatriculation_deja_prise", dejaPris.c_str(), "immatriculation"}},
@@ -84,7 +85,7 @@ TEST(RegleCamionDuMarketeur, KeepsOneActiveRegistrationPerCarrierAndWholeQuantit
       {"its carrier emptied", "PATCH", CAMION_BAH, {{"transporteur_id", nullptr}},
        {"transporteur_fige", "Ce camion est celui d'un transporteur : il ne le quitte pas.", "transporteur_id"}},
       {"moved after a delivery note", "PATCH", CAMION_DIALLO, {{"transporteur_id", BAH}},
-       {"transporteur_fige", remplacer(SERT_DEJA, "{quoi}", "Ce camion").c_str(), "transporteur_id"}},
+       {"transporteur_fige", sertDeja.c_str(), "transporteur_id"}},
       {"the haulier's own truck, any capacity", "PATCH", CAMION_DE_LA_FLOTTE, {{"capacite_litres", 0}}, {}},
   };
   verifierLesCas(lecteur, "camions", cas);
