@@ -57,9 +57,9 @@ bool transporteurVide(const ArgumentsRegle& a) {
   return a.avant && renseigne(*a.avant, "transporteur_id") && !renseigne(a.apres, "transporteur_id");
 }
 
-// Whether any row of `table` names this driver or truck in `colonne`.
-bool sertSur(const ArgumentsRegle& a, std::string_view table, std::string_view colonne) {
-  return !a.lecteur.lignes(table, colonne, valeurDe(a.apres, "id")).empty();
+// Whether a delivery note names this driver or truck. Purchase orders name no driver nor truck.
+bool sertSurUnBon(const ArgumentsRegle& a, const Fiche& fiche) {
+  return !a.lecteur.lignes("bons_livraison", fiche.colonneBon, valeurDe(a.apres, "id")).empty();
 }
 
 // Its carrier has reached the server, and a driver or truck that already served keeps its carrier.
@@ -68,8 +68,7 @@ std::optional<ReponseRegle> refusDuTransporteur(const ArgumentsRegle& a, const s
   if (!a.lecteur.ligne("transporteurs", transporteur)) {
     return refus("reference_absente", TRANSPORTEUR_ABSENT, "transporteur_id", TRANSPORTEUR_REFUSE);
   }
-  if (change(a, "transporteur_id") &&
-      (sertSur(a, "bons_livraison", fiche.colonneBon) || sertSur(a, "bons_commande", fiche.colonneBon))) {
+  if (change(a, "transporteur_id") && sertSurUnBon(a, fiche)) {
     return refus("transporteur_fige", remplacer(SERT_DEJA, "{quoi}", fiche.quoi), "transporteur_id");
   }
   return std::nullopt;

@@ -12,7 +12,8 @@ using essai::lignes;
 using E = EtatFactureDuTransporteur;
 
 TEST(CalculerLaFactureRecue, PaysTheNotesTransportWithVatLessTheWithholdingAndTheContrePlein) {
-  const Json un = Json::array({bon(R"({"quantite_litres":40000,"tarif_destination":114235,"prix_contre_plein":1170000})")});
+  // Notes as the invoice screens pass them: with the sale price at which their contre-plein is charged.
+  const Json un = Json::parse(R"([{"quantite_litres":40000,"tarif_destination":114235,"prix_contre_plein":1170000}])");
   const transport::CalculFacture avecTva = calculerLaFactureRecue(un, true);
   EXPECT_EQ(avecTva.transport, 45694000);
   EXPECT_EQ(avecTva.tva, 8224920);
@@ -22,11 +23,10 @@ TEST(CalculerLaFactureRecue, PaysTheNotesTransportWithVatLessTheWithholdingAndTh
   EXPECT_EQ(calculerLaFactureRecue(un, false).aRecevoir, 45694000);
 
   // Each note's contre-plein at its own sale price; a shortage settled on the spot is already 0 litres.
-  const Json deux = Json::array({
-      bon(R"({"quantite_litres":40000,"tarif_destination":114235,"contre_plein_litres":100,"prix_contre_plein":1170000})"),
-      bon(R"({"quantite_litres":20000,"tarif_destination":100000,"contre_plein_litres":0,"prix_contre_plein":1170000,
-              "contre_plein_regle_sur_place":1})"),
-  });
+  const Json deux = Json::parse(R"([
+      {"quantite_litres":40000,"tarif_destination":114235,"contre_plein_litres":100,"prix_contre_plein":1170000},
+      {"quantite_litres":20000,"tarif_destination":100000,"contre_plein_litres":0,"prix_contre_plein":1170000,
+       "contre_plein_regle_sur_place":1}])");
   const transport::CalculFacture c = calculerLaFactureRecue(deux, false);
   EXPECT_EQ(c.litres, 60000);
   EXPECT_EQ(c.transport, 45694000 + 20000000);

@@ -1,8 +1,8 @@
 // A small company for the carrier rules: two carriers (Diallo with the VAT key, Bah without), a
 // truck and a driver of each, a haulier's own truck without carrier, delivery notes carried by Diallo
-// (one delivered and on invoice F-12, one delivered and on no invoice, one cancelled, one loaded), a
-// purchase order driven by Bah's driver, invoices of Diallo (F-12 typed, F-20 in disagreement, F-30
-// checked and paid in part). Today is 2026-11-09.
+// (one delivered and on invoice F-12, one delivered and on no invoice, one cancelled, one loaded),
+// invoices of Diallo (F-12 typed, F-20 in disagreement, F-30 checked and paid in part). Today is
+// 2026-11-09.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ inline const std::string CAMION_DIALLO_ANCIEN = uuid(211);  // RC 7000 BB, inact
 inline const std::string CAMION_BAH = uuid(212);         // RC 9000 CC
 inline const std::string CAMION_DE_LA_FLOTTE = uuid(213);  // the haulier's own: no carrier
 inline const std::string CHAUFFEUR_DIALLO = uuid(220);   // drove a delivery note
-inline const std::string CHAUFFEUR_BAH = uuid(221);      // drove a purchase order only
+inline const std::string CHAUFFEUR_BAH = uuid(221);      // drove nothing
 inline const std::string CHAUFFEUR_LIBRE = uuid(222);    // Diallo's, drove nothing
 inline const std::string BON_FACTURE = uuid(230);        // n° 101, delivered, on F-12
 inline const std::string BON_LIVRE = uuid(231);          // n° 102, delivered, on no invoice
@@ -89,8 +89,6 @@ inline socle::LecteurMemoire transporteurs() {
       .avec("bons_livraison", bonTransporte(BON_CHARGE, DIALLO, {{"numero", 104}, {"charge_le", "2026-11-08T10:00:00Z"},
                                                                  {"livre_signe_le", nullptr}}))
       .avec("bons_livraison", bonTransporte(BON_DE_BAH, BAH, {{"numero", 105}}))
-      .avec("bons_commande", {{"id", uuid(260)}, {"abonne_id", SOCIETE}, {"chauffeur_id", CHAUFFEUR_BAH},
-                              {"camion_id", CAMION_BAH}})
       .avec("factures_transporteur", factureTransporteur(F12, "F-12"))
       .avec("factures_transporteur",
             factureTransporteur(F20, "F-20", {{"desaccord_le", "2026-11-07T09:00:00Z"}, {"desaccord_motif", "Litres"}}))

@@ -108,12 +108,10 @@ TEST(RegleChauffeurDuMarketeur, LetsTheHauliersDriversPassAndKeepsADriverWhoServ
       {"eight digits", "PUT", uuid(291), nouveauChauffeur(DIALLO, {{"telephone", "62012345"}}),
        {"telephone_invalide", "Écrivez les neuf chiffres du numéro, comme 655\u00A010\u00A020\u00A030.",
         "telephone"}},
-      {"who drove one purchase order, moved", "PATCH", CHAUFFEUR_BAH, {{"transporteur_id", DIALLO}},
-       {"transporteur_fige", sertDeja.c_str(), "transporteur_id"}},
       {"who drove a delivery note, moved", "PATCH", CHAUFFEUR_DIALLO, {{"transporteur_id", BAH}},
        {"transporteur_fige", sertDeja.c_str(), "transporteur_id"}},
       {"who drove nothing, moved", "PATCH", CHAUFFEUR_LIBRE, {{"transporteur_id", BAH}}, {}},
-      {"who drove a purchase order, renamed", "PATCH", CHAUFFEUR_BAH, {{"nom", "Ibrahima Bah II"}}, {}},
+      {"who drove a delivery note, renamed", "PATCH", CHAUFFEUR_DIALLO, {{"nom", "Mamadou Diallo II"}}, {}},
       {"his carrier emptied", "PATCH", CHAUFFEUR_LIBRE, {{"transporteur_id", nullptr}},
        {"transporteur_fige", CHAUFFEUR_FIGE.c_str(), "transporteur_id"}},
   };
