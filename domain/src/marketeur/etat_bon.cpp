@@ -14,25 +14,11 @@ constexpr std::string_view BON_DEJA_ANNULE = "Ce bon de livraison est déjà ann
 constexpr std::string_view BON_LIVRE = "Livré et signé : le bon de livraison ne s'annule plus.";
 constexpr std::string_view RETOUR_RECU_LE = "Retour reçu le {jour}";
 
-// The short name of a note state, from the one table of state names.
+}  // namespace
+
 std::string courtDe(std::string_view cle) {
   return std::string(socle::nomDEtat(socle::ETATS_DU_BON_DE_LIVRAISON, cle).court);
 }
-
-std::string retourRecuLe(const Json& bon, const std::optional<Retard>& retard) {
-  const std::string jour = socle::jourDeLInstant(texteDe(bon, "retour_recu_le"));
-  std::string jourMois;
-  if (retard) {
-    const auto aujourdhui = socle::lireJour(retard->aujourdhui);
-    jourMois = socle::formaterJourMois(jour, aujourdhui ? std::optional<int>(aujourdhui->annee) : std::nullopt);
-  } else {
-    jourMois = socle::formaterJourMois(jour);
-  }
-  std::string libelle(RETOUR_RECU_LE);
-  return libelle.replace(libelle.find("{jour}"), 6, jourMois);
-}
-
-}  // namespace
 
 std::string_view cleDe(EtatBon etat) {
   switch (etat) {
@@ -119,6 +105,19 @@ OngletBon ongletDuBon(const Json& bon) {
     case EtatBon::en_circuit: return OngletBon::en_preparation;
   }
   return OngletBon::en_preparation;
+}
+
+std::string retourRecuLe(const Json& bon, const std::optional<Retard>& retard) {
+  const std::string jour = socle::jourDeLInstant(texteDe(bon, "retour_recu_le"));
+  std::string jourMois;
+  if (retard) {
+    const auto aujourdhui = socle::lireJour(retard->aujourdhui);
+    jourMois = socle::formaterJourMois(jour, aujourdhui ? std::optional<int>(aujourdhui->annee) : std::nullopt);
+  } else {
+    jourMois = socle::formaterJourMois(jour);
+  }
+  std::string libelle(RETOUR_RECU_LE);
+  return libelle.replace(libelle.find("{jour}"), 6, jourMois);
 }
 
 bool retourEnRetard(const Json& bon, std::string_view aujourdhui, std::int64_t seuil) {

@@ -53,6 +53,12 @@ struct Pastille {
   bool operator==(const Pastille&) const = default;
 };
 
+// The short name of a note state (a key of ETATS_DU_BON_DE_LIVRAISON): "Retour attendu".
+std::string courtDe(std::string_view cle);
+// "Retour reçu le 09/11": the day of `retour_recu_le`, with the year when it is not the current one
+// (that of `retard`'s day when given, else the installed current year).
+std::string retourRecuLe(const Json& bon, const std::optional<Retard>& retard);
+
 // The pill of the note's state, or "Retour en retard" when `retard` is given and the return is late.
 // A received return reads "Retour reçu le 09/11", with the year when it is not the current one (that of
 // `retard`'s day when given, else the installed current year).

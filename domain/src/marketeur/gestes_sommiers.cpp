@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "marketeur/lot.h"
 #include "marketeur/verifications.h"
 #include "socle/unicode.h"
 
@@ -12,18 +13,6 @@ namespace {
 using socle::Ecriture;
 using socle::operation::PATCH;
 using socle::operation::PUT;
-
-Json ouNul(const std::optional<std::string>& texte) { return texte ? Json(*texte) : Json(); }
-
-// Trimmed, or null when nothing is left.
-Json texteRogne(std::string_view texte) {
-  const std::string_view rogne = socle::unicode::rogner(texte);
-  return rogne.empty() ? Json() : Json(rogne);
-}
-
-Ecriture ecriture(std::string_view table, std::string_view operation, std::string_view id, Json donnees) {
-  return {std::string(table), std::string(operation), std::string(id), std::move(donnees)};
-}
 
 }  // namespace
 

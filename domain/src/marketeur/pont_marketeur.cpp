@@ -47,6 +47,18 @@
 #include "marketeur/historique_client.h"
 #include "marketeur/mentions_client.h"
 #include "marketeur/situation_client.h"
+// Carriers and their invoices.
+#include "marketeur/chiffres_transporteurs.h"
+#include "marketeur/factures_du_transporteur.h"
+#include "marketeur/transporteurs.h"
+#include "socle/mois.h"
+
+// The money of a note, the equalisation with the State and the business bringers.
+#include "marketeur/apporteurs.h"
+#include "marketeur/argent_du_bon.h"
+#include "marketeur/perequation.h"
+#include "marketeur/releve_apporteurs.h"
+
 #include "pont/arguments.h"
 #include "pont/groupes.h"
 #include "pont/reponses.h"
@@ -216,6 +228,72 @@ EtatSommier etatSommierDe(const Json& arguments, std::size_t rang) {
   }
   attendu(rang, "un état de sommier");
 }
+
+// Carriers and their invoices.
+
+Json modesDePaiement() {
+  Json modes = Json::array();
+  for (const ModeDePaiement mode : MODES_DE_PAIEMENT) modes.push_back(cleDe(mode));
+  return modes;
+}
+
+EtatDeLaFactureLu etatDeLaFactureDe(const Json& element) {
+  return etatFactureDuTransporteur(champ(element, "facture"), champ(element, "bons"), champ(element, "argent"));
+}
+
+std::optional<std::string> texteOuNulDans(const Json& element, const char* nom) {
+  const Json& valeur = socle::valeurDe(element, nom);
+  if (valeur.is_null()) return std::nullopt;
+  if (!valeur.is_string()) throw std::invalid_argument(std::string(nom) + " est un texte ou null");
+  return valeur.get<std::string>();
+}
+
+// The money of a note, the equalisation with the State and the business bringers.
+
+OperationArgent operationDepuisJson(const Json& o) {
+  OperationArgent operation;
+  operation.litres = entierDans(o, "litres");
+  operation.due = entierDans(o, "due");
+  operation.transport = entierDans(o, "transport");
+  operation.perequation = entierDans(o, "perequation");
+  return operation;
+}
+
+std::vector<OperationDatee> operationsDatees(const Json& arguments, std::size_t rang) {
+  std::vector<OperationDatee> operations;
+  for (const Json& e : liste(arguments, rang)) {
+    operations.push_back({std::string(texteDe(e, "date_bon")), operationDepuisJson(champ(e, "operation"))});
+  }
+  return operations;
+}
+
+std::vector<PaiementDeLEtat> paiementsDeLEtat(const Json& arguments, std::size_t rang) {
+  std::vector<PaiementDeLEtat> paiements;
+  for (const Json& p : liste(arguments, rang)) paiements.push_back(paiementDeLEtatDe(p));
+  return paiements;
+}
+
+// What noteDuCumul reads of a ledger: each column's month, name, balance and settlements, and the year.
+CumulDeLaPerequation cumulDepuisJson(const Json& cumul) {
+  CumulDeLaPerequation c;
+  for (const Json& colonne : champ(cumul, "colonnes")) {
+    ColonneDuCumul col;
+    col.mois = texteDe(colonne, "mois");
+    col.nom = texteDe(colonne, "nom");
+    col.solde = entierDans(colonne, "solde");
+    col.regle = entierDans(colonne, "regle");
+    c.colonnes.push_back(std::move(col));
+  }
+  c.annee.annee = texteDe(champ(cumul, "annee"), "annee");
+  return c;
+}
+
+MoisDeReleve moisDeReleveDepuisJson(const Json& m) {
+  return {std::string(texteDe(m, "debut")), std::string(texteDe(m, "fin")), std::string(texteDe(m, "nom")),
+          std::string(texteDe(m, "nomAvecAnnee")), socle::estVrai(socle::valeurDe(m, "enCours"))};
+}
+
+Json textesEnJson(const std::vector<std::string>& textes) { return listeDe(textes); }
 
 }  // namespace
 
@@ -913,6 +991,158 @@ Groupe groupeMarketeur() {
          if (!periode) return nullptr;
          return {{"en", periode->en}, {"de", periode->de}, {"depuis", periode->depuis}};
        }},
+
+      // Carriers and their invoices.
+      {"MODES_DE_PAIEMENT", [](const Json&) -> Json { return modesDePaiement(); }},
+      {"LIBELLE_MODE_DE_PAIEMENT", [](const Json&) -> Json { return libellesModeDePaiement(); }},
+      {"LIBELLE_PAYE_PAR", [](const Json&) -> Json { return libellesPayePar(); }},
+      {"LIBELLE_ETAT_DE_LA_FACTURE", [](const Json&) -> Json { return libellesEtatDeLaFacture(); }},
+      {"immatriculationNormalisee", [](const Json& a) -> Json { return immatriculationNormalisee(texte(a, 0)); }},
+      {"transportDuBonAPayer", [](const Json& a) -> Json { return parLigne(a, 0, transportDuBonAPayer); }},
+      {"debutDuMois", [](const Json& a) -> Json { return socle::debutDuMois(texte(a, 0)); }},
+      {"debutDuMoisPrecedent", [](const Json& a) -> Json { return socle::debutDuMoisPrecedent(texte(a, 0)); }},
+      {"syntheseTransport", [](const Json& a) -> Json { return enJson(syntheseTransport(liste(a, 0), texte(a, 1))); }},
+      {"retourDuBon",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         const std::int64_t seuil = entierOuNul(a, 2).value_or(RETOUR_EN_RETARD_JOURS);
+         return parLigne(a, 0, [&](const Json& bon) { return enJson(retourDuBon(bon, aujourdhui, seuil)); });
+       }},
+      {"retardDuRetour",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         return parLigne(a, 0, [&](const Json& livreSigneLe) {
+           if (!livreSigneLe.is_null() && !livreSigneLe.is_string()) throw std::invalid_argument("un instant est un texte ou null");
+           return retardDuRetour(livreSigneLe.is_null() ? std::nullopt : std::optional(livreSigneLe.get<std::string>()),
+                                 aujourdhui);
+         });
+       }},
+      {"raisonDeNePasFacturer",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) {
+           const auto raison = raisonDeNePasFacturer(champ(e, "bon"), texteOuNulDans(e, "numero"));
+           return raison ? enJson(*raison) : Json(nullptr);
+         });
+       }},
+      {"montantAnnonceValide", [](const Json& a) -> Json { return montantAnnonceValide(argument(a, 0)); }},
+      {"etatFactureDuTransporteur",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& e) { return enJson(etatDeLaFactureDe(e)); }); }},
+      {"etatDeLaFacture",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) { return cleDeLaFacture(etatDeLaFactureDe(e).etat); });
+       }},
+      {"resumeDesFacturesAControler",
+       [](const Json& a) -> Json {
+         const ResumeDesFactures r = resumeDesFacturesAControler(liste(a, 0));
+         return {{"nombre", r.nombre}, {"texte", r.texte}};
+       }},
+      {"bonsParFacture", [](const Json& a) -> Json { return bonsParFacture(liste(a, 0), liste(a, 1), liste(a, 2)); }},
+      {"calculerLaFactureRecue",
+       [](const Json& a) -> Json {
+         return transport::enJson(calculerLaFactureRecue(liste(a, 0), socle::estVrai(socle::valeurDe(argument(a, 1), "cle_tva"))));
+       }},
+      {"controleDeLaLigne",
+       [](const Json& a) -> Json {
+         const bool controlee = booleen(a, 1);
+         return parLigne(a, 0, [&](const Json& e) {
+           return cleDe(controleDeLaLigne(champ(e, "ligne"), champ(e, "bon"), controlee));
+         });
+       }},
+      {"comparerAuMontantAnnonce",
+       [](const Json& a) -> Json { return enJson(comparerAuMontantAnnonce(entierOuNul(a, 0), entier(a, 1), texte(a, 2))); }},
+
+      // The money of a note, the equalisation with the State and the business bringers.
+      {"bonCompteDansLArgent", [](const Json& a) -> Json { return parLigne(a, 0, bonCompteDansLArgent); }},
+      {"prixDAchatDeLaStructure", [](const Json& a) -> Json { return prixDAchatDeLaStructure(argument(a, 0)); }},
+      {"structureDePrixEnVigueur",
+       [](const Json& a) -> Json {
+         const Json* structure = structureDePrixEnVigueur(liste(a, 0), texte(a, 1), texte(a, 2), texte(a, 3));
+         return structure ? *structure : Json(nullptr);
+       }},
+      {"operationDeLivraison",
+       [](const Json& a) -> Json {
+         const Json& p = argument(a, 1);
+         return enJson(operationDeLivraison(entier(a, 0), {entierDans(p, "prixVente"), entierDans(p, "prixDAchat"),
+                                                           entierDans(p, "tarifDestination"), entierDans(p, "perequation")}));
+       }},
+      {"operationDuBon",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) { return enJson(operationDuBon(champ(e, "bon"), entierDans(e, "prixDAchat"))); });
+       }},
+      {"moisDuJour", [](const Json& a) -> Json { return socle::moisDuJour(texte(a, 0)); }},
+      {"nomDuMoisCapitale", [](const Json& a) -> Json { return socle::nomDuMoisCapitale(texte(a, 0)); }},
+      {"moisAvecAnnee", [](const Json& a) -> Json { return socle::moisAvecAnnee(texte(a, 0)); }},
+      {"deLeMois", [](const Json& a) -> Json { return socle::deLeMois(texte(a, 0)); }},
+      {"moisPrecedent", [](const Json& a) -> Json { return socle::moisPrecedent(texte(a, 0)); }},
+      {"moisDecroissants", [](const Json& a) -> Json { return textesEnJson(socle::moisDecroissants(textes(a, 0))); }},
+      {"libellePeriode", [](const Json& a) -> Json { return socle::libellePeriode(textes(a, 0)); }},
+      {"simulerLivraison",
+       [](const Json& a) -> Json { return enJson(simulerLivraison(entier(a, 0), entier(a, 1), entier(a, 2))); }},
+      {"destinationsDeLaSimulation",
+       [](const Json& a) -> Json { return textesEnJson(destinationsDeLaSimulation(liste(a, 0), textes(a, 1))); }},
+      {"volumeSimule", [](const Json& a) -> Json { return ouNul(volumeSimule(texte(a, 0))); }},
+      {"cumulDeLaPerequation",
+       [](const Json& a) -> Json {
+         return enJson(cumulDeLaPerequation(operationsDatees(a, 0), paiementsDeLEtat(a, 1), textes(a, 2), texte(a, 3)));
+       }},
+      {"sensDuReste", [](const Json& a) -> Json { return enJson(sensDuReste(entier(a, 0))); }},
+      {"noteDuCumul",
+       [](const Json& a) -> Json { return noteDuCumul(cumulDepuisJson(argument(a, 0)), paiementsDeLEtat(a, 1), textes(a, 2)); }},
+      {"signe", [](const Json& a) -> Json { return signe(entier(a, 0)); }},
+      {"clientDuBon", [](const Json& a) -> Json { return parLigne(a, 0, clientDuBon); }},
+      {"noterReglementDeLEtat",
+       [](const Json& a) -> Json {
+         const Json& s = argument(a, 0);
+         const SaisieReglementDeLEtat saisie{std::string(texteDe(s, "sens")), std::string(texteDe(s, "date_paiement")),
+                                             entierDans(s, "montant"), std::string(texteDe(s, "objet"))};
+         return lotEnJson(noterReglementDeLEtat(saisie, contexteDe(a, 1), texte(a, 2)));
+       }},
+      {"annulerReglementDeLEtat",
+       [](const Json& a) -> Json { return lotEnJson(annulerReglementDeLEtat(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+      {"MONTANTS_HABITUELS", [](const Json&) -> Json { return listeDe(MONTANTS_HABITUELS); }},
+      {"MODES_PAIEMENT_APPORTEUR", [](const Json&) -> Json { return listeDe(MODES_PAIEMENT_APPORTEUR); }},
+      {"LIBELLE_MODE_PAIEMENT_APPORTEUR", [](const Json&) -> Json { return libellesModePaiementApporteur(); }},
+      {"montantDeCommission", [](const Json& a) -> Json { return montantDeCommission(entier(a, 0), entier(a, 1)); }},
+      {"aUneCommission", [](const Json& a) -> Json { return parLigne(a, 0, aUneCommission); }},
+      {"commissionComptee", [](const Json& a) -> Json { return parLigne(a, 0, commissionComptee); }},
+      {"commissionDuBon", [](const Json& a) -> Json { return parLigne(a, 0, commissionDuBon); }},
+      {"problemesDuPaiement",
+       [](const Json& a) -> Json {
+         Json problemes = Json::array();
+         for (const socle::Refus& r : problemesDuPaiement(argument(a, 0))) problemes.push_back(socle::enJson(r));
+         return problemes;
+       }},
+      {"releveDuMois",
+       [](const Json& a) -> Json { return releveDuMois(liste(a, 0), liste(a, 1), texte(a, 2), texte(a, 3), liste(a, 4)); }},
+      {"affairesDeLaPersonne", [](const Json& a) -> Json { return affairesDeLaPersonne(texte(a, 0), liste(a, 1)); }},
+      {"moisDesReleves",
+       [](const Json& a) -> Json {
+         const MoisDesReleves m = moisDesReleves(texte(a, 0));
+         return {{"courant", enJson(m.courant)}, {"precedent", enJson(m.precedent)}};
+       }},
+      {"moisDeReleve", [](const Json& a) -> Json { return enJson(moisDeReleve(texte(a, 0), texte(a, 1))); }},
+      {"phraseDuReleve", [](const Json& a) -> Json { return phraseDuReleve(moisDeReleveDepuisJson(argument(a, 0))); }},
+      {"creerApporteur",
+       [](const Json& a) -> Json {
+         const Json& s = argument(a, 0);
+         SaisieApporteur saisie{std::string(texteDe(s, "nom")), texteOuRienDans(s, "telephone"), {}};
+         for (const Json& station : champ(s, "stations")) {
+           saisie.stations.push_back({std::string(texteDe(station, "id")), entierDans(station, "parLitre")});
+         }
+         return lotEnJson(creerApporteur(saisie, contexteDe(a, 1), texte(a, 2)));
+       }},
+      {"modifierApporteur",
+       [](const Json& a) -> Json { return lotEnJson(modifierApporteur(texte(a, 0), texte(a, 1), texteOuNul(a, 2))); }},
+      {"noterPaiement",
+       [](const Json& a) -> Json {
+         const Json& s = argument(a, 0);
+         const SaisiePaiement saisie{std::string(texteDe(s, "apporteur_id")), std::string(texteDe(s, "mois")),
+                                     std::string(texteDe(s, "date_paiement")), std::string(texteDe(s, "mode")),
+                                     texteOuRienDans(s, "cheque_numero"), entierDans(s, "montant")};
+         return lotEnJson(noterPaiement(saisie, contexteDe(a, 1), texte(a, 2)));
+       }},
+      {"annulerPaiement",
+       [](const Json& a) -> Json { return lotEnJson(annulerPaiement(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
   };
 }
 

@@ -17,6 +17,14 @@
 // Purchase orders and delivery notes.
 #include "marketeur/regles_des_bons.h"
 
+// Carriers and their invoices.
+#include "marketeur/factures_transporteur.h"
+#include "marketeur/transporteurs.h"
+
+// The equalisation with the State and the business bringers.
+#include "marketeur/apporteurs.h"
+#include "marketeur/perequation.h"
+
 namespace ambrelune::marketeur {
 
 socle::Regles REGLES_MARKETEUR() {
@@ -44,6 +52,18 @@ socle::Regles REGLES_MARKETEUR() {
       // Purchase orders and delivery notes.
       {"bons_commande", regleBonCommande},
       {"bons_livraison", regleBonLivraison},
+
+      // Carriers and their invoices; the haulier's rules of drivers and trucks run after these.
+      {"transporteurs", regleTransporteur},
+      {"chauffeurs", regleChauffeurDuMarketeur},
+      {"camions", regleCamionDuMarketeur},
+      {"factures_transporteur", regleFactureTransporteur},
+      {"lignes_facture_transporteur", regleLigneFactureTransporteur},
+
+      // The equalisation with the State and the business bringers.
+      {"paiements_perequation", reglePaiementPerequation},
+      {"apporteurs", regleApporteur},
+      {"paiements_apporteur", reglePaiementApporteur},
   };
 }
 

@@ -25,6 +25,15 @@ bool estEcritCommeUnJour(std::string_view texte) {
          socle::lireNombre(texte, 5, 2) && socle::lireNombre(texte, 8, 2);
 }
 
+bool estUnInstant(const Json& valeur) {
+  return valeur.is_string() && socle::lireInstant(valeur.get_ref<const std::string&>()).has_value();
+}
+
+bool estActif(const Json& ligne) {
+  const Json& actif = socle::valeurDe(ligne, "actif");
+  return !(actif == false || actif == 0);
+}
+
 bool estEntierPositif(const Json& valeur) {
   const auto n = socle::entierSur(valeur);
   return n && *n > 0;

@@ -19,6 +19,10 @@ socle::ReponseRegle refus(std::string_view code, std::string_view message,
 bool estUnJourReel(const Json& valeur);
 // Written as a day: four digits, a dash, two digits, a dash, two digits.
 bool estEcritCommeUnJour(std::string_view texte);
+// A text that reads as an instant.
+bool estUnInstant(const Json& valeur);
+// Active unless its `actif` is false or 0.
+bool estActif(const Json& ligne);
 // A safe integer above 0.
 bool estEntierPositif(const Json& valeur);
 // Null, not a text, or nothing but blanks.

@@ -13,11 +13,7 @@ namespace {
 // Tables whose rule comes with a later module: each brings its own and leaves this list.
 const std::set<std::string_view> REGLES_A_VENIR = {
     // marketer
-    "apporteurs", "transporteurs", "reglements_clients",
-    "factures_transporteur", "lignes_facture_transporteur", "factures_recues", "paiements_factures", "charges",
-    "paiements_perequation", "paiements_apporteur",
-    // both business modules
-    "chauffeurs", "camions",
+    "reglements_clients", "factures_recues", "paiements_factures", "charges",
     // haulier
     "marketeurs_clients", "stations_livrees", "documents_camion",
     "paiements_stations_carburant",
