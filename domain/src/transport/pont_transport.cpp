@@ -9,12 +9,17 @@
 #include "socle/phrases.h"
 #include "transport/calcul_facture.h"
 #include "transport/chiffres_du_voyage.h"
+#include "transport/citerne.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
+#include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
+#include "transport/mois.h"
+#include "transport/papiers_camion.h"
 #include "transport/reglages_transport.h"
 #include "transport/rentabilite.h"
+#include "transport/reste_des_voyages.h"
 
 namespace ambrelune::pont {
 
@@ -108,6 +113,35 @@ Json libellesModeReglement() {
   Json libelles = Json::object();
   for (const std::string_view mode : MODES_REGLEMENT) libelles[std::string(mode)] = libelleModeReglementTransport(mode);
   return libelles;
+}
+
+// The fleet.
+
+Json libellesPapier() {
+  Json libelles = Json::object();
+  for (const auto& [genre, libelle] : LIBELLE_PAPIER) libelles[std::string(genre)] = libelle;
+  return libelles;
+}
+
+Json enJson(const std::optional<Echeance>& echeance) { return echeance ? transport::enJson(*echeance) : Json(); }
+
+Json enJson(const std::vector<PapierSuivi>& suivis) {
+  Json liste = Json::array();
+  for (const PapierSuivi& s : suivis)
+    liste.push_back({{"papier", s.papier}, {"echeance", transport::enJson(s.echeance)}});
+  return liste;
+}
+
+Json enJson(const std::optional<Vidange>& v) {
+  if (!v) return Json();
+  return {{"prochaineKm", v->prochaineKm}, {"resteKm", v->resteKm}, {"etat", v->etat}};
+}
+
+CiterneDuCamion citerneDe(const Json& arguments) { return citerneDuCamion(liste(arguments, 0), liste(arguments, 1)); }
+
+Json enJson(const std::optional<FauteDeCiterne>& f) {
+  if (!f) return Json();
+  return {{"code", f->code}, {"message", f->message}, {"champ", f->champ}};
 }
 
 }  // namespace
@@ -239,6 +273,51 @@ Groupe groupeTransport() {
          const RetenueGardee r = retenueGardee(facturesAResumer(a, 0));
          return {{"montant", r.montant}, {"numeros", r.numeros}};
        }},
+
+      // The fleet: papers and names.
+      {"GENRES_PAPIER", [](const Json&) -> Json { return listeDe(GENRES_PAPIER); }},
+      {"NOM_DE_PAPIER_MAX", [](const Json&) -> Json { return NOM_DE_PAPIER_MAX; }},
+      {"LIBELLE_PAPIER", [](const Json&) -> Json { return libellesPapier(); }},
+      {"CATEGORIES_PERMIS", [](const Json&) -> Json { return listeDe(CATEGORIES_PERMIS); }},
+      {"MODES_PAIE", [](const Json&) -> Json { return listeDe(MODES_PAIE); }},
+      {"libellePapier", [](const Json& a) -> Json { return libellePapier(texte(a, 0)); }},
+      {"cleDePapier", [](const Json& a) -> Json { return cleDePapier(texte(a, 0)); }},
+      {"genreDePapier", [](const Json& a) -> Json { return genreDePapier(texte(a, 0)); }},
+      {"papiersEnCours", [](const Json& a) -> Json { return papiersEnCours(liste(a, 0)); }},
+      {"normaliserImmatriculation", [](const Json& a) -> Json { return normaliserImmatriculation(texte(a, 0)); }},
+      {"dateValide", [](const Json& a) -> Json { return dateValide(argument(a, 0)); }},
+      {"estDuTransporteurAbonne", [](const Json& a) -> Json { return estDuTransporteurAbonne(argument(a, 0)); }},
+      // Due dates.
+      {"etatEcheance",
+       [](const Json& a) -> Json { return enJson(etatEcheance(texte(a, 0), texte(a, 1), entier(a, 2))); }},
+      {"papiersSuivis",
+       [](const Json& a) -> Json { return enJson(papiersSuivis(liste(a, 0), texte(a, 1), entier(a, 2))); }},
+      {"papiersAReglerDuCamion",
+       [](const Json& a) -> Json { return papiersAReglerDuCamion(liste(a, 0), texte(a, 1), entier(a, 2)); }},
+      {"phrasePapierExpire", [](const Json& a) -> Json { return phrasePapierExpire(texte(a, 0)); }},
+      {"phrasePapiersAReglerDuCamion",
+       [](const Json& a) -> Json { return phrasePapiersAReglerDuCamion(entier(a, 0)); }},
+      // Maintenance.
+      {"prochaineVidangeKm", [](const Json& a) -> Json { return ouNul(prochaineVidangeKm(argument(a, 0))); }},
+      {"vidangeDuCamion", [](const Json& a) -> Json { return enJson(vidangeDuCamion(argument(a, 0), entier(a, 1))); }},
+      // What a truck's trips leave.
+      {"forfaitDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, forfaitDuVoyage); }},
+      {"resteDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, resteDuVoyage); }},
+      {"resteDesVoyages", [](const Json& a) -> Json { return resteDesVoyages(liste(a, 0)); }},
+      // Months.
+      {"moisDe", [](const Json& a) -> Json { return moisDe(texte(a, 0)); }},
+      {"libelleMois", [](const Json& a) -> Json { return libelleMois(texte(a, 0)); }},
+      {"finDuMois", [](const Json& a) -> Json { return finDuMois(texte(a, 0)); }},
+      // The tank: compartment rows and gauge-line rows.
+      {"citerneDuCamion", [](const Json& a) -> Json { return enJson(citerneDe(a)); }},
+      {"extraitDuBaremage",
+       [](const Json& a) -> Json {
+         const auto extrait = extraitDuBaremage(citerneDe(a));
+         return extrait ? transport::enJson(*extrait) : Json();
+       }},
+      {"enDeuxColonnes", [](const Json& a) -> Json { return enDeuxColonnes(liste(a, 0)); }},
+      {"cleDeCompartiment", [](const Json& a) -> Json { return cleDeCompartiment(texte(a, 0)); }},
+      {"controlerCiterne", [](const Json& a) -> Json { return enJson(controlerCiterne(argument(a, 0))); }},
   };
 }
 

@@ -1,9 +1,12 @@
 #include "transport/regles_transport.h"
 
+#include "transport/documents_camion.h"
 #include "transport/forfaits_voyage.h"
 #include "transport/reglages_transport.h"
 #include "transport/regle_voyage.h"
+#include "transport/regles_citerne.h"
 #include "transport/regles_factures_transport.h"
+#include "transport/regles_flotte.h"
 #include "transport/stations_carburant.h"
 
 namespace ambrelune::transport {
@@ -19,6 +22,13 @@ socle::Regles REGLES_TRANSPORT() {
       {"stations_carburant", regleStationCarburant},
       {"etapes_forfait", regleEtapeForfait},
       {"reglages_transport", regleReglagesTransport},
+      // The fleet. `chauffeurs` and `camions` also carry the marketer's carriers: REGLES runs these after
+      // the marketer's rules of the two tables.
+      {"chauffeurs", regleChauffeur},
+      {"camions", regleCamion},
+      {"documents_camion", regleDocumentCamion},
+      {"compartiments_camion", regleCompartimentCamion},
+      {"lignes_baremage", regleLigneBaremage},
   };
 }
 

@@ -20,12 +20,10 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     "factures_clients", "lignes_facture_client", "reglements_clients",
     "factures_transporteur", "lignes_facture_transporteur", "factures_recues", "paiements_factures", "charges",
     "paiements_perequation", "paiements_apporteur",
-    // both business modules
-    "chauffeurs", "camions",
     // haulier
-    "marketeurs_clients", "stations_livrees", "documents_camion",
+    "marketeurs_clients", "stations_livrees",
     "paiements_stations_carburant",
-    "compartiments_camion", "lignes_baremage", "reglements_chauffeur", "lignes_reglement_chauffeur",
+    "reglements_chauffeur", "lignes_reglement_chauffeur",
 };
 
 TEST(Regles, EveryTableADeviceWritesHasItsRuleSaveThoseStillToCome) {

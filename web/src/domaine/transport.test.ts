@@ -3,16 +3,22 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { chargerDomaine } from './module';
 import {
   CARBURANT_EN,
+  LIBELLE_PAPIER,
   RETOUR_DU_VOYAGE_EN_RETARD_JOURS,
   type AvancementVoyage,
   type VoyageARentabiliser,
   calculerFacture,
+  controlerCiterne,
+  extraitDuBaremage,
   etapeVoyage,
   etatFactureTransport,
   forfaitsQuiComptent,
   grouperLaRentabilite,
+  libelleMois,
   lignesDeRentabilite,
+  normaliserImmatriculation,
   noteDuReste,
+  papiersSuivis,
   phraseDuGroupe,
   prochainNumeroFacture,
   nomCourtStation,
@@ -124,5 +130,33 @@ describe('the haulier facade', () => {
       ['2026-10', 1, 0],
       ['2026-11', 1, 1],
     ]);
+  });
+});
+
+describe('the fleet facade', () => {
+  it('reads papers, registrations, months and tanks in the domain', () => {
+    expect(LIBELLE_PAPIER.acces_port).toBe('Accès au port');
+    expect(normaliserImmatriculation('rc 4521  ae')).toBe('RC 4521 AE');
+    expect(libelleMois('2026-11')).toBe('Novembre 2026');
+    const papiers = [
+      { id: 'a', remplace_id: null, genre: 'acces_port', valable_jusquau: '2026-11-08' },
+      { id: 'b', remplace_id: null, genre: 'baremage', valable_jusquau: '2026-11-09' },
+    ];
+    expect(papiersSuivis(papiers, '2026-11-09', 30).map((s) => [s.papier.id, s.echeance])).toEqual([
+      ['a', { etat: 'expire', jours: -1 }],
+      ['b', { etat: 'bientot', jours: 0 }],
+    ]);
+    const lignes = Array.from({ length: 8 }, (_, i) => ({
+      compartiment_id: 'c1',
+      hauteur_cm: i + 1,
+      litres: 100 * (i + 1),
+    }));
+    const extrait = extraitDuBaremage([{ id: 'c1', rang: 1, nom: 'C1', capacite_litres: 9000 }], lignes);
+    expect(extrait?.lignes.map((l) => l.hauteur_cm)).toEqual([1, 2, 4, 5, 7, 8]);
+    expect(controlerCiterne({ compartiments: [{ nom: 'C1', capacite: null }], baremage: [] })).toEqual({
+      code: 'capacite_invalide',
+      message: 'Chaque compartiment a sa capacité en litres.',
+      champ: 'compartiments',
+    });
   });
 });
