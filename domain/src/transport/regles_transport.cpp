@@ -2,12 +2,14 @@
 
 #include "transport/documents_camion.h"
 #include "transport/forfaits_voyage.h"
+#include "transport/marketeurs_clients.h"
 #include "transport/reglages_transport.h"
 #include "transport/regle_voyage.h"
 #include "transport/regles_citerne.h"
 #include "transport/regles_factures_transport.h"
 #include "transport/regles_flotte.h"
 #include "transport/stations_carburant.h"
+#include "transport/stations_livrees.h"
 
 namespace ambrelune::transport {
 
@@ -29,6 +31,9 @@ socle::Regles REGLES_TRANSPORT() {
       {"documents_camion", regleDocumentCamion},
       {"compartiments_camion", regleCompartimentCamion},
       {"lignes_baremage", regleLigneBaremage},
+      // The marketers served and the stations delivered.
+      {"marketeurs_clients", regleMarketeurClient},
+      {"stations_livrees", regleStationLivree},
   };
 }
 

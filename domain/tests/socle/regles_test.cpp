@@ -21,7 +21,6 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     "factures_transporteur", "lignes_facture_transporteur", "factures_recues", "paiements_factures", "charges",
     "paiements_perequation", "paiements_apporteur",
     // haulier
-    "marketeurs_clients", "stations_livrees",
     "paiements_stations_carburant",
     "reglements_chauffeur", "lignes_reglement_chauffeur",
 };

@@ -1,0 +1,21 @@
+// The stations the haulier delivers (`stations_livrees`): a marketer's client station or industrial
+// site, or one of the haulier's own (`a_nous`), with its owner, its manager and its phone. Names are
+// unique among one marketer's stations, compared in French blind to case and accents.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "socle/json.h"
+#include "socle/regle_table.h"
+
+namespace ambrelune::transport {
+
+inline constexpr std::array<std::string_view, 2> GENRES_STATION = {"station", "industriel"};
+
+// The manager's flag: absent, null, true, false, 0 or 1.
+bool gerantePossible(const Json& valeur);
+
+socle::ReponseRegle regleStationLivree(const socle::ArgumentsRegle& arguments);
+
+}  // namespace ambrelune::transport
