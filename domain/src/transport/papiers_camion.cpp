@@ -39,6 +39,22 @@ std::string libellePapier(std::string_view genre) {
   return std::string(genre);
 }
 
+bool papierFeminin(std::string_view genre) {
+  return genre == "autorisation_transport" || genre == "assurance_camion" || genre == "assurance_marchandise" ||
+         genre == "visite_technique";
+}
+
+std::string papierDuCamion(std::string_view genre, std::string_view immatriculation) {
+  const std::string du = " du " + std::string(immatriculation);
+  return genre == "assurance_camion" ? "Assurance" + du : libellePapier(genre) + du;
+}
+
+std::string papierExpireLe(std::string_view genre, std::string_view dernierJour) {
+  const std::string le = " le " + socle::formaterJourMois(dernierJour);
+  if (!rangDuGenre(genre)) return "Papier « " + std::string(genre) + " » expiré" + le;
+  return libellePapier(genre) + (papierFeminin(genre) ? " expirée" : " expiré") + le;
+}
+
 std::string cleDePapier(std::string_view genreOuNom) {
   return socle::unicode::enMinuscules(libellePapier(espacesReduits(genreOuNom)));
 }

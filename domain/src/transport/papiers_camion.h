@@ -34,6 +34,14 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> LI
 
 // The kind's label, or the text itself for a typed name.
 std::string libellePapier(std::string_view genre);
+// The feminine kinds: their sentences say "expirée".
+bool papierFeminin(std::string_view genre);
+// "Assurance du RC 4521 AE" (the list does not repeat "du camion"), else "{libellé} du {immatriculation}".
+std::string papierDuCamion(std::string_view genre, std::string_view immatriculation);
+// "Visite technique expirée le 09/11", "Papier « Carte grise » expiré le 09/11"; the day as
+// formaterJourMois writes it.
+std::string papierExpireLe(std::string_view genre, std::string_view dernierJour);
+
 // The label of the trimmed text with inner spaces collapsed, in lower case: `acces_port` and a typed
 // "Accès au port" have the same key.
 std::string cleDePapier(std::string_view genreOuNom);

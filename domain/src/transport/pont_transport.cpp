@@ -7,6 +7,7 @@
 #include "pont/groupes.h"
 #include "pont/reponses.h"
 #include "socle/phrases.h"
+#include "transport/alertes_transport.h"
 #include "transport/calcul_facture.h"
 #include "transport/chiffres_du_voyage.h"
 #include "transport/citerne.h"
@@ -15,11 +16,14 @@
 #include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
+#include "transport/marketeurs_clients.h"
 #include "transport/mois.h"
 #include "transport/papiers_camion.h"
 #include "transport/reglages_transport.h"
 #include "transport/rentabilite.h"
 #include "transport/reste_des_voyages.h"
+#include "transport/stations_livrees.h"
+#include "transport/synthese_marketeur.h"
 
 namespace ambrelune::pont {
 
@@ -318,6 +322,41 @@ Groupe groupeTransport() {
       {"enDeuxColonnes", [](const Json& a) -> Json { return enDeuxColonnes(liste(a, 0)); }},
       {"cleDeCompartiment", [](const Json& a) -> Json { return cleDeCompartiment(texte(a, 0)); }},
       {"controlerCiterne", [](const Json& a) -> Json { return enJson(controlerCiterne(argument(a, 0))); }},
+
+      // The haulier's alerts of the day.
+      {"papierFeminin", [](const Json& a) -> Json { return papierFeminin(texte(a, 0)); }},
+      {"papierDuCamion", [](const Json& a) -> Json { return papierDuCamion(texte(a, 0), texte(a, 1)); }},
+      {"papierExpireLe", [](const Json& a) -> Json { return papierExpireLe(texte(a, 0), texte(a, 1)); }},
+      {"alertesTransport",
+       [](const Json& a) -> Json {
+         Json alertes = Json::array();
+         for (const AlerteTransport& alerte : alertesTransport(argument(a, 0))) alertes.push_back(enJson(alerte));
+         return alertes;
+       }},
+      {"papiersARegler", [](const Json& a) -> Json { return papiersARegler(liste(a, 0)); }},
+      {"alertesDeLaListe", [](const Json& a) -> Json { return alertesDeLaListe(liste(a, 0), argument(a, 1)); }},
+      {"titreBonDeRetour",
+       [](const Json& a) -> Json { return socle::enJson(titreBonDeRetour(texte(a, 0), texteOuNul(a, 1))); }},
+      // The marketers served and the stations delivered.
+      {"MODES_PAIEMENT_MARKETEUR", [](const Json&) -> Json { return listeDe(MODES_PAIEMENT_MARKETEUR); }},
+      {"GENRES_STATION", [](const Json&) -> Json { return listeDe(GENRES_STATION); }},
+      {"libelleModePaiement", [](const Json& a) -> Json { return libelleModePaiement(texte(a, 0)); }},
+      {"phraseModePaiement", [](const Json& a) -> Json { return phraseModePaiement(texte(a, 0)); }},
+      {"bonsDuMarketeur", [](const Json& a) -> Json { return bonsDuMarketeur(liste(a, 0), texte(a, 1)); }},
+      {"plageDesBons", [](const Json& a) -> Json { return ouNul(plageDesBons(textes(a, 0))); }},
+      {"syntheseMarketeur",
+       [](const Json& a) -> Json { return transport::enJson(syntheseMarketeur(liste(a, 0), liste(a, 1))); }},
+      {"bonsAFacturer",
+       [](const Json& a) -> Json {
+         const BonsAFacturer b = bonsAFacturer(liste(a, 0));
+         return {{"prets", b.prets}, {"enAttente", b.enAttente}};
+       }},
+      {"remboursementsProduit", [](const Json& a) -> Json { return remboursementsProduit(liste(a, 0), entier(a, 1)); }},
+      {"proprietaireDeStation",
+       [](const Json& a) -> Json {
+         const ProprietaireDeStation p = proprietaireDeStation(argument(a, 0));
+         return {{"titre", p.titre}, {"detail", socle::enJson(p.detail)}};
+       }},
   };
 }
 

@@ -5,6 +5,7 @@
 #include "referentiels/destinations.h"
 #include "socle/formats.h"
 #include "socle/ordre_francais.h"
+#include "socle/unicode.h"
 #include "socle/valeurs.h"
 #include "transport/outils_des_regles.h"
 
@@ -20,7 +21,68 @@ constexpr std::string_view GERANTE_INVALIDE = "Le gérant est un gérant ou une 
 constexpr std::string_view DESTINATION_INTROUVABLE = "Cette destination est inconnue.";
 constexpr std::string_view STATION_DEJA_CONNUE = "Cette station est déjà dans la liste de ce marketeur.";
 
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// "ddd dd dd dd" at `i`.
+bool numeroDeTelephoneA(std::string_view texte, std::size_t i) {
+  constexpr std::string_view FORME = "000 00 00 00";
+  if (texte.size() - i < FORME.size()) return false;
+  for (std::size_t k = 0; k < FORME.size(); ++k) {
+    if (FORME[k] == ' ' ? texte[i + k] != ' ' : !chiffre(texte[i + k])) return false;
+  }
+  return true;
+}
+
+// The text as pieces, each phone number in it a figure.
+void ajouterAvecNumeros(socle::Phrase& phrase, std::string_view texte) {
+  std::string courant;
+  for (std::size_t i = 0; i < texte.size();) {
+    if (numeroDeTelephoneA(texte, i)) {
+      if (!courant.empty()) phrase.push_back({socle::Morceau::Genre::texte, std::move(courant)});
+      courant.clear();
+      phrase.push_back(socle::nombre(std::string(texte.substr(i, 12))));
+      i += 12;
+    } else {
+      courant += texte[i++];
+    }
+  }
+  if (!courant.empty()) phrase.push_back({socle::Morceau::Genre::texte, std::move(courant)});
+}
+
+void ajouter(socle::Phrase& phrase, std::string texte) {
+  if (!texte.empty()) phrase.push_back({socle::Morceau::Genre::texte, std::move(texte)});
+}
+
 }  // namespace
+
+ProprietaireDeStation proprietaireDeStation(const Json& station) {
+  ProprietaireDeStation p;
+  const std::string proprietaire = texteRogne(station, "proprietaire");
+  const std::string gerant = texteRogne(station, "gerant");
+  const bool gerante = oui(station, "gerante");
+  const std::string telephone = texteRogne(station, "telephone");
+  if (!proprietaire.empty()) {
+    const std::size_t point = proprietaire.find(';');
+    p.titre = socle::unicode::rogner(proprietaire.substr(0, point));
+    if (point != std::string::npos)
+      ajouterAvecNumeros(p.detail, socle::unicode::rogner(proprietaire.substr(point + 1)));
+    if (!gerant.empty()) {
+      ajouter(p.detail, (p.detail.empty() ? "" : " · ") + std::string(gerante ? "gérante " : "gérant ") + gerant);
+      if (!telephone.empty()) {
+        ajouter(p.detail, ", ");
+        p.detail.push_back(socle::nombre(socle::formaterTelephone(telephone)));
+      }
+    }
+    return p;
+  }
+  // An industrial site says so; " · " only before a phone.
+  if (const std::string genre = texteRogne(station, "genre"); genre != "station") {
+    ajouter(p.detail, genre + (telephone.empty() ? "" : " · "));
+  }
+  if (!telephone.empty()) p.detail.push_back(socle::nombre(socle::formaterTelephone(telephone)));
+  if (!gerant.empty()) p.titre = gerant + (gerante ? ", gérante" : ", gérant");
+  return p;
+}
 
 bool gerantePossible(const Json& valeur) {
   if (valeur.is_null() || valeur.is_boolean()) return true;

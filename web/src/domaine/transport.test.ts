@@ -7,6 +7,8 @@ import {
   RETOUR_DU_VOYAGE_EN_RETARD_JOURS,
   type AvancementVoyage,
   type VoyageARentabiliser,
+  alertesDeLaListe,
+  alertesTransport,
   calculerFacture,
   controlerCiterne,
   extraitDuBaremage,
@@ -158,5 +160,44 @@ describe('the fleet facade', () => {
       message: 'Chaque compartiment a sa capacité en litres.',
       champ: 'compartiments',
     });
+  });
+});
+
+describe('the haulier alerts facade', () => {
+  it('gives the whole day from the rows, then as the list says it', () => {
+    const camion = {
+      id: 'k1',
+      immatriculation: 'RC 4521 AE',
+      kilometrage: 100000,
+      kilometrage_releve_le: '2026-11-08',
+      derniere_vidange_km: 90000,
+      vidange_tous_les_km: 10000,
+      pneus_prochain_le: null,
+      pneus_prochain_km: null,
+      entretien_prochain_le: null,
+      entretien_prochain_km: null,
+    };
+    const alertes = alertesTransport({
+      aujourdhui: '2026-11-09',
+      seuils: { alerte_papier_jours: 30, alerte_vidange_km: 1000 },
+      camions: [camion],
+      papiers: [
+        {
+          id: 'p1',
+          camion_id: 'k1',
+          genre: 'visite_technique',
+          valable_jusquau: '2026-11-09',
+          renouvellement_en_cours_le: null,
+        },
+      ],
+      voyages: [],
+    });
+    expect(alertes.map((a) => [a.nature, a.gravite])).toEqual([
+      ['vidange', 'er'],
+      ['papier_bientot', 'al'],
+    ]);
+    const liste = alertesDeLaListe(alertes, { camions: [camion], voyages: [] });
+    expect(liste.map((a) => a.cle)).toEqual(['vidange:k1:0', 'papier_bientot:p1:0']);
+    expect(liste[1]?.titre).toEqual(['Visite technique du RC 4521 AE : expire aujourd\'hui']);
   });
 });

@@ -8,6 +8,8 @@ import type {
   LigneEtapesForfait,
   LigneForfaitsVoyage,
   LigneLignesBaremage,
+  LigneMarketeursClients,
+  LigneStationsLivrees,
   LigneVoyages,
 } from './catalogue';
 import { appeler, quandCharge } from './module';
@@ -472,3 +474,180 @@ export const cleDeCompartiment = (nom: string): string => appeler('cleDeComparti
 /** The first fault, or null. */
 export const controlerCiterne = (saisie: SaisieDeCiterne): FauteDeCiterne | null =>
   appeler('controlerCiterne', saisie);
+
+// The haulier's alerts of the day.
+
+export type NatureAlerteTransport =
+  | 'papier_expire'
+  | 'papier_bientot'
+  | 'permis'
+  | 'vidange'
+  | 'pneus'
+  | 'entretien'
+  | 'bon_de_retour';
+export type GraviteAlerteTransport = 'er' | 'al';
+export interface AlerteTransport {
+  nature: NatureAlerteTransport;
+  gravite: GraviteAlerteTransport;
+  /** A paper, a truck, a driver, a trip, or "{camion}:{nature}" for tyres and general maintenance. */
+  cible: string;
+  camionId?: string;
+  chauffeurId?: string;
+  voyageId?: string;
+  titre: Phrase;
+  detail: Phrase;
+  genre?: string;
+  jours?: number;
+  km?: number;
+  le?: string;
+}
+export interface SeuilsTransport {
+  alerte_papier_jours: number;
+  alerte_vidange_km: number;
+  retour_en_retard_jours?: number | null;
+}
+export interface DonneesAlertesTransport {
+  aujourdhui: string;
+  seuils: SeuilsTransport;
+  camions: readonly (Pick<
+    LigneCamions,
+    | 'id'
+    | 'immatriculation'
+    | 'kilometrage'
+    | 'derniere_vidange_km'
+    | 'vidange_tous_les_km'
+    | 'pneus_prochain_le'
+    | 'pneus_prochain_km'
+    | 'entretien_prochain_le'
+    | 'entretien_prochain_km'
+  > &
+    Partial<Pick<LigneCamions, 'actif'>>)[];
+  /** The current papers only. */
+  papiers: readonly Pick<
+    LigneDocumentsCamion,
+    'id' | 'camion_id' | 'genre' | 'valable_jusquau' | 'renouvellement_en_cours_le'
+  >[];
+  chauffeurs?: readonly { id: string; nom: string; permis_valable_jusquau: string | null; actif?: number }[];
+  voyages: readonly (AvancementVoyage &
+    ColonnesDuVoyage<'id' | 'numero_bon' | 'date_bon'> & {
+      /** The number of the invoice carrying the note. */
+      facture?: string | null;
+    })[];
+}
+export interface AlerteDeLaListe {
+  /** Stays while nothing changes: the reminders set aside hang on it. */
+  cle: string;
+  nature: NatureAlerteTransport;
+  cible: string;
+  gravite: GraviteAlerteTransport;
+  titre: Phrase;
+  detail: Phrase;
+  camionId?: string;
+  chauffeurId?: string;
+  voyageId?: string;
+}
+export interface ContexteAlertes {
+  camions: readonly Pick<
+    LigneCamions,
+    'id' | 'immatriculation' | 'kilometrage' | 'kilometrage_releve_le' | 'derniere_vidange_km' | 'vidange_tous_les_km'
+  >[];
+  voyages: readonly { id: string; numero_bon: string; marketeur: { nom: string } | null }[];
+}
+
+export const papierFeminin = (genre: string): boolean => appeler('papierFeminin', genre);
+/** "Assurance du RC 4521 AE", "Visite technique du RC 4521 AE". */
+export const papierDuCamion = (genre: string, immatriculation: string): string =>
+  appeler('papierDuCamion', genre, immatriculation);
+export const papierExpireLe = (genre: string, dernierJour: string): string =>
+  appeler('papierExpireLe', genre, dernierJour);
+/** The day's alerts, faults first. */
+export const alertesTransport = (donnees: DonneesAlertesTransport): AlerteTransport[] =>
+  appeler('alertesTransport', donnees);
+/** What the trucks' menu entry counts. */
+export const papiersARegler = (alertes: readonly AlerteTransport[]): AlerteTransport[] =>
+  appeler('papiersARegler', alertes);
+export const alertesDeLaListe = (alertes: readonly AlerteTransport[], contexte: ContexteAlertes): AlerteDeLaListe[] =>
+  appeler('alertesDeLaListe', alertes, contexte);
+export const titreBonDeRetour = (numeroBon: string, marketeur: string | null): Phrase =>
+  appeler('titreBonDeRetour', numeroBon, marketeur);
+
+// The marketers served and the stations delivered.
+
+export type ModePaiementMarketeur = 'cheque' | 'carburant';
+export type GenreStation = 'station' | 'industriel';
+export let MODES_PAIEMENT_MARKETEUR: ModePaiementMarketeur[] = [];
+export let GENRES_STATION: GenreStation[] = [];
+quandCharge(() => {
+  MODES_PAIEMENT_MARKETEUR = appeler('MODES_PAIEMENT_MARKETEUR');
+  GENRES_STATION = appeler('GENRES_STATION');
+});
+
+export type BonDeMarketeur = AvancementVoyage &
+  ColonnesDuVoyage<
+    | 'id'
+    | 'numero_bon'
+    | 'date_bon'
+    | 'litres_bon'
+    | 'tarif_destination'
+    | 'station_id'
+    | 'marketeur_client_id'
+    | 'contre_plein_litres'
+  > &
+  Partial<ColonnesDuVoyage<'contre_plein_regle_sur_place'>> & { facture: { id: string; numero: string | null } | null };
+export interface FactureDeMarketeur {
+  id: string;
+  numero: string | null;
+  etat: EtatFactureTransport;
+  calcul: Pick<CalculFacture, 'aRecevoir' | 'retenue'>;
+  /** Cheques and fuel received. */
+  recu?: number;
+}
+export interface SyntheseMarketeur {
+  bons: number;
+  litres: number;
+  transport: number;
+  plage: string | null;
+  aRecevoir: number;
+  facturesARecevoir: string[];
+  bloque: number;
+  facturesBloquees: string[];
+  retenue: number;
+  facturesRetenue: string[];
+}
+export interface RemboursementProduit {
+  voyageId: string;
+  numeroBon: string;
+  stationId: string;
+  /** Null while the unloading has not said the shortage. */
+  litres: number | null;
+  francs: number | null;
+  facture: string | null;
+}
+
+/** "En carburant" or "Par chèque". */
+export const libelleModePaiement = (mode: LigneMarketeursClients['mode_paiement']): string =>
+  appeler('libelleModePaiement', mode);
+/** "Paie en carburant" or "Paie par chèque". */
+export const phraseModePaiement = (mode: LigneMarketeursClients['mode_paiement']): string =>
+  appeler('phraseModePaiement', mode);
+/** Not cancelled, highest note number first. */
+export const bonsDuMarketeur = <V extends ColonnesDuVoyage<'numero_bon' | 'marketeur_client_id' | 'annule_le'>>(
+  voyages: readonly V[],
+  marketeurId: string,
+): V[] => appeler('bonsDuMarketeur', voyages, marketeurId);
+/** "{premier} à {dernier}", the number alone, or null. */
+export const plageDesBons = (numeros: readonly string[]): string | null => appeler('plageDesBons', numeros);
+export const syntheseMarketeur = (
+  bons: readonly Pick<BonDeMarketeur, 'numero_bon' | 'litres_bon' | 'tarif_destination'>[],
+  factures: readonly FactureDeMarketeur[],
+): SyntheseMarketeur => appeler('syntheseMarketeur', bons, factures);
+export const bonsAFacturer = <B extends BonDeMarketeur>(bons: readonly B[]): { prets: B[]; enAttente: B[] } =>
+  appeler('bonsAFacturer', bons);
+export const remboursementsProduit = (
+  bons: readonly BonDeMarketeur[],
+  prixContrePlein: number,
+): RemboursementProduit[] => appeler('remboursementsProduit', bons, prixContrePlein);
+/** The owner or manager line of a station: its title, and its detail sentence. */
+export const proprietaireDeStation = (
+  station: Pick<LigneStationsLivrees, 'proprietaire' | 'gerant' | 'gerante' | 'telephone' | 'genre'>,
+): { titre: string; detail: Phrase } => appeler('proprietaireDeStation', station);
