@@ -18,12 +18,17 @@ socle::Jour jourLu(std::string_view jour) {
 
 }  // namespace
 
+bool moisValide(std::string_view mois) {
+  const auto annee = socle::lireNombre(mois, 0, 4);
+  const auto numero = socle::lireNombre(mois, 5, 2);
+  return mois.size() == 7 && mois[4] == '-' && annee && numero && *numero >= 1 && *numero <= 12;
+}
+
 std::string moisDe(std::string_view jour) { return socle::ecrireJour(jourLu(jour)).substr(0, 7); }
 
 std::string libelleMois(std::string_view mois) {
+  if (!moisValide(mois)) throw std::invalid_argument("« " + std::string(mois) + " » n'est pas un mois");
   const std::string premier = std::string(mois) + "-01";
-  if (mois.size() != 7) throw std::invalid_argument("« " + std::string(mois) + " » n'est pas un mois");
-  jourLu(premier);
   return socle::unicode::avecMajusculeInitiale(socle::nomDuMois(premier)) + " " + std::string(mois.substr(0, 4));
 }
 

@@ -7,6 +7,8 @@
 
 namespace ambrelune::transport {
 
+// "yyyy-mm" with a month from 01 to 12.
+bool moisValide(std::string_view mois);
 // The month of a day (its first ten characters): "2026-11-09" → "2026-11".
 std::string moisDe(std::string_view jour);
 // "2026-11" → "Novembre 2026".

@@ -8,9 +8,11 @@
 #include "pont/reponses.h"
 #include "socle/phrases.h"
 #include "transport/alertes_transport.h"
+#include "transport/bons_des_stations.h"
 #include "transport/calcul_facture.h"
 #include "transport/chiffres_du_voyage.h"
 #include "transport/citerne.h"
+#include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
 #include "transport/flotte.h"
@@ -18,6 +20,7 @@
 #include "transport/frais_de_voyage.h"
 #include "transport/marketeurs_clients.h"
 #include "transport/mois.h"
+#include "transport/paie_du_voyage.h"
 #include "transport/papiers_camion.h"
 #include "transport/reglages_transport.h"
 #include "transport/rentabilite.h"
@@ -357,6 +360,41 @@ Groupe groupeTransport() {
          const ProprietaireDeStation p = proprietaireDeStation(argument(a, 0));
          return {{"titre", p.titre}, {"detail", socle::enJson(p.detail)}};
        }},
+
+      // The driver's pay: per trip (one answer per trip), the statement, settling it, the vouchers.
+      {"duDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, duDuVoyage); }},
+      {"ecartDesFraisReels",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& v) { return ouNul(ecartDesFraisReels(v)); });
+       }},
+      {"litresRetenus",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& v) { return ouNul(litresRetenus(v)); }); }},
+      {"remisPourLaRoute", [](const Json& a) -> Json { return parLigne(a, 0, remisPourLaRoute); }},
+      {"resteARegler",
+       [](const Json& a) -> Json {
+         const Json& lignes = argument(a, 1);
+         return transport::enJson(lignes.is_null() ? resteARegler(argument(a, 0))
+                                                   : resteARegler(argument(a, 0), liste(a, 1)));
+       }},
+      {"netDuReste",
+       [](const Json& a) -> Json {
+         const Json& r = argument(a, 0);
+         return netDuReste({entierDans(r, "du"), entierDans(r, "fraisReels"), entierDans(r, "retenu"),
+                            entierDans(r, "retenuLitres")});
+       }},
+      {"lignesDeDecompte", [](const Json& a) -> Json { return lignesDeDecompte(liste(a, 0)); }},
+      {"moisSuivant", [](const Json& a) -> Json { return moisSuivant(texte(a, 0)); }},
+      {"salaireARegler",
+       [](const Json& a) -> Json { return salaireARegler(argument(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"reglementsDansLOrdre", [](const Json& a) -> Json { return reglementsDansLOrdre(liste(a, 0)); }},
+      {"decompteChauffeur",
+       [](const Json& a) -> Json { return decompteChauffeur(liste(a, 0), argument(a, 1), texte(a, 2), liste(a, 3)); }},
+      {"reglementDuDecompte",
+       [](const Json& a) -> Json { return reglementDuDecompte(argument(a, 0), argument(a, 1)); }},
+      {"versePropose", [](const Json& a) -> Json { return versePropose(entier(a, 0)); }},
+      {"reglesDuMois", [](const Json& a) -> Json { return reglesDuMois(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"lignesParMois", [](const Json& a) -> Json { return lignesParMois(liste(a, 0)); }},
+      {"bonsDesStations", [](const Json& a) -> Json { return bonsDesStations(liste(a, 0), liste(a, 1), liste(a, 2)); }},
   };
 }
 

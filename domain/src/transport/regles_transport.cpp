@@ -1,10 +1,12 @@
 #include "transport/regles_transport.h"
 
+#include "transport/bons_des_stations.h"
 #include "transport/documents_camion.h"
 #include "transport/forfaits_voyage.h"
 #include "transport/marketeurs_clients.h"
 #include "transport/reglages_transport.h"
 #include "transport/regle_voyage.h"
+#include "transport/reglements_chauffeur.h"
 #include "transport/regles_citerne.h"
 #include "transport/regles_factures_transport.h"
 #include "transport/regles_flotte.h"
@@ -34,6 +36,10 @@ socle::Regles REGLES_TRANSPORT() {
       // The marketers served and the stations delivered.
       {"marketeurs_clients", regleMarketeurClient},
       {"stations_livrees", regleStationLivree},
+      // The driver's pay and the fuel stations' vouchers.
+      {"reglements_chauffeur", regleReglementChauffeur},
+      {"lignes_reglement_chauffeur", regleLigneReglementChauffeur},
+      {"paiements_stations_carburant", reglePaiementStationCarburant},
   };
 }
 

@@ -20,9 +20,6 @@ const std::set<std::string_view> REGLES_A_VENIR = {
     "factures_clients", "lignes_facture_client", "reglements_clients",
     "factures_transporteur", "lignes_facture_transporteur", "factures_recues", "paiements_factures", "charges",
     "paiements_perequation", "paiements_apporteur",
-    // haulier
-    "paiements_stations_carburant",
-    "reglements_chauffeur", "lignes_reglement_chauffeur",
 };
 
 TEST(Regles, EveryTableADeviceWritesHasItsRuleSaveThoseStillToCome) {

@@ -5,6 +5,7 @@
 #include "socle/regles.h"
 #include "socle/rejouer.h"
 #include "socle/societe_de_test.h"
+#include "transport/cas_de_regle.h"
 #include "transport/citerne.h"
 #include "transport/mois.h"
 #include "transport/papiers_camion.h"
@@ -15,6 +16,7 @@ namespace {
 
 using namespace socle;
 using namespace socle::essai;
+using essai::rejouerLesCas;
 
 const std::string CAMION = uuid(10);
 const std::string CAMION_DU_TRANSPORTEUR = uuid(11);
@@ -234,167 +236,166 @@ TEST(ControlerCiterne, NamesTheFirstFaultWithItsField) {
   for (const Cas& c : cas) EXPECT_EQ(controlerCiterne(Json::parse(c.saisie)), c.faute) << c.nom;
 }
 
-struct CasDeRegle {
-  const char* nom;
-  const char* table;
-  const char* operation;
-  std::string id;
-  Json donnees;
-  Attendu attendu;
-};
-
-void rejouerLesCas(const std::vector<CasDeRegle>& cas, const std::function<void(LecteurMemoire&)>& plus = {}) {
-  for (const CasDeRegle& c : cas) {
+// The fleet, with what `plus` adds.
+std::function<LecteurMemoire()> parcAvec(const std::function<void(LecteurMemoire&)>& plus = {}) {
+  return [plus] {
     LecteurMemoire lecteur = parc();
     if (plus) plus(lecteur);
-    verifierVerdict(rejouer({c.table, c.operation, c.id, c.donnees}, lecteur, contexte(), REGLES()), c.attendu, c.nom);
-  }
+    return lecteur;
+  };
 }
 
 TEST(RegleDocumentCamion, OneCurrentPaperPerKindRenewedOnceAndLater) {
   const char* const FIGE =
       "Le papier « Accès au port » ne change ni de camion ni de genre : renouvelez-le avec sa nouvelle date.";
-  rejouerLesCas({
-      {"a new kind", "documents_camion", "PUT", NOUVEAU, papier(NOUVEAU, "visite_technique", "2027-01-31"), {}},
-      {"the typed label of a current kind",
-       "documents_camion",
-       "PUT",
-       NOUVEAU,
-       papier(NOUVEAU, "  accès AU   port ", "2027-12-31"),
-       {"papier_deja_la", "Le papier « Accès au port » existe déjà sur ce camion : renouvelez-le.", "genre"}},
-      {"a renewal", "documents_camion", "PUT", NOUVEAU, papier(NOUVEAU, "acces_port", "2027-12-31", PAPIER), {}},
-      {"a renewal not later",
-       "documents_camion",
-       "PUT",
-       NOUVEAU,
-       papier(NOUVEAU, "acces_port", "2026-12-31", PAPIER),
-       {"renouvellement_pas_plus_loin", "Le papier renouvelé est valable après l'ancien, qui finit le 31/12/2026.",
-        "valable_jusquau"}},
-      {"a renewal of another kind",
-       "documents_camion",
-       "PUT",
-       NOUVEAU,
-       papier(NOUVEAU, "baremage", "2027-12-31", PAPIER),
-       {"renouvellement_introuvable", "Le papier à renouveler n'est pas sur ce camion.", "remplace_id"}},
-      {"a name of 61 characters",
-       "documents_camion",
-       "PUT",
-       NOUVEAU,
-       papier(NOUVEAU, "Autorisation spéciale de circuler sur les routes nationales ok", "2027-12-31"),
-       {"papier_nom_trop_long", "Le nom du papier tient en 60 caractères.", "genre"}},
-      {"issued after its expiry",
-       "documents_camion",
-       "PUT",
-       NOUVEAU,
-       [] {
-         Json p = papier(NOUVEAU, "baremage", "2027-01-31");
-         p["delivre_le"] = "2027-02-01";
-         return p;
-       }(),
-       {"delivre_apres_expiration", "Le papier ne peut pas être délivré après son expiration.", "delivre_le"}},
-      {"on a carrier's truck",
-       "documents_camion",
-       "PUT",
-       NOUVEAU,
-       [] {
-         Json p = papier(NOUVEAU, "baremage", "2027-01-31");
-         p["camion_id"] = CAMION_DU_TRANSPORTEUR;
-         return p;
-       }(),
-       {"camion_introuvable", "Ce camion n'est pas dans votre parc.", "camion_id"}},
-      {"its date corrected", "documents_camion", "PATCH", PAPIER, {{"valable_jusquau", "2027-01-15"}}, {}},
-      {"its kind changed", "documents_camion", "PATCH", PAPIER, {{"genre", "baremage"}}, {"papier_fige", FIGE}},
-  });
   rejouerLesCas(
-      {{"a second renewal of one paper",
-        "documents_camion",
-        "PUT",
-        NOUVEAU,
-        papier(NOUVEAU, "acces_port", "2028-12-31", PAPIER),
-        {"papier_deja_renouvele", "Le papier « Accès au port » est déjà renouvelé.", "remplace_id"}}},
-      [](LecteurMemoire& l) { l.avec("documents_camion", papier(uuid(41), "acces_port", "2027-12-31", PAPIER)); });
+      {
+          {"a new kind", "documents_camion", "PUT", NOUVEAU, papier(NOUVEAU, "visite_technique", "2027-01-31"), {}},
+          {"the typed label of a current kind",
+           "documents_camion",
+           "PUT",
+           NOUVEAU,
+           papier(NOUVEAU, "  accès AU   port ", "2027-12-31"),
+           {"papier_deja_la", "Le papier « Accès au port » existe déjà sur ce camion : renouvelez-le.", "genre"}},
+          {"a renewal", "documents_camion", "PUT", NOUVEAU, papier(NOUVEAU, "acces_port", "2027-12-31", PAPIER), {}},
+          {"a renewal not later",
+           "documents_camion",
+           "PUT",
+           NOUVEAU,
+           papier(NOUVEAU, "acces_port", "2026-12-31", PAPIER),
+           {"renouvellement_pas_plus_loin", "Le papier renouvelé est valable après l'ancien, qui finit le 31/12/2026.",
+            "valable_jusquau"}},
+          {"a renewal of another kind",
+           "documents_camion",
+           "PUT",
+           NOUVEAU,
+           papier(NOUVEAU, "baremage", "2027-12-31", PAPIER),
+           {"renouvellement_introuvable", "Le papier à renouveler n'est pas sur ce camion.", "remplace_id"}},
+          {"a name of 61 characters",
+           "documents_camion",
+           "PUT",
+           NOUVEAU,
+           papier(NOUVEAU, "Autorisation spéciale de circuler sur les routes nationales ok", "2027-12-31"),
+           {"papier_nom_trop_long", "Le nom du papier tient en 60 caractères.", "genre"}},
+          {"issued after its expiry",
+           "documents_camion",
+           "PUT",
+           NOUVEAU,
+           [] {
+             Json p = papier(NOUVEAU, "baremage", "2027-01-31");
+             p["delivre_le"] = "2027-02-01";
+             return p;
+           }(),
+           {"delivre_apres_expiration", "Le papier ne peut pas être délivré après son expiration.", "delivre_le"}},
+          {"on a carrier's truck",
+           "documents_camion",
+           "PUT",
+           NOUVEAU,
+           [] {
+             Json p = papier(NOUVEAU, "baremage", "2027-01-31");
+             p["camion_id"] = CAMION_DU_TRANSPORTEUR;
+             return p;
+           }(),
+           {"camion_introuvable", "Ce camion n'est pas dans votre parc.", "camion_id"}},
+          {"its date corrected", "documents_camion", "PATCH", PAPIER, {{"valable_jusquau", "2027-01-15"}}, {}},
+          {"its kind changed", "documents_camion", "PATCH", PAPIER, {{"genre", "baremage"}}, {"papier_fige", FIGE}},
+      },
+      parcAvec());
+  rejouerLesCas({{"a second renewal of one paper",
+                  "documents_camion",
+                  "PUT",
+                  NOUVEAU,
+                  papier(NOUVEAU, "acces_port", "2028-12-31", PAPIER),
+                  {"papier_deja_renouvele", "Le papier « Accès au port » est déjà renouvelé.", "remplace_id"}}},
+                parcAvec([](LecteurMemoire& l) {
+                  l.avec("documents_camion", papier(uuid(41), "acces_port", "2027-12-31", PAPIER));
+                }));
 }
 
 TEST(RegleChauffeurEtCamion, JudgeTheCompanysOwnRowsOnly) {
   Json sansTelephone = chauffeur({{"id", NOUVEAU}});
   sansTelephone.erase("telephone");
-  rejouerLesCas({
-      {"a sound driver", "chauffeurs", "PUT", NOUVEAU, chauffeur({{"id", NOUVEAU}}), {}},
-      {"a driver without phone",
-       "chauffeurs",
-       "PUT",
-       NOUVEAU,
-       sansTelephone,
-       {"telephone_invalide", "Écrivez les neuf chiffres du numéro, comme 655\u00A010\u00A020\u00A030.", "telephone"}},
-      {"a carrier's driver without phone",
-       "chauffeurs",
-       "PUT",
-       NOUVEAU,
-       [&] {
-         Json d = sansTelephone;
-         d["transporteur_id"] = uuid(12);
-         return d;
-       }(),
-       {}},
-      {"licence category B",
-       "chauffeurs",
-       "PATCH",
-       CHAUFFEUR,
-       {{"permis_categorie", "B"}},
-       {"permis_categorie_invalide", "La catégorie du permis est C ou C1.", "permis_categorie"}},
-      {"a carrier's truck as usual truck",
-       "chauffeurs",
-       "PATCH",
-       CHAUFFEUR,
-       {{"camion_habituel_id", CAMION_DU_TRANSPORTEUR}},
-       {"camion_introuvable", "Ce camion n'est pas dans votre parc.", "camion_habituel_id"}},
-      {"a haulier truck unnormalised",
-       "camions",
-       "PUT",
-       NOUVEAU,
-       camion({{"id", NOUVEAU}, {"immatriculation", "rc 4521 ae"}}),
-       {"immatriculation_mal_ecrite",
-        "L'immatriculation s'écrit en majuscules, un seul espace entre ses groupes : RC 4521 AE.", "immatriculation"}},
-      {"a carrier's truck unnormalised",
-       "camions",
-       "PUT",
-       NOUVEAU,
-       camion({{"id", NOUVEAU}, {"immatriculation", "rc 4521 ae"}, {"transporteur_id", uuid(12)}}),
-       {}},
-      {"a registration of the fleet twice",
-       "camions",
-       "PUT",
-       NOUVEAU,
-       camion({{"id", NOUVEAU}}),
-       {"immatriculation_deja_prise", "Le camion RC 4521 AE existe déjà dans votre parc.", "immatriculation"}},
-      {"a carrier's truck made the company's",
-       "camions",
-       "PATCH",
-       CAMION_DU_TRANSPORTEUR,
-       {{"transporteur_id", nullptr}},
-       {"immatriculation_deja_prise", "Le camion RC 4521 AE existe déjà dans votre parc.", "immatriculation"}},
-      {"the meter cleared",
-       "camions",
-       "PATCH",
-       CAMION,
-       {{"kilometrage", nullptr}},
-       {"kilometrage_en_arriere",
-        "Le compteur ne recule pas : le nouveau kilométrage ne peut pas être plus bas que le dernier relevé.",
-        "kilometrage"}},
-      {"the meter forward", "camions", "PATCH", CAMION, {{"kilometrage", 100500}}, {}},
-      {"a meter without its day",
-       "camions",
-       "PATCH",
-       CAMION,
-       {{"kilometrage_releve_le", nullptr}},
-       {"releve_sans_date", "Un kilométrage s'accompagne du jour où il a été relevé.", "kilometrage_releve_le"}},
-      {"next tyres on no day",
-       "camions",
-       "PATCH",
-       CAMION,
-       {{"pneus_prochain_le", "2026-13-01"}},
-       {"date_invalide", "Écrivez la date comme 06/11/2026.", "pneus_prochain_le"}},
-  });
+  rejouerLesCas(
+      {
+          {"a sound driver", "chauffeurs", "PUT", NOUVEAU, chauffeur({{"id", NOUVEAU}}), {}},
+          {"a driver without phone",
+           "chauffeurs",
+           "PUT",
+           NOUVEAU,
+           sansTelephone,
+           {"telephone_invalide", "Écrivez les neuf chiffres du numéro, comme 655\u00A010\u00A020\u00A030.",
+            "telephone"}},
+          {"a carrier's driver without phone",
+           "chauffeurs",
+           "PUT",
+           NOUVEAU,
+           [&] {
+             Json d = sansTelephone;
+             d["transporteur_id"] = uuid(12);
+             return d;
+           }(),
+           {}},
+          {"licence category B",
+           "chauffeurs",
+           "PATCH",
+           CHAUFFEUR,
+           {{"permis_categorie", "B"}},
+           {"permis_categorie_invalide", "La catégorie du permis est C ou C1.", "permis_categorie"}},
+          {"a carrier's truck as usual truck",
+           "chauffeurs",
+           "PATCH",
+           CHAUFFEUR,
+           {{"camion_habituel_id", CAMION_DU_TRANSPORTEUR}},
+           {"camion_introuvable", "Ce camion n'est pas dans votre parc.", "camion_habituel_id"}},
+          {"a haulier truck unnormalised",
+           "camions",
+           "PUT",
+           NOUVEAU,
+           camion({{"id", NOUVEAU}, {"immatriculation", "rc 4521 ae"}}),
+           {"immatriculation_mal_ecrite",
+            "L'immatriculation s'écrit en majuscules, un seul espace entre ses groupes : RC 4521 AE.",
+            "immatriculation"}},
+          {"a carrier's truck unnormalised",
+           "camions",
+           "PUT",
+           NOUVEAU,
+           camion({{"id", NOUVEAU}, {"immatriculation", "rc 4521 ae"}, {"transporteur_id", uuid(12)}}),
+           {}},
+          {"a registration of the fleet twice",
+           "camions",
+           "PUT",
+           NOUVEAU,
+           camion({{"id", NOUVEAU}}),
+           {"immatriculation_deja_prise", "Le camion RC 4521 AE existe déjà dans votre parc.", "immatriculation"}},
+          {"a carrier's truck made the company's",
+           "camions",
+           "PATCH",
+           CAMION_DU_TRANSPORTEUR,
+           {{"transporteur_id", nullptr}},
+           {"immatriculation_deja_prise", "Le camion RC 4521 AE existe déjà dans votre parc.", "immatriculation"}},
+          {"the meter cleared",
+           "camions",
+           "PATCH",
+           CAMION,
+           {{"kilometrage", nullptr}},
+           {"kilometrage_en_arriere",
+            "Le compteur ne recule pas : le nouveau kilométrage ne peut pas être plus bas que le dernier relevé.",
+            "kilometrage"}},
+          {"the meter forward", "camions", "PATCH", CAMION, {{"kilometrage", 100500}}, {}},
+          {"a meter without its day",
+           "camions",
+           "PATCH",
+           CAMION,
+           {{"kilometrage_releve_le", nullptr}},
+           {"releve_sans_date", "Un kilométrage s'accompagne du jour où il a été relevé.", "kilometrage_releve_le"}},
+          {"next tyres on no day",
+           "camions",
+           "PATCH",
+           CAMION,
+           {{"pneus_prochain_le", "2026-13-01"}},
+           {"date_invalide", "Écrivez la date comme 06/11/2026.", "pneus_prochain_le"}},
+      },
+      parcAvec());
 }
 
 TEST(RegleChauffeur, ThePayModeIsFixedOnceTheDriverHasATripEvenCancelled) {
@@ -405,12 +406,13 @@ TEST(RegleChauffeur, ThePayModeIsFixedOnceTheDriverHasATripEvenCancelled) {
                   {{"mode_paie", "salaire"}},
                   {"paie_figee", "Ce chauffeur a déjà des voyages : son mode de paie ne change plus.", "mode_paie"}},
                  {"his phone", "chauffeurs", "PATCH", CHAUFFEUR, {{"telephone", "620 99 88 77"}}, {}}},
-                [](LecteurMemoire& l) {
+                parcAvec([](LecteurMemoire& l) {
                   l.avec("voyages", donneesCompletes("voyages", {{"id", uuid(60)},
                                                                  {"chauffeur_id", CHAUFFEUR},
                                                                  {"annule_le", "2026-11-02T08:00:00Z"}}));
-                });
-  rejouerLesCas({{"to salary without trips", "chauffeurs", "PATCH", CHAUFFEUR, {{"mode_paie", "salaire"}}, {}}});
+                }));
+  rejouerLesCas({{"to salary without trips", "chauffeurs", "PATCH", CHAUFFEUR, {{"mode_paie", "salaire"}}, {}}},
+                parcAvec());
 }
 
 TEST(ReglesCiterne, RanksNamesHeightsAndRisingLitres) {
@@ -427,59 +429,61 @@ TEST(ReglesCiterne, RanksNamesHeightsAndRisingLitres) {
         {{"id", NOUVEAU}, {"camion_id", CAMION}, {"rang", rang}, {"nom", nom}, {"capacite_litres", 18000}});
   };
   const char* const PAS_CROISSANT = "Plus la hauteur monte, plus les litres montent.";
-  rejouerLesCas({
-      {"a higher line with more litres", "lignes_baremage", "PUT", NOUVEAU, ligne(120, 9500), {}},
-      {"a lower line with as many litres",
-       "lignes_baremage",
-       "PUT",
-       NOUVEAU,
-       ligne(90, 9000),
-       {"baremage_pas_croissant", PAS_CROISSANT, "litres"}},
-      {"a higher line with fewer litres",
-       "lignes_baremage",
-       "PUT",
-       NOUVEAU,
-       ligne(110, 8000),
-       {"baremage_pas_croissant", PAS_CROISSANT, "litres"}},
-      {"a height already there",
-       "lignes_baremage",
-       "PUT",
-       NOUVEAU,
-       ligne(100, 9500),
-       {"hauteur_deja_la", "Le compartiment C1 a déjà une ligne à 100 cm.", "hauteur_cm"}},
-      {"above the capacity",
-       "lignes_baremage",
-       "PUT",
-       NOUVEAU,
-       ligne(300, 18001),
-       {"litres_au_dessus_de_la_capacite", "Les litres d'une ligne ne dépassent pas la capacité du compartiment C1.",
-        "litres"}},
-      {"a line moved to another compartment",
-       "lignes_baremage",
-       "PATCH",
-       uuid(31),
-       {{"compartiment_id", uuid(32)}},
-       {"compartiment_introuvable", "Ce compartiment n'est pas dans la citerne de ce camion.", "compartiment_id"}},
-      {"a second compartment", "compartiments_camion", "PUT", NOUVEAU, compartiment(2, "C2"), {}},
-      {"a rank taken",
-       "compartiments_camion",
-       "PUT",
-       NOUVEAU,
-       compartiment(1, "C2"),
-       {"rang_deja_pris", "Ce camion a déjà un compartiment de rang 1.", "rang"}},
-      {"a name taken",
-       "compartiments_camion",
-       "PUT",
-       NOUVEAU,
-       compartiment(2, "c 1"),
-       {"compartiment_double", "Ce camion a déjà un compartiment c 1.", "nom"}},
-      {"moved to another truck",
-       "compartiments_camion",
-       "PATCH",
-       COMPARTIMENT,
-       {{"camion_id", uuid(13)}},
-       {"camion_introuvable", "Ce camion n'est pas dans votre parc.", "camion_id"}},
-  });
+  rejouerLesCas(
+      {
+          {"a higher line with more litres", "lignes_baremage", "PUT", NOUVEAU, ligne(120, 9500), {}},
+          {"a lower line with as many litres",
+           "lignes_baremage",
+           "PUT",
+           NOUVEAU,
+           ligne(90, 9000),
+           {"baremage_pas_croissant", PAS_CROISSANT, "litres"}},
+          {"a higher line with fewer litres",
+           "lignes_baremage",
+           "PUT",
+           NOUVEAU,
+           ligne(110, 8000),
+           {"baremage_pas_croissant", PAS_CROISSANT, "litres"}},
+          {"a height already there",
+           "lignes_baremage",
+           "PUT",
+           NOUVEAU,
+           ligne(100, 9500),
+           {"hauteur_deja_la", "Le compartiment C1 a déjà une ligne à 100 cm.", "hauteur_cm"}},
+          {"above the capacity",
+           "lignes_baremage",
+           "PUT",
+           NOUVEAU,
+           ligne(300, 18001),
+           {"litres_au_dessus_de_la_capacite",
+            "Les litres d'une ligne ne dépassent pas la capacité du compartiment C1.", "litres"}},
+          {"a line moved to another compartment",
+           "lignes_baremage",
+           "PATCH",
+           uuid(31),
+           {{"compartiment_id", uuid(32)}},
+           {"compartiment_introuvable", "Ce compartiment n'est pas dans la citerne de ce camion.", "compartiment_id"}},
+          {"a second compartment", "compartiments_camion", "PUT", NOUVEAU, compartiment(2, "C2"), {}},
+          {"a rank taken",
+           "compartiments_camion",
+           "PUT",
+           NOUVEAU,
+           compartiment(1, "C2"),
+           {"rang_deja_pris", "Ce camion a déjà un compartiment de rang 1.", "rang"}},
+          {"a name taken",
+           "compartiments_camion",
+           "PUT",
+           NOUVEAU,
+           compartiment(2, "c 1"),
+           {"compartiment_double", "Ce camion a déjà un compartiment c 1.", "nom"}},
+          {"moved to another truck",
+           "compartiments_camion",
+           "PATCH",
+           COMPARTIMENT,
+           {{"camion_id", uuid(13)}},
+           {"camion_introuvable", "Ce camion n'est pas dans votre parc.", "camion_id"}},
+      },
+      parcAvec());
 }
 
 }  // namespace

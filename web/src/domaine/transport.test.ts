@@ -11,6 +11,7 @@ import {
   alertesTransport,
   calculerFacture,
   controlerCiterne,
+  decompteChauffeur,
   extraitDuBaremage,
   etapeVoyage,
   etatFactureTransport,
@@ -23,6 +24,7 @@ import {
   papiersSuivis,
   phraseDuGroupe,
   prochainNumeroFacture,
+  reglementDuDecompte,
   nomCourtStation,
   rapportDuVoyage,
   voyageFacturable,
@@ -199,5 +201,22 @@ describe('the haulier alerts facade', () => {
     const liste = alertesDeLaListe(alertes, { camions: [camion], voyages: [] });
     expect(liste.map((a) => a.cle)).toEqual(['vidange:k1:0', 'papier_bientot:p1:0']);
     expect(liste[1]?.titre).toEqual(['Visite technique du RC 4521 AE : expire aujourd\'hui']);
+  });
+});
+
+describe('the driver pay facade', () => {
+  it('settles a report alone', () => {
+    const decompte = decompteChauffeur([], { mode_paie: 'prime', salaire_mensuel: null }, '2026-11-09', [
+      {
+        id: 'r1',
+        date_reglement: '2026-11-01',
+        salaire_mois: null,
+        salaire_montant: null,
+        verse: 0,
+        solde_reporte: -200000,
+      },
+    ]);
+    expect(decompte.aVerser).toBe(-200000);
+    expect(reglementDuDecompte(decompte, { voyages: [], salaire: false, verse: 0 })?.solde_reporte).toBe(-200000);
   });
 });
