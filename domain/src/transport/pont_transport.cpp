@@ -7,14 +7,26 @@
 #include "pont/groupes.h"
 #include "pont/reponses.h"
 #include "socle/phrases.h"
+#include "transport/alertes_transport.h"
+#include "transport/bons_des_stations.h"
 #include "transport/calcul_facture.h"
 #include "transport/chiffres_du_voyage.h"
+#include "transport/citerne.h"
+#include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
+#include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
+#include "transport/marketeurs_clients.h"
+#include "transport/mois.h"
+#include "transport/paie_du_voyage.h"
+#include "transport/papiers_camion.h"
 #include "transport/reglages_transport.h"
 #include "transport/rentabilite.h"
+#include "transport/reste_des_voyages.h"
+#include "transport/stations_livrees.h"
+#include "transport/synthese_marketeur.h"
 
 namespace ambrelune::pont {
 
@@ -108,6 +120,35 @@ Json libellesModeReglement() {
   Json libelles = Json::object();
   for (const std::string_view mode : MODES_REGLEMENT) libelles[std::string(mode)] = libelleModeReglementTransport(mode);
   return libelles;
+}
+
+// The fleet.
+
+Json libellesPapier() {
+  Json libelles = Json::object();
+  for (const auto& [genre, libelle] : LIBELLE_PAPIER) libelles[std::string(genre)] = libelle;
+  return libelles;
+}
+
+Json enJson(const std::optional<Echeance>& echeance) { return echeance ? transport::enJson(*echeance) : Json(); }
+
+Json enJson(const std::vector<PapierSuivi>& suivis) {
+  Json liste = Json::array();
+  for (const PapierSuivi& s : suivis)
+    liste.push_back({{"papier", s.papier}, {"echeance", transport::enJson(s.echeance)}});
+  return liste;
+}
+
+Json enJson(const std::optional<Vidange>& v) {
+  if (!v) return Json();
+  return {{"prochaineKm", v->prochaineKm}, {"resteKm", v->resteKm}, {"etat", v->etat}};
+}
+
+CiterneDuCamion citerneDe(const Json& arguments) { return citerneDuCamion(liste(arguments, 0), liste(arguments, 1)); }
+
+Json enJson(const std::optional<FauteDeCiterne>& f) {
+  if (!f) return Json();
+  return {{"code", f->code}, {"message", f->message}, {"champ", f->champ}};
 }
 
 }  // namespace
@@ -239,6 +280,121 @@ Groupe groupeTransport() {
          const RetenueGardee r = retenueGardee(facturesAResumer(a, 0));
          return {{"montant", r.montant}, {"numeros", r.numeros}};
        }},
+
+      // The fleet: papers and names.
+      {"GENRES_PAPIER", [](const Json&) -> Json { return listeDe(GENRES_PAPIER); }},
+      {"NOM_DE_PAPIER_MAX", [](const Json&) -> Json { return NOM_DE_PAPIER_MAX; }},
+      {"LIBELLE_PAPIER", [](const Json&) -> Json { return libellesPapier(); }},
+      {"CATEGORIES_PERMIS", [](const Json&) -> Json { return listeDe(CATEGORIES_PERMIS); }},
+      {"MODES_PAIE", [](const Json&) -> Json { return listeDe(MODES_PAIE); }},
+      {"libellePapier", [](const Json& a) -> Json { return libellePapier(texte(a, 0)); }},
+      {"cleDePapier", [](const Json& a) -> Json { return cleDePapier(texte(a, 0)); }},
+      {"genreDePapier", [](const Json& a) -> Json { return genreDePapier(texte(a, 0)); }},
+      {"papiersEnCours", [](const Json& a) -> Json { return papiersEnCours(liste(a, 0)); }},
+      {"normaliserImmatriculation", [](const Json& a) -> Json { return normaliserImmatriculation(texte(a, 0)); }},
+      {"dateValide", [](const Json& a) -> Json { return dateValide(argument(a, 0)); }},
+      {"estDuTransporteurAbonne", [](const Json& a) -> Json { return estDuTransporteurAbonne(argument(a, 0)); }},
+      // Due dates.
+      {"etatEcheance",
+       [](const Json& a) -> Json { return enJson(etatEcheance(texte(a, 0), texte(a, 1), entier(a, 2))); }},
+      {"papiersSuivis",
+       [](const Json& a) -> Json { return enJson(papiersSuivis(liste(a, 0), texte(a, 1), entier(a, 2))); }},
+      {"papiersAReglerDuCamion",
+       [](const Json& a) -> Json { return papiersAReglerDuCamion(liste(a, 0), texte(a, 1), entier(a, 2)); }},
+      {"phrasePapierExpire", [](const Json& a) -> Json { return phrasePapierExpire(texte(a, 0)); }},
+      {"phrasePapiersAReglerDuCamion",
+       [](const Json& a) -> Json { return phrasePapiersAReglerDuCamion(entier(a, 0)); }},
+      // Maintenance.
+      {"prochaineVidangeKm", [](const Json& a) -> Json { return ouNul(prochaineVidangeKm(argument(a, 0))); }},
+      {"vidangeDuCamion", [](const Json& a) -> Json { return enJson(vidangeDuCamion(argument(a, 0), entier(a, 1))); }},
+      // What a truck's trips leave.
+      {"forfaitDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, forfaitDuVoyage); }},
+      {"resteDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, resteDuVoyage); }},
+      {"resteDesVoyages", [](const Json& a) -> Json { return resteDesVoyages(liste(a, 0)); }},
+      // Months.
+      {"moisDe", [](const Json& a) -> Json { return moisDe(texte(a, 0)); }},
+      {"libelleMois", [](const Json& a) -> Json { return libelleMois(texte(a, 0)); }},
+      {"finDuMois", [](const Json& a) -> Json { return finDuMois(texte(a, 0)); }},
+      // The tank: compartment rows and gauge-line rows.
+      {"citerneDuCamion", [](const Json& a) -> Json { return enJson(citerneDe(a)); }},
+      {"extraitDuBaremage",
+       [](const Json& a) -> Json {
+         const auto extrait = extraitDuBaremage(citerneDe(a));
+         return extrait ? transport::enJson(*extrait) : Json();
+       }},
+      {"enDeuxColonnes", [](const Json& a) -> Json { return enDeuxColonnes(liste(a, 0)); }},
+      {"cleDeCompartiment", [](const Json& a) -> Json { return cleDeCompartiment(texte(a, 0)); }},
+      {"controlerCiterne", [](const Json& a) -> Json { return enJson(controlerCiterne(argument(a, 0))); }},
+
+      // The haulier's alerts of the day.
+      {"papierFeminin", [](const Json& a) -> Json { return papierFeminin(texte(a, 0)); }},
+      {"papierDuCamion", [](const Json& a) -> Json { return papierDuCamion(texte(a, 0), texte(a, 1)); }},
+      {"papierExpireLe", [](const Json& a) -> Json { return papierExpireLe(texte(a, 0), texte(a, 1)); }},
+      {"alertesTransport",
+       [](const Json& a) -> Json {
+         Json alertes = Json::array();
+         for (const AlerteTransport& alerte : alertesTransport(argument(a, 0))) alertes.push_back(enJson(alerte));
+         return alertes;
+       }},
+      {"papiersARegler", [](const Json& a) -> Json { return papiersARegler(liste(a, 0)); }},
+      {"alertesDeLaListe", [](const Json& a) -> Json { return alertesDeLaListe(liste(a, 0), argument(a, 1)); }},
+      {"titreBonDeRetour",
+       [](const Json& a) -> Json { return socle::enJson(titreBonDeRetour(texte(a, 0), texteOuNul(a, 1))); }},
+      // The marketers served and the stations delivered.
+      {"MODES_PAIEMENT_MARKETEUR", [](const Json&) -> Json { return listeDe(MODES_PAIEMENT_MARKETEUR); }},
+      {"GENRES_STATION", [](const Json&) -> Json { return listeDe(GENRES_STATION); }},
+      {"libelleModePaiement", [](const Json& a) -> Json { return libelleModePaiement(texte(a, 0)); }},
+      {"phraseModePaiement", [](const Json& a) -> Json { return phraseModePaiement(texte(a, 0)); }},
+      {"bonsDuMarketeur", [](const Json& a) -> Json { return bonsDuMarketeur(liste(a, 0), texte(a, 1)); }},
+      {"plageDesBons", [](const Json& a) -> Json { return ouNul(plageDesBons(textes(a, 0))); }},
+      {"syntheseMarketeur",
+       [](const Json& a) -> Json { return transport::enJson(syntheseMarketeur(liste(a, 0), liste(a, 1))); }},
+      {"bonsAFacturer",
+       [](const Json& a) -> Json {
+         const BonsAFacturer b = bonsAFacturer(liste(a, 0));
+         return {{"prets", b.prets}, {"enAttente", b.enAttente}};
+       }},
+      {"remboursementsProduit", [](const Json& a) -> Json { return remboursementsProduit(liste(a, 0), entier(a, 1)); }},
+      {"proprietaireDeStation",
+       [](const Json& a) -> Json {
+         const ProprietaireDeStation p = proprietaireDeStation(argument(a, 0));
+         return {{"titre", p.titre}, {"detail", socle::enJson(p.detail)}};
+       }},
+
+      // The driver's pay: per trip (one answer per trip), the statement, settling it, the vouchers.
+      {"duDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, duDuVoyage); }},
+      {"ecartDesFraisReels",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& v) { return ouNul(ecartDesFraisReels(v)); });
+       }},
+      {"litresRetenus",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& v) { return ouNul(litresRetenus(v)); }); }},
+      {"remisPourLaRoute", [](const Json& a) -> Json { return parLigne(a, 0, remisPourLaRoute); }},
+      {"resteARegler",
+       [](const Json& a) -> Json {
+         const Json& lignes = argument(a, 1);
+         return transport::enJson(lignes.is_null() ? resteARegler(argument(a, 0))
+                                                   : resteARegler(argument(a, 0), liste(a, 1)));
+       }},
+      {"netDuReste",
+       [](const Json& a) -> Json {
+         const Json& r = argument(a, 0);
+         return netDuReste({entierDans(r, "du"), entierDans(r, "fraisReels"), entierDans(r, "retenu"),
+                            entierDans(r, "retenuLitres")});
+       }},
+      {"lignesDeDecompte", [](const Json& a) -> Json { return lignesDeDecompte(liste(a, 0)); }},
+      {"moisSuivant", [](const Json& a) -> Json { return moisSuivant(texte(a, 0)); }},
+      {"salaireARegler",
+       [](const Json& a) -> Json { return salaireARegler(argument(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"reglementsDansLOrdre", [](const Json& a) -> Json { return reglementsDansLOrdre(liste(a, 0)); }},
+      {"decompteChauffeur",
+       [](const Json& a) -> Json { return decompteChauffeur(liste(a, 0), argument(a, 1), texte(a, 2), liste(a, 3)); }},
+      {"reglementDuDecompte",
+       [](const Json& a) -> Json { return reglementDuDecompte(argument(a, 0), argument(a, 1)); }},
+      {"versePropose", [](const Json& a) -> Json { return versePropose(entier(a, 0)); }},
+      {"reglesDuMois", [](const Json& a) -> Json { return reglesDuMois(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"lignesParMois", [](const Json& a) -> Json { return lignesParMois(liste(a, 0)); }},
+      {"bonsDesStations", [](const Json& a) -> Json { return bonsDesStations(liste(a, 0), liste(a, 1), liste(a, 2)); }},
   };
 }
 

@@ -13,6 +13,7 @@
 #include "socle/valeurs.h"
 #include "transport/etape_voyage.h"
 #include "transport/etapes_de_bons.h"
+#include "transport/flotte.h"
 #include "transport/outils_des_regles.h"
 
 namespace ambrelune::transport {
@@ -54,8 +55,6 @@ constexpr std::string_view DESTINATION_INTROUVABLE = "Choisissez une destination
 constexpr std::string_view PRODUIT_INTROUVABLE = "Choisissez le produit du bon de livraison.";
 constexpr std::string_view TARIF_FAUX =
     "Le tarif du voyage est celui de la destination écrite sur le bon de livraison.";
-constexpr std::string_view CAMION_INTROUVABLE = "Ce camion n'est pas dans votre parc.";
-constexpr std::string_view CHAUFFEUR_INTROUVABLE = "Ce chauffeur n'est pas dans votre équipe.";
 constexpr std::string_view TRAJET_INTROUVABLE = "Le voyage de ce trajet n'existe pas.";
 constexpr std::string_view VOYAGE_DEJA_AVANCE =
     "Un voyage se crée avant son chargement : le chargement, le dépotage et le bon de retour se saisissent "
@@ -243,10 +242,9 @@ std::optional<ReponseRegle> verifierLesFiches(const ArgumentsRegle& a, std::vect
     return refus("tarif_faux", TARIF_FAUX, "tarif_destination");
   }
   const auto camion = a.lecteur.ligne("camions", texteRogne(a.apres, "camion_id"));
-  if (!camion || renseigne(*camion, "transporteur_id"))
-    return refus("camion_introuvable", CAMION_INTROUVABLE, "camion_id");
+  if (!camion || !estDuTransporteurAbonne(*camion)) return refus("camion_introuvable", CAMION_INTROUVABLE, "camion_id");
   const auto chauffeur = a.lecteur.ligne("chauffeurs", texteRogne(a.apres, "chauffeur_id"));
-  if (!chauffeur || renseigne(*chauffeur, "transporteur_id")) {
+  if (!chauffeur || !estDuTransporteurAbonne(*chauffeur)) {
     return refus("chauffeur_introuvable", CHAUFFEUR_INTROUVABLE, "chauffeur_id");
   }
   const std::int64_t litres = entierOuZero(a.apres, "litres_bon");

@@ -14,10 +14,6 @@ namespace {
 const std::set<std::string_view> REGLES_A_VENIR = {
     // marketer
     "reglements_clients", "factures_recues", "paiements_factures", "charges",
-    // haulier
-    "marketeurs_clients", "stations_livrees", "documents_camion",
-    "paiements_stations_carburant",
-    "compartiments_camion", "lignes_baremage", "reglements_chauffeur", "lignes_reglement_chauffeur",
 };
 
 TEST(Regles, EveryTableADeviceWritesHasItsRuleSaveThoseStillToCome) {

@@ -3,18 +3,28 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { chargerDomaine } from './module';
 import {
   CARBURANT_EN,
+  LIBELLE_PAPIER,
   RETOUR_DU_VOYAGE_EN_RETARD_JOURS,
   type AvancementVoyage,
   type VoyageARentabiliser,
+  alertesDeLaListe,
+  alertesTransport,
   calculerFacture,
+  controlerCiterne,
+  decompteChauffeur,
+  extraitDuBaremage,
   etapeVoyage,
   etatFactureTransport,
   forfaitsQuiComptent,
   grouperLaRentabilite,
+  libelleMois,
   lignesDeRentabilite,
+  normaliserImmatriculation,
   noteDuReste,
+  papiersSuivis,
   phraseDuGroupe,
   prochainNumeroFacture,
+  reglementDuDecompte,
   nomCourtStation,
   rapportDuVoyage,
   voyageFacturable,
@@ -124,5 +134,89 @@ describe('the haulier facade', () => {
       ['2026-10', 1, 0],
       ['2026-11', 1, 1],
     ]);
+  });
+});
+
+describe('the fleet facade', () => {
+  it('reads papers, registrations, months and tanks in the domain', () => {
+    expect(LIBELLE_PAPIER.acces_port).toBe('Accès au port');
+    expect(normaliserImmatriculation('rc 4521  ae')).toBe('RC 4521 AE');
+    expect(libelleMois('2026-11')).toBe('Novembre 2026');
+    const papiers = [
+      { id: 'a', remplace_id: null, genre: 'acces_port', valable_jusquau: '2026-11-08' },
+      { id: 'b', remplace_id: null, genre: 'baremage', valable_jusquau: '2026-11-09' },
+    ];
+    expect(papiersSuivis(papiers, '2026-11-09', 30).map((s) => [s.papier.id, s.echeance])).toEqual([
+      ['a', { etat: 'expire', jours: -1 }],
+      ['b', { etat: 'bientot', jours: 0 }],
+    ]);
+    const lignes = Array.from({ length: 8 }, (_, i) => ({
+      compartiment_id: 'c1',
+      hauteur_cm: i + 1,
+      litres: 100 * (i + 1),
+    }));
+    const extrait = extraitDuBaremage([{ id: 'c1', rang: 1, nom: 'C1', capacite_litres: 9000 }], lignes);
+    expect(extrait?.lignes.map((l) => l.hauteur_cm)).toEqual([1, 2, 4, 5, 7, 8]);
+    expect(controlerCiterne({ compartiments: [{ nom: 'C1', capacite: null }], baremage: [] })).toEqual({
+      code: 'capacite_invalide',
+      message: 'Chaque compartiment a sa capacité en litres.',
+      champ: 'compartiments',
+    });
+  });
+});
+
+describe('the haulier alerts facade', () => {
+  it('gives the whole day from the rows, then as the list says it', () => {
+    const camion = {
+      id: 'k1',
+      immatriculation: 'RC 4521 AE',
+      kilometrage: 100000,
+      kilometrage_releve_le: '2026-11-08',
+      derniere_vidange_km: 90000,
+      vidange_tous_les_km: 10000,
+      pneus_prochain_le: null,
+      pneus_prochain_km: null,
+      entretien_prochain_le: null,
+      entretien_prochain_km: null,
+    };
+    const alertes = alertesTransport({
+      aujourdhui: '2026-11-09',
+      seuils: { alerte_papier_jours: 30, alerte_vidange_km: 1000 },
+      camions: [camion],
+      papiers: [
+        {
+          id: 'p1',
+          camion_id: 'k1',
+          genre: 'visite_technique',
+          valable_jusquau: '2026-11-09',
+          renouvellement_en_cours_le: null,
+        },
+      ],
+      voyages: [],
+    });
+    expect(alertes.map((a) => [a.nature, a.gravite])).toEqual([
+      ['vidange', 'er'],
+      ['papier_bientot', 'al'],
+    ]);
+    const liste = alertesDeLaListe(alertes, { camions: [camion], voyages: [] });
+    expect(liste.map((a) => a.cle)).toEqual(['vidange:k1:0', 'papier_bientot:p1:0']);
+    expect(liste[1]?.titre).toEqual(['Visite technique du RC 4521 AE : expire aujourd\'hui']);
+  });
+});
+
+describe('the driver pay facade', () => {
+  it('settles a report alone', () => {
+    const decompte = decompteChauffeur([], { mode_paie: 'prime', salaire_mensuel: null }, '2026-11-09', [
+      {
+        id: 'r1',
+        date_reglement: '2026-11-01',
+        salaire_mois: null,
+        salaire_montant: null,
+        verse: 0,
+        solde_reporte: -200000,
+      },
+    ]);
+    expect(decompte.aVerser).toBe(-200000);
+    expect(reglementDuDecompte(decompte, { voyages: [], salaire: false, verse: 0 })?.solde_reporte).toBe(-200000);
   });
 });

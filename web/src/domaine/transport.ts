@@ -1,7 +1,20 @@
 // The haulier's computations, typed: where a trip stands, its figures, and the travel allowance with the
 // one allowance a run pays. Each is the C++ function of the same name. What a screen computes for each
 // trip of a list takes the list and answers one value per trip, in order.
-import type { LigneEtapesForfait, LigneForfaitsVoyage, LigneVoyages } from './catalogue';
+import type {
+  LigneCamions,
+  LigneChauffeurs,
+  LigneCompartimentsCamion,
+  LigneDocumentsCamion,
+  LigneEtapesForfait,
+  LigneForfaitsVoyage,
+  LigneLignesBaremage,
+  LigneMarketeursClients,
+  LignePaiementsStationsCarburant,
+  LigneReglementsChauffeur,
+  LigneStationsLivrees,
+  LigneVoyages,
+} from './catalogue';
 import { appeler, quandCharge } from './module';
 import type { Phrase } from './socle';
 
@@ -297,3 +310,495 @@ export const dernierNumeroFacture = (prefixe: string, numeros: readonly (string 
 export const phraseDuGroupe = (factures: readonly FactureAResumer[]): Phrase => appeler('phraseDuGroupe', factures);
 export const retenueGardee = (factures: readonly FactureAResumer[]): { montant: number; numeros: string[] } =>
   appeler('retenueGardee', factures);
+
+// The fleet: papers and names.
+
+export type GenrePapier =
+  | 'autorisation_transport'
+  | 'assurance_camion'
+  | 'assurance_marchandise'
+  | 'baremage'
+  | 'certificat_conformite'
+  | 'visite_technique'
+  | 'acces_port';
+export type ModePaie = 'prime' | 'salaire';
+export type PapierDuCamion = Pick<LigneDocumentsCamion, 'id' | 'remplace_id' | 'genre' | 'valable_jusquau'>;
+
+export let GENRES_PAPIER: GenrePapier[] = [];
+export let NOM_DE_PAPIER_MAX = 0;
+export let LIBELLE_PAPIER = {} as Record<GenrePapier, string>;
+export let CATEGORIES_PERMIS: ('C' | 'C1')[] = [];
+export let MODES_PAIE: ModePaie[] = [];
+quandCharge(() => {
+  GENRES_PAPIER = appeler('GENRES_PAPIER');
+  NOM_DE_PAPIER_MAX = appeler('NOM_DE_PAPIER_MAX');
+  LIBELLE_PAPIER = appeler('LIBELLE_PAPIER');
+  CATEGORIES_PERMIS = appeler('CATEGORIES_PERMIS');
+  MODES_PAIE = appeler('MODES_PAIE');
+});
+
+/** The kind's label, or the typed name itself. */
+export const libellePapier = (genre: string): string => appeler('libellePapier', genre);
+/** `acces_port` and a typed "Accès au port" have the same key. */
+export const cleDePapier = (genreOuNom: string): string => appeler('cleDePapier', genreOuNom);
+export const genreDePapier = (nom: string): string => appeler('genreDePapier', nom);
+/** The papers no other paper renews. */
+export const papiersEnCours = <P extends Pick<PapierDuCamion, 'id' | 'remplace_id'>>(papiers: readonly P[]): P[] =>
+  appeler('papiersEnCours', papiers);
+/** "rc 4521  ae" → "RC 4521 AE". */
+export const normaliserImmatriculation = (texte: string): string => appeler('normaliserImmatriculation', texte);
+export const dateValide = (valeur: unknown): boolean => appeler('dateValide', valeur);
+/** A driver or truck of the company's own fleet: no `transporteur_id`. */
+export const estDuTransporteurAbonne = (ligne: { transporteur_id?: string | null }): boolean =>
+  appeler('estDuTransporteurAbonne', ligne);
+
+// Due dates.
+
+export interface Echeance {
+  etat: 'expire' | 'bientot' | 'valable';
+  /** Days before expiry, negative once expired. */
+  jours: number;
+}
+export interface PapierSuivi<P extends PapierDuCamion = PapierDuCamion> {
+  papier: P;
+  echeance: Echeance;
+}
+
+/** Null when either day cannot be read. */
+export const etatEcheance = (dernierJour: string, aujourdhui: string, delaiJours: number): Echeance | null =>
+  appeler('etatEcheance', dernierJour, aujourdhui, delaiJours);
+/** The current papers, from the first to expire to the last. */
+export const papiersSuivis = <P extends PapierDuCamion>(
+  papiers: readonly P[],
+  aujourdhui: string,
+  delaiJours: number,
+): PapierSuivi<P>[] => appeler('papiersSuivis', papiers, aujourdhui, delaiJours);
+export const papiersAReglerDuCamion = (
+  papiers: readonly PapierDuCamion[],
+  aujourdhui: string,
+  delaiJours: number,
+): number => appeler('papiersAReglerDuCamion', papiers, aujourdhui, delaiJours);
+/** "la visite technique expirée". */
+export const phrasePapierExpire = (genre: string): string => appeler('phrasePapierExpire', genre);
+/** "3 papiers à régler". */
+export const phrasePapiersAReglerDuCamion = (nombre: number): string =>
+  appeler('phrasePapiersAReglerDuCamion', nombre);
+
+// Maintenance.
+
+export type CamionAuCompteur = Pick<LigneCamions, 'kilometrage' | 'derniere_vidange_km' | 'vidange_tous_les_km'>;
+export interface Vidange {
+  prochaineKm: number;
+  /** Negative once passed. */
+  resteKm: number;
+  etat: 'er' | 'al' | 'ok';
+}
+
+export const prochaineVidangeKm = (camion: Omit<CamionAuCompteur, 'kilometrage'>): number | null =>
+  appeler('prochaineVidangeKm', camion);
+export const vidangeDuCamion = (camion: CamionAuCompteur, seuilKm: number): Vidange | null =>
+  appeler('vidangeDuCamion', camion, seuilKm);
+
+// What a truck's trips leave: the driver's pay and the road deducted, no shortage.
+
+export type VoyagePourReste = ColonnesDuVoyage<
+  'litres_bon' | 'tarif_destination' | 'forfait_litres' | 'forfait_prix_litre' | 'forfait_frais_route'
+> &
+  Partial<ColonnesDuVoyage<'prime' | 'frais_mission' | 'frais_au' | 'avance' | 'frais_reels' | 'annule_le'>> & {
+    forfait_compte?: boolean;
+  };
+
+export const forfaitDuVoyage = (voyages: readonly VoyagePourReste[]): number[] => appeler('forfaitDuVoyage', voyages);
+export const resteDuVoyage = (voyages: readonly VoyagePourReste[]): number[] => appeler('resteDuVoyage', voyages);
+/** Cancelled trips left out. */
+export const resteDesVoyages = (voyages: readonly VoyagePourReste[]): number => appeler('resteDesVoyages', voyages);
+
+// Months ("AAAA-MM").
+
+export const moisDe = (jour: string): string => appeler('moisDe', jour);
+/** "2026-11" → "Novembre 2026". */
+export const libelleMois = (mois: string): string => appeler('libelleMois', mois);
+export const finDuMois = (jour: string): string => appeler('finDuMois', jour);
+
+// The tank.
+
+export interface LigneDeBaremage {
+  compartiment_id: string;
+  hauteur_cm: number;
+  litres: number;
+}
+export interface CompartimentDeCiterne {
+  id: string;
+  rang: number;
+  nom: string;
+  capacite_litres: number;
+  /** From the lowest line to the highest. */
+  baremage: LigneDeBaremage[];
+}
+export interface CiterneDuCamion {
+  /** By rank. */
+  compartiments: CompartimentDeCiterne[];
+  capacite: number;
+}
+export interface ExtraitDuBaremage {
+  compartiment: string;
+  capacite: number;
+  lignes: LigneDeBaremage[];
+  /** Several compartments, all of the same capacity and lines. */
+  dememeForme: boolean;
+  dernier: string;
+}
+/** The tank as the truck form types it. */
+export interface SaisieDeCiterne {
+  compartiments: { nom: string; capacite: number | null }[];
+  baremage: { compartiment: string; hauteur: number | null; litres: number | null }[];
+}
+export interface FauteDeCiterne {
+  code: string;
+  message: string;
+  champ: 'compartiments' | 'baremage';
+}
+type CompartimentLu = Pick<LigneCompartimentsCamion, 'id' | 'rang' | 'nom' | 'capacite_litres'>;
+type LigneDeBaremageLue = Pick<LigneLignesBaremage, 'compartiment_id' | 'hauteur_cm' | 'litres'>;
+
+export const citerneDuCamion = (
+  compartiments: readonly CompartimentLu[],
+  lignes: readonly LigneDeBaremageLue[],
+): CiterneDuCamion => appeler('citerneDuCamion', compartiments, lignes);
+/** What the truck card shows of the gauge table: at most six lines; null without any line. */
+export const extraitDuBaremage = (
+  compartiments: readonly CompartimentLu[],
+  lignes: readonly LigneDeBaremageLue[],
+): ExtraitDuBaremage | null => appeler('extraitDuBaremage', compartiments, lignes);
+/** The first half on the left, the second on the right; an odd count leaves the last right cell null. */
+export const enDeuxColonnes = <T>(lignes: readonly T[]): [T, T | null][] => appeler('enDeuxColonnes', lignes);
+/** "c 1" and "C1" are the same compartment. */
+export const cleDeCompartiment = (nom: string): string => appeler('cleDeCompartiment', nom);
+/** The first fault, or null. */
+export const controlerCiterne = (saisie: SaisieDeCiterne): FauteDeCiterne | null =>
+  appeler('controlerCiterne', saisie);
+
+// The haulier's alerts of the day.
+
+export type NatureAlerteTransport =
+  | 'papier_expire'
+  | 'papier_bientot'
+  | 'permis'
+  | 'vidange'
+  | 'pneus'
+  | 'entretien'
+  | 'bon_de_retour';
+export type GraviteAlerteTransport = 'er' | 'al';
+export interface AlerteTransport {
+  nature: NatureAlerteTransport;
+  gravite: GraviteAlerteTransport;
+  /** A paper, a truck, a driver, a trip, or "{camion}:{nature}" for tyres and general maintenance. */
+  cible: string;
+  camionId?: string;
+  chauffeurId?: string;
+  voyageId?: string;
+  titre: Phrase;
+  detail: Phrase;
+  genre?: string;
+  jours?: number;
+  km?: number;
+  le?: string;
+}
+export interface SeuilsTransport {
+  alerte_papier_jours: number;
+  alerte_vidange_km: number;
+  retour_en_retard_jours?: number | null;
+}
+export interface DonneesAlertesTransport {
+  aujourdhui: string;
+  seuils: SeuilsTransport;
+  camions: readonly (Pick<
+    LigneCamions,
+    | 'id'
+    | 'immatriculation'
+    | 'kilometrage'
+    | 'derniere_vidange_km'
+    | 'vidange_tous_les_km'
+    | 'pneus_prochain_le'
+    | 'pneus_prochain_km'
+    | 'entretien_prochain_le'
+    | 'entretien_prochain_km'
+  > &
+    Partial<Pick<LigneCamions, 'actif'>>)[];
+  /** The current papers only. */
+  papiers: readonly Pick<
+    LigneDocumentsCamion,
+    'id' | 'camion_id' | 'genre' | 'valable_jusquau' | 'renouvellement_en_cours_le'
+  >[];
+  chauffeurs?: readonly { id: string; nom: string; permis_valable_jusquau: string | null; actif?: number }[];
+  voyages: readonly (AvancementVoyage &
+    ColonnesDuVoyage<'id' | 'numero_bon' | 'date_bon'> & {
+      /** The number of the invoice carrying the note. */
+      facture?: string | null;
+    })[];
+}
+export interface AlerteDeLaListe {
+  /** Stays while nothing changes: the reminders set aside hang on it. */
+  cle: string;
+  nature: NatureAlerteTransport;
+  cible: string;
+  gravite: GraviteAlerteTransport;
+  titre: Phrase;
+  detail: Phrase;
+  camionId?: string;
+  chauffeurId?: string;
+  voyageId?: string;
+}
+export interface ContexteAlertes {
+  camions: readonly Pick<
+    LigneCamions,
+    'id' | 'immatriculation' | 'kilometrage' | 'kilometrage_releve_le' | 'derniere_vidange_km' | 'vidange_tous_les_km'
+  >[];
+  voyages: readonly { id: string; numero_bon: string; marketeur: { nom: string } | null }[];
+}
+
+export const papierFeminin = (genre: string): boolean => appeler('papierFeminin', genre);
+/** "Assurance du RC 4521 AE", "Visite technique du RC 4521 AE". */
+export const papierDuCamion = (genre: string, immatriculation: string): string =>
+  appeler('papierDuCamion', genre, immatriculation);
+export const papierExpireLe = (genre: string, dernierJour: string): string =>
+  appeler('papierExpireLe', genre, dernierJour);
+/** The day's alerts, faults first. */
+export const alertesTransport = (donnees: DonneesAlertesTransport): AlerteTransport[] =>
+  appeler('alertesTransport', donnees);
+/** What the trucks' menu entry counts. */
+export const papiersARegler = (alertes: readonly AlerteTransport[]): AlerteTransport[] =>
+  appeler('papiersARegler', alertes);
+export const alertesDeLaListe = (alertes: readonly AlerteTransport[], contexte: ContexteAlertes): AlerteDeLaListe[] =>
+  appeler('alertesDeLaListe', alertes, contexte);
+export const titreBonDeRetour = (numeroBon: string, marketeur: string | null): Phrase =>
+  appeler('titreBonDeRetour', numeroBon, marketeur);
+
+// The marketers served and the stations delivered.
+
+export type ModePaiementMarketeur = 'cheque' | 'carburant';
+export type GenreStation = 'station' | 'industriel';
+export let MODES_PAIEMENT_MARKETEUR: ModePaiementMarketeur[] = [];
+export let GENRES_STATION: GenreStation[] = [];
+quandCharge(() => {
+  MODES_PAIEMENT_MARKETEUR = appeler('MODES_PAIEMENT_MARKETEUR');
+  GENRES_STATION = appeler('GENRES_STATION');
+});
+
+export type BonDeMarketeur = AvancementVoyage &
+  ColonnesDuVoyage<
+    | 'id'
+    | 'numero_bon'
+    | 'date_bon'
+    | 'litres_bon'
+    | 'tarif_destination'
+    | 'station_id'
+    | 'marketeur_client_id'
+    | 'contre_plein_litres'
+  > &
+  Partial<ColonnesDuVoyage<'contre_plein_regle_sur_place'>> & { facture: { id: string; numero: string | null } | null };
+export interface FactureDeMarketeur {
+  id: string;
+  numero: string | null;
+  etat: EtatFactureTransport;
+  calcul: Pick<CalculFacture, 'aRecevoir' | 'retenue'>;
+  /** Cheques and fuel received. */
+  recu?: number;
+}
+export interface SyntheseMarketeur {
+  bons: number;
+  litres: number;
+  transport: number;
+  plage: string | null;
+  aRecevoir: number;
+  facturesARecevoir: string[];
+  bloque: number;
+  facturesBloquees: string[];
+  retenue: number;
+  facturesRetenue: string[];
+}
+export interface RemboursementProduit {
+  voyageId: string;
+  numeroBon: string;
+  stationId: string;
+  /** Null while the unloading has not said the shortage. */
+  litres: number | null;
+  francs: number | null;
+  facture: string | null;
+}
+
+/** "En carburant" or "Par chèque". */
+export const libelleModePaiement = (mode: LigneMarketeursClients['mode_paiement']): string =>
+  appeler('libelleModePaiement', mode);
+/** "Paie en carburant" or "Paie par chèque". */
+export const phraseModePaiement = (mode: LigneMarketeursClients['mode_paiement']): string =>
+  appeler('phraseModePaiement', mode);
+/** Not cancelled, highest note number first. */
+export const bonsDuMarketeur = <V extends ColonnesDuVoyage<'numero_bon' | 'marketeur_client_id' | 'annule_le'>>(
+  voyages: readonly V[],
+  marketeurId: string,
+): V[] => appeler('bonsDuMarketeur', voyages, marketeurId);
+/** "{premier} à {dernier}", the number alone, or null. */
+export const plageDesBons = (numeros: readonly string[]): string | null => appeler('plageDesBons', numeros);
+export const syntheseMarketeur = (
+  bons: readonly Pick<BonDeMarketeur, 'numero_bon' | 'litres_bon' | 'tarif_destination'>[],
+  factures: readonly FactureDeMarketeur[],
+): SyntheseMarketeur => appeler('syntheseMarketeur', bons, factures);
+export const bonsAFacturer = <B extends BonDeMarketeur>(bons: readonly B[]): { prets: B[]; enAttente: B[] } =>
+  appeler('bonsAFacturer', bons);
+export const remboursementsProduit = (
+  bons: readonly BonDeMarketeur[],
+  prixContrePlein: number,
+): RemboursementProduit[] => appeler('remboursementsProduit', bons, prixContrePlein);
+/** The owner or manager line of a station: its title, and its detail sentence. */
+export const proprietaireDeStation = (
+  station: Pick<LigneStationsLivrees, 'proprietaire' | 'gerant' | 'gerante' | 'telephone' | 'genre'>,
+): { titre: string; detail: Phrase } => appeler('proprietaireDeStation', station);
+
+// The driver's pay.
+
+export interface ReglementDuVoyage {
+  reglement_id: string;
+  date_reglement: string;
+  du: number;
+  frais_reels: number;
+  retenu: number;
+  retenu_litres: number;
+}
+/** A trip as the pay reads it. */
+export type VoyageDuChauffeur = AvancementVoyage &
+  ColonnesDuVoyage<
+    | 'id'
+    | 'numero_bon'
+    | 'date_bon'
+    | 'destination_id'
+    | 'contre_plein_litres'
+    | 'forfait_litres'
+    | 'forfait_prix_litre'
+    | 'forfait_frais_route'
+    | 'prime'
+    | 'frais_mission'
+    | 'frais_au'
+    | 'avance'
+    | 'frais_reels'
+  > &
+  Partial<ColonnesDuVoyage<'contre_plein_regle_sur_place'>> & {
+    /** The marketer's shortage price per litre, centimes. */
+    prix_contre_plein: number;
+    forfait_compte?: boolean;
+    reglements?: ReglementDuVoyage[];
+  };
+export interface ResteARegler {
+  du: number;
+  fraisReels: number;
+  retenu: number;
+  retenuLitres: number;
+}
+export type ReglementDuChauffeur = Pick<
+  LigneReglementsChauffeur,
+  'id' | 'date_reglement' | 'salaire_mois' | 'salaire_montant' | 'verse' | 'solde_reporte'
+> &
+  Partial<Pick<LigneReglementsChauffeur, 'cree_le'>>;
+export type PaieDuChauffeur = Pick<LigneChauffeurs, 'mode_paie' | 'salaire_mensuel'>;
+export type EtatDecompte = 'prevu' | 'a_regler' | 'regle';
+export interface LigneDecompte<V extends VoyageDuChauffeur = VoyageDuChauffeur> {
+  voyage: V;
+  mois: string;
+  remis: number;
+  du: number;
+  fraisReels: number | null;
+  retenu: number | null;
+  reste: ResteARegler;
+  net: number;
+  etat: EtatDecompte;
+  reglee_le: string | null;
+  compte: boolean;
+  aSonRetour: boolean;
+}
+export interface SalaireDuMois {
+  mois: string;
+  montant: number;
+  le: string;
+  echu: boolean;
+}
+export interface DecompteChauffeur<V extends VoyageDuChauffeur = VoyageDuChauffeur> {
+  lignes: LigneDecompte<V>[];
+  aRegler: LigneDecompte<V>[];
+  aSonRetour: LigneDecompte<V>[];
+  salaire: SalaireDuMois | null;
+  /** Positive owed to him, negative owed by him. */
+  report: number;
+  aVerser: number;
+  aQuelqueChose: boolean;
+  dernierReglementLe: string | null;
+  reglements: ReglementDuChauffeur[];
+}
+export interface ReglementAPoser {
+  lignes: { voyage_id: string; du: number; frais_reels: number; retenu: number; retenu_litres: number }[];
+  salaire: { mois: string; montant: number } | null;
+  total: number;
+  verse: number;
+  solde_reporte: number;
+}
+
+export const duDuVoyage = (voyages: readonly VoyageDuChauffeur[]): number[] => appeler('duDuVoyage', voyages);
+export const ecartDesFraisReels = (voyages: readonly VoyageDuChauffeur[]): (number | null)[] =>
+  appeler('ecartDesFraisReels', voyages);
+export const litresRetenus = (voyages: readonly VoyageDuChauffeur[]): (number | null)[] =>
+  appeler('litresRetenus', voyages);
+export const remisPourLaRoute = (voyages: readonly VoyageDuChauffeur[]): number[] =>
+  appeler('remisPourLaRoute', voyages);
+/** Against `lignes`, by default the trip's own `reglements`. */
+export const resteARegler = (
+  voyage: VoyageDuChauffeur,
+  lignes?: readonly Pick<ReglementDuVoyage, 'du' | 'frais_reels' | 'retenu_litres'>[],
+): ResteARegler => appeler('resteARegler', voyage, lignes ?? null);
+export const netDuReste = (reste: ResteARegler): number => appeler('netDuReste', reste);
+export const lignesDeDecompte = <V extends VoyageDuChauffeur>(voyages: readonly V[]): LigneDecompte<V>[] =>
+  appeler('lignesDeDecompte', voyages);
+export const moisSuivant = (mois: string): string => appeler('moisSuivant', mois);
+export const salaireARegler = (
+  paie: PaieDuChauffeur,
+  reglements: readonly Pick<ReglementDuChauffeur, 'salaire_mois'>[],
+  aujourdhui: string,
+): SalaireDuMois | null => appeler('salaireARegler', paie, reglements, aujourdhui);
+export const reglementsDansLOrdre = <R extends ReglementDuChauffeur>(reglements: readonly R[]): R[] =>
+  appeler('reglementsDansLOrdre', reglements);
+export const decompteChauffeur = <V extends VoyageDuChauffeur>(
+  voyages: readonly V[],
+  paie: PaieDuChauffeur,
+  aujourdhui: string,
+  reglements: readonly ReglementDuChauffeur[],
+): DecompteChauffeur<V> => appeler('decompteChauffeur', voyages, paie, aujourdhui, reglements);
+/** What settling writes, or null when nothing is to settle. */
+export const reglementDuDecompte = (
+  decompte: DecompteChauffeur,
+  choix: { voyages: readonly string[]; salaire: boolean; verse: number },
+): ReglementAPoser | null => appeler('reglementDuDecompte', decompte, choix);
+/** The total when positive, else 0. */
+export const versePropose = (total: number): number => appeler('versePropose', total);
+export const reglesDuMois = (
+  lignes: readonly LigneDecompte[],
+  reglements: readonly ReglementDuChauffeur[],
+  mois: string,
+): { jours: string[]; verse: number; avecSalaire: boolean } | null => appeler('reglesDuMois', lignes, reglements, mois);
+export const lignesParMois = <V extends VoyageDuChauffeur>(
+  lignes: readonly LigneDecompte<V>[],
+): { mois: string; lignes: LigneDecompte<V>[] }[] => appeler('lignesParMois', lignes);
+
+// What the fuel stations are owed for vouchers.
+
+export interface BonsDeLaStation {
+  litres: number;
+  utilises: number;
+  paye: number;
+  aPayer: number;
+  /** The trips whose vouchers it took. */
+  voyages: string[];
+}
+export const bonsDesStations = (
+  voyages: readonly (AvancementVoyage &
+    ColonnesDuVoyage<'id' | 'carburant_en' | 'forfait_prix_litre'> & { forfait_compte?: boolean })[],
+  etapes: readonly { voyage_id: string; station_carburant_id: string | null; litres: number }[],
+  paiements: readonly Pick<LignePaiementsStationsCarburant, 'station_carburant_id' | 'montant' | 'annule_le'>[],
+): Record<string, BonsDeLaStation> => appeler('bonsDesStations', voyages, etapes, paiements);
