@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "marketeur/stations.h"
 #include "referentiels/destinations.h"
 #include "socle/formats.h"
 #include "socle/ordre_francais.h"
@@ -84,12 +85,6 @@ ProprietaireDeStation proprietaireDeStation(const Json& station) {
   return p;
 }
 
-bool gerantePossible(const Json& valeur) {
-  if (valeur.is_null() || valeur.is_boolean()) return true;
-  const auto n = socle::entierSur(valeur);
-  return n && (*n == 0 || *n == 1);
-}
-
 socle::ReponseRegle regleStationLivree(const socle::ArgumentsRegle& a) {
   const std::string nom = texteRogne(a.apres, "nom");
   if (nom.empty()) return refus("nom_absent", NOM_ABSENT, "nom");
@@ -107,7 +102,7 @@ socle::ReponseRegle regleStationLivree(const socle::ArgumentsRegle& a) {
   if (renseigne(a.apres, "telephone") && !socle::telephoneDepuisTexte(texteRogne(a.apres, "telephone"))) {
     return refus("telephone_invalide", socle::TELEPHONE_ILLISIBLE, "telephone");
   }
-  if (!gerantePossible(socle::valeurDe(a.apres, "gerante"))) {
+  if (!marketeur::gerantePossible(socle::valeurDe(a.apres, "gerante"))) {
     return refus("gerante_invalide", GERANTE_INVALIDE, "gerante");
   }
   if (renseigne(a.apres, "destination_id") &&

@@ -15,9 +15,6 @@ namespace ambrelune::transport {
 
 inline constexpr std::array<std::string_view, 2> GENRES_STATION = {"station", "industriel"};
 
-// The manager's flag: absent, null, true, false, 0 or 1.
-bool gerantePossible(const Json& valeur);
-
 struct ProprietaireDeStation {
   std::string titre;
   socle::Phrase detail;
