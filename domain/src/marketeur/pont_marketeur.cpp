@@ -731,6 +731,7 @@ Groupe groupeMarketeur() {
          const Json& ligne = argument(a, 0);
          return lotEnJson(lotExpliquerEcart(texteDe(ligne, "id"), renseigne(ligne, "expliquee_le"), texte(a, 1),
                                             contexteDe(a, 2)));
+       }},
       // Client invoices and the client account.
       {"LIBELLE_ETAT_FACTURE_CLIENT", [](const Json&) -> Json { return libellesEtatFactureClient(); }},
       {"formaterNumeroFacture",

@@ -19,6 +19,8 @@ export function Phrase({ de }: { de: PhraseDuDomaine }) {
           morceau
         ) : 'nombre' in morceau ? (
           <N key={rang}>{morceau.nombre}</N>
+        ) : 'gras' in morceau ? (
+          <strong key={rang}>{morceau.gras}</strong>
         ) : (
           <Mono key={rang}>{morceau.numero}</Mono>
         ),

@@ -33,6 +33,7 @@ import {
   lotExpliquerEcart,
   vueDesSommiers,
 } from './marketeur';
+import {
   compteDuClient,
   etatDeLaFactureEnMots,
   numeroDuBonACreer,
@@ -216,6 +217,9 @@ describe('the sommier list of the marketer facade', () => {
     expect(lotExpliquerEcart({ id: 'l', expliquee_le: '2026-11-08T17:00:00Z' }, 'Bon 037', contexte)[0]?.donnees).toEqual(
       { explication: 'Bon 037' },
     );
+  });
+});
+
 describe('the client account, stations and the client list', () => {
   const factures: FacturesDuClient = {
     factures: [

@@ -898,7 +898,7 @@ export interface CompteDuClient {
   enCredit: number;
 }
 
-export type BonAFacturer = Pick<LigneBonsLivraison, 'id' | 'imprime_le' | 'annule_le'>;
+export type BonDuClientAFacturer = Pick<LigneBonsLivraison, 'id' | 'imprime_le' | 'annule_le'>;
 export type BonRetenu = Pick<
   LigneBonsLivraison,
   'id' | 'client_id' | 'numero' | 'prix_vente' | 'contre_plein_litres' | 'contre_plein_regle_sur_place' | 'annule_le'
@@ -927,7 +927,7 @@ export const facturesDesBons = (
   lignes: readonly Pick<LigneLignesFactureClient, 'facture_id' | 'bon_livraison_id'>[],
   factures: readonly Pick<LigneFacturesClients, 'id' | 'annule_le'>[],
 ): Record<string, string> => appeler('facturesDesBons', lignes, factures);
-export const bonsDuClientAFacturer = <B extends BonAFacturer>(
+export const bonsDuClientAFacturer = <B extends BonDuClientAFacturer>(
   bons: readonly B[],
   factureDuBon: Record<string, string>,
 ): B[] => appeler('bonsDuClientAFacturer', bons, factureDuBon);
