@@ -1,38 +1,13 @@
 #include "minisign_essai.h"
 
 #include <sodium.h>
-#include <stdlib.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
-namespace ambrelune::hote::essai {
+namespace ambrelune::essai {
 
 namespace fs = std::filesystem;
-
-DossierTemporaire::DossierTemporaire() {
-  std::string modele = (fs::temp_directory_path() / "ambrelune-maj-XXXXXX").string();
-  if (!mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
-  chemin = modele;
-}
-
-DossierTemporaire::~DossierTemporaire() {
-  std::error_code ignore;
-  fs::permissions(chemin, fs::perms::owner_all, fs::perm_options::add, ignore);
-  fs::remove_all(chemin, ignore);
-}
-
-std::string lireLeFichier(const fs::path& chemin) {
-  std::ifstream entree(chemin, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(entree), {});
-}
-
-void ecrireLeFichier(const fs::path& chemin, const std::vector<std::uint8_t>& octets) {
-  std::ofstream(chemin, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()),
-                                                static_cast<std::streamsize>(octets.size()));
-}
 
 namespace {
 
@@ -63,4 +38,4 @@ std::string PaireDeCles::signer(const std::vector<std::uint8_t>& octets, const s
   return lireLeFichier(fichier.string() + ".minisig");
 }
 
-}  // namespace ambrelune::hote::essai
+}  // namespace ambrelune::essai

@@ -3,20 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-namespace ambrelune::hote::essai {
+#include "dossier_temporaire.h"
 
-struct DossierTemporaire {
-  DossierTemporaire();
-  ~DossierTemporaire();
-  std::filesystem::path chemin;
-};
-
-std::string lireLeFichier(const std::filesystem::path& chemin);
-void ecrireLeFichier(const std::filesystem::path& chemin, const std::vector<std::uint8_t>& octets);
+namespace ambrelune::essai {
 
 class PaireDeCles {
  public:
@@ -32,4 +24,4 @@ class PaireDeCles {
   std::string clePublique_;
 };
 
-}  // namespace ambrelune::hote::essai
+}  // namespace ambrelune::essai
