@@ -16,6 +16,8 @@ namespace {
 using socle::Ligne;
 using socle::TableSynchronisee;
 
+// The insertion and the update of a row are prepared once per table and set of columns, then kept by
+// the connection.
 void inserer(Connexion& connexion, const TableSynchronisee& table, const std::string& id, const Json& donnees) {
   std::string colonnes = "\"id\"";
   std::string marques = "?";
@@ -23,8 +25,8 @@ void inserer(Connexion& connexion, const TableSynchronisee& table, const std::st
     colonnes += ", " + sqlite::colonneSql(table, nom);
     marques += ", ?";
   }
-  Instruction insertion(connexion,
-                        "INSERT INTO " + sqlite::nomSql(table.nom) + " (" + colonnes + ") VALUES (" + marques + ")");
+  Instruction& insertion =
+      connexion.enCache("INSERT INTO " + sqlite::nomSql(table.nom) + " (" + colonnes + ") VALUES (" + marques + ")");
   insertion.lier(1, id);
   int position = 2;
   for (const auto& [nom, valeur] : donnees.items()) insertion.lier(position++, valeur);
@@ -36,7 +38,8 @@ void mettreAJour(Connexion& connexion, const TableSynchronisee& table, const std
   for (const auto& [nom, valeur] : donnees.items()) {
     affectations += (affectations.empty() ? "" : ", ") + sqlite::colonneSql(table, nom) + " = ?";
   }
-  Instruction miseAJour(connexion, "UPDATE " + sqlite::nomSql(table.nom) + " SET " + affectations + " WHERE \"id\" = ?");
+  Instruction& miseAJour =
+      connexion.enCache("UPDATE " + sqlite::nomSql(table.nom) + " SET " + affectations + " WHERE \"id\" = ?");
   int position = 1;
   for (const auto& [nom, valeur] : donnees.items()) miseAJour.lier(position++, valeur);
   miseAJour.lier(position, id).executer();
