@@ -43,8 +43,8 @@ void ajouterLesColonnesNouvelles(Connexion& connexion) {
     const auto presentes = colonnesPresentes(connexion, table.nom);
     for (const socle::Colonne& colonne : table.colonnes) {
       if (presentes.contains(colonne.nom)) continue;
-      connexion.executer("ALTER TABLE " + sqlite::nomSql(table.nom) + " ADD COLUMN " + sqlite::nomSql(colonne.nom) + " " +
-                         std::string(socle::nomDe(colonne.type)));
+      connexion.executer("ALTER TABLE " + sqlite::nomSql(table.nom) + " ADD COLUMN " + sqlite::nomSql(colonne.nom) +
+                         " " + std::string(socle::nomDe(colonne.type)));
     }
   }
 }

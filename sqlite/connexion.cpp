@@ -13,7 +13,9 @@ Connexion::Connexion(const std::string& chemin, const Options& options) : base_(
     throw ErreurSqlite("Ouverture de « " + chemin + " » : " + (base ? sqlite3_errmsg(base) : "mémoire épuisée"));
   }
   sqlite3_extended_result_codes(base, 1);
-  if (options.attenteSiOccupee.count() > 0) sqlite3_busy_timeout(base, static_cast<int>(options.attenteSiOccupee.count()));
+  if (options.attenteSiOccupee.count() > 0) {
+    sqlite3_busy_timeout(base, static_cast<int>(options.attenteSiOccupee.count()));
+  }
 }
 
 void Connexion::executer(std::string_view sql) {

@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
       const Octets octets = lire(fichier);
       const Octets compresse = cache.compresser(octets);
       const auto debut = std::span(octets).first(std::min<std::size_t>(octets.size(), 64));
-      table << "    {" << litteral(chemin) << ", " << litteral(std::string(ambrelune::socle::typeDeContenu(chemin, debut)))
+      const std::string type(ambrelune::socle::typeDeContenu(chemin, debut));
+      table << "    {" << litteral(chemin) << ", " << litteral(type)
             << ", {ambrelune_ressources_octets + " << blob.size() << ", " << compresse.size() << "}, "
             << octets.size() << "},\n";
       blob.append(compresse.begin(), compresse.end());

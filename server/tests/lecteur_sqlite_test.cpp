@@ -20,11 +20,17 @@ constexpr const char* INSTANT = "2026-11-09T10:00:00.000Z";
 
 // Stored in this order: rows found by a column come back in it, whatever their ids.
 const std::pair<const char*, Json> LIGNES[] = {
-    {"stations_client", {{"id", "s3"}, {"abonne_id", "a1"}, {"client_id", "c1"}, {"nom", "Ratoma"}, {"remise_essence", 0}}},
+    {"stations_client",
+     {{"id", "s3"}, {"abonne_id", "a1"}, {"client_id", "c1"}, {"nom", "Ratoma"}, {"remise_essence", 0}}},
     {"stations_client",
      {{"id", "s1"}, {"abonne_id", "a1"}, {"client_id", "c1"}, {"nom", "Madina"}, {"remise_essence", 1500}}},
     {"stations_client",
-     {{"id", "s2"}, {"abonne_id", "a1"}, {"client_id", "c2"}, {"nom", "Kipé"}, {"adresse", "[1,2]"}, {"remise_essence", 0}}},
+     {{"id", "s2"},
+      {"abonne_id", "a1"},
+      {"client_id", "c2"},
+      {"nom", "Kipé"},
+      {"adresse", "[1,2]"},
+      {"remise_essence", 0}}},
     {"produits", {{"id", "gasoil"}, {"nom", "Gasoil"}, {"litres_par_tonne", 1190}, {"ordre", 2}}},
     {"produits", {{"id", "essence"}, {"nom", "Essence"}, {"litres_par_tonne", 1342}, {"ordre", 1}}},
 };
