@@ -42,7 +42,7 @@ ResultatEcriture Base::ecrire(const std::vector<socle::Ecriture>& ecritures, con
 }
 
 Json Base::lire(std::string_view sql, const Json& parametres) {
-  Instruction lecture(connexion_.brut(), sql);
+  Instruction lecture(connexion_, sql);
   if (!lecture.lectureSeule()) throw std::invalid_argument("une lecture ne modifie pas la base : " + std::string(sql));
   lecture.lierTout(parametres);
   Json lignes = Json::array();
@@ -54,7 +54,7 @@ std::set<std::string> Base::tablesLues(std::string_view sql) {
   std::set<std::string> tables;
   sqlite3_set_authorizer(connexion_.brut(), &noterLaTableLue, &tables);
   try {
-    Instruction preparee(connexion_.brut(), sql);
+    Instruction preparee(connexion_, sql);
     sqlite3_set_authorizer(connexion_.brut(), nullptr, nullptr);
   } catch (...) {
     sqlite3_set_authorizer(connexion_.brut(), nullptr, nullptr);

@@ -2,7 +2,7 @@
 // the only write path (`ecrire`), the upload queue and its uploads, the download stream, the reads of
 // the screens and what live queries need to know (the tables a query reads, the tables committed
 // transactions changed). Single-threaded: one owner calls it (the worker, or a test). Database failures
-// throw ErreurBase; a name outside the catalogue throws std::invalid_argument; business refusals are
+// throw ErreurSqlite; a name outside the catalogue throws std::invalid_argument; business refusals are
 // values.
 #pragma once
 
@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "localdb/connexion.h"
 #include "localdb/descente.h"
 #include "localdb/ecrire.h"
 #include "localdb/file_envois.h"
-#include "localdb/lecteur_sqlite.h"
-#include "localdb/sqlite.h"
+#include "sqlite/lecteur_sqlite.h"
 
 namespace ambrelune::localdb {
 
@@ -49,7 +49,7 @@ class Base {
   std::set<std::string> tablesLues(std::string_view sql);
   // The tables changed by the transactions committed since the last call (local writes, the queue,
   // downloads).
-  std::set<std::string> tablesChangees() { return connexion_.changements().prendre(); }
+  std::set<std::string> tablesChangees() { return connexion_.suivi().prendre(); }
 
   std::optional<LotEnAttente> prochainLot() { return localdb::prochainLot(connexion_); }
   std::vector<LotEnAttente> lotsEnAttente() { return localdb::lotsEnAttente(connexion_); }
@@ -74,7 +74,7 @@ class Base {
 
  private:
   Connexion connexion_;
-  LecteurSqlite lecteur_;
+  sqlite::LecteurSqlite lecteur_;
   Rejoueur rejouer_;
   Descente descente_{connexion_};
 };

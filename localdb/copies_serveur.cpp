@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "localdb/lignes_du_serveur.h"
-#include "localdb/noms.h"
+#include "sqlite/noms.h"
 
 namespace ambrelune::localdb {
 
@@ -35,7 +35,7 @@ bool mettreAJourCopie(Connexion& connexion, std::string_view table, std::string_
       .lier(2, std::string(table))
       .lier(3, std::string(id))
       .executer();
-  return sqlite3_changes(connexion.brut()) > 0;
+  return connexion.changements() > 0;
 }
 
 void rapprocher(Connexion& connexion, std::int64_t dernierLotDecide) {
@@ -54,7 +54,7 @@ void rapprocher(Connexion& connexion, std::int64_t dernierLotDecide) {
         {lecture.valeur(0).get<std::string>(), lecture.valeur(1).get<std::string>(),
          ligne.is_string() ? std::optional(LignePaquet::depuis(Json::parse(ligne.get<std::string>()))) : std::nullopt});
   }
-  for (const Copie& copie : decidees) poserLigne(connexion, tableNommee(copie.table), copie.id, copie.ligne);
+  for (const Copie& copie : decidees) poserLigne(connexion, sqlite::tableNommee(copie.table), copie.id, copie.ligne);
   connexion.enCache("DELETE FROM copies_serveur WHERE dernier_lot <= ?").lier(1, dernierLotDecide).executer();
 }
 

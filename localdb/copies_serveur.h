@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "localdb/connexion.h"
 #include "localdb/ligne_paquet.h"
-#include "localdb/sqlite.h"
 #include "socle/catalogue.h"
 
 namespace ambrelune::localdb {

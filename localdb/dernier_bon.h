@@ -3,7 +3,7 @@
 // former one still holds unsent numbered notes.
 #pragma once
 
-#include "localdb/sqlite.h"
+#include "localdb/connexion.h"
 
 namespace ambrelune::localdb {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "localdb/connexion.h"
 #include "localdb/protocole.h"
-#include "localdb/sqlite.h"
 
 namespace ambrelune::localdb {
 

@@ -5,9 +5,9 @@
 #include "localdb/copies_serveur.h"
 #include "localdb/etat_moteur.h"
 #include "localdb/file_envois.h"
-#include "localdb/noms.h"
 #include "localdb/plan_de_table.h"
 #include "socle/catalogue.h"
+#include "sqlite/noms.h"
 
 namespace ambrelune::localdb {
 
@@ -16,15 +16,17 @@ namespace {
 using socle::Ligne;
 using socle::TableSynchronisee;
 
+// The insertion and the update of a row are prepared once per table and set of columns, then kept by
+// the connection.
 void inserer(Connexion& connexion, const TableSynchronisee& table, const std::string& id, const Json& donnees) {
   std::string colonnes = "\"id\"";
   std::string marques = "?";
   for (const auto& [nom, valeur] : donnees.items()) {
-    colonnes += ", " + colonneSql(table, nom);
+    colonnes += ", " + sqlite::colonneSql(table, nom);
     marques += ", ?";
   }
-  Instruction insertion(connexion.brut(),
-                        "INSERT INTO " + nomSql(table.nom) + " (" + colonnes + ") VALUES (" + marques + ")");
+  Instruction& insertion =
+      connexion.enCache("INSERT INTO " + sqlite::nomSql(table.nom) + " (" + colonnes + ") VALUES (" + marques + ")");
   insertion.lier(1, id);
   int position = 2;
   for (const auto& [nom, valeur] : donnees.items()) insertion.lier(position++, valeur);
@@ -34,9 +36,10 @@ void inserer(Connexion& connexion, const TableSynchronisee& table, const std::st
 void mettreAJour(Connexion& connexion, const TableSynchronisee& table, const std::string& id, const Json& donnees) {
   std::string affectations;
   for (const auto& [nom, valeur] : donnees.items()) {
-    affectations += (affectations.empty() ? "" : ", ") + colonneSql(table, nom) + " = ?";
+    affectations += (affectations.empty() ? "" : ", ") + sqlite::colonneSql(table, nom) + " = ?";
   }
-  Instruction miseAJour(connexion.brut(), "UPDATE " + nomSql(table.nom) + " SET " + affectations + " WHERE \"id\" = ?");
+  Instruction& miseAJour =
+      connexion.enCache("UPDATE " + sqlite::nomSql(table.nom) + " SET " + affectations + " WHERE \"id\" = ?");
   int position = 1;
   for (const auto& [nom, valeur] : donnees.items()) miseAJour.lier(position++, valeur);
   miseAJour.lier(position, id).executer();
@@ -86,7 +89,7 @@ ResultatEcriture ecrire(Connexion& connexion, const socle::Lecteur& lecteur, con
     socle::Verdict verdict = rejouer(ecriture, lecteur, contexte);
     if (!verdict.accepte) return {verdict.refus.value_or(socle::Refus{}), {}, std::nullopt};
     resultat.alertes.insert(resultat.alertes.end(), verdict.alertes.begin(), verdict.alertes.end());
-    const TableSynchronisee& table = tableNommee(ecriture.table);
+    const TableSynchronisee& table = sqlite::tableNommee(ecriture.table);
     const std::optional<Ligne> avant = lecteur.ligne(table.nom, ecriture.id);
     if (auto changement = appliquer(connexion, lecteur, table, ecriture, avant, verdict.donnees)) {
       enfiler(connexion, lot, *changement);

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "localdb/sqlite.h"
+#include "localdb/connexion.h"
 #include "socle/ecriture.h"
 #include "socle/lecteur.h"
 
@@ -28,7 +28,7 @@ struct ResultatEcriture {
   std::optional<std::int64_t> lot;     // the queue transaction the lot made; none when it changed nothing
 };
 
-// Throws ErreurBase for a database failure and std::invalid_argument for a name outside the catalogue
+// Throws ErreurSqlite for a database failure and std::invalid_argument for a name outside the catalogue
 // in a verdict; either way nothing of the lot is stored.
 ResultatEcriture ecrire(Connexion& connexion, const socle::Lecteur& lecteur, const Rejoueur& rejouer,
                         const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "localdb/sqlite.h"
+#include "localdb/connexion.h"
 
 namespace ambrelune::localdb {
 

@@ -15,7 +15,7 @@ Changement changementLu(const std::string& texte) {
   const Json json = Json::parse(texte, nullptr, false);
   const auto texteDe = [&](const char* cle) -> std::string {
     const auto it = json.is_object() ? json.find(cle) : json.end();
-    if (it == json.end() || !it->is_string()) throw ErreurBase("File des envois illisible : " + texte);
+    if (it == json.end() || !it->is_string()) throw ErreurSqlite("File des envois illisible : " + texte);
     return it->get<std::string>();
   };
   Changement changement{texteDe("op"), texteDe("type"), texteDe("id"), nullptr};
@@ -76,7 +76,7 @@ std::vector<LotEnAttente> lotsEnAttente(Connexion& connexion) {
 bool terminerLot(Connexion& connexion, std::int64_t lot) {
   Transaction transaction(connexion);
   connexion.enCache("DELETE FROM file_envois WHERE lot = ?").lier(1, lot).executer();
-  const bool present = sqlite3_changes(connexion.brut()) > 0;
+  const bool present = connexion.changements() > 0;
   connexion.enCache("DELETE FROM saisies_locales WHERE lot = ?").lier(1, std::to_string(lot)).executer();
   transaction.valider();
   return present;

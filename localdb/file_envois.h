@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "localdb/sqlite.h"
+#include "localdb/connexion.h"
 #include "socle/ecriture.h"
 
 namespace ambrelune::localdb {

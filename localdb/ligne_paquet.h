@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "localdb/sqlite.h"
+#include "localdb/connexion.h"
 
 namespace ambrelune::localdb {
 

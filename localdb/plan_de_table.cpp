@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "localdb/noms.h"
+#include "sqlite/noms.h"
 
 namespace ambrelune::localdb {
 
@@ -15,14 +15,13 @@ PlanDeTable construire(const socle::TableSynchronisee& table) {
   std::string affectations;
   int rang = 1;
   for (const socle::Colonne& colonne : table.colonnes) {
-    const std::string nom = nomSql(colonne.nom);
+    const std::string nom = sqlite::nomSql(colonne.nom);
     colonnes += ", " + nom;
     marques += ", ?" + std::to_string(++rang);
     affectations += (affectations.empty() ? "" : ", ") + nom + " = excluded." + nom;
     plan.rangs.emplace(colonne.nom, rang);
   }
-  const std::string nomDeTable = nomSql(table.nom);
-  plan.selection = "SELECT " + colonnes + " FROM " + nomDeTable;
+  const std::string nomDeTable = sqlite::nomSql(table.nom);
   plan.remplacement = "INSERT INTO " + nomDeTable + " (" + colonnes + ") VALUES (" + marques + ")" +
                       (affectations.empty() ? " ON CONFLICT (\"id\") DO NOTHING"
                                             : " ON CONFLICT (\"id\") DO UPDATE SET " + affectations);

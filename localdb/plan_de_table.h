@@ -1,6 +1,6 @@
-// The SQL of each catalogue table, built once: the selection of its row in catalogue order, the
-// insertion-or-replacement of a whole row, the deletion, and the rank of each column among the
-// parameters of the insertion (`id` is 1, then the columns in catalogue order).
+// The SQL of each catalogue table the engine writes whole, built once: the insertion-or-replacement
+// of a whole row, the deletion, and the rank of each column among the parameters of the insertion (`id`
+// is 1, then the columns in catalogue order).
 #pragma once
 
 #include <string>
@@ -12,7 +12,6 @@
 namespace ambrelune::localdb {
 
 struct PlanDeTable {
-  std::string selection;     // SELECT "id", … FROM "table"
   std::string remplacement;  // INSERT … ON CONFLICT ("id") DO UPDATE SET every column
   std::string suppression;   // DELETE … WHERE "id" = ?
   std::unordered_map<std::string_view, int> rangs;

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "localdb/noms.h"
 #include "socle/catalogue.h"
 #include "socle/schema.h"
+#include "sqlite/noms.h"
 
 namespace ambrelune::localdb {
 
@@ -43,8 +43,8 @@ void ajouterLesColonnesNouvelles(Connexion& connexion) {
     const auto presentes = colonnesPresentes(connexion, table.nom);
     for (const socle::Colonne& colonne : table.colonnes) {
       if (presentes.contains(colonne.nom)) continue;
-      connexion.executer("ALTER TABLE " + nomSql(table.nom) + " ADD COLUMN " + nomSql(colonne.nom) + " " +
-                         std::string(socle::nomDe(colonne.type)));
+      connexion.executer("ALTER TABLE " + sqlite::nomSql(table.nom) + " ADD COLUMN " + sqlite::nomSql(colonne.nom) +
+                         " " + std::string(socle::nomDe(colonne.type)));
     }
   }
 }

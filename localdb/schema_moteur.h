@@ -9,11 +9,11 @@
 //   moteur (cle, valeur): the engine's own state (see etat_moteur.h).
 #pragma once
 
-#include "localdb/sqlite.h"
+#include "localdb/connexion.h"
 
 namespace ambrelune::localdb {
 
-// Runs in one transaction; throws ErreurBase when the file cannot be brought up to date.
+// Runs in one transaction; throws ErreurSqlite when the file cannot be brought up to date.
 void migrer(Connexion& connexion);
 
 }  // namespace ambrelune::localdb

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "types_de_contenu.h"
+#include "socle/types_de_contenu.h"
 
 namespace fs = std::filesystem;
 using Octets = std::vector<std::uint8_t>;
@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
       const Octets octets = lire(fichier);
       const Octets compresse = cache.compresser(octets);
       const auto debut = std::span(octets).first(std::min<std::size_t>(octets.size(), 64));
-      table << "    {" << litteral(chemin) << ", " << litteral(std::string(ambrelune::hote::typeDeContenu(chemin, debut)))
+      const std::string type(ambrelune::socle::typeDeContenu(chemin, debut));
+      table << "    {" << litteral(chemin) << ", " << litteral(type)
             << ", {ambrelune_ressources_octets + " << blob.size() << ", " << compresse.size() << "}, "
             << octets.size() << "},\n";
       blob.append(compresse.begin(), compresse.end());

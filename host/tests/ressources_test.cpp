@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "types_de_contenu.h"
+#include "socle/types_de_contenu.h"
 
 namespace ambrelune::hote {
 namespace {
@@ -41,7 +41,7 @@ TEST(RessourcesEmbarquees, LaTableTientChaqueFichierDeLaPageConstruiteEtRienDAut
     const Ressource& r = *table.at(chemin);
     const Octets octets = lire(fichier);
     EXPECT_EQ(decompresser(r), octets) << chemin;
-    EXPECT_EQ(r.type, typeDeContenu(chemin, octets)) << chemin;
+    EXPECT_EQ(r.type, socle::typeDeContenu(chemin, octets)) << chemin;
     EXPECT_LE(r.compresse.size(), octets.size() + 16) << chemin;
   }
 }
@@ -93,37 +93,6 @@ TEST(TableDesRessources, DesOctetsQuiNeSontPasLeFluxAnnonceNeSeDecompressentPas)
   EXPECT_FALSE(decompresser(Ressource{"/a", "", compresse, texte.size() + 1}));
   const Octets tronque(compresse.begin(), compresse.end() - 1);
   EXPECT_FALSE(decompresser(Ressource{"/a", "", tronque, texte.size()}));
-}
-
-TEST(TypeDeContenu, ParLExtensionSinonParLesPremiersOctets) {
-  struct Cas {
-    const char* chemin;
-    std::string debut;
-    const char* type;
-  };
-  const Cas cas[] = {
-      {"/index.html", "", "text/html; charset=utf-8"},
-      {"/assets/index-C1.js", "", "text/javascript; charset=utf-8"},
-      {"/assets/base.worker-X.mjs", "", "text/javascript; charset=utf-8"},
-      {"/assets/index-C1.css", "", "text/css; charset=utf-8"},
-      {"/assets/index-C1.js.map", "", "application/json"},
-      {"/manifest.webmanifest", "", "application/manifest+json"},
-      {"/assets/sqlite3-X.wasm", "", "application/wasm"},
-      {"/icone.svg", "", "image/svg+xml"},
-      {"/icone-192.png", "", "image/png"},
-      {"/files/inter-latin-wght-normal.woff2", "", "font/woff2"},
-      {"/ICONE.PNG", "", "image/png"},
-      {"/module", std::string("\0asm\1\0\0\0", 8), "application/wasm"},
-      {"/image", "\x89PNG\r\n", "image/png"},
-      {"/police", "wOF2", "font/woff2"},
-      {"/page", "\n  <!doctype html>", "text/html; charset=utf-8"},
-      {"/.gitkeep", "", "application/octet-stream"},
-      {"/donnees.inconnu", "xyz", "application/octet-stream"},
-  };
-  for (const auto& c : cas) {
-    const auto debut = std::span(reinterpret_cast<const std::uint8_t*>(c.debut.data()), c.debut.size());
-    EXPECT_EQ(typeDeContenu(c.chemin, debut), c.type) << c.chemin;
-  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(SuiviDesTables, LearnsTheTablesAQueryReadsFromSqlite) {
       {"SELECT 1", {}},
   };
   for (const Cas& c : cas) EXPECT_EQ(base.tablesLues(c.sql), c.tables) << c.sql;
-  EXPECT_THROW(base.tablesLues("SELECT * FROM inconnue"), ErreurBase);
+  EXPECT_THROW(base.tablesLues("SELECT * FROM inconnue"), ErreurSqlite);
 }
 
 TEST_F(SuiviDesTables, ReportsTheTablesOfEachCommittedTransactionOnce) {
@@ -61,7 +61,7 @@ TEST_F(SuiviDesTables, ReadsWithBoundParametersAndNeverWrites) {
   EXPECT_EQ(base.lire("SELECT id FROM clients WHERE nom = ?", {"Kaloum' OR '1'='1"}), Json::array());
 
   EXPECT_THROW(base.lire("DELETE FROM clients", nullptr), std::invalid_argument);
-  EXPECT_THROW(base.lire("SELECT 1; DELETE FROM clients", nullptr), ErreurBase);
+  EXPECT_THROW(base.lire("SELECT 1; DELETE FROM clients", nullptr), ErreurSqlite);
   EXPECT_THROW(base.lire("SELECT id FROM clients WHERE nom = ?", {{{"objet", 1}}}), std::invalid_argument);
   EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 2);
 }

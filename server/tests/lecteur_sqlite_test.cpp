@@ -1,40 +1,146 @@
-// The rules' reader on the server sees rows as the device does, inside the replay's transaction.
-#include "stockage/lecteur_sqlite.h"
+// The rules read through one reader on the device and on the server: given the same rows, a device's
+// database and a company file (its national tables in the attached national file) answer the same,
+// inside the transaction that wrote them as after it.
+#include "sqlite/lecteur_sqlite.h"
 
 #include <gtest/gtest.h>
 
-#include "socle/profils.h"
+#include <stdexcept>
+#include <utility>
+
+#include "localdb/base.h"
 #include "societe_de_test.h"
+#include "socle/lecteur_memoire.h"
 #include "stockage/lignes.h"
 
 namespace ambrelune::serveur {
 namespace {
 
-constexpr const char* CLIENT = "5f0c6a8e-2d4b-4c1e-9a7f-3b2e1d0c9f8a";
+constexpr const char* INSTANT = "2026-11-09T10:00:00.000Z";
 
-TEST(LecteurSqlite, RowsComeBackAsTheDeviceReadsThemWithoutTheServerColumns) {
+// Stored in this order: rows found by a column come back in it, whatever their ids.
+const std::pair<const char*, Json> LIGNES[] = {
+    {"stations_client",
+     {{"id", "s3"}, {"abonne_id", "a1"}, {"client_id", "c1"}, {"nom", "Ratoma"}, {"remise_essence", 0}}},
+    {"stations_client",
+     {{"id", "s1"}, {"abonne_id", "a1"}, {"client_id", "c1"}, {"nom", "Madina"}, {"remise_essence", 1500}}},
+    {"stations_client",
+     {{"id", "s2"},
+      {"abonne_id", "a1"},
+      {"client_id", "c2"},
+      {"nom", "Kipé"},
+      {"adresse", "[1,2]"},
+      {"remise_essence", 0}}},
+    {"produits", {{"id", "gasoil"}, {"nom", "Gasoil"}, {"litres_par_tonne", 1190}, {"ordre", 2}}},
+    {"produits", {{"id", "essence"}, {"nom", "Essence"}, {"litres_par_tonne", 1342}, {"ordre", 1}}},
+};
+
+// Every write accepted as it comes, as the rules would accept these rows.
+socle::Verdict toutAccepter(const socle::Ecriture& ecriture, const socle::Lecteur&, const socle::ContexteEcriture&) {
+  Json donnees = ecriture.donnees;
+  donnees.erase("id");
+  return {true, std::move(donnees), {}, true, std::nullopt};
+}
+
+class LecteurSqlite : public testing::Test {
+ protected:
+  LecteurSqlite() : appareil((s.dossier.chemin() / "appareil.db").string(), toutAccepter) {
+    std::vector<socle::Ecriture> ecritures;
+    Connexion nationale(s.annuaire.fichierNational(), Connexion::Mode::lectureEcriture);
+    s.annuaire.societe("keroval")->ecrire([&](Connexion& societe) {
+      for (const auto& [table, ligne] : LIGNES) {
+        ecritures.push_back({table, "PUT", ligne["id"], ligne});
+        const bool nationaleSeulement = socle::tableDuCatalogue(table)->portee == socle::Portee::nationale;
+        creerLigne(nationaleSeulement ? nationale : societe, table, ligne, INSTANT);
+      }
+    });
+    EXPECT_TRUE(appareil.ecrire(ecritures, {"a1", "u1", "p1", false, INSTANT}).lot);
+  }
+
+  // What `lire` answers on the device, having checked that the server answers the same.
+  template <class F>
+  auto surLesDeux(F&& lire) {
+    auto surLAppareil = lire(appareil.lecteur());
+    s.lire([&](Connexion& c) { EXPECT_EQ(lire(sqlite::LecteurSqlite(c)), surLAppareil) << "on the server"; });
+    return surLAppareil;
+  }
+
   SocieteDeTest s;
+  localdb::Base appareil;
+};
+
+TEST_F(LecteurSqlite, ReadsARowInTheShapeOfTheInMemoryReaderWithoutTheServerColumns) {
+  EXPECT_EQ(surLesDeux([](const socle::Lecteur& l) { return l.ligne("stations_client", "s1"); }),
+            socle::ligneDe("stations_client", LIGNES[1].second));
+  EXPECT_EQ(surLesDeux([](const socle::Lecteur& l) { return l.ligne("produits", "essence"); }),
+            socle::ligneDe("produits", LIGNES[4].second));
+  EXPECT_EQ(surLesDeux([](const socle::Lecteur& l) { return l.ligne("stations_client", "s9"); }), std::nullopt);
+}
+
+TEST_F(LecteurSqlite, FindsRowsByAColumnValueInTheOrderStored) {
+  struct Cas {
+    const char* nom;
+    const char* table;
+    const char* colonne;
+    Json valeur;
+    std::vector<std::string> ids;
+  };
+  const Cas cas[] = {
+      {"by a text", "stations_client", "client_id", "c1", {"s3", "s1"}},
+      {"by a number", "stations_client", "remise_essence", 0, {"s3", "s2"}},
+      {"by the id", "stations_client", "id", "s2", {"s2"}},
+      {"a list, as its JSON text", "stations_client", "adresse", Json::array({1, 2}), {"s2"}},
+      {"null matches nothing, not even a null column", "stations_client", "adresse", nullptr, {}},
+      {"a value no row has", "stations_client", "client_id", "c7", {}},
+      {"a national table", "produits", "ordre", 2, {"gasoil"}},
+  };
+  for (const Cas& c : cas) {
+    const auto lignes = surLesDeux([&](const socle::Lecteur& l) { return l.lignes(c.table, c.colonne, c.valeur); });
+    std::vector<std::string> ids;
+    for (const socle::Ligne& ligne : lignes) ids.push_back(ligne["id"]);
+    EXPECT_EQ(ids, c.ids) << c.nom;
+  }
+}
+
+TEST_F(LecteurSqlite, RefusesANameOutsideTheCatalogue) {
+  struct Cas {
+    const char* table;
+    const char* colonne;  // null: read by id
+    const char* nom;
+  };
+  const Cas cas[] = {
+      {"clients\" WHERE 1 --", nullptr, "clients\" WHERE 1 --"},
+      {"Clients", nullptr, "Clients"},
+      {"", nullptr, ""},
+      {"saisies_locales", nullptr, "saisies_locales"},
+      {"serveur_sessions", nullptr, "serveur_sessions"},
+      {"sqlite_schema", nullptr, "sqlite_schema"},
+      {"clients", "nom = nom OR 1", "nom = nom OR 1"},
+      {"clients", "remise_essence", "remise_essence"},
+      {"clients", "version", "version"},
+      {"clients", "Nom", "Nom"},
+  };
+  for (const Cas& c : cas) {
+    const std::string message = surLesDeux([&](const socle::Lecteur& l) -> std::string {
+      try {
+        if (c.colonne) {
+          l.lignes(c.table, c.colonne, nullptr);
+        } else {
+          l.ligne(c.table, "c1");
+        }
+      } catch (const std::invalid_argument& e) {
+        return e.what();
+      }
+      return "accepted";
+    });
+    EXPECT_EQ(message, "Nom invalide : " + std::string(c.nom));
+  }
+}
+
+TEST_F(LecteurSqlite, SeesTheRowsWrittenEarlierInTheSameTransaction) {
   s.annuaire.societe("keroval")->ecrire([&](Connexion& c) {
-    creerLigne(c, "clients", {{"id", CLIENT}, {"abonne_id", s.abonneId}, {"nom", "Station Kaloum"}, {"actif", 1}},
-               "2026-11-09T10:00:00.000Z");
-    const LecteurSqlite lecteur(c);  // sees the row written in this same transaction
-
-    const auto client = lecteur.ligne("clients", CLIENT);
-    ASSERT_TRUE(client);
-    std::vector<std::string> colonnes;
-    for (const auto& [nom, valeur] : client->items()) colonnes.push_back(nom);
-    EXPECT_EQ(colonnes, (std::vector<std::string>{"id", "abonne_id", "nom", "genre", "telephone", "proprietaire",
-                                                  "transporteur_id", "plafond_credit", "actif", "cree_le"}));
-    EXPECT_EQ((*client)["nom"], "Station Kaloum");
-    EXPECT_EQ(lecteur.ligne("clients", "absent"), std::nullopt);
-
-    EXPECT_EQ(lecteur.lignes("clients", "abonne_id", s.abonneId).size(), 1U);
-    EXPECT_EQ(lecteur.lignes("clients", "actif", 1).size(), 1U);
-    EXPECT_TRUE(lecteur.lignes("clients", "telephone", nullptr).empty());
-    EXPECT_EQ(lecteur.lignes("profils", "abonne_id", s.abonneId).size(), socle::profilsFournis({true, false}).size());
-
-    EXPECT_THROW(lecteur.ligne("serveur_sessions", "x"), std::invalid_argument);
-    EXPECT_THROW(lecteur.lignes("clients", "version", 1), std::invalid_argument);
+    creerLigne(c, "stations_client", {{"id", "s4"}, {"client_id", "c1"}}, INSTANT);
+    EXPECT_EQ(sqlite::LecteurSqlite(c).lignes("stations_client", "client_id", "c1").size(), 3U);
   });
 }
 

@@ -1,44 +1,18 @@
 #include "http/fichiers_web.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+
+#include "socle/types_de_contenu.h"
 
 namespace ambrelune::serveur {
 
 namespace {
-
-struct TypeDeFichier {
-  std::string_view extension;
-  std::string_view type;
-};
-
-constexpr TypeDeFichier TYPES[] = {
-    {".html", "text/html; charset=utf-8"},
-    {".js", "text/javascript; charset=utf-8"},
-    {".mjs", "text/javascript; charset=utf-8"},
-    {".css", "text/css; charset=utf-8"},
-    {".json", "application/json; charset=utf-8"},
-    {".map", "application/json; charset=utf-8"},
-    {".webmanifest", "application/manifest+json"},
-    {".wasm", "application/wasm"},
-    {".svg", "image/svg+xml"},
-    {".png", "image/png"},
-    {".ico", "image/x-icon"},
-    {".woff2", "font/woff2"},
-    {".woff", "font/woff"},
-    {".txt", "text/plain; charset=utf-8"},
-};
-
-std::string_view typeDe(const std::filesystem::path& fichier) {
-  const std::string extension = fichier.extension().string();
-  for (const auto& [ext, type] : TYPES) {
-    if (extension == ext) return type;
-  }
-  return "application/octet-stream";
-}
 
 // The file a path names under the root, or none when it names no regular file or tries to leave.
 std::optional<std::filesystem::path> fichierDuChemin(const std::filesystem::path& racine, std::string_view chemin) {
@@ -62,8 +36,9 @@ std::optional<std::filesystem::path> fichierDuChemin(const std::filesystem::path
 Reponse contenu(const std::filesystem::path& fichier) {
   std::ifstream flux(fichier, std::ios::binary);
   Reponse reponse;
-  reponse.typeDeContenu = typeDe(fichier);
   reponse.corps.assign(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
+  const auto* octets = reinterpret_cast<const std::uint8_t*>(reponse.corps.data());
+  reponse.typeDeContenu = socle::typeDeContenu(fichier.string(), std::span(octets, reponse.corps.size()));
   return reponse;
 }
 

@@ -7,8 +7,8 @@
 #include "socle/journal_gestes.h"
 #include "socle/regles.h"
 #include "socle/rejouer.h"
+#include "sqlite/lecteur_sqlite.h"
 #include "stockage/journal_gestes.h"
-#include "stockage/lecteur_sqlite.h"
 #include "stockage/lignes.h"
 
 namespace ambrelune::serveur {
@@ -73,7 +73,7 @@ bool deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::Context
   const std::string empreinte = empreinteDesEcritures(lot.ecritures);
   if (const auto connue = decisionConnue(connexion, appareilId, lot.id, empreinte)) return *connue;
 
-  const LecteurSqlite lecteur(connexion);
+  const sqlite::LecteurSqlite lecteur(connexion);
   connexion.executer("SAVEPOINT lot");
   for (const socle::Ecriture& ecriture : lot.ecritures) {
     const socle::Verdict verdict = socle::rejouer(ecriture, lecteur, contexte, socle::REGLES());

@@ -34,10 +34,10 @@ void creerLigne(Connexion& connexion, std::string_view table, const Json& ligne,
   std::string colonnes;
   std::string valeurs;
   for (const auto& [colonne, valeur] : ligne.items()) {
-    colonnes += identifiant(colonne) + ", ";
+    colonnes += nomSql(colonne) + ", ";
     valeurs += "?, ";
   }
-  const std::string sql = "INSERT INTO " + identifiant(table) + " (" + colonnes + "recu_le, modifie_le, version) VALUES (" +
+  const std::string sql = "INSERT INTO " + nomSql(table) + " (" + colonnes + "recu_le, modifie_le, version) VALUES (" +
                           valeurs + "?, ?, ?)";
   Instruction insertion(connexion, sql);
   int rang = 1;
@@ -50,8 +50,8 @@ bool modifierLigne(Connexion& connexion, std::string_view table, std::string_vie
                    std::string_view instant) {
   verifierLesNoms(table, colonnes);
   std::string affectations;
-  for (const auto& [colonne, valeur] : colonnes.items()) affectations += identifiant(colonne) + " = ?, ";
-  Instruction modification(connexion, "UPDATE " + identifiant(table) + " SET " + affectations +
+  for (const auto& [colonne, valeur] : colonnes.items()) affectations += nomSql(colonne) + " = ?, ";
+  Instruction modification(connexion, "UPDATE " + nomSql(table) + " SET " + affectations +
                                           "modifie_le = ?, version = ? WHERE id = ?");
   int rang = 1;
   for (const auto& [colonne, valeur] : colonnes.items()) modification.lier(rang++, valeur);
@@ -62,7 +62,7 @@ bool modifierLigne(Connexion& connexion, std::string_view table, std::string_vie
 
 bool supprimerLigne(Connexion& connexion, std::string_view table, std::string_view id) {
   verifierLesNoms(table, Json::object());
-  Instruction suppression(connexion, "DELETE FROM " + identifiant(table) + " WHERE id = ?");
+  Instruction suppression(connexion, "DELETE FROM " + nomSql(table) + " WHERE id = ?");
   suppression.lier(1, id).executer();
   if (connexion.changements() == 0) return false;
   Instruction(connexion,
@@ -76,7 +76,7 @@ bool supprimerLigne(Connexion& connexion, std::string_view table, std::string_vi
 }
 
 std::optional<Json> lireLigne(Connexion& connexion, std::string_view table, std::string_view id) {
-  Instruction lecture(connexion, "SELECT * FROM " + identifiant(table) + " WHERE id = ?");
+  Instruction lecture(connexion, "SELECT * FROM " + nomSql(table) + " WHERE id = ?");
   lecture.lier(1, id);
   if (!lecture.avancer()) return std::nullopt;
   return lecture.ligne();
@@ -84,7 +84,7 @@ std::optional<Json> lireLigne(Connexion& connexion, std::string_view table, std:
 
 std::vector<Json> lireLignes(Connexion& connexion, std::string_view table, std::string_view colonne,
                              const Json& valeur) {
-  Instruction lecture(connexion, "SELECT * FROM " + identifiant(table) + " WHERE " + identifiant(colonne) +
+  Instruction lecture(connexion, "SELECT * FROM " + nomSql(table) + " WHERE " + nomSql(colonne) +
                                      " = ? ORDER BY rowid");
   lecture.lier(1, valeur);
   std::vector<Json> lignes;

@@ -64,8 +64,8 @@ CREATE TABLE IF NOT EXISTS serveur_jetons_synchro (
 void indexerLesVersions(Connexion& connexion, socle::Portee portee) {
   for (const socle::TableSynchronisee& table : socle::CATALOGUE) {
     if (table.portee != portee) continue;
-    connexion.executer("CREATE INDEX IF NOT EXISTS " + identifiant(std::string(table.nom) + "_version") + " ON " +
-                       identifiant(table.nom) + " (version)");
+    connexion.executer("CREATE INDEX IF NOT EXISTS " + nomSql(std::string(table.nom) + "_version") + " ON " +
+                       nomSql(table.nom) + " (version)");
   }
 }
 

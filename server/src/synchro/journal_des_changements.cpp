@@ -49,12 +49,12 @@ struct PlusAncien {
 // The changes of one sequence: the company file's (`schema` "main") or the national one's.
 void envoyerUneSequence(Connexion& connexion, std::string_view schema, socle::Portee portee, std::int64_t depuis,
                         bool suppressions, Tampon& tampon) {
-  const std::string prefixe = identifiant(schema) + ".";
+  const std::string prefixe = nomSql(schema) + ".";
   std::vector<Curseur> curseurs;
   for (const socle::TableSynchronisee& table : socle::CATALOGUE) {
     if (table.portee != portee) continue;
     curseurs.push_back(
-        {std::make_unique<Instruction>(connexion, "SELECT version, * FROM " + prefixe + identifiant(table.nom) +
+        {std::make_unique<Instruction>(connexion, "SELECT version, * FROM " + prefixe + nomSql(table.nom) +
                                                       " WHERE version > ? ORDER BY version"),
          table.nom});
   }

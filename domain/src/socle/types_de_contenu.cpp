@@ -1,9 +1,9 @@
-#include "types_de_contenu.h"
+#include "socle/types_de_contenu.h"
 
 #include <array>
 #include <utility>
 
-namespace ambrelune::hote {
+namespace ambrelune::socle {
 namespace {
 
 constexpr std::string_view TEXTE_BRUT = "text/plain; charset=utf-8";
@@ -67,4 +67,4 @@ std::string_view typeDeContenu(std::string_view chemin, std::span<const std::uin
   return parLeContenu(debut);
 }
 
-}  // namespace ambrelune::hote
+}  // namespace ambrelune::socle

@@ -1,8 +1,8 @@
-#include "localdb/noms.h"
+#include "sqlite/noms.h"
 
 #include <stdexcept>
 
-namespace ambrelune::localdb {
+namespace ambrelune::sqlite {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string colonneSql(const socle::TableSynchronisee& table, std::string_view c
   return nomSql(colonne);
 }
 
-}  // namespace ambrelune::localdb
+}  // namespace ambrelune::sqlite

@@ -1,15 +1,25 @@
-#include "localdb/sqlite.h"
+#include "sqlite/instruction.h"
 
-#include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
-namespace ambrelune::localdb {
+#include "pont/appel.h"
+#include "sqlite/connexion.h"
+
+namespace ambrelune::sqlite {
 
 namespace {
 
 [[noreturn]] void echouer(sqlite3* base, std::string_view quoi) {
-  throw ErreurBase(std::string(quoi) + " : " + sqlite3_errmsg(base));
+  throw ErreurSqlite(std::string(quoi) + " : " + (base ? sqlite3_errmsg(base) : "mémoire épuisée"));
+}
+
+bool seulementDesBlancs(std::string_view reste) {
+  for (char c : reste) {
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\r' && c != ';') return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -36,17 +46,16 @@ ValeurSimple valeurSimple(const Json& valeur) {
   }
 }
 
-Instruction::Instruction(sqlite3* base, std::string_view sql, unsigned options) {
+Instruction::Instruction(Connexion& connexion, std::string_view sql, unsigned options) {
   const char* reste = nullptr;
-  if (sqlite3_prepare_v3(base, sql.data(), static_cast<int>(sql.size()), options, &instruction_, &reste) != SQLITE_OK) {
-    echouer(base, "Requête refusée par SQLite");
+  if (sqlite3_prepare_v3(connexion.brut(), sql.data(), static_cast<int>(sql.size()), options, &instruction_, &reste) !=
+      SQLITE_OK) {
+    echouer(connexion.brut(), "Requête refusée par SQLite");
   }
-  if (instruction_ == nullptr) throw ErreurBase("Requête vide");
-  for (const char* c = reste; c != sql.data() + sql.size(); ++c) {
-    if (*c != ' ' && *c != '\n' && *c != '\t' && *c != '\r' && *c != ';') {
-      sqlite3_finalize(instruction_);
-      throw ErreurBase("Une seule instruction SQL à la fois");
-    }
+  if (instruction_ == nullptr) throw ErreurSqlite("Requête vide");
+  if (!seulementDesBlancs(std::string_view(reste, static_cast<std::size_t>(sql.data() + sql.size() - reste)))) {
+    sqlite3_finalize(instruction_);
+    throw ErreurSqlite("Une seule instruction SQL à la fois");
   }
 }
 
@@ -54,9 +63,12 @@ Instruction::Instruction(Instruction&& autre) noexcept : instruction_(std::excha
 
 Instruction::~Instruction() { sqlite3_finalize(instruction_); }
 
-void Instruction::echec() const { echouer(sqlite3_db_handle(instruction_), "Erreur de la base locale"); }
+void Instruction::echec() const { echouer(sqlite3_db_handle(instruction_), "Erreur de SQLite"); }
 
-Instruction& Instruction::lier(int position, const Json& valeur) { return lierSimple(position, valeurSimple(valeur)); }
+Instruction& Instruction::lier(int position, const Json& valeur) {
+  if (valeur.is_structured()) return lierSimple(position, std::string_view(pont::enTexte(valeur)));
+  return lierSimple(position, valeurSimple(valeur));
+}
 
 Instruction& Instruction::lierSimple(int position, const ValeurSimple& valeur) {
   int resultat = SQLITE_OK;
@@ -77,7 +89,7 @@ Instruction& Instruction::lierTout(const Json& valeurs) {
   if (valeurs.is_null()) return *this;
   if (!valeurs.is_array()) throw std::invalid_argument("les paramètres d'une requête forment une liste");
   int position = 1;
-  for (const Json& valeur : valeurs) lier(position++, valeur);
+  for (const Json& valeur : valeurs) lierSimple(position++, valeurSimple(valeur));
   return *this;
 }
 
@@ -106,10 +118,8 @@ Json Instruction::valeur(int colonne) const {
       return sqlite3_column_int64(instruction_, colonne);
     case SQLITE_FLOAT:
       return sqlite3_column_double(instruction_, colonne);
-    case SQLITE_TEXT: {
-      const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(instruction_, colonne));
-      return std::string(texte, static_cast<std::size_t>(sqlite3_column_bytes(instruction_, colonne)));
-    }
+    case SQLITE_TEXT:
+      return *texte(colonne);
     case SQLITE_BLOB: {
       const auto* octets = static_cast<const unsigned char*>(sqlite3_column_blob(instruction_, colonne));
       Json liste = Json::array();
@@ -121,6 +131,15 @@ Json Instruction::valeur(int colonne) const {
   }
 }
 
+std::optional<std::string> Instruction::texte(int colonne) const {
+  const auto* octets = sqlite3_column_text(instruction_, colonne);
+  if (octets == nullptr) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(octets),
+                     static_cast<std::size_t>(sqlite3_column_bytes(instruction_, colonne)));
+}
+
+std::int64_t Instruction::entier(int colonne) const { return sqlite3_column_int64(instruction_, colonne); }
+
 Json Instruction::ligne() const {
   Json ligne = Json::object();
   for (int i = 0; i < nombreDeColonnes(); ++i) ligne[sqlite3_column_name(instruction_, i)] = valeur(i);
@@ -129,57 +148,4 @@ Json Instruction::ligne() const {
 
 bool Instruction::lectureSeule() const { return sqlite3_stmt_readonly(instruction_) != 0; }
 
-void SuiviDesChangements::valider() {
-  changees_.merge(enCours_);
-  enCours_.clear();
-}
-
-std::set<std::string> SuiviDesChangements::prendre() { return std::exchange(changees_, {}); }
-
-Connexion::Connexion(const std::string& chemin) : base_(nullptr, &sqlite3_close) {
-  sqlite3* base = nullptr;
-  const int resultat = sqlite3_open_v2(chemin.c_str(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  base_.reset(base);
-  if (resultat != SQLITE_OK) echouer(base, "Ouverture de « " + chemin + " »");
-  sqlite3_extended_result_codes(base, 1);
-  sqlite3_update_hook(
-      base,
-      [](void* suivi, int, const char* schema, const char* table, sqlite3_int64) {
-        if (std::string_view(schema) == "main") static_cast<SuiviDesChangements*>(suivi)->noter(table);
-      },
-      &changements_);
-}
-
-void Connexion::executer(std::string_view sql) {
-  if (sqlite3_exec(base_.get(), std::string(sql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    echouer(base_.get(), "Erreur de la base locale");
-  }
-}
-
-Instruction& Connexion::enCache(const std::string& sql) {
-  auto trouvee = cache_.find(sql);
-  if (trouvee == cache_.end()) {
-    trouvee = cache_.emplace(sql, Instruction(base_.get(), sql, SQLITE_PREPARE_PERSISTENT)).first;
-  }
-  trouvee->second.reinitialiser();
-  return trouvee->second;
-}
-
-Transaction::Transaction(Connexion& connexion) : connexion_(connexion) {
-  connexion_.executer("BEGIN IMMEDIATE");
-  connexion_.changements().annuler();
-}
-
-Transaction::~Transaction() {
-  if (!ouverte_) return;
-  sqlite3_exec(connexion_.brut(), "ROLLBACK", nullptr, nullptr, nullptr);
-  connexion_.changements().annuler();
-}
-
-void Transaction::valider() {
-  connexion_.executer("COMMIT");
-  ouverte_ = false;
-  connexion_.changements().valider();
-}
-
-}  // namespace ambrelune::localdb
+}  // namespace ambrelune::sqlite

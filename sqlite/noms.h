@@ -9,7 +9,7 @@
 
 #include "socle/catalogue.h"
 
-namespace ambrelune::localdb {
+namespace ambrelune::sqlite {
 
 // The catalogue table of that name.
 const socle::TableSynchronisee& tableNommee(std::string_view nom);
@@ -18,4 +18,4 @@ std::string nomSql(std::string_view nom);
 // A column of `table` (its `id` included), double-quoted.
 std::string colonneSql(const socle::TableSynchronisee& table, std::string_view colonne);
 
-}  // namespace ambrelune::localdb
+}  // namespace ambrelune::sqlite

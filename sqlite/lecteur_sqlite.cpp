@@ -1,11 +1,27 @@
-#include "localdb/lecteur_sqlite.h"
+#include "sqlite/lecteur_sqlite.h"
 
-#include "localdb/noms.h"
-#include "localdb/plan_de_table.h"
+#include <map>
+#include <string>
 
-namespace ambrelune::localdb {
+#include "sqlite/noms.h"
+
+namespace ambrelune::sqlite {
 
 namespace {
+
+// SELECT "id", the catalogue's columns FROM the table: built once per table.
+const std::string& selection(const socle::TableSynchronisee& table) {
+  static const auto selections = [] {
+    std::map<std::string_view, std::string> selections;
+    for (const socle::TableSynchronisee& t : socle::CATALOGUE) {
+      std::string sql = "SELECT \"id\"";
+      for (const socle::Colonne& colonne : t.colonnes) sql += ", " + nomSql(colonne.nom);
+      selections.emplace(t.nom, sql + " FROM " + nomSql(t.nom));
+    }
+    return selections;
+  }();
+  return selections.at(table.nom);
+}
 
 // The current row of a statement made from the table's selection, with the catalogue's names.
 socle::Ligne ligneLue(const socle::TableSynchronisee& table, const Instruction& instruction) {
@@ -20,8 +36,8 @@ socle::Ligne ligneLue(const socle::TableSynchronisee& table, const Instruction& 
 
 std::optional<socle::Ligne> LecteurSqlite::ligne(std::string_view nomDeTable, std::string_view id) const {
   const socle::TableSynchronisee& table = tableNommee(nomDeTable);
-  Instruction& lecture = connexion_.enCache(planDe(table).selection + " WHERE \"id\" = ?");
-  lecture.lier(1, std::string(id));
+  Instruction& lecture = connexion_.enCache(selection(table) + " WHERE \"id\" = ?");
+  lecture.lier(1, id);
   if (!lecture.avancer()) return std::nullopt;
   socle::Ligne trouvee = ligneLue(table, lecture);
   lecture.reinitialiser();
@@ -31,11 +47,13 @@ std::optional<socle::Ligne> LecteurSqlite::ligne(std::string_view nomDeTable, st
 std::vector<socle::Ligne> LecteurSqlite::lignes(std::string_view nomDeTable, std::string_view colonne,
                                                 const Json& valeur) const {
   const socle::TableSynchronisee& table = tableNommee(nomDeTable);
-  Instruction& lecture = connexion_.enCache(planDe(table).selection + " WHERE " + colonneSql(table, colonne) + " = ?");
-  lecture.lier(1, valeur);
+  const std::string sql = selection(table) + " WHERE " + colonneSql(table, colonne) + " = ? ORDER BY rowid";
   std::vector<socle::Ligne> trouvees;
+  if (valeur.is_null()) return trouvees;
+  Instruction& lecture = connexion_.enCache(sql);
+  lecture.lier(1, valeur);
   while (lecture.avancer()) trouvees.push_back(ligneLue(table, lecture));
   return trouvees;
 }
 
-}  // namespace ambrelune::localdb
+}  // namespace ambrelune::sqlite

@@ -1,0 +1,37 @@
+#include "localdb/connexion.h"
+
+#include <utility>
+
+namespace ambrelune::localdb {
+
+void SuiviDesChangements::valider() {
+  changees_.merge(enCours_);
+  enCours_.clear();
+}
+
+std::set<std::string> SuiviDesChangements::prendre() { return std::exchange(changees_, {}); }
+
+Connexion::Connexion(const std::string& chemin) : sqlite::Connexion(chemin) {
+  sqlite3_update_hook(
+      brut(),
+      [](void* suivi, int, const char* schema, const char* table, sqlite3_int64) {
+        if (std::string_view(schema) == "main") static_cast<SuiviDesChangements*>(suivi)->noter(table);
+      },
+      &suivi_);
+}
+
+Transaction::Transaction(Connexion& connexion) : connexion_(connexion), transaction_(connexion) {
+  connexion_.suivi().annuler();
+}
+
+Transaction::~Transaction() {
+  if (!validee_) connexion_.suivi().annuler();
+}
+
+void Transaction::valider() {
+  transaction_.valider();
+  validee_ = true;
+  connexion_.suivi().valider();
+}
+
+}  // namespace ambrelune::localdb
