@@ -73,7 +73,7 @@ describe('a keyboard form', () => {
     });
     await page.getByRole('heading', { name: 'Alerte : Vidange du KVR-3' }).waitFor();
     expect(await page.getByRole('status').textContent()).toBe("Rappel enregistré, jusqu'au 09/11/2026.");
-    expect(await rappels()).toEqual([{ signature: 'Alerte : Vidange du KVR-3', jusquau: '2026-11-09T00:00:00.000Z' }]);
+    expect(await rappels()).toEqual([{ signature: 'Alerte : Vidange du KVR-3', jusquau: '2026-11-09' }]);
     await capturer('atterrissage');
     await page.reload();
     await page.getByRole('heading', { name: 'Alerte : Vidange du KVR-3' }).waitFor();

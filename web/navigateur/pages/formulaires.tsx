@@ -50,7 +50,7 @@ function NouveauRappel() {
       const jour = dateDepuisTexte(jusquau);
       if (jour === null) return poserRefus({ champ: 'jusquau', message: DATE_ILLISIBLE });
       const id = crypto.randomUUID();
-      const donnees = { abonne_id: ABONNE, utilisateur_id: UTILISATEUR, signature: alerte.trim() ? `${genre} : ${alerte.trim()}` : null, jusquau: `${jour}T00:00:00.000Z`, cree_le: maintenant() };
+      const donnees = { abonne_id: ABONNE, utilisateur_id: UTILISATEUR, signature: alerte.trim() ? `${genre} : ${alerte.trim()}` : null, jusquau: jour, cree_le: maintenant() };
       const contexte = { abonneId: ABONNE, utilisateurId: UTILISATEUR, appareilId: null, emetteur: false, maintenant: maintenant() };
       try {
         await base.ecrire([{ table: 'rappels_alertes', operation: 'PUT', id, donnees }], contexte);
