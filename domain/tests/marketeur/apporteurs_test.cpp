@@ -37,6 +37,8 @@ socle::LecteurMemoire societe() {
   l.avec("paiements_apporteur", paiement);
   l.avec("paiements_apporteur",
          avec(paiement, {{"id", PAIEMENT_ANNULE}, {"annule_le", "2026-11-03T09:00:00Z"}, {"annule_motif", "Doublon"}}));
+  l.avec("clients", {{"id", uuid(430)}, {"abonne_id", SOCIETE}, {"nom", "Kaloum Services"}, {"actif", 1}});
+  l.avec("destinations", {{"id", "conakry"}, {"nom", "Conakry"}, {"tarif", 0}});
   l.avec("stations_client", station(STATION_KALOUM, "Kaloum"));
   l.avec("stations_client", station(STATION_MATOTO, "Matoto"));
   return l;

@@ -86,7 +86,8 @@ TEST(RegleCamionDuMarketeur, KeepsOneActiveRegistrationPerCarrierAndWholeQuantit
        {"transporteur_fige", "Ce camion est celui d'un transporteur : il ne le quitte pas.", "transporteur_id"}},
       {"moved after a delivery note", "PATCH", CAMION_DIALLO, {{"transporteur_id", BAH}},
        {"transporteur_fige", sertDeja.c_str(), "transporteur_id"}},
-      {"the haulier's own truck, any capacity", "PATCH", CAMION_DE_LA_FLOTTE, {{"capacite_litres", 0}}, {}},
+      {"the haulier's own truck, judged by the haulier's rule", "PATCH", CAMION_DE_LA_FLOTTE, {{"capacite_litres", 0}},
+       {"capacite_invalide", "La capacité de la citerne est plus grande que zéro.", "capacite_litres"}},
   };
   verifierLesCas(lecteur, "camions", cas);
 }
@@ -101,7 +102,8 @@ TEST(RegleChauffeurDuMarketeur, LetsTheHauliersDriversPassAndKeepsADriverWhoServ
   const socle::LecteurMemoire lecteur = transporteurs();
   const std::string sertDeja = remplacer(SERT_DEJA, "{quoi}", "Ce chauffeur");
   const CasDeRegle cas[] = {
-      {"a driver without carrier, even nameless", "PUT", uuid(291), nouveauChauffeur(nullptr, {{"nom", " "}}), {}},
+      {"a driver without carrier, judged by the haulier's rule", "PUT", uuid(291),
+       nouveauChauffeur(nullptr, {{"nom", " "}}), {"nom_absent", "Écrivez le prénom et le nom du chauffeur.", "nom"}},
       {"a driver of a carrier", "PUT", uuid(291), nouveauChauffeur(DIALLO, {{"telephone", "620 12 34 56"}}), {}},
       {"a nameless driver of a carrier", "PUT", uuid(291), nouveauChauffeur(DIALLO, {{"nom", ""}}),
        {"nom_manquant", "Donnez le prénom et le nom du chauffeur.", "nom"}},

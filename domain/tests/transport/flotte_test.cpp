@@ -60,6 +60,7 @@ LecteurMemoire parc() {
   LecteurMemoire lecteur;
   lecteur.avec("camions", camion())
       .avec("camions", camion({{"id", CAMION_DU_TRANSPORTEUR}, {"transporteur_id", uuid(12)}}))
+      .avec("transporteurs", donneesCompletes("transporteurs", {{"id", uuid(12)}}))
       .avec("chauffeurs", chauffeur())
       .avec("compartiments_camion",
             donneesCompletes(
@@ -359,7 +360,7 @@ TEST(RegleChauffeurEtCamion, JudgeTheCompanysOwnRowsOnly) {
            "camions",
            "PUT",
            NOUVEAU,
-           camion({{"id", NOUVEAU}, {"immatriculation", "rc 4521 ae"}, {"transporteur_id", uuid(12)}}),
+           camion({{"id", NOUVEAU}, {"immatriculation", "rc 7730 ab"}, {"transporteur_id", uuid(12)}}),
            {}},
           {"a registration of the fleet twice",
            "camions",
