@@ -311,35 +311,46 @@ TEST_F(Remontee, TheLastNoteADeviceNumberedIsKeptOnItsRow) {
 }
 
 TEST_F(Remontee, AnAcceptedGestureIsNotedUnderTheUploadersNameAndARefusedLotNotesNone) {
-  const std::string bon = "44444444-4444-4444-8444-444444444444";
-  const Json nouveauBon = ecriture("bons_livraison", "PUT", bon,
-                                   {{"abonne_id", s.abonneId}, {"date_bon", "2026-11-09"}, {"client_id", CLIENT},
-                                    {"client_nom", "Station Kaloum"}, {"destination_id", "kindia"},
-                                    {"destination_nom", "Kindia"}, {"produit_id", "gasoil"},
-                                    {"quantite_litres", 33000}, {"regime_id", "r"}, {"depot_id", "d"},
-                                    {"prix_vente", 1200000}, {"tarif_destination", 45000}, {"perequation", 12000},
-                                    {"reimpressions", 0}, {"contre_plein_regle_sur_place", 0}, {"imprime_le", nullptr},
-                                    {"cree_le", "2026-11-09T09:58:00.000Z"}});
-  const Json impression =
-      ecriture("bons_livraison", "PATCH", bon, {{"imprime_le", "2026-11-09T10:01:00.000Z"}, {"quantite_litres", 32000}});
+  const std::string destination = "d0000000-0000-4000-8000-000000000001";
+  {
+    Connexion nationale(s.annuaire.fichierNational(), Connexion::Mode::lectureEcriture);
+    creerLigne(nationale, "produits", {{"id", "gasoil"}, {"nom", "Gasoil"}, {"litres_par_tonne", 1190}, {"ordre", 2}},
+               "2026-11-09T09:00:00.000Z");
+    creerLigne(nationale, "destinations", {{"id", destination}, {"depot_id", "kaloum"}, {"nom", "Kindia"},
+                                           {"nom_grille", "KINDIA"}, {"tarif", 100}, {"millesime", 2026}, {"ordre", 1}},
+               "2026-11-09T09:00:00.000Z");
+  }
+  const std::string commande = "44444444-4444-4444-8444-444444444444";
+  const Json station = ecriture("stations_client", "PUT", AUTRE_CLIENT,
+                                {{"abonne_id", s.abonneId}, {"client_id", CLIENT}, {"nom", "Station Kaloum"},
+                                 {"destination_id", destination}, {"remise_essence", 0}, {"remise_gasoil", 0},
+                                 {"actif", 1}, {"cree_le", "2026-11-09T09:58:00.000Z"}});
+  const Json nouvelleCommande =
+      ecriture("bons_commande", "PUT", commande,
+               {{"abonne_id", s.abonneId}, {"recu_le_client", "2026-11-09"}, {"client_id", CLIENT},
+                {"station_id", AUTRE_CLIENT}, {"produit_id", "gasoil"}, {"quantite_litres", 33000},
+                {"destination_id", destination}, {"cree_le", "2026-11-09T09:58:00.000Z"}});
+  const Json annulation = ecriture("bons_commande", "PATCH", commande,
+                                   {{"annule_le", "2026-11-09T10:01:00.000Z"}, {"annule_motif", "Doublon"}});
   const auto journal = [&] {
-    return s.lire([&](Connexion& c) { return lireLignes(c, "journal_gestes", "ligne_id", bon); });
+    return s.lire([&](Connexion& c) { return lireLignes(c, "journal_gestes", "ligne_id", commande); });
   };
-  ASSERT_EQ(decisions(remonter({lot("1", {nouveauBon})})), std::vector<bool>{true});
-  EXPECT_TRUE(journal().empty()) << "a note created unprinted is no gesture";
+  ASSERT_EQ(decisions(remonter({lot("1", {nouveauClient(CLIENT, "Station Kaloum"), station, nouvelleCommande})})),
+            std::vector<bool>{true});
+  EXPECT_TRUE(journal().empty()) << "an order created is no gesture";
 
-  EXPECT_EQ(decisions(remonter({lot("2", {impression, ecriture("clients", "PATCH", CLIENT, {{"nom", "Absent"}})})})),
+  EXPECT_EQ(decisions(remonter({lot("2", {annulation, ecriture("clients", "PATCH", AUTRE_CLIENT, {{"nom", "Absent"}})})})),
             std::vector<bool>{false});
   EXPECT_TRUE(journal().empty());
 
   s.horloge.avancer(2min);
-  ASSERT_EQ(decisions(remonter({lot("3", {impression})})), std::vector<bool>{true});
+  ASSERT_EQ(decisions(remonter({lot("3", {annulation})})), std::vector<bool>{true});
   const std::vector<Json> notes = journal();
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0]["abonne_id"], s.abonneId);
   EXPECT_EQ(notes[0]["utilisateur_id"], utilisateurId());
-  EXPECT_EQ(notes[0]["table_cible"], "bons_livraison");
-  EXPECT_EQ(Json::parse(notes[0]["colonnes"].get<std::string>()), Json::array({"imprime_le"}));
+  EXPECT_EQ(notes[0]["table_cible"], "bons_commande");
+  EXPECT_EQ(Json::parse(notes[0]["colonnes"].get<std::string>()), Json::array({"annule_le"}));
   EXPECT_EQ(notes[0]["fait_le"], "2026-11-09T10:02:00.000Z");
 }
 
