@@ -10,11 +10,6 @@
 namespace ambrelune::hote {
 namespace {
 
-// An update server that never publishes anything.
-struct RienDePublie : ClientHttp {
-  OuEchec<ReponseHttp> obtenir(const std::string&, std::size_t) override { return ReponseHttp{204, {}}; }
-};
-
 // What one call answered, and what the fake printer saw.
 struct Issue {
   bool connue = false;
@@ -44,9 +39,6 @@ class Repartition : public ::testing::Test {
   }
 
   MiseAJourPrete prete;
-  RienDePublie rienDePublie;
-  ComposantDeMiseAJour miseAJour{"http://127.0.0.1:1/latest.json", "clé", "0.1.1", rienDePublie,
-                                 [](std::span<const std::uint8_t>) { return std::optional<std::string>(); }};
   std::vector<std::vector<std::uint8_t>> imprimes;
   std::vector<std::optional<std::string>> imprimantesDemandees;
   std::optional<std::string> erreurDImpression = "Aucune imprimante n'est installée sur ce poste.";
@@ -64,7 +56,6 @@ class Repartition : public ::testing::Test {
       },
       &prete,
       [this](std::function<void()> tache) { taches.push_back(std::move(tache)); },
-      &miseAJour,
   };
 };
 
@@ -155,18 +146,11 @@ TEST_F(Repartition, InstallerSansMiseAJourPreteRejetteAChaqueFois) {
   }
 }
 
-TEST_F(Repartition, SansEtatGereOuSansComposantLesCommandesDeMiseAJourSontRefusees) {
+TEST_F(Repartition, SansEtatGereLesCommandesDeMiseAJourSontRefusees) {
   services.prete = nullptr;
   for (const char* commande : {"preparer_la_mise_a_jour", "installer_la_mise_a_jour"}) {
     const Issue issue = appeler(commande, nullptr);
     EXPECT_EQ(issue.refus, etatAbsent("prete", commande)) << commande;
-    EXPECT_TRUE(taches.empty());
-  }
-  services.prete = &prete;
-  services.miseAJour = nullptr;
-  for (const char* commande : {"preparer_la_mise_a_jour", "installer_la_mise_a_jour"}) {
-    const Issue issue = appeler(commande, nullptr);
-    EXPECT_EQ(issue.refus, etatAbsent("app", commande)) << commande;
     EXPECT_TRUE(taches.empty());
   }
 }
