@@ -9,7 +9,7 @@ import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/journal.html';
-const BON = 'b1000000-0000-4000-8000-000000000001';
+const CHARGE = 'b1000000-0000-4000-8000-000000000001';
 const AUTRE_PERSONNE = 'c1000000-0000-4000-8000-000000000009';
 
 let navigateur: NavigateurOuvert;
@@ -24,7 +24,7 @@ beforeAll(async () => {
   session = await serveur.connecter('0f8fad5b-d9cb-469f-a165-70867728950e');
   await page.setViewportSize({ width: 1366, height: 768 });
   await page.waitForFunction(() => window.essaiJournal !== undefined);
-  await page.evaluate(([s, bon]) => window.essaiJournal.preparer('essai-journal.db', s as never, bon), [session, BON] as const);
+  await page.evaluate(([s, bon]) => window.essaiJournal.preparer('essai-journal.db', s as never, bon), [session, CHARGE] as const);
 });
 afterAll(async () => {
   await serveur?.fermer();
@@ -43,7 +43,7 @@ const ecrire = (ecritures: Ecriture[], c: ContexteEcriture) =>
 const lire = (sql: string, parametres: unknown[] = []) =>
   page.evaluate(([sql, p]) => window.essaiJournal.lire(sql, p), [sql, parametres] as const);
 const alertes = () => page.getByRole('list', { name: 'Alertes du jour' }).getByRole('listitem').allTextContents();
-const imprimePar = () => page.getByLabel('Imprimé par').textContent();
+const annuleePar = () => page.getByLabel('Annulée par').textContent();
 
 describe('the alert reminders', () => {
   it("hide the alert the person set aside, and not for another person's reminder", async () => {
@@ -75,42 +75,35 @@ describe('the alert reminders', () => {
 });
 
 describe('the gesture journal', () => {
-  it('names no one under a printing until the server has it, then its uploader; the reminder stays', async () => {
-    const bon: Ecriture = {
-      table: 'bons_livraison',
+  it('names no one under a cancellation until the server has it, then its uploader; the reminder stays', async () => {
+    const charge: Ecriture = {
+      table: 'charges',
       operation: 'PUT',
-      id: BON,
+      id: CHARGE,
       donnees: {
         abonne_id: session.abonne.id,
-        date_bon: '2026-11-09',
-        client_id: 'e1000000-0000-4000-8000-000000000001',
-        client_nom: 'Station Kaloum',
-        destination_id: 'kindia',
-        destination_nom: 'Kindia',
-        produit_id: 'gasoil',
-        quantite_litres: 33000,
-        regime_id: 'r',
-        depot_id: 'd',
-        prix_vente: 1200000,
-        tarif_destination: 45000,
-        perequation: 12000,
-        reimpressions: 0,
-        contre_plein_regle_sur_place: 0,
+        genre: 'loyer',
+        libelle: 'Loyer du dépôt',
+        montant: 1500000,
+        rattachement: 'mois',
+        mois: '2026-11',
+        date_charge: '2026-11-09',
+        chaque_mois: 0,
         cree_le: '2026-11-09T10:50:00.000Z',
       },
     };
-    const impression: Ecriture = {
-      table: 'bons_livraison',
+    const annulation: Ecriture = {
+      table: 'charges',
       operation: 'PATCH',
-      id: BON,
-      donnees: { imprime_le: '2026-11-09T10:52:00.000Z' },
+      id: CHARGE,
+      donnees: { annule_le: '2026-11-09T10:52:00.000Z', annule_motif: 'Doublon', annule_par: session.utilisateur.id },
     };
-    await ecrire([bon], contexte(session.utilisateur.id));
-    await ecrire([impression], contexte(session.utilisateur.id));
-    expect(await imprimePar()).toBe('—');
+    await ecrire([charge], contexte(session.utilisateur.id));
+    await ecrire([annulation], contexte(session.utilisateur.id));
+    expect(await annuleePar()).toBe('—');
 
     await page.evaluate((a) => window.essaiJournal.synchroniser(a), accesDeSynchro(serveur, session));
-    await expect.poll(imprimePar, { timeout: 15_000 }).toBe('A. Camara');
+    await expect.poll(annuleePar, { timeout: 15_000 }).toBe('A. Camara');
     await page.screenshot({ path: '../build/captures/journal-1366.png' });
     // The server accepted this person's reminder and refused the one written in another's name.
     await expect.poll(() => lire('SELECT utilisateur_id FROM rappels_alertes'), { timeout: 5_000 }).toEqual([

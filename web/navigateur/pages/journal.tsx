@@ -32,12 +32,12 @@ const ALERTES = [
 ];
 
 function Essai({ bon }: { bon: string }) {
-  const quiAFait = useQuiAFait('bons_livraison', bon);
+  const quiAFait = useQuiAFait('charges', bon);
   const { rappelees, pret, rappeler } = useRappels();
   return (
     <div style={{ padding: 24 }}>
       <p>
-        Imprimé par <output aria-label="Imprimé par">{quiAFait('imprime_le') ?? '—'}</output>
+        Annulée par <output aria-label="Annulée par">{quiAFait('annule_le') ?? '—'}</output>
       </p>
       {pret && (
         <ul aria-label="Alertes du jour">
