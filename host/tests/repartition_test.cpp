@@ -10,6 +10,11 @@
 namespace ambrelune::hote {
 namespace {
 
+// An update server that never publishes anything.
+struct RienDePublie : ClientHttp {
+  OuEchec<ReponseHttp> obtenir(const std::string&, std::size_t) override { return ReponseHttp{204, {}}; }
+};
+
 // What one call answered, and what the fake printer saw.
 struct Issue {
   bool connue = false;
@@ -39,6 +44,9 @@ class Repartition : public ::testing::Test {
   }
 
   MiseAJourPrete prete;
+  RienDePublie rienDePublie;
+  ComposantDeMiseAJour miseAJour{"http://127.0.0.1:1/latest.json", "clé", "0.1.1", rienDePublie,
+                                 [](std::span<const std::uint8_t>) { return std::optional<std::string>(); }};
   std::vector<std::vector<std::uint8_t>> imprimes;
   std::vector<std::optional<std::string>> imprimantesDemandees;
   std::optional<std::string> erreurDImpression = "Aucune imprimante n'est installée sur ce poste.";
@@ -56,6 +64,7 @@ class Repartition : public ::testing::Test {
       },
       &prete,
       [this](std::function<void()> tache) { taches.push_back(std::move(tache)); },
+      &miseAJour,
   };
 };
 
@@ -146,11 +155,18 @@ TEST_F(Repartition, InstallerSansMiseAJourPreteRejetteAChaqueFois) {
   }
 }
 
-TEST_F(Repartition, SansEtatGereLesCommandesDeMiseAJourSontRefusees) {
+TEST_F(Repartition, SansEtatGereOuSansComposantLesCommandesDeMiseAJourSontRefusees) {
   services.prete = nullptr;
   for (const char* commande : {"preparer_la_mise_a_jour", "installer_la_mise_a_jour"}) {
     const Issue issue = appeler(commande, nullptr);
     EXPECT_EQ(issue.refus, etatAbsent("prete", commande)) << commande;
+    EXPECT_TRUE(taches.empty());
+  }
+  services.prete = &prete;
+  services.miseAJour = nullptr;
+  for (const char* commande : {"preparer_la_mise_a_jour", "installer_la_mise_a_jour"}) {
+    const Issue issue = appeler(commande, nullptr);
+    EXPECT_EQ(issue.refus, etatAbsent("app", commande)) << commande;
     EXPECT_TRUE(taches.empty());
   }
 }

@@ -24,7 +24,8 @@ struct FenetreConfiguree {
 // Fixed at build time: the shipped program and the test build each carry their own.
 struct MiseAJourConfiguree {
   std::string_view adresse;      // the update server's address followed by "/latest.json"
-  std::string_view clePublique;  // base64 of the two-line minisign public-key text
+  std::string_view clePublique;  // base64 of the two-line minisign public-key text; empty: no update accepted
+  bool bouclageLocalPermis = false;  // the test build's: plain HTTP to 127.0.0.1 too
   std::string_view modeInstallation = "passive";
 };
 const MiseAJourConfiguree& miseAJourConfiguree();

@@ -9,13 +9,17 @@
 #include <string>
 #include <thread>
 
+#include "client_curl.h"
+#include "commandes_mise_a_jour.h"
 #include "configuration.h"
 #include "dossiers.h"
 #include "fenetre.h"
 #include "imprimante/imprimante.h"
+#include "installation.h"
 #include "mise_a_jour_prete.h"
 #include "origine.h"
 #include "pont.h"
+#include "redemarrage.h"
 #include "repartition.h"
 
 namespace ambrelune::hote {
@@ -63,7 +67,22 @@ Contexte construireSurSonFil(const TableDesRessources& ressources) {
   return std::move(*travail.contexte);
 }
 
-Services servicesDuPoste(MiseAJourPrete& prete) {
+// The update component with the built-in endpoint and key. Installing replaces this very executable,
+// then the host restarts on it.
+ComposantDeMiseAJour* composantDeMiseAJour(const Configuration& configuration) {
+  const MiseAJourConfiguree& miseAJour = configuration.miseAJour;
+  auto* client = new ClientCurl(miseAJour.bouclageLocalPermis);
+  return new ComposantDeMiseAJour(
+      std::string(miseAJour.adresse), std::string(miseAJour.clePublique), std::string(configuration.version), *client,
+      [](std::span<const std::uint8_t> octets) -> std::optional<std::string> {
+        const auto executable = cheminDeCetExecutable();
+        if (auto echec = remplacerLExecutable(executable, octets)) return echec;
+        redemarrerApresLaBoucle(executable);
+        return std::nullopt;
+      });
+}
+
+Services servicesDuPoste(MiseAJourPrete& prete, ComposantDeMiseAJour& miseAJour) {
   return Services{
       imprimantePrete,
       [](std::span<const std::uint8_t> octets, const std::optional<std::string>& imprimante) {
@@ -71,16 +90,17 @@ Services servicesDuPoste(MiseAJourPrete& prete) {
       },
       &prete,
       [](std::function<void()> tache) { std::thread(std::move(tache)).detach(); },
+      &miseAJour,
   };
 }
 
 }  // namespace
 
 void lancer_la_coque(const SurLaFenetre& surLaFenetre) {
-  // Both live until the process ends: the bridge and the update tasks reach them.
+  // These live until the process ends: the bridge and the update tasks reach them.
   auto* prete = new MiseAJourPrete();
-  const auto* services = new Services(servicesDuPoste(*prete));
   const Contexte contexte = construireSurSonFil(ressourcesEmbarquees());
+  const auto* services = new Services(servicesDuPoste(*prete, *composantDeMiseAJour(contexte.configuration)));
 
   if (!gtk_init_check(nullptr, nullptr)) arreter("aucun affichage graphique n'est accessible");
   WebKitWebContext* web = nullptr;
@@ -108,6 +128,7 @@ void lancer_la_coque(const SurLaFenetre& surLaFenetre) {
   // Closing the context and its data manager lets the web view's storage finish writing.
   g_object_unref(contenu);
   g_object_unref(web);
+  relancerSiDemande();
   std::exit(0);
 }
 

@@ -56,16 +56,29 @@ void imprimantePrete(const Services& services, std::string_view nom, const Json&
 
 // Runs as a task on the asynchronous runtime; the dispatcher returns at once.
 void preparerLaMiseAJour(const Services& services, std::string_view nom, const Json&, const Repondre& repondre) {
+  if (!services.miseAJour) return repondre.rejeter(etatAbsent("app", nom));
   if (!services.prete) return repondre.rejeter(etatAbsent("prete", nom));
-  services.lancerUneTache([prete = services.prete, repondre] {
-    const auto version = preparer_la_mise_a_jour(*prete);
-    repondre.resoudre(version ? Json(*version) : Json(nullptr));
+  services.lancerUneTache([composant = services.miseAJour, prete = services.prete, repondre] {
+    try {
+      const auto preparee = preparer_la_mise_a_jour(*composant, *prete);
+      if (const auto* echec = std::get_if<Echec>(&preparee)) return repondre.rejeter(echec->texte);
+      const auto& version = std::get<std::optional<std::string>>(preparee);
+      repondre.resoudre(version ? Json(*version) : Json(nullptr));
+    } catch (const std::exception& e) {
+      repondre.rejeter(e.what());
+    }
   });
 }
 
+// On success the host restarts on the new version and the call is never answered.
 void installerLaMiseAJour(const Services& services, std::string_view nom, const Json&, const Repondre& repondre) {
+  if (!services.miseAJour) return repondre.rejeter(etatAbsent("app", nom));
   if (!services.prete) return repondre.rejeter(etatAbsent("prete", nom));
-  repondre.rejeter(installer_la_mise_a_jour(*services.prete));
+  try {
+    if (const auto echec = installer_la_mise_a_jour(*services.miseAJour, *services.prete)) repondre.rejeter(*echec);
+  } catch (const std::exception& e) {
+    repondre.rejeter(e.what());
+  }
 }
 
 using Commande = void (*)(const Services&, std::string_view, const Json&, const Repondre&);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "composant_de_mise_a_jour.h"
 #include "mise_a_jour_prete.h"
 #include "socle/json.h"
 
@@ -33,6 +34,7 @@ struct Services {
   MiseAJourPrete* prete = nullptr;  // the managed state; null when it is not managed
   // The asynchronous runtime: runs the task away from the caller's thread.
   std::function<void(std::function<void()> tache)> lancerUneTache;
+  ComposantDeMiseAJour* miseAJour = nullptr;  // the application's update component; null when absent
 };
 
 // `arguments`: an object whose keys are argument names, or null for none. Returns false, without
