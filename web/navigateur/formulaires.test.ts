@@ -145,9 +145,10 @@ describe('a keyboard form', () => {
     await page.getByRole('link', { name: 'Accueil' }).click();
     await question().waitFor();
     await page.getByRole('button', { name: 'Continuer la saisie' }).click();
+    await question().waitFor({ state: 'hidden' });
 
     await alerte().fill('Vidange');
-    await page.keyboard.press('Control+Enter');
+    await alerte().press('Control+Enter');
     await page.getByRole('heading', { name: 'Alerte : Vidange' }).waitFor();
     expect(await page.getByRole('status').textContent()).toBe("Rappel enregistré, jusqu'au 09/11/2026.");
     expect(await question().count()).toBe(0);
