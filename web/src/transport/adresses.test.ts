@@ -10,7 +10,8 @@ const adresses = Object.entries(T).map(([cle, adresse]) => [cle, typeof adresse 
 
 /** The path of the route that answers the address under /transport, '*' for none. */
 function cheminDe(routes: RouteObject[], adresse: string): string | undefined {
-  const trouvees = matchRoutes([{ path: '/transport', children: routes }], adresse);
+  const arbre: RouteObject[] = [{ path: '/transport', children: routes }];
+  const trouvees = matchRoutes(arbre, adresse);
   const derniere = trouvees?.at(-1)?.route;
   return derniere?.index ? '' : derniere?.path;
 }

@@ -2,7 +2,7 @@
 // licences, maintenances, late return slips. Nothing while a read is missing or the settings have not
 // arrived: a list shown early would miss an alert.
 import { useMemo } from 'react';
-import { type AlerteTransport, alertesTransport } from '../domaine';
+import { type AlerteTransport, alertesTransport, type VoyageVu } from '../domaine';
 import { aujourdhui } from '../socle/horloge';
 import { useCamionsTransport, useChauffeursTransport, useReglagesTransportLus } from './lectures';
 import { useVoyages } from './voyagesEtFactures';
@@ -10,9 +10,16 @@ import { useVoyages } from './voyagesEtFactures';
 const AUCUNE: never[] = [];
 
 export function useAlertesTransportLues(): { alertes: AlerteTransport[]; pret: boolean } {
+  return useAlertesTransportDe(useVoyages());
+}
+
+/** The same, over the trips a caller has already read (the menu reads them for its counters too). */
+export function useAlertesTransportDe({ voyages, pret: voyagesLus }: { voyages: VoyageVu[]; pret: boolean }): {
+  alertes: AlerteTransport[];
+  pret: boolean;
+} {
   const { reglages, pret: reglagesLus } = useReglagesTransportLus();
   const { camions, pret: camionsLus } = useCamionsTransport();
-  const { voyages, pret: voyagesLus } = useVoyages();
   const { chauffeurs, pret: chauffeursLus } = useChauffeursTransport();
   const pret = reglagesLus && reglages !== null && camionsLus && voyagesLus && chauffeursLus;
   const jour = aujourdhui();

@@ -15,14 +15,15 @@ import {
 } from '../socle/coques';
 import { sansLesRappelees, useRappels } from '../socle/journal';
 import { T } from './adresses';
-import { useAlertesTransport } from './alertes';
+import { useAlertesTransport, useAlertesTransportDe } from './alertes';
 import { useVoyages } from './voyagesEtFactures';
 
 const compter = (oui: readonly boolean[]): number => oui.filter(Boolean).length;
 
 function useMenu(): GroupeMenu[] {
-  const { voyages } = useVoyages();
-  const alertes = useAlertesTransport();
+  const lus = useVoyages();
+  const { voyages } = lus;
+  const { alertes } = useAlertesTransportDe(lus);
   const enCours = compter(voyageEnCours(voyages));
   const aFacturer = compter(voyages.map((voyage) => voyage.facturable));
   const papiers = papiersARegler(alertes).length;
