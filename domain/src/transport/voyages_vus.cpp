@@ -1,11 +1,12 @@
 #include "transport/voyages_vus.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "marketeur/lire_ligne.h"
