@@ -62,7 +62,6 @@ export async function demarrerLeServeur(
 ): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
-  if (referentiels) execFileSync(BINAIRE, ['demo', '--donnees', donnees]);
   for (const { code, nom, modules } of [{ code: 'essai', nom: 'Essai Carburants', modules: 'marketeur,transport' }, ...autres]) {
     const creation = spawnSync(
       BINAIRE,
@@ -72,6 +71,8 @@ export async function demarrerLeServeur(
     );
     if (creation.status !== 0) throw new Error(`la société ${code} n'a pas été créée : ${creation.stderr}`);
   }
+  // After the company, which stays the one served by default.
+  if (referentiels) execFileSync(BINAIRE, ['demo', '--donnees', donnees]);
 
   let processus: ChildProcess | undefined;
   const lancer = (ecoute: string) =>

@@ -53,7 +53,7 @@ const patch = (table: string, ligne: string, donnees: Ligne): Ecriture => ({ tab
 function flotte(): Ecriture[] {
   return [
     put('camions', CAMION, {
-      transporteur_id: null, immatriculation: 'RC 4521 AE', compartiments: null, capacite_litres: 36000, chauffeur_habituel_id: null,
+      transporteur_id: null, immatriculation: 'RC 4521 AE', compartiments: 3, capacite_litres: 36000, chauffeur_habituel_id: null,
       kilometrage: 125000, kilometrage_releve_le: '2026-11-08', kilometrage_circonstance: null, vidange_tous_les_km: 10000,
       derniere_vidange_km: 110000, pneus_changes_le: null, pneus_changes_km: null, pneus_prochain_le: null, pneus_prochain_km: null,
       entretien_general_le: null, entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
@@ -63,8 +63,8 @@ function flotte(): Ecriture[] {
       renouvellement_en_cours_le: null,
     }),
     put('chauffeurs', CHAUFFEUR, {
-      transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: null, permis_categorie: null,
-      permis_delivre_le: null, permis_valable_jusquau: null, camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
+      transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: 'GN-0412-2019', permis_categorie: 'C',
+      permis_delivre_le: null, permis_valable_jusquau: '2028-06-30', camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
     }),
   ];
 }
@@ -120,7 +120,7 @@ beforeAll(async () => {
   await page.setViewportSize({ width: 1366, height: 768 });
   await page.waitForFunction(() => window.essaiTransport !== undefined);
   await page.evaluate(([s, a]) => window.essaiTransport.preparer('essai-transport.db', s as never, a), [session, accesDeSynchro(serveur, session)] as const);
-  await expect.poll(() => page.evaluate(() => window.essaiTransport.etat().premiereDescenteFaite), { timeout: 20_000 }).toBe(true);
+  await page.waitForFunction(() => window.essaiTransport.etat().premiereDescenteFaite, undefined, { timeout: 20_000 });
   await voyages();
 }, 60_000);
 afterAll(async () => {
