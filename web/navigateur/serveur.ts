@@ -52,9 +52,14 @@ export interface ServeurDEssai {
 
 /**
  * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
- * its own origin, where the application finds its API and sync service as it does in a product.
+ * its own origin, where the application finds its API and sync service as it does in a product. With
+ * `referentiels`, the national tables hold the demonstration's products, depot, destinations and prices.
  */
-export async function demarrerLeServeur(origine: string | null, autres: SocieteDEssai[] = []): Promise<ServeurDEssai> {
+export async function demarrerLeServeur(
+  origine: string | null,
+  autres: SocieteDEssai[] = [],
+  { referentiels = false } = {},
+): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
   for (const { code, nom, modules } of [{ code: 'essai', nom: 'Essai Carburants', modules: 'marketeur,transport' }, ...autres]) {
@@ -66,6 +71,8 @@ export async function demarrerLeServeur(origine: string | null, autres: SocieteD
     );
     if (creation.status !== 0) throw new Error(`la société ${code} n'a pas été créée : ${creation.stderr}`);
   }
+  // After the company, which stays the one served by default.
+  if (referentiels) execFileSync(BINAIRE, ['demo', '--donnees', donnees]);
 
   let processus: ChildProcess | undefined;
   const lancer = (ecoute: string) =>

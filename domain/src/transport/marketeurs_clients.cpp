@@ -24,6 +24,15 @@ std::string_view libelleModePaiement(std::string_view mode) {
   return mode == "carburant" ? "En carburant" : "Par chèque";
 }
 
+Json avecLeContrePleinEstime(const Json& marketeurs, const Json& prixDuReseau) {
+  Json estimes = marketeurs;
+  if (prixDuReseau.is_null()) return estimes;
+  for (Json& marketeur : estimes) {
+    if (socle::valeurDe(marketeur, "prix_contre_plein").is_null()) marketeur["prix_contre_plein"] = prixDuReseau;
+  }
+  return estimes;
+}
+
 std::string_view phraseModePaiement(std::string_view mode) {
   return mode == "carburant" ? "Paie en carburant" : "Paie par chèque";
 }

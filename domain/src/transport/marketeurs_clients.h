@@ -18,6 +18,11 @@ std::string_view libelleModePaiement(std::string_view mode);
 // "Paie en carburant" or "Paie par chèque" (the card's pill).
 std::string_view phraseModePaiement(std::string_view mode);
 
+// The haulier does not know what a station paid: the network price (null when unknown) estimates the
+// shortage price of a marketer whose record gives none. The rows, those without `prix_contre_plein` given
+// that price.
+Json avecLeContrePleinEstime(const Json& marketeurs, const Json& prixDuReseau);
+
 socle::ReponseRegle regleMarketeurClient(const socle::ArgumentsRegle& arguments);
 
 }  // namespace ambrelune::transport

@@ -1,6 +1,7 @@
 #include "transport/papiers_camion.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "marketeur/lire_ligne.h"
@@ -77,6 +78,32 @@ Json papiersEnCours(const Json& papiers) {
     if (!renouveles.contains(marketeur::texteDe(papier, "id"))) enCours.push_back(papier);
   }
   return enCours;
+}
+
+Json camionsVus(const Json& camions, const Json& papiers) {
+  std::map<std::string, const Json*, std::less<>> parId;
+  for (const Json& papier : papiers) parId.emplace(marketeur::texteDe(papier, "id"), &papier);
+  std::map<std::string, Json, std::less<>> vus;
+  for (const Json& camion : camions) {
+    Json vu = camion;
+    vu["papiers"] = Json::array();
+    vu["renouveles"] = Json::object();
+    vus.emplace(marketeur::texteDe(camion, "id"), std::move(vu));
+  }
+  for (const Json& papier : papiersEnCours(papiers)) {
+    const auto camion = vus.find(marketeur::texteDe(papier, "camion_id"));
+    if (camion != vus.end()) camion->second["papiers"].push_back(papier);
+  }
+  for (const Json& papier : papiers) {
+    const auto camion = vus.find(marketeur::texteDe(papier, "camion_id"));
+    const auto ancien = parId.find(marketeur::texteDe(papier, "remplace_id"));
+    if (camion != vus.end() && ancien != parId.end()) {
+      camion->second["renouveles"][std::string(marketeur::texteDe(papier, "id"))] = *ancien->second;
+    }
+  }
+  Json liste = Json::array();
+  for (const Json& camion : camions) liste.push_back(std::move(vus.at(std::string(marketeur::texteDe(camion, "id")))));
+  return liste;
 }
 
 std::string_view cleDe(EtatEcheance etat) {

@@ -49,6 +49,10 @@ std::string cleDePapier(std::string_view genreOuNom);
 std::string genreDePapier(std::string_view nom);
 // The papers (rows with `id` and `remplace_id`) that no other paper renews, in their order.
 Json papiersEnCours(const Json& papiers);
+// Each truck, in its order, with `papiers` (its current papers, in the order of `papiers`: the caller
+// reads them by `valable_jusquau`) and `renouveles` (the id of each of its papers that renews another
+// mapped to the renewed paper, whose date stays readable).
+Json camionsVus(const Json& camions, const Json& papiers);
 
 enum class EtatEcheance { expire, bientot, valable };
 std::string_view cleDe(EtatEcheance etat);

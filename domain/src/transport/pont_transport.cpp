@@ -27,6 +27,7 @@
 #include "transport/reste_des_voyages.h"
 #include "transport/stations_livrees.h"
 #include "transport/synthese_marketeur.h"
+#include "transport/voyages_vus.h"
 
 namespace ambrelune::pont {
 
@@ -395,6 +396,13 @@ Groupe groupeTransport() {
       {"reglesDuMois", [](const Json& a) -> Json { return reglesDuMois(liste(a, 0), liste(a, 1), texte(a, 2)); }},
       {"lignesParMois", [](const Json& a) -> Json { return lignesParMois(liste(a, 0)); }},
       {"bonsDesStations", [](const Json& a) -> Json { return bonsDesStations(liste(a, 0), liste(a, 1), liste(a, 2)); }},
+
+      // What every screen reads: the trips, invoices and trucks joined, the marketers' shortage price.
+      {"voyagesVus", [](const Json& a) -> Json { return voyagesVus(argument(a, 0)); }},
+      {"facturesVues", [](const Json& a) -> Json { return facturesVues(argument(a, 0)); }},
+      {"camionsVus", [](const Json& a) -> Json { return camionsVus(liste(a, 0), liste(a, 1)); }},
+      {"avecLeContrePleinEstime",
+       [](const Json& a) -> Json { return avecLeContrePleinEstime(liste(a, 0), ouNul(entierOuNul(a, 1))); }},
   };
 }
 

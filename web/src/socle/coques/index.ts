@@ -25,7 +25,13 @@ export {
   useModule,
   useModulesDeLAbonne,
 } from './module';
-export { motsDuReseau, MotsEnMorceaux, TOUT_EST_ENVOYE } from './reseau';
+export {
+  CHIFFRES_DE_LA_DERNIERE_MISE_A_JOUR,
+  LES_SAISIES_PARTIRONT,
+  motsDuReseau,
+  MotsEnMorceaux,
+  TOUT_EST_ENVOYE,
+} from './reseau';
 export {
   auParcDeLAbonne,
   cleDeLigne,

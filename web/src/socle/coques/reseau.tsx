@@ -5,6 +5,9 @@ import { useEnvoisEnAttente, useEtatSynchro } from '../../donnees/lectures';
 import { nombreDeSaisies } from './saisies';
 
 export const TOUT_EST_ENVOYE = 'Tout est envoyé';
+/** The offline sentences both modules give: on a phone, and where no note is printed. */
+export const CHIFFRES_DE_LA_DERNIERE_MISE_A_JOUR = 'Chiffres de la dernière mise à jour';
+export const LES_SAISIES_PARTIRONT = 'Continuez : les saisies partiront quand le réseau reviendra.';
 export const ENVOI_EN_COURS = 'Envoi en cours';
 const SANS_RESEAU = 'Sans réseau';
 const SANS_RESEAU_DEPUIS = 'Sans réseau depuis ';

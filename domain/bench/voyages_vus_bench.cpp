@@ -1,0 +1,118 @@
+// What the haulier's trip and invoice reads cost over several years of a busy haulier: 20 000 trips (a
+// run of two notes in ten, two voucher stages each), 3 000 invoices of six notes with one payment each,
+// 40 trucks, 60 drivers, 30 marketers and 200 stations. Each is one call across the bridge, as each
+// answer of the live queries makes it: rows in, every trip or invoice as the screens see it out.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "pont/appel.h"
+#include "socle/dates.h"
+
+using namespace ambrelune;
+
+namespace {
+
+constexpr int VOYAGES = 20000;
+constexpr int FACTURES = 3000;
+constexpr int PAR_FACTURE = 6;
+
+std::string id(const char* prefixe, int rang) { return prefixe + std::to_string(rang); }
+std::string jour(int rang) { return *socle::ajouterJours("2022-01-01", rang * 1800 / VOYAGES); }
+
+Json voyage(int v) {
+  const bool livre = v < VOYAGES - 40;
+  return {{"id", id("v", v)},
+          {"abonne_id", "a"},
+          {"marketeur_client_id", id("m", v % 30)},
+          {"numero_bon", "KVR/" + std::to_string(22 + v / 5000) + "/" + std::to_string(v % 5000)},
+          {"bon_livraison_id", nullptr},
+          {"date_bon", jour(v)},
+          {"station_id", id("s", v % 200)},
+          {"destination_id", id("d", v % 8)},
+          {"depot_id", "depot"},
+          {"produit_id", v % 2 ? "gasoil" : "essence"},
+          {"litres_bon", 33000},
+          {"camion_id", id("c", v % 40)},
+          {"chauffeur_id", id("ch", v % 60)},
+          {"depart_prevu_le", nullptr},
+          {"tarif_destination", 18000},
+          {"trajet_id", v % 10 == 1 ? Json(id("v", v - 1)) : Json()},
+          {"forfait_litres", 400},
+          {"forfait_prix_litre", 1125000},
+          {"forfait_frais_route", 300000},
+          {"carburant_en", "bons"},
+          {"prime", 100000},
+          {"frais_mission", 0},
+          {"frais_au", "forfait"},
+          {"avance", 0},
+          {"frais_reels", nullptr},
+          {"charge_litres", livre ? Json(33000) : Json()},
+          {"charge_le", livre ? Json(jour(v)) : Json()},
+          {"depote_litres", livre ? Json(32950) : Json()},
+          {"depote_le", livre ? Json(jour(v)) : Json()},
+          {"contre_plein_litres", livre ? Json(50) : Json()},
+          {"contre_plein_regle_sur_place", 0},
+          {"bon_signe", livre ? 1 : 0},
+          {"retour_remis_le", livre ? Json(jour(v)) : Json()},
+          {"annule_le", v % 97 == 0 ? Json("2024-01-01T00:00:00.000Z") : Json()},
+          {"cree_le", jour(v) + "T08:00:00.000Z"}};
+}
+
+// The rows the live queries answer, as voyagesVus reads them; `reglements` holds every payment.
+Json lignes() {
+  Json d = {{"aujourdhui", "2026-11-09"},
+            {"reglages", {{"id", "a"}, {"cle_tva", 1}, {"retour_en_retard_jours", 7}}},
+            {"voyages", Json::array()}, {"etapes", Json::array()}, {"lignes", Json::array()},
+            {"factures", Json::array()}, {"reglements", Json::array()}, {"stations", Json::array()},
+            {"destinations", Json::array()}, {"camions", Json::array()}, {"chauffeurs", Json::array()},
+            {"marketeurs", Json::array()}};
+  for (int v = VOYAGES - 1; v >= 0; --v) {
+    d["voyages"].push_back(voyage(v));
+    for (int r = 1; r <= 2; ++r) {
+      d["etapes"].push_back({{"id", id("e", v * 2 + r)}, {"voyage_id", id("v", v)}, {"rang", r}, {"libelle", "Kindia"},
+                             {"litres", 200}});
+    }
+  }
+  for (int f = 0; f < FACTURES; ++f) {
+    const int premier = f * PAR_FACTURE;
+    d["factures"].push_back({{"id", id("f", f)}, {"marketeur_client_id", id("m", premier % 30)},
+                             {"numero", "VQM-" + std::to_string(f + 1)}, {"datee_du", jour(premier + 10)},
+                             {"remise_le", jour(premier + 12)}, {"annule_le", nullptr}});
+    for (int k = 0; k < PAR_FACTURE; ++k) {
+      d["lignes"].push_back({{"id", id("l", premier + k)}, {"facture_id", id("f", f)}, {"voyage_id", id("v", premier + k * 30)}});
+    }
+    d["reglements"].push_back({{"id", id("r", f)}, {"facture_id", id("f", f)}, {"montant", 5000000},
+                               {"date_reglement", jour(premier + 20)}, {"annule_le", nullptr}});
+  }
+  for (int s = 0; s < 200; ++s) d["stations"].push_back({{"id", id("s", s)}, {"nom", "Station de Coyah"}});
+  for (int n = 0; n < 8; ++n) d["destinations"].push_back({{"id", id("d", n)}, {"nom", "Coyah"}, {"tarif", 18000}});
+  for (int c = 0; c < 40; ++c) d["camions"].push_back({{"id", id("c", c)}, {"immatriculation", "RC 4521 AE"}});
+  for (int c = 0; c < 60; ++c) d["chauffeurs"].push_back({{"id", id("ch", c)}, {"nom", "Mamadou Diallo"}});
+  for (int m = 0; m < 30; ++m) {
+    d["marketeurs"].push_back({{"id", id("m", m)}, {"nom", "Kaloum Pétrole"}, {"prix_contre_plein", 1125000}, {"propre", 0}});
+  }
+  return d;
+}
+
+}  // namespace
+
+static void LesVoyagesVusEnUnAppel(benchmark::State& state) {
+  const std::string arguments = Json::array({lignes()}).dump();
+  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("voyagesVus", arguments));
+}
+BENCHMARK(LesVoyagesVusEnUnAppel)->Unit(benchmark::kMillisecond);
+
+static void LesFacturesVuesEnUnAppel(benchmark::State& state) {
+  const Json d = lignes();
+  const Json vus = pont::appeler("voyagesVus", Json::array({d})).at("valeur");
+  const std::string arguments = Json::array({{{"factures", d["factures"]},
+                                              {"lignes", d["lignes"]},
+                                              {"reglements", d["reglements"]},
+                                              {"voyages", vus},
+                                              {"reglages", d["reglages"]},
+                                              {"marketeurs", d["marketeurs"]}}})
+                                    .dump();
+  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("facturesVues", arguments));
+}
+BENCHMARK(LesFacturesVuesEnUnAppel)->Unit(benchmark::kMillisecond);
