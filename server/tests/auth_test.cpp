@@ -56,7 +56,7 @@ TEST(Auth, SigningInGivesTheSessionAndKeepsTheDeviceAndTheAccountUpToDate) {
   EXPECT_EQ(session["utilisateur"]["telephone"], TELEPHONE);
   EXPECT_EQ(session["utilisateur"]["role"], "Direction");
   EXPECT_EQ(session["utilisateur"]["administrateur"], true);
-  EXPECT_EQ(session["utilisateur"]["motDePasseProvisoire"], true);
+  EXPECT_EQ(session["utilisateur"]["motDePasseProvisoire"], false);
   EXPECT_EQ(session["abonne"]["id"], s.abonneId);
   EXPECT_EQ(session["abonne"]["sousDomaine"], "keroval");
   EXPECT_EQ(session["abonne"]["nomCourt"], nullptr);

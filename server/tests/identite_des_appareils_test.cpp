@@ -23,11 +23,11 @@ constexpr const char* CLIENT = "5f0c6a8e-2d4b-4c1e-9a7f-3b2e1d0c9f8a";
 class Bureau : public ::testing::Test {
  protected:
   Bureau() : jetonDuBureau(s.jeton()) {
-    const std::string profil = s.lire(
-        [](Connexion& c) { return lireLignes(c, "profils", "fourni", "operationnel").at(0).at("id").get<std::string>(); });
-    const Reponse r = s.appeler("POST", "/api/utilisateurs",
-                                {{"nom", "Fodé Sylla"}, {"telephone", EMPLOYE}, {"profilId", profil}, {"motDePasse", PROVISOIRE}},
-                                jetonDuBureau);
+    const std::string profil = s.lire([](Connexion& c) {
+      return lireLignes(c, "profils", "fourni", "operationnel").at(0).at("id").get<std::string>();
+    });
+    const Json compte = {{"nom", "Fodé Sylla"}, {"telephone", EMPLOYE}, {"profilId", profil}, {"motDePasse", PROVISOIRE}};
+    const Reponse r = s.appeler("POST", "/api/utilisateurs", compte, jetonDuBureau);
     if (r.statut != 204) throw std::logic_error(r.corps);
   }
 

@@ -51,6 +51,7 @@ class SocieteDeTest {
     s.administrateur = "Awa Camara";
     s.telephone = TELEPHONE;
     s.motDePasse = MOT_DE_PASSE;
+    s.motDePasseProvisoire = false;  // chosen already: a temporary password opens nothing but its change
     return s;
   }
 

@@ -23,7 +23,8 @@ constexpr std::string_view COMPTE_DESACTIVE =
 constexpr std::string_view MOT_DE_PASSE_ACTUEL_FAUX = "Le mot de passe actuel n'est pas le bon.";
 // The device's id is known with another secret: the page draws a new identity and signs in as a new device.
 constexpr std::string_view APPAREIL_NON_RECONNU =
-    "Le serveur ne reconnaît pas cet appareil : il se présentera comme un nouvel appareil. Connectez-vous de nouveau.";
+    "Le serveur ne reconnaît pas cet appareil : il se présentera comme un nouvel appareil. "
+    "Connectez-vous de nouveau.";
 
 Reponse tropDEssais(std::chrono::seconds attente) {
   const auto minutes = std::chrono::ceil<std::chrono::minutes>(attente).count();
