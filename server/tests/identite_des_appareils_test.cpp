@@ -174,16 +174,21 @@ TEST_F(Bureau, ATemporaryPasswordOpensOnlyItsChangeAndTheSignOut) {
   const std::string jeton = corpsDe(connexion)["jeton"];
 
   const char* aChanger = "Votre mot de passe est provisoire : choisissez le vôtre avant de continuer.";
-  const std::vector<std::tuple<const char*, const char*, Json>> fermees = {
+  struct Appel {
+    const char* methode;
+    const char* chemin;
+    Json corps;
+  };
+  const Appel fermes[] = {
       {"POST", "/api/sync/remontee", {{"lots", Json::array({lot("1", nouveauClient(CLIENT))})}, {"dernierBon", nullptr}}},
       {"POST", "/api/sync/jeton", {{"dernierBon", nullptr}}},
       {"GET", "/api/auth/session", nullptr},
       {"POST", "/api/utilisateurs", {{"nom", "X"}, {"telephone", "664102030"}, {"profilId", "p"}, {"motDePasse", "x"}}},
   };
-  for (const auto& [methode, chemin, corps] : fermees) {
-    const Reponse r = s.appeler(methode, chemin, corps, jeton);
-    EXPECT_EQ(r.statut, 403) << chemin;
-    EXPECT_EQ(corpsDe(r)["message"], aChanger) << chemin;
+  for (const Appel& a : fermes) {
+    const Reponse r = s.appeler(a.methode, a.chemin, a.corps, jeton);
+    EXPECT_EQ(r.statut, 403) << a.chemin;
+    EXPECT_EQ(corpsDe(r)["message"], aChanger) << a.chemin;
   }
   EXPECT_TRUE(ligne("clients", CLIENT).is_null());
 
@@ -225,7 +230,9 @@ TEST_F(Bureau, TwoNotesNumberedByADeviceThatIsNotTheDeskAreBothRefused) {
   EXPECT_TRUE(ligne("bons_livraison", second).is_null());
   const auto codes = s.lire([&](Connexion& c) {
     std::vector<std::string> codes;
-    for (const Json& refus : lireLignes(c, "envois_refuses", "appareil_id", AUTRE_POSTE)) codes.push_back(refus["code"]);
+    for (const Json& refus : lireLignes(c, "envois_refuses", "appareil_id", AUTRE_POSTE)) {
+      codes.push_back(refus["code"].get<std::string>());
+    }
     return codes;
   });
   EXPECT_EQ(codes, (std::vector<std::string>{"poste_non_emetteur", "poste_non_emetteur"}));

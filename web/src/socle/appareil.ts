@@ -92,9 +92,8 @@ interface Identite {
 
 /** 256 random bits in lower-case hexadecimal. */
 function nouveauSecret(): string {
-  return Array.from(crypto.getRandomValues(new Uint8Array(32)), (octet) => octet.toString(16).padStart(2, '0')).join(
-    '',
-  );
+  const octets = crypto.getRandomValues(new Uint8Array(32));
+  return Array.from(octets, (octet) => octet.toString(16).padStart(2, '0')).join('');
 }
 
 /** What is kept, as far as it reads: an older version kept the bare id, with no secret. */
