@@ -55,12 +55,13 @@ class Bureau : public ::testing::Test {
     return {{"id", numero}, {"ecritures", Json::array({ecriture})}};
   }
 
+  // A client named after its id: two clients never share a name.
   Json nouveauClient(const std::string& id) {
     return {{"table", "clients"},
             {"operation", "PUT"},
             {"id", id},
             {"donnees",
-             {{"abonne_id", s.abonneId}, {"nom", "Station Kaloum"}, {"genre", "station"}, {"actif", 1},
+             {{"abonne_id", s.abonneId}, {"nom", "Station " + id.substr(30)}, {"genre", "station"}, {"actif", 1},
               {"cree_le", "2026-11-09T09:58:00.000Z"}}}};
   }
 
