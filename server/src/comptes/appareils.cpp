@@ -55,8 +55,8 @@ Json noterLaConnexion(Connexion& connexion, const AppareilAnnonce& appareil, con
   if (avant) {
     modifierLigne(connexion, "appareils", appareil.id, colonnes, instant);
   } else {
-    Json ligne{{"id", appareil.id},     {"abonne_id", abonne["id"]}, {"nom", appareil.nom},
-               {"genre", appareil.genre}, {"emetteur", emetteur ? 1 : 0}};
+    Json ligne{{"id", appareil.id}, {"abonne_id", abonne["id"]}, {"nom", appareil.nom}, {"genre", appareil.genre},
+               {"emetteur", emetteur ? 1 : 0}};
     ligne.update(colonnes);
     creerLigne(connexion, "appareils", ligne, instant);
   }
