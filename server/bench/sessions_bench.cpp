@@ -30,7 +30,9 @@ static void ControleDUneSession(benchmark::State& state) {
   BaseSociete& base = *societe.annuaire.societe("keroval");
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        base.lire([&](Connexion& c) { return authentifier(c, requete, societe.horloge.maintenant()).has_value(); }));
+        base.lire([&](Connexion& c) {
+          return std::holds_alternative<Appelant>(authentifier(c, requete, societe.horloge.maintenant()));
+        }));
   }
 }
 BENCHMARK(ControleDUneSession)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,7 @@ std::vector<Json> toutes(SocieteDeTest& s, const std::string& table) {
 TEST(CreationDeSociete, WritesTheCompanyItsSettingsProfilesAndAdministrator) {
   NouvelleSociete societe = SocieteDeTest::societeKeroval();
   societe.transport = true;
+  societe.motDePasseProvisoire = true;  // as the creation command gives it
   SocieteDeTest s(societe);
   const auto& id = s.abonneId;
 

@@ -94,7 +94,8 @@ try:
     demarrer()
 
     def connecter(motDePasse):
-        appareil = {"id": str(uuid.UUID(int=hasard.getrandbits(128), version=4)), "nom": "Poste", "genre": "poste"}
+        appareil = {"id": str(uuid.UUID(int=hasard.getrandbits(128), version=4)), "nom": "Poste", "genre": "poste",
+                    "secret": "%064x" % hasard.getrandbits(256)}
         return appeler("POST", "/api/auth/connexion",
                        {"telephone": "622102030", "motDePasse": motDePasse, "appareil": appareil})
 

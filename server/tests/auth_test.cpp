@@ -56,7 +56,7 @@ TEST(Auth, SigningInGivesTheSessionAndKeepsTheDeviceAndTheAccountUpToDate) {
   EXPECT_EQ(session["utilisateur"]["telephone"], TELEPHONE);
   EXPECT_EQ(session["utilisateur"]["role"], "Direction");
   EXPECT_EQ(session["utilisateur"]["administrateur"], true);
-  EXPECT_EQ(session["utilisateur"]["motDePasseProvisoire"], true);
+  EXPECT_EQ(session["utilisateur"]["motDePasseProvisoire"], false);
   EXPECT_EQ(session["abonne"]["id"], s.abonneId);
   EXPECT_EQ(session["abonne"]["sousDomaine"], "keroval");
   EXPECT_EQ(session["abonne"]["nomCourt"], nullptr);
@@ -115,7 +115,7 @@ TEST(Auth, AWrongSignInSaysSoWithoutTellingWhichPartIsWrong) {
     int statut;
     const char* message;
   };
-  const Json appareil = {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}};
+  const Json appareil = {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}, {"secret", secretDe(POSTE)}};
   const char* refus = "Le numéro de téléphone ou le mot de passe n'est pas le bon.";
   const char* illisible = "La demande n'est pas lisible.";
   const Cas cas[] = {
@@ -129,6 +129,19 @@ TEST(Auth, AWrongSignInSaysSoWithoutTellingWhichPartIsWrong) {
        400, illisible},
       {"genre inconnu",
        {{"telephone", TELEPHONE}, {"motDePasse", MOT_DE_PASSE}, {"appareil", {{"id", POSTE}, {"nom", "P"}, {"genre", "tablette"}}}},
+       400, illisible},
+      {"appareil sans secret",
+       {{"telephone", TELEPHONE}, {"motDePasse", MOT_DE_PASSE}, {"appareil", {{"id", POSTE}, {"nom", "P"}, {"genre", "poste"}}}},
+       400, illisible},
+      {"secret trop court",
+       {{"telephone", TELEPHONE},
+        {"motDePasse", MOT_DE_PASSE},
+        {"appareil", {{"id", POSTE}, {"nom", "P"}, {"genre", "poste"}, {"secret", secretDe(POSTE).substr(1)}}}},
+       400, illisible},
+      {"secret en majuscules",
+       {{"telephone", TELEPHONE},
+        {"motDePasse", MOT_DE_PASSE},
+        {"appareil", {{"id", POSTE}, {"nom", "P"}, {"genre", "poste"}, {"secret", std::string(64, 'A')}}}},
        400, illisible},
       {"numéro en nombre", {{"telephone", 622102030}, {"motDePasse", MOT_DE_PASSE}, {"appareil", appareil}}, 400, illisible},
       {"pas un objet", Json::array({1, 2}), 400, illisible},

@@ -109,7 +109,8 @@ TEST_F(CadreSurLeReseau, TheApplicationAnswersEveryNavigationOutsideTheApi) {
 TEST_F(CadreSurLeReseau, TheHostTheBearerAndTheVersionReachTheApi) {
   const Json corps = {{"telephone", TELEPHONE},
                       {"motDePasse", MOT_DE_PASSE},
-                      {"appareil", {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}}}};
+                      {"appareil",
+                       {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}, {"secret", secretDe(POSTE)}}}};
   auto c = client();
   c.set_default_headers({{"Host", "keroval.localhost"}, {"X-Ambrelune-Version", "0.1.7"}});
   const auto connexion = c.Post("/api/auth/connexion", corps.dump(), "application/json");

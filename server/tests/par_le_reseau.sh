@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The server binary over loopback, as a company would run it: create a company, serve on a free port,
-# sign in, renew, change the password (a wrong current one answers 422), sign out, and see the old
+# sign in (a temporary password opens nothing but its change), change the password (a wrong current one
+# answers 422), renew, sign out, and see the old
 # token refused; then each account gesture of the users card and its refusals; then uploads, and a
 # change of issuing desk. Usage: par_le_reseau.sh path/to/ambrelune-serveur
 set -euo pipefail
@@ -50,8 +51,13 @@ corps() { sed '$d' <<<"$1"; }
 attendre() { # attendre STATUT RÉPONSE QUOI
   [ "$(statut "$2")" = "$1" ] || echec "$3 : $(statut "$2") au lieu de $1 : $(corps "$2")"
 }
+message() { # message STATUT TEXTE RÉPONSE QUOI
+  attendre "$1" "$3" "$4"
+  [ "$(corps "$3" | jq -r .message)" = "$2" ] || echec "$4 : message $(corps "$3")"
+}
 
-appareil='{"id":"0f8fad5b-d9cb-469f-a165-70867728950e","nom":"Poste du bureau","genre":"poste"}'
+# Each device proves its id with its secret, 64 hexadecimal digits.
+appareil='{"id":"0f8fad5b-d9cb-469f-a165-70867728950e","nom":"Poste du bureau","genre":"poste","secret":"'$(printf '0f8fad5b%.0s' {1..8})'"}'
 
 r=$(appeler GET /auth/abonne)
 attendre 200 "$r" "annonce"
@@ -63,9 +69,9 @@ jeton=$(corps "$r" | jq -r .jeton)
 [ "$(corps "$r" | jq .utilisateur.motDePasseProvisoire)" = true ] || echec "mot de passe provisoire"
 [ "$(corps "$r" | jq .appareil.emetteur)" = true ] || echec "poste émetteur"
 
+# A temporary password opens nothing but its change (and the sign-out).
 r=$(appeler GET /auth/session "" "$jeton")
-attendre 200 "$r" "renouvellement"
-[ "$(corps "$r" | jq -r .jeton)" = "$jeton" ] || echec "le jeton renouvelé"
+message 403 "Votre mot de passe est provisoire : choisissez le vôtre avant de continuer." "$r" "renouvellement provisoire"
 
 r=$(appeler POST /auth/mot-de-passe '{"ancien":"mauvais-1","nouveau":"definitif-1"}' "$jeton")
 attendre 422 "$r" "mauvais mot de passe actuel"
@@ -74,6 +80,8 @@ attendre 422 "$r" "mauvais mot de passe actuel"
 r=$(appeler POST /auth/mot-de-passe '{"ancien":"provisoire-1","nouveau":"definitif-1"}' "$jeton")
 attendre 204 "$r" "changement du mot de passe"
 r=$(appeler GET /auth/session "" "$jeton")
+attendre 200 "$r" "renouvellement"
+[ "$(corps "$r" | jq -r .jeton)" = "$jeton" ] || echec "le jeton renouvelé"
 [ "$(corps "$r" | jq .utilisateur.motDePasseProvisoire)" = false ] || echec "plus provisoire"
 
 r=$(appeler POST /auth/deconnexion "" "$jeton")
@@ -89,10 +97,6 @@ awa=$(corps "$r" | jq -r .utilisateur.id)
 abonne=$(corps "$r" | jq -r .abonne.id)
 
 # Accounts. The profiles reach devices by the sync stream; here they are read from the company's file.
-message() { # message STATUT TEXTE RÉPONSE QUOI
-  attendre "$1" "$3" "$4"
-  [ "$(corps "$3" | jq -r .message)" = "$2" ] || echec "$4 : message $(corps "$3")"
-}
 base="file:$dossier/donnees/societes/essai.db?mode=ro"
 profil() { sqlite3 "$base" "SELECT id FROM profils WHERE fourni = '$1'"; }
 compte() { sqlite3 "$base" "SELECT $2 FROM utilisateurs WHERE telephone = '$1'"; }
@@ -111,6 +115,8 @@ fatou=$(compte 664102030 id)
 r=$(connexion 655102030 provisoire-2)
 attendre 200 "$r" "connexion du nouveau compte"
 jetonMoussa=$(corps "$r" | jq -r .jeton)
+r=$(appeler POST /auth/mot-de-passe '{"ancien":"provisoire-2","nouveau":"definitif-2"}' "$jetonMoussa")
+attendre 204 "$r" "le nouveau compte choisit son mot de passe"
 pasLeGeste="Votre profil ne permet pas de gérer les comptes et les profils."
 r=$(appeler POST "/utilisateurs/$fatou/desactiver" '{}' "$jetonMoussa")
 message 403 "$pasLeGeste" "$r" "sans le geste comptes"
@@ -130,7 +136,7 @@ r=$(appeler POST "/utilisateurs/$moussa/desactiver" '{}' "$jeton")
 attendre 204 "$r" "désactivation"
 r=$(appeler GET /auth/session "" "$jetonMoussa")
 attendre 401 "$r" "la session d'un compte désactivé"
-r=$(connexion 655102030 provisoire-2)
+r=$(connexion 655102030 definitif-2)
 message 403 "Ce compte est désactivé. Voyez avec la personne qui gère les comptes de votre société." "$r" \
   "connexion d'un compte désactivé"
 [ "$(sqlite3 "$base" "SELECT colonnes FROM journal_gestes WHERE ligne_id = '$moussa' AND utilisateur_id = '$awa'")" \
@@ -172,7 +178,7 @@ attendre 426 "$r" "version trop ancienne"
 [ "$(corps "$r" | jq -r .versionMinimale)" = 0.1.0 ] || echec "versionMinimale"
 
 # A change of issuing desk, while the server runs: the sequence continues after note 40.
-autre='{"id":"a8098c1a-f86e-41da-9e7a-1e3f1d1c5b2a","nom":"Poste de Kaloum","genre":"poste"}'
+autre='{"id":"a8098c1a-f86e-41da-9e7a-1e3f1d1c5b2a","nom":"Poste de Kaloum","genre":"poste","secret":"'$(printf 'a8098c1a%.0s' {1..8})'"}'
 r=$(appeler POST /auth/connexion "{\"telephone\":\"622102030\",\"motDePasse\":\"definitif-1\",\"appareil\":$autre}")
 attendre 200 "$r" "connexion du second poste"
 postes=$("$serveur" emetteur --donnees "$dossier/donnees" --societe essai)

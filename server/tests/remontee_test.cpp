@@ -113,7 +113,7 @@ TEST_F(Remontee, ARefusedLotStoresNothingButOneRefusalOfTheWriteAtFault) {
   };
   int numero = 0;
   for (const Cas& c : cas) {
-    const std::string id = "refus-" + std::to_string(++numero);
+    const std::string id = std::to_string(++numero);
     const std::vector<Json> ecritures = {nouveauClient(CLIENT, "Station Kaloum"), c.fautive};
     EXPECT_EQ(decisions(remonter({lot(id, ecritures)})), std::vector<bool>{false}) << c.nom;
     EXPECT_EQ(ligne("clients", CLIENT), std::nullopt) << c.nom;
@@ -146,9 +146,9 @@ TEST_F(Remontee, ALotIsDecidedOnceAndAnsweredFromMemoryWhenSentAgain) {
   EXPECT_EQ(*ligne("clients", CLIENT), avant);
   EXPECT_EQ(refus().size(), 1U);
 
-  // The same number with other writes: a device whose database was rebuilt numbers afresh.
-  EXPECT_EQ(decisions(remonter({lot("7", {nouveauClient(AUTRE_CLIENT, "Station Matam")})})), std::vector<bool>{true});
-  EXPECT_NE(ligne("clients", AUTRE_CLIENT), std::nullopt);
+  // The same number with other writes is no resend: a device's lots only move forward.
+  EXPECT_EQ(remonter({lot("7", {nouveauClient(AUTRE_CLIENT, "Station Matam")})}).statut, 400);
+  EXPECT_EQ(ligne("clients", AUTRE_CLIENT), std::nullopt);
 
   // Another device's lot of the same number and writes is its own.
   const std::string autreJeton = s.jeton(MOT_DE_PASSE, AUTRE_POSTE);
@@ -173,6 +173,10 @@ TEST_F(Remontee, OnlyAValidSessionOfAnAcceptedVersionWithAReadableBodyIsHeard) {
       {"lots absents", bearer, "0.1.1", R"({"dernierBon":null})", 400},
       {"lot sans id", bearer, "0.1.1", R"({"lots":[{"ecritures":[]}]})", 400},
       {"id de lot en nombre", bearer, "0.1.1", R"({"lots":[{"id":1,"ecritures":[]}]})", 400},
+      {"id de lot qui n'est pas un nombre", bearer, "0.1.1", R"({"lots":[{"id":"lot-1","ecritures":[]}]})", 400},
+      {"lot numéro 0", bearer, "0.1.1", R"({"lots":[{"id":"0","ecritures":[]}]})", 400},
+      {"lot négatif", bearer, "0.1.1", R"({"lots":[{"id":"-3","ecritures":[]}]})", 400},
+      {"lot au-delà des entiers sûrs", bearer, "0.1.1", R"({"lots":[{"id":"9007199254740993","ecritures":[]}]})", 400},
       {"écriture sans table", bearer, "0.1.1", R"({"lots":[{"id":"1","ecritures":[{"operation":"PUT"}]}]})", 400},
       {"dernier bon illisible", bearer, "0.1.1", R"({"lots":[],"dernierBon":{"annee":"2026","numero":3}})", 400},
       {"pas du JSON", bearer, "0.1.1", "{lots", 400},

@@ -44,7 +44,7 @@ envoyer() {
 json() { curl -s -X "$1" -H 'Host: essai.localhost' -H 'X-Ambrelune-Version: 0.1.1' -H 'Content-Type: application/json' \
   ${4:+-H "Authorization: Bearer $4"} --data-binary "$3" "$adresse$2"; }
 
-appareil='{"id":"0f8fad5b-d9cb-469f-a165-70867728950e","nom":"Poste du bureau","genre":"poste"}'
+appareil='{"id":"0f8fad5b-d9cb-469f-a165-70867728950e","nom":"Poste du bureau","genre":"poste","secret":"'$(printf '0f8fad5b%.0s' {1..8})'"}'
 jeton=$(json POST /api/auth/connexion "{\"telephone\":\"622102030\",\"motDePasse\":\"provisoire-1\",\"appareil\":$appareil}" | jq -r .jeton)
 json POST /api/auth/mot-de-passe '{"ancien":"provisoire-1","nouveau":"definitif-1"}' "$jeton" >/dev/null
 jetonDeSynchro=$(json POST /api/sync/jeton '{"dernierBon":null}' "$jeton" | jq -r .jeton)
@@ -69,12 +69,13 @@ corps id_trop_long "$(lot "\"$(head -c 300 /dev/zero | tr '\0' 1)\"" "$bonne")"
 corps ecritures_texte '{"lots":[{"id":"1","ecritures":"x"}],"dernierBon":null}'
 corps table_nombre "$(lot '"1"' "$(ecriture 7 '"PATCH"' "\"$client\"" '{"nom":"K"}')")"
 corps operation_liste "$(lot '"1"' "$(ecriture '"clients"' '["PATCH"]' "\"$client\"" '{"nom":"K"}')")"
+# The lots the server hears come one after another: 1, 2, 3, 4.
 corps operation_inconnue "$(lot '"1"' "$(ecriture '"clients"' '"MERGE"' "\"$client\"" '{"nom":"K"}')")"
 corps id_ecriture_nul "$(lot '"1"' "$(ecriture '"clients"' '"PATCH"' null '{"nom":"K"}')")"
 corps donnees_texte "$(lot '"1"' "$(ecriture '"clients"' '"PATCH"' "\"$client\"" '"nom"')")"
-corps colonne_mal_typee "$(lot '"1"' "$(ecriture '"clients"' '"PATCH"' "\"$client\"" '{"nom":{"a":1}}')")"
-corps table_inconnue "$(lot '"1"' "$(ecriture '"pas_une_table"' '"PATCH"' "\"$client\"" '{"nom":"K"}')")"
-corps nul_echappe "$(lot '"1"' "$(ecriture '"clients"' '"PATCH"' "\"$client\"" '{"nom":"K\u0000K"}')")"
+corps colonne_mal_typee "$(lot '"2"' "$(ecriture '"clients"' '"PATCH"' "\"$client\"" '{"nom":{"a":1}}')")"
+corps table_inconnue "$(lot '"3"' "$(ecriture '"pas_une_table"' '"PATCH"' "\"$client\"" '{"nom":"K"}')")"
+corps nul_echappe "$(lot '"4"' "$(ecriture '"clients"' '"PATCH"' "\"$client\"" '{"nom":"K\u0000K"}')")"
 printf '{"lots":[{"id":"1\0","ecritures":[]}],"dernierBon":null}' >"$dossier/nul_brut"
 printf '{"lots":[{"id":"\xff\xfe","ecritures":[]}],"dernierBon":null}' >"$dossier/utf8_invalide"
 corps nombre_enorme "$(lot '"1"' "$bonne" '{"annee":2026,"numero":1e400}')"
@@ -82,6 +83,8 @@ corps nombre_negatif "$(lot '"1"' "$bonne" '{"annee":2026,"numero":-5}')"
 corps annee_enorme "$(lot '"1"' "$bonne" '{"annee":99999999999999999999,"numero":1}')"
 corps lot_negatif "$(lot '"-3"' "$bonne")"
 corps lot_enorme "$(lot '"999999999999999999999"' "$bonne")"
+corps lot_loin_devant "$(lot '"999999999999999"' "$bonne")"
+corps lot_deja_pris "$(lot '"2"' "$bonne")"
 corps connexion_nul '{"telephone":"622\u0000102030","motDePasse":"definitif-1","appareil":{"id":"x\u0000","nom":"\u0000","genre":"poste"}}'
 corps connexion_types '{"telephone":622102030,"motDePasse":["definitif-1"],"appareil":"poste"}'
 
@@ -122,8 +125,10 @@ UTF-8 invalide|POST|/api/sync/remontee|utf8_invalide|session|400
 nombre énorme|POST|/api/sync/remontee|nombre_enorme|session|400
 numéro de bon négatif|POST|/api/sync/remontee|nombre_negatif|session|400
 année énorme|POST|/api/sync/remontee|annee_enorme|session|400
-numéro de lot négatif|POST|/api/sync/remontee|lot_negatif|session|200
-numéro de lot énorme|POST|/api/sync/remontee|lot_enorme|session|200
+numéro de lot négatif|POST|/api/sync/remontee|lot_negatif|session|400
+numéro de lot énorme|POST|/api/sync/remontee|lot_enorme|session|400
+numéro de lot loin devant le dernier|POST|/api/sync/remontee|lot_loin_devant|session|400
+numéro de lot déjà pris par d'autres écritures|POST|/api/sync/remontee|lot_deja_pris|session|400
 sans jeton|POST|/api/sync/remontee|lots_texte||401
 connexion avec des NUL|POST|/api/auth/connexion|connexion_nul||400|401
 connexion aux types faux|POST|/api/auth/connexion|connexion_types||400

@@ -4,7 +4,9 @@
 #include <sodium.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "administration/societes.h"
 #include "api/api.h"
@@ -23,6 +25,15 @@ inline constexpr const char* MOT_DE_PASSE = "mot-de-passe-1";
 inline constexpr const char* POSTE = "0f8fad5b-d9cb-469f-a165-70867728950e";
 inline constexpr const char* TELEPHONE_PORTABLE = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 
+// The secret a test device proves itself with: its id's hexadecimal digits, twice (64 of them).
+inline std::string secretDe(std::string_view appareil) {
+  std::string chiffres;
+  for (char c : appareil) {
+    if (c != '-') chiffres += c;
+  }
+  return chiffres + chiffres;
+}
+
 class SocieteDeTest {
  public:
   explicit SocieteDeTest(NouvelleSociete societe = societeKeroval())
@@ -40,6 +51,7 @@ class SocieteDeTest {
     s.administrateur = "Awa Camara";
     s.telephone = TELEPHONE;
     s.motDePasse = MOT_DE_PASSE;
+    s.motDePasseProvisoire = false;  // chosen already: a temporary password opens nothing but its change
     return s;
   }
 
@@ -51,11 +63,16 @@ class SocieteDeTest {
   }
 
   Reponse seConnecter(const std::string& motDePasse = MOT_DE_PASSE, const char* appareil = POSTE,
-                      const char* genre = "poste", const std::string& telephone = TELEPHONE) {
+                      const char* genre = "poste", const std::string& telephone = TELEPHONE,
+                      std::optional<std::string> secret = std::nullopt) {
     return appeler("POST", "/api/auth/connexion",
                    {{"telephone", telephone},
                     {"motDePasse", motDePasse},
-                    {"appareil", {{"id", appareil}, {"nom", "Poste du bureau"}, {"genre", genre}}}});
+                    {"appareil",
+                     {{"id", appareil},
+                      {"nom", "Poste du bureau"},
+                      {"genre", genre},
+                      {"secret", secret.value_or(secretDe(appareil))}}}});
   }
 
   // The token of a successful sign-in.

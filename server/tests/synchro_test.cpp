@@ -57,7 +57,8 @@ class Synchro : public ::testing::Test {
               std::nullopt,
               Json{{"telephone", TELEPHONE},
                    {"motDePasse", MOT_DE_PASSE},
-                   {"appareil", {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}}}}
+                   {"appareil",
+                    {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}, {"secret", secretDe(POSTE)}}}}
                   .dump()};
     return corpsDe(avec.traiter(r))["jeton"];
   }

@@ -61,6 +61,14 @@ class Comptes : public ::testing::Test {
     if (r.statut != 200) throw std::logic_error("connexion refusée : " + r.corps);
     return corpsDe(r)["jeton"].get<std::string>();
   }
+  // The token of an account that replaced its temporary password (by "definitif-1"), which opens the rest.
+  std::string jetonChoisi(const char* telephone) {
+    const std::string jeton = jetonDe(telephone);
+    const Json corps = {{"ancien", PROVISOIRE}, {"nouveau", "definitif-1"}};
+    const Reponse r = s.appeler("POST", "/api/auth/mot-de-passe", corps, jeton);
+    if (r.statut != 204) throw std::logic_error("mot de passe refusé : " + r.corps);
+    return jeton;
+  }
   bool ouverte(const std::string& jeton) { return s.appeler("GET", "/api/auth/session", nullptr, jeton).statut == 200; }
   std::vector<Json> journal() {
     return s.lire([](Connexion& c) { return lireLignes(c, "journal_gestes", "table_cible", "utilisateurs"); });
@@ -125,7 +133,7 @@ TEST_F(Comptes, ANewAccountHasItsProfileATemporaryPasswordAndSignsIn) {
 
 TEST_F(Comptes, ANewAccountIsRefusedInTheWordsOfTheFormAndNothingIsWritten) {
   cree("Moussa Diallo", TELEPHONE_MOUSSA, "operationnel");
-  const std::string operationnel = jetonDe(TELEPHONE_MOUSSA);
+  const std::string operationnel = jetonChoisi(TELEPHONE_MOUSSA);
   const std::string illisible = "La demande n'est pas lisible.";
   const std::string telephoneIllisible(socle::TELEPHONE_ILLISIBLE);
   struct Cas {
@@ -170,7 +178,7 @@ TEST_F(Comptes, ANewAccountIsRefusedInTheWordsOfTheFormAndNothingIsWritten) {
 TEST_F(Comptes, OnlyAManagerActsAndOnlyOnAnotherAccountOfTheCompany) {
   const std::string moussa = cree("Moussa Diallo", TELEPHONE_MOUSSA, "operationnel");
   const std::string fatou = cree("Fatou Bah", "655102030", "comptable");
-  const std::string operationnel = jetonDe(TELEPHONE_MOUSSA);
+  const std::string operationnel = jetonChoisi(TELEPHONE_MOUSSA);
   const std::string awa = idDe(TELEPHONE);
   s.executer(
       "INSERT INTO utilisateurs (id, abonne_id, nom, telephone, role, administrateur, actif, "
@@ -320,7 +328,7 @@ TEST_F(Comptes, OnlyAnAccountThatNeverSignedInIsDeletedAndItLeavesATombstone) {
 TEST_F(Comptes, AChangeOfProfileGivesTheRightsAndTheRoleOfTheNewProfile) {
   const std::string moussa = cree("Moussa Diallo", TELEPHONE_MOUSSA, "operationnel");
   const std::string fatou = cree("Fatou Bah", "655102030", "comptable");
-  const std::string jeton = jetonDe(TELEPHONE_MOUSSA);
+  const std::string jeton = jetonChoisi(TELEPHONE_MOUSSA);
   attendreRefus(geste(fatou, "desactiver", jeton), 403, PAS_LE_GESTE, nullptr, "avant");
 
   attendreRefus(geste(moussa, "profil", administrateur, {{"profilId", INCONNU}}), 422, PROFIL_ABSENT, "profilId",
@@ -339,7 +347,7 @@ TEST_F(Comptes, AChangeOfProfileGivesTheRightsAndTheRoleOfTheNewProfile) {
 TEST_F(Comptes, TheCompanyAlwaysKeepsAnActiveAccountManager) {
   const std::string moussa = cree("Moussa Diallo", TELEPHONE_MOUSSA, "direction");
   const std::string awa = idDe(TELEPHONE);
-  const std::string jetonMoussa = jetonDe(TELEPHONE_MOUSSA);
+  const std::string jetonMoussa = jetonChoisi(TELEPHONE_MOUSSA);
   ASSERT_EQ(geste(awa, "profil", jetonMoussa, {{"profilId", profil("suivi")}}).statut, 204);
   attendreRefus(geste(moussa, "desactiver", administrateur), 403, PAS_LE_GESTE, nullptr, "Awa en Suivi");
   ASSERT_EQ(geste(awa, "desactiver", jetonMoussa).statut, 204);

@@ -19,6 +19,8 @@ export const ENTETE_DE_VERSION = 'X-Ambrelune-Version';
 export const TELEPHONE = '622102030';
 /** The administrator's temporary password. */
 export const MOT_DE_PASSE = 'provisoire-1';
+/** The password `connecter` gives the administrator in place of the temporary one. */
+export const MOT_DE_PASSE_DEFINITIF = 'definitif-1';
 
 export interface SessionDEssai {
   jeton: string;
@@ -40,7 +42,11 @@ export interface ServeurDEssai {
   adresse: string;
   /** "http://localhost:port", or with a company code "http://code.localhost:port" (pages served by the server). */
   surLocalhost(code?: string): string;
-  /** Signs in the company's administrator from that workstation (the first one is the issuing desk). */
+  /**
+   * Signs in the company's administrator from that workstation (the first one is the issuing desk), with
+   * the secret that workstation keeps; the first time, replaces the temporary password by
+   * MOT_DE_PASSE_DEFINITIF, since a temporary password opens nothing else.
+   */
   connecter(appareil: string): Promise<SessionDEssai>;
   /** The rows of a query on the company's file as the server keeps it (read only, beside the running server). */
   lire(code: string, sql: string): Array<Record<string, unknown>>;
@@ -102,21 +108,35 @@ export async function demarrerLeServeur(
     });
   };
 
+  let motDePasseActuel = MOT_DE_PASSE;
   return {
     adresse,
     surLocalhost: (code) => `http://${code ? `${code}.` : ''}localhost:${new URL(adresse).port}`,
     async connecter(appareil) {
-      const reponse = await fetch(`${adresse}/api/auth/connexion`, {
-        method: 'POST',
-        headers: { 'content-type': 'application/json', [ENTETE_DE_VERSION]: VERSION },
-        body: JSON.stringify({
-          telephone: TELEPHONE,
-          motDePasse: MOT_DE_PASSE,
-          appareil: { id: appareil, nom: 'Poste du bureau', genre: 'poste' },
-        }),
-      });
-      if (!reponse.ok) throw new Error(`connexion refusée : ${reponse.status}`);
-      return (await reponse.json()) as SessionDEssai;
+      const appel = async (chemin: string, corps: unknown, jeton?: string) => {
+        const reponse = await fetch(`${adresse}/api${chemin}`, {
+          method: 'POST',
+          headers: {
+            'content-type': 'application/json',
+            [ENTETE_DE_VERSION]: VERSION,
+            ...(jeton ? { authorization: `Bearer ${jeton}` } : {}),
+          },
+          body: JSON.stringify(corps),
+        });
+        if (!reponse.ok) throw new Error(`${chemin} refusé : ${reponse.status}`);
+        return reponse.status === 204 ? null : ((await reponse.json()) as SessionDEssai);
+      };
+      const secret = appareil.replaceAll('-', '').repeat(2);
+      const session = (await appel('/auth/connexion', {
+        telephone: TELEPHONE,
+        motDePasse: motDePasseActuel,
+        appareil: { id: appareil, nom: 'Poste du bureau', genre: 'poste', secret },
+      }))!;
+      if (motDePasseActuel === MOT_DE_PASSE) {
+        await appel('/auth/mot-de-passe', { ancien: MOT_DE_PASSE, nouveau: MOT_DE_PASSE_DEFINITIF }, session.jeton);
+        motDePasseActuel = MOT_DE_PASSE_DEFINITIF;
+      }
+      return session;
     },
     lire(code, sql) {
       const sortie = execFileSync('sqlite3', ['-readonly', '-json', join(donnees, 'societes', `${code}.db`), sql], { encoding: 'utf8' });

@@ -5,7 +5,7 @@
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { demarrerLeServeur, ENTETE_DE_VERSION, MOT_DE_PASSE, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
+import { demarrerLeServeur, ENTETE_DE_VERSION, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
 
 const TELEPHONE_LECTRICE = '622000111';
 const PROVISOIRE = 'provisoire-2';
@@ -39,7 +39,6 @@ async function api(chemin: string, jeton: string, corps: unknown): Promise<unkno
 
 /** The administrator makes a profile that reads the clients only, and an account that holds it. */
 async function creerLaLectrice(administrateur: SessionDEssai): Promise<void> {
-  await api('/auth/mot-de-passe', administrateur.jeton, { ancien: MOT_DE_PASSE, nouveau: 'definitif-1' });
   const profil = {
     table: 'profils',
     operation: 'PUT',

@@ -7,6 +7,7 @@
 #include "comptes/appareils.h"
 #include "comptes/comptes.h"
 #include "comptes/essais.h"
+#include "comptes/secrets_des_appareils.h"
 #include "socle/comptes.h"
 #include "socle/formats.h"
 #include "stockage/lignes.h"
@@ -20,6 +21,10 @@ constexpr std::string_view CONNEXION_REFUSEE = "Le numéro de téléphone ou le 
 constexpr std::string_view COMPTE_DESACTIVE =
     "Ce compte est désactivé. Voyez avec la personne qui gère les comptes de votre société.";
 constexpr std::string_view MOT_DE_PASSE_ACTUEL_FAUX = "Le mot de passe actuel n'est pas le bon.";
+// The device's id is known with another secret: the page draws a new identity and signs in as a new device.
+constexpr std::string_view APPAREIL_NON_RECONNU =
+    "Le serveur ne reconnaît pas cet appareil : il se présentera comme un nouvel appareil. "
+    "Connectez-vous de nouveau.";
 
 Reponse tropDEssais(std::chrono::seconds attente) {
   const auto minutes = std::chrono::ceil<std::chrono::minutes>(attente).count();
@@ -90,6 +95,9 @@ Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {
     const auto utilisateur = lireLigne(c, "utilisateurs", compte->utilisateurId);
     if (!utilisateur) return reponseErreur(401, CONNEXION_REFUSEE);
     if (!drapeau(*utilisateur, "actif")) return reponseErreur(403, COMPTE_DESACTIVE);
+    if (!reconnaitreLAppareil(c, appareil->id, appareil->secret, instant)) {
+      return reponseErreur(409, APPAREIL_NON_RECONNU, "appareil");
+    }
     if (colonne(*utilisateur, "premiere_connexion_le").is_null()) {
       modifierLigne(c, "utilisateurs", compte->utilisateurId, {{"premiere_connexion_le", instant}}, instant);
     }
@@ -113,16 +121,21 @@ Reponse renouveler(Services& s, const Requete& requete, BaseSociete& base) {
 }
 
 Reponse deconnexion(Services& s, const Requete& requete, BaseSociete& base) {
-  return pourLAppelant(base, requete, s.horloge.maintenant(), [](Connexion& c, const Appelant& appelant) {
-    fermerSession(c, appelant.session);
-    return reponseSansContenu();
-  });
+  return pourLAppelant(
+      base, requete, s.horloge.maintenant(),
+      [](Connexion& c, const Appelant& appelant) {
+        fermerSession(c, appelant.session);
+        return reponseSansContenu();
+      },
+      MotDePasseProvisoire::admis);
 }
 
 Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base) {
   const Instant maintenant = s.horloge.maintenant();
-  const auto appelant = base.lire([&](Connexion& c) { return authentifier(c, requete, maintenant); });
-  if (!appelant) return reponseErreur(401, SESSION_TERMINEE);
+  auto authentifie = base.lire(
+      [&](Connexion& c) { return authentifier(c, requete, maintenant, MotDePasseProvisoire::admis); });
+  if (auto* refus = std::get_if<Reponse>(&authentifie)) return std::move(*refus);
+  const Appelant& appelant = std::get<Appelant>(authentifie);
   const auto corps = corpsEnObjet(requete);
   const auto ancien = corps ? texteDuCorps(*corps, "ancien") : std::nullopt;
   const auto nouveau = corps ? texteDuCorps(*corps, "nouveau") : std::nullopt;
@@ -131,24 +144,27 @@ Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base
     return reponseErreur(422, defaut->message, defaut->champ);
   }
 
-  const std::string telephone = colonne(appelant->utilisateur, "telephone").get<std::string>();
+  const std::string telephone = colonne(appelant.utilisateur, "telephone").get<std::string>();
   if (const auto attente = compterLEssai(base, telephone, maintenant)) return tropDEssais(*attente);
-  const auto empreinte = base.lire([&](Connexion& c) { return empreinteDe(c, appelant->session.utilisateurId); });
+  const auto empreinte = base.lire([&](Connexion& c) { return empreinteDe(c, appelant.session.utilisateurId); });
   if (!empreinte || !s.motsDePasse.verifier(*empreinte, *ancien)) {
     return reponseErreur(422, MOT_DE_PASSE_ACTUEL_FAUX, "actuel");
   }
   const std::string nouvelleEmpreinte = s.motsDePasse.empreinte(*nouveau);
 
-  return pourLAppelant(base, requete, maintenant, [&](Connexion& c, const Appelant& present) {
-    oublierEchecs(c, telephone);
-    const std::string instant = enTexteIso(maintenant);
-    remplacerLEmpreinte(c, present.session.utilisateurId, nouvelleEmpreinte, instant);
-    if (drapeau(present.utilisateur, "mot_de_passe_provisoire")) {
-      modifierLigne(c, "utilisateurs", present.session.utilisateurId, {{"mot_de_passe_provisoire", 0}}, instant);
-    }
-    fermerLesSessionsDe(c, present.session.utilisateurId, present.session.empreinte);
-    return reponseSansContenu();
-  });
+  return pourLAppelant(
+      base, requete, maintenant,
+      [&](Connexion& c, const Appelant& present) {
+        oublierEchecs(c, telephone);
+        const std::string instant = enTexteIso(maintenant);
+        remplacerLEmpreinte(c, present.session.utilisateurId, nouvelleEmpreinte, instant);
+        if (drapeau(present.utilisateur, "mot_de_passe_provisoire")) {
+          modifierLigne(c, "utilisateurs", present.session.utilisateurId, {{"mot_de_passe_provisoire", 0}}, instant);
+        }
+        fermerLesSessionsDe(c, present.session.utilisateurId, present.session.empreinte);
+        return reponseSansContenu();
+      },
+      MotDePasseProvisoire::admis);
 }
 
 }  // namespace

@@ -43,15 +43,16 @@ std::optional<Json> compteActif(Connexion& connexion, const SessionDuJeton& sess
   return utilisateur;
 }
 
-std::optional<Appelant> authentifier(Connexion& connexion, const Requete& requete, Instant maintenant) {
-  if (!requete.autorisation) return std::nullopt;
-  auto jeton = jetonDeLEntete(*requete.autorisation);
-  if (!jeton) return std::nullopt;
-  auto session = sessionDuJeton(connexion, *jeton, maintenant);
-  if (!session) return std::nullopt;
-  auto utilisateur = compteActif(connexion, *session);
-  if (!utilisateur) return std::nullopt;
-  return Appelant{std::move(*jeton), std::move(*session), std::move(*utilisateur)};
+std::variant<Appelant, Reponse> authentifier(Connexion& connexion, const Requete& requete, Instant maintenant,
+                                             MotDePasseProvisoire provisoire) {
+  const auto jeton = requete.autorisation ? jetonDeLEntete(*requete.autorisation) : std::nullopt;
+  auto session = jeton ? sessionDuJeton(connexion, *jeton, maintenant) : std::nullopt;
+  auto utilisateur = session ? compteActif(connexion, *session) : std::nullopt;
+  if (!utilisateur) return reponseErreur(401, SESSION_TERMINEE);
+  if (provisoire == MotDePasseProvisoire::refuse && drapeau(*utilisateur, "mot_de_passe_provisoire")) {
+    return reponseErreur(403, MOT_DE_PASSE_A_CHANGER);
+  }
+  return Appelant{*jeton, std::move(*session), std::move(*utilisateur)};
 }
 
 Json abonneDuFichier(Connexion& connexion) {

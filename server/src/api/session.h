@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "comptes/sessions.h"
 #include "http/echange.h"
@@ -30,20 +31,30 @@ struct Appelant {
 // The `utilisateurs` row of the session's account when it is active, or none.
 std::optional<Json> compteActif(Connexion& connexion, const SessionDuJeton& session);
 
-// The caller of a request with a valid bearer token whose account is active, or none (answer 401).
-std::optional<Appelant> authentifier(Connexion& connexion, const Requete& requete, Instant maintenant);
+// While an account's password is temporary its sessions open only the change of that password and the
+// sign-out; every other call answers 403 with this sentence.
+inline constexpr std::string_view MOT_DE_PASSE_A_CHANGER =
+    "Votre mot de passe est provisoire : choisissez le vôtre avant de continuer.";
+enum class MotDePasseProvisoire { refuse, admis };
 
-// Runs `f(Connexion&, const Appelant&)` in one write transaction for the caller of a valid session,
-// and answers what it answers; 401 otherwise. The token is checked on a read connection first, so that
-// requests with a bad token never queue for the writer.
+// The caller of a request with a valid bearer token whose account is active, or the answer that stops
+// it: 401 without such a session, 403 (MOT_DE_PASSE_A_CHANGER) while the password is temporary and the
+// call does not admit it.
+std::variant<Appelant, Reponse> authentifier(Connexion& connexion, const Requete& requete, Instant maintenant,
+                                             MotDePasseProvisoire provisoire = MotDePasseProvisoire::refuse);
+
+// Runs `f(Connexion&, const Appelant&)` in one write transaction for the caller `authentifier` lets
+// through, and answers what it answers; otherwise what `authentifier` answers. The token is checked on a
+// read connection first, so that requests with a bad token never queue for the writer.
 template <class F>
-Reponse pourLAppelant(BaseSociete& base, const Requete& requete, Instant maintenant, F&& f) {
-  if (!base.lire([&](Connexion& c) { return authentifier(c, requete, maintenant).has_value(); })) {
-    return reponseErreur(401, SESSION_TERMINEE);
-  }
+Reponse pourLAppelant(BaseSociete& base, const Requete& requete, Instant maintenant, F&& f,
+                      MotDePasseProvisoire provisoire = MotDePasseProvisoire::refuse) {
+  auto avant = base.lire([&](Connexion& c) { return authentifier(c, requete, maintenant, provisoire); });
+  if (auto* refus = std::get_if<Reponse>(&avant)) return std::move(*refus);
   return base.ecrire([&](Connexion& c) {
-    const auto appelant = authentifier(c, requete, maintenant);
-    return appelant ? f(c, *appelant) : reponseErreur(401, SESSION_TERMINEE);
+    const auto appelant = authentifier(c, requete, maintenant, provisoire);
+    if (const auto* refus = std::get_if<Reponse>(&appelant)) return *refus;
+    return f(c, std::get<Appelant>(appelant));
   });
 }
 

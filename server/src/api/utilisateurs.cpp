@@ -44,15 +44,16 @@ Reponse refusDeSaisie(const socle::DefautDeSaisie& defaut) { return reponseErreu
 // The caller when its profile holds the gesture `comptes`; a caller without a readable profile manages
 // nothing.
 std::variant<Appelant, Reponse> gestionnaire(Connexion& c, const Requete& requete, Instant maintenant) {
-  auto appelant = authentifier(c, requete, maintenant);
-  if (!appelant) return reponseErreur(401, SESSION_TERMINEE);
-  const Json profilId = colonne(appelant->utilisateur, "profil_id");
+  auto authentifie = authentifier(c, requete, maintenant);
+  if (auto* refus = std::get_if<Reponse>(&authentifie)) return std::move(*refus);
+  Appelant& appelant = std::get<Appelant>(authentifie);
+  const Json profilId = colonne(appelant.utilisateur, "profil_id");
   const auto profil = profilId.is_string() ? lireLigne(c, "profils", profilId.get<std::string>()) : std::nullopt;
   if (!profil || !socle::aLeGeste(socle::droitsDuProfil(*profil), socle::Geste::comptes)) {
     const socle::Refus refus = socle::refusDuGeste(socle::Geste::comptes);
     return reponseErreur(403, refus.message);
   }
-  return std::move(*appelant);
+  return std::move(appelant);
 }
 
 // A profile of the caller's company, by the id the body gives.

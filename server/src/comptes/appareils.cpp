@@ -1,5 +1,6 @@
 #include "comptes/appareils.h"
 
+#include "comptes/secrets_des_appareils.h"
 #include "socle/unicode.h"
 #include "socle/uuid.h"
 #include "socle/versions.h"
@@ -30,27 +31,32 @@ std::optional<AppareilAnnonce> lireAppareilAnnonce(const Json& appareil) {
   const Json& id = appareil.value("id", Json());
   const Json& nom = appareil.value("nom", Json());
   const Json& genre = appareil.value("genre", Json());
+  const Json& secret = appareil.value("secret", Json());
   if (!id.is_string() || !socle::estUnUuid(id.get_ref<const std::string&>())) return std::nullopt;
   if (!nom.is_string() || nom.get_ref<const std::string&>().empty() ||
       socle::unicode::longueur(nom.get_ref<const std::string&>()) > NOM_MAX) {
     return std::nullopt;
   }
   if (genre != "poste" && genre != "telephone") return std::nullopt;
-  return AppareilAnnonce{id.get<std::string>(), nom.get<std::string>(), genre.get<std::string>()};
+  if (!secret.is_string() || !secretLisible(secret.get_ref<const std::string&>())) return std::nullopt;
+  return AppareilAnnonce{id.get<std::string>(), nom.get<std::string>(), genre.get<std::string>(),
+                         secret.get<std::string>()};
 }
 
 Json noterLaConnexion(Connexion& connexion, const AppareilAnnonce& appareil, const Json& abonne,
                       std::string_view utilisateurId, const std::optional<std::string>& version,
                       std::string_view instant) {
-  Json colonnes{{"nom", appareil.nom}, {"genre", appareil.genre}, {"utilisateur_id", utilisateurId}, {"vu_le", instant}};
+  Json colonnes{{"utilisateur_id", utilisateurId}, {"vu_le", instant}};
   if (const auto lisible = versionLisible(version)) colonnes["version_application"] = *lisible;
   const auto avant = lireLigne(connexion, "appareils", appareil.id);
-  const bool emetteur = appareil.genre == "poste" && drapeau(abonne, "module_marketeur") && !unEmetteurExiste(connexion);
+  const Json genre = avant ? colonne(*avant, "genre") : Json(appareil.genre);
+  const bool emetteur = genre == "poste" && drapeau(abonne, "module_marketeur") && !unEmetteurExiste(connexion);
   if (emetteur) colonnes["emetteur"] = 1;
   if (avant) {
     modifierLigne(connexion, "appareils", appareil.id, colonnes, instant);
   } else {
-    Json ligne{{"id", appareil.id}, {"abonne_id", abonne["id"]}, {"emetteur", emetteur ? 1 : 0}};
+    Json ligne{{"id", appareil.id}, {"abonne_id", abonne["id"]}, {"nom", appareil.nom}, {"genre", appareil.genre},
+               {"emetteur", emetteur ? 1 : 0}};
     ligne.update(colonnes);
     creerLigne(connexion, "appareils", ligne, instant);
   }

@@ -33,7 +33,7 @@ void garderLeDernierBon(Connexion& connexion, std::string_view appareilId, const
                         std::string_view instant) {
   if (!bon) return;
   const auto appareil = lireLigne(connexion, "appareils", appareilId);
-  if (!appareil || dernierBonGarde(*appareil) == bon) return;
+  if (!appareil || !drapeau(*appareil, "emetteur") || dernierBonGarde(*appareil) == bon) return;
   modifierLigne(connexion, "appareils", appareilId,
                 {{"dernier_bon_annee", bon->annee}, {"dernier_bon_numero", bon->numero}, {"dernier_bon_le", instant}},
                 instant);

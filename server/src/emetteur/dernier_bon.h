@@ -1,7 +1,8 @@
 // `dernierBon`: what the issuing desk says with each upload (and each request for sync credentials),
-// the year and number of its highest numbered delivery note. The server keeps the last one each device
+// the year and number of its highest numbered delivery note. The server keeps the last one the desk
 // said on its `appareils` row, so that a change of issuing desk knows how far the former one numbered,
-// even when some of those notes have not reached the server yet.
+// even when some of those notes have not reached the server yet. What another device says is not kept:
+// only the desk numbers notes.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,9 @@ struct LectureDuDernierBon {
 // readable. Anything else is unreadable. Outside input: never throws.
 LectureDuDernierBon lireDernierBon(const Json& valeur);
 
-// Writes `dernier_bon_annee`, `dernier_bon_numero` and `dernier_bon_le` on the device's row when the
-// note differs from the one kept; a device that says none keeps what it said before.
+// Writes `dernier_bon_annee`, `dernier_bon_numero` and `dernier_bon_le` on the device's row when it is
+// the issuing desk and the note differs from the one kept; a desk that says none keeps what it said
+// before.
 void garderLeDernierBon(Connexion& connexion, std::string_view appareilId, const std::optional<DernierBon>& bon,
                         std::string_view instant);
 

@@ -1,5 +1,6 @@
 #include "remontee/lots_recus.h"
 
+#include "localdb/protocole.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::serveur {
@@ -10,11 +11,10 @@ std::optional<LotRecu> lireLot(const Json& lot) {
   if (!lot.is_object()) return std::nullopt;
   const Json& id = socle::valeurDe(lot, "id");
   const Json& ecritures = socle::valeurDe(lot, "ecritures");
-  if (!id.is_string() || id.get_ref<const std::string&>().empty() ||
-      id.get_ref<const std::string&>().size() > ID_DE_LOT_MAX || !ecritures.is_array()) {
-    return std::nullopt;
-  }
-  LotRecu lu{id.get<std::string>(), {}};
+  const auto numero =
+      id.is_string() ? localdb::protocole::entierDecimal(id.get_ref<const std::string&>()) : std::nullopt;
+  if (!numero || *numero < 1 || !ecritures.is_array()) return std::nullopt;
+  LotRecu lu{*numero, {}};
   for (const Json& ecriture : ecritures) {
     auto lue = socle::lireEcriture(ecriture);
     if (!lue) return std::nullopt;

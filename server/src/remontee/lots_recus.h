@@ -1,8 +1,10 @@
-// Reading the body of an upload: {"lots": [{"id", "ecritures": [write…]}…], "dernierBon"}. Outside
-// input, read with bounds; anything of another shape gives nothing (answer 400), never an exception.
+// Reading the body of an upload: {"lots": [{"id", "ecritures": [write…]}…], "dernierBon"}, where a lot's
+// `id` is its number on the device, a positive safe integer written in decimal digits. Outside input,
+// read with bounds; anything of another shape gives nothing (answer 400), never an exception.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +16,9 @@
 namespace ambrelune::serveur {
 
 inline constexpr std::size_t LOTS_PAR_ENVOI_MAX = 100;
-inline constexpr std::size_t ID_DE_LOT_MAX = 200;  // bytes
 
 struct LotRecu {
-  std::string id;  // the device's number of the lot, as text
+  std::int64_t numero = 0;  // the device's number of the lot
   std::vector<socle::Ecriture> ecritures;
 };
 

@@ -68,10 +68,11 @@ void ecrireLeRefus(Connexion& connexion, const LotRecu& lot, const socle::Ecritu
 
 }  // namespace
 
-bool deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::ContexteEcriture& contexte) {
+std::optional<bool> deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::ContexteEcriture& contexte) {
   const std::string appareilId = contexte.appareilId.value_or("");
   const std::string empreinte = empreinteDesEcritures(lot.ecritures);
-  if (const auto connue = decisionConnue(connexion, appareilId, lot.id, empreinte)) return *connue;
+  if (const auto connue = decisionConnue(connexion, appareilId, lot.numero, empreinte)) return *connue;
+  if (!numeroAttendu(connexion, appareilId, lot.numero)) return std::nullopt;
 
   const sqlite::LecteurSqlite lecteur(connexion);
   connexion.executer("SAVEPOINT lot");
@@ -81,7 +82,7 @@ bool deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::Context
       connexion.executer("ROLLBACK TO lot");
       connexion.executer("RELEASE lot");
       ecrireLeRefus(connexion, lot, ecriture, *verdict.refus, contexte);
-      noterLaDecision(connexion, appareilId, lot.id, empreinte, false, contexte.maintenant);
+      noterLaDecision(connexion, appareilId, lot.numero, empreinte, false, contexte.maintenant);
       return false;
     }
     const bool aDesGestes = socle::COLONNES_DES_GESTES.contains(ecriture.table);
@@ -90,7 +91,7 @@ bool deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::Context
     if (aDesGestes) noterSesGestes(connexion, ecriture, verdict, avant, contexte);
   }
   connexion.executer("RELEASE lot");
-  noterLaDecision(connexion, appareilId, lot.id, empreinte, true, contexte.maintenant);
+  noterLaDecision(connexion, appareilId, lot.numero, empreinte, true, contexte.maintenant);
   return true;
 }
 

@@ -4,8 +4,11 @@
 // numbers the server gives, and the gestures a write makes are noted in the journal under the session's
 // person. Refused: nothing of the lot is stored; one `envois_refuses` row says which write was refused
 // and why, and comes back to the device through the download stream. Either way the decision is
-// remembered, and a lot decided before is answered from memory without being replayed.
+// remembered, and a lot decided before is answered from memory without being replayed. A lot never
+// decided whose number does not come next after the device's checkpoint is not heard at all.
 #pragma once
+
+#include <optional>
 
 #include "remontee/lots_recus.h"
 #include "socle/ecriture.h"
@@ -13,8 +16,9 @@
 
 namespace ambrelune::serveur {
 
-// Whether the lot is accepted. The context comes from the session and the server's rows, never from the
-// body. Throws only on a database failure, which must roll the caller's transaction back.
-bool deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::ContexteEcriture& contexte);
+// Whether the lot is accepted, or none when its number is not one the device may send (see
+// lots_decides.h): nothing is stored then. The context comes from the session and the server's rows,
+// never from the body. Throws only on a database failure, which must roll the caller's transaction back.
+std::optional<bool> deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::ContexteEcriture& contexte);
 
 }  // namespace ambrelune::serveur

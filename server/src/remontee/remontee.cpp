@@ -30,9 +30,8 @@ std::optional<socle::ContexteEcriture> contexteDeLAppelant(Connexion& connexion,
 
 Reponse remonter(Services& s, const Requete& requete, BaseSociete& base) {
   const Instant maintenant = s.horloge.maintenant();
-  if (!base.lire([&](Connexion& c) { return authentifier(c, requete, maintenant).has_value(); })) {
-    return reponseErreur(401, SESSION_TERMINEE);
-  }
+  const auto avant = base.lire([&](Connexion& c) { return authentifier(c, requete, maintenant); });
+  if (const auto* refus = std::get_if<Reponse>(&avant)) return *refus;
   if (!socle::versionAcceptee(requete.version, socle::VERSION_MINIMALE)) {
     return reponseJson(426, {{"message", VERSION_REFUSEE}, {"versionMinimale", socle::VERSION_MINIMALE}});
   }
@@ -41,24 +40,31 @@ Reponse remonter(Services& s, const Requete& requete, BaseSociete& base) {
   if (!remontee) return reponseErreur(400, CORPS_ILLISIBLE);
 
   // Each lot in a transaction of its own, the session checked again inside it: a sign-out between two
-  // lots stops the next one. What a device says of its last note is kept with each lot, or alone.
+  // lots stops the next one. What a device says of its last note is kept with each lot, or alone. A lot
+  // whose number the device may not send stops the upload as unreadable, and keeps nothing.
   const std::string instant = enTexteIso(maintenant);
   const auto decider = [&](const LotRecu* lot) {
-    return base.ecrire([&](Connexion& c) -> std::optional<bool> {
+    return base.ecrire([&](Connexion& c) -> std::variant<bool, Reponse> {
       const auto appelant = authentifier(c, requete, maintenant);
-      const auto contexte = appelant ? contexteDeLAppelant(c, *appelant, instant) : std::nullopt;
-      if (!contexte) return std::nullopt;
+      if (const auto* refus = std::get_if<Reponse>(&appelant)) return *refus;
+      const auto contexte = contexteDeLAppelant(c, std::get<Appelant>(appelant), instant);
+      if (!contexte) return reponseErreur(401, SESSION_TERMINEE);
+      const std::optional<bool> accepte = lot ? deciderDuLot(c, *lot, *contexte) : true;
+      if (!accepte) return reponseErreur(400, CORPS_ILLISIBLE);
       garderLeDernierBon(c, *contexte->appareilId, remontee->dernierBon, instant);
-      return lot ? deciderDuLot(c, *lot, *contexte) : true;
+      return *accepte;
     });
   };
   Json resultats = Json::array();
   for (const LotRecu& lot : remontee->lots) {
-    const auto accepte = decider(&lot);
-    if (!accepte) return reponseErreur(401, SESSION_TERMINEE);
-    resultats.push_back({{"accepte", *accepte}});
+    const auto decision = decider(&lot);
+    if (const auto* refus = std::get_if<Reponse>(&decision)) return *refus;
+    resultats.push_back({{"accepte", std::get<bool>(decision)}});
   }
-  if (remontee->lots.empty() && !decider(nullptr)) return reponseErreur(401, SESSION_TERMINEE);
+  if (remontee->lots.empty()) {
+    const auto decision = decider(nullptr);
+    if (const auto* refus = std::get_if<Reponse>(&decision)) return *refus;
+  }
   return reponseJson(200, {{"resultats", resultats}});
 }
 

@@ -36,6 +36,11 @@ CREATE TABLE IF NOT EXISTS serveur_sessions (
   expire_ms INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS serveur_sessions_utilisateur ON serveur_sessions (utilisateur_id);
+CREATE TABLE IF NOT EXISTS serveur_secrets_appareils (
+  appareil_id TEXT PRIMARY KEY,
+  empreinte TEXT NOT NULL,
+  lie_le TEXT NOT NULL
+);
 CREATE TABLE IF NOT EXISTS serveur_essais_connexion (
   telephone TEXT PRIMARY KEY,
   echecs INTEGER NOT NULL,

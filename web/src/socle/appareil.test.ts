@@ -91,11 +91,34 @@ describe('this device', () => {
     });
   }
 
-  it('keeps the id it drew the first time, across page loads', async () => {
-    const { appareil, cle } = await charger({});
+  it('keeps the id and the secret it drew the first time, across page loads', async () => {
+    const { appareil, secretDeLAppareil, cle } = await charger({});
     const { id } = appareil();
+    const secret = secretDeLAppareil();
     expect(id).toMatch(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
-    expect(localStorage.getItem(cle('appareil'))).toBe(id);
-    expect((await charger({ rechargee: true })).appareil().id).toBe(id);
+    expect(secret).toMatch(/^[0-9a-f]{64}$/);
+    expect(JSON.parse(localStorage.getItem(cle('appareil')) ?? 'null')).toEqual({ id, secret });
+    const rechargee = await charger({ rechargee: true });
+    expect([rechargee.appareil().id, rechargee.secretDeLAppareil()]).toEqual([id, secret]);
+  });
+
+  it('keeps the bare id an older version kept, and draws its secret once', async () => {
+    const ancien = '0f8fad5b-d9cb-469f-a165-70867728950e';
+    localStorage.setItem('am.appareil', ancien);
+    const { appareil, secretDeLAppareil } = await charger({ rechargee: true });
+    expect(appareil().id).toBe(ancien);
+    const secret = secretDeLAppareil();
+    expect(secret).toMatch(/^[0-9a-f]{64}$/);
+    expect(secretDeLAppareil()).toBe(secret);
+    expect(appareil().id).toBe(ancien);
+  });
+
+  it('draws a new identity once the server no longer recognises it', async () => {
+    const { appareil, secretDeLAppareil, oublierLAppareil } = await charger({});
+    const avant = [appareil().id, secretDeLAppareil()];
+    oublierLAppareil();
+    const apres = [appareil().id, secretDeLAppareil()];
+    expect(apres[0]).not.toBe(avant[0]);
+    expect(apres[1]).not.toBe(avant[1]);
   });
 });

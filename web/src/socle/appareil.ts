@@ -84,14 +84,54 @@ function genreDeLaPage(): GenreAppareil {
 
 let genre: GenreAppareil | undefined;
 
+/** What is kept under cle("appareil"): the id, and the secret that proves it to the server. */
+interface Identite {
+  id: string;
+  secret: string;
+}
+
+/** 256 random bits in lower-case hexadecimal. */
+function nouveauSecret(): string {
+  const octets = crypto.getRandomValues(new Uint8Array(32));
+  return Array.from(octets, (octet) => octet.toString(16).padStart(2, '0')).join('');
+}
+
+/** What is kept, as far as it reads: an older version kept the bare id, with no secret. */
+function identiteGardee(): Partial<Identite> {
+  const texte = localStorage.getItem(cle('appareil'));
+  if (texte === null) return {};
+  try {
+    const lue: unknown = JSON.parse(texte);
+    return typeof lue === 'object' && lue !== null ? (lue as Partial<Identite>) : {};
+  } catch {
+    return { id: texte };
+  }
+}
+
+/** Drawn the first time and kept for good; a kept id without its secret draws the secret now. */
+function identite(): Identite {
+  const { id, secret } = identiteGardee();
+  if (typeof id === 'string' && typeof secret === 'string') return { id, secret };
+  const neuve = { id: typeof id === 'string' ? id : crypto.randomUUID(), secret: nouveauSecret() };
+  localStorage.setItem(cle('appareil'), JSON.stringify(neuve));
+  return neuve;
+}
+
 /** This device: its id is drawn the first time and kept for good; its kind is decided once per page load. */
 export function appareil(): Appareil {
   genre ??= genreDeLaPage();
-  const cleId = cle('appareil');
-  let id = localStorage.getItem(cleId);
-  if (!id) {
-    id = crypto.randomUUID();
-    localStorage.setItem(cleId, id);
-  }
-  return { id, genre, nom: NOM_DU_GENRE[genre] };
+  return { id: identite().id, genre, nom: NOM_DU_GENRE[genre] };
+}
+
+/** The secret that proves this device's id to the server, sent with each sign-in and never shown. */
+export function secretDeLAppareil(): string {
+  return identite().secret;
+}
+
+/**
+ * The server knows this device's id under another secret: the identity is forgotten, and the next sign-in
+ * draws a new one, as a new device.
+ */
+export function oublierLAppareil(): void {
+  localStorage.removeItem(cle('appareil'));
 }

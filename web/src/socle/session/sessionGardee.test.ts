@@ -72,21 +72,49 @@ describe('signing in', () => {
   it("sends the device with the credentials to the build's server and keeps the answer", async () => {
     bouchon.repondre = () => json(200, SESSION);
     await expect(S.connecter('622000000', 'mot de passe')).resolves.toEqual(SESSION);
-    const id = localStorage.getItem('am.appareil');
+    const { id, secret } = JSON.parse(localStorage.getItem('am.appareil') ?? 'null') as { id: string; secret: string };
     expect(bouchon.requetes[0]).toMatchObject({ methode: 'POST', chemin: '/api/auth/connexion' });
     expect(corpsRecu()).toEqual({
       telephone: '622000000',
       motDePasse: 'mot de passe',
-      appareil: { id, nom: 'Poste du bureau', genre: 'poste' },
+      appareil: { id, nom: 'Poste du bureau', genre: 'poste', secret },
     });
+    expect(secret).toMatch(/^[0-9a-f]{64}$/);
     expect(S.sessionGardee()).toEqual(SESSION);
   });
 
-  it("passes on the server's refusal and keeps nothing", async () => {
-    bouchon.repondre = () => json(401, { message: 'Numéro ou mot de passe inexact.' });
-    await expect(S.connecter('622000000', 'faux')).rejects.toThrow('Numéro ou mot de passe inexact.');
-    expect(S.sessionGardee()).toBeNull();
-  });
+  const refus: Array<{ nom: string; reponse: ReponseDuBouchon; message: string; nouvelAppareil: boolean }> = [
+    {
+      nom: 'a wrong password',
+      reponse: json(401, { message: 'Numéro ou mot de passe inexact.' }),
+      message: 'Numéro ou mot de passe inexact.',
+      nouvelAppareil: false,
+    },
+    {
+      nom: 'a device known under another secret, which then draws a new identity',
+      reponse: json(409, { message: 'Appareil non reconnu.', champ: 'appareil' }),
+      message: 'Appareil non reconnu.',
+      nouvelAppareil: true,
+    },
+    {
+      nom: 'another conflict, which keeps the identity',
+      reponse: json(409, { message: 'Réessayez.' }),
+      message: 'Réessayez.',
+      nouvelAppareil: false,
+    },
+  ];
+  for (const { nom, reponse, message, nouvelAppareil } of refus) {
+    it(`passes on the server's refusal of ${nom}, and keeps no session`, async () => {
+      bouchon.repondre = () => reponse;
+      await expect(S.connecter('622000000', 'faux')).rejects.toThrow(message);
+      const envoye = (corpsRecu() as { appareil: { id: string; secret: string } }).appareil;
+      await expect(S.connecter('622000000', 'faux')).rejects.toThrow(message);
+      const renvoye = (corpsRecu(1) as { appareil: { id: string; secret: string } }).appareil;
+      expect(renvoye.id === envoye.id).toBe(!nouvelAppareil);
+      expect(renvoye.secret === envoye.secret).toBe(!nouvelAppareil);
+      expect(S.sessionGardee()).toBeNull();
+    });
+  }
 });
 
 describe('renewing the session', () => {

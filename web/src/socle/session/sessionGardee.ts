@@ -1,7 +1,8 @@
 // The session kept on the device, so that the application reopens without network, and the server calls
 // that open, renew, close it or change its password. Only the server decides when a session is over: an
-// expired one is still returned until a renewal is answered 401 or 403. The token is never logged.
-import { appareil, cle, type GenreAppareil } from '../appareil';
+// expired one is still returned until a renewal is answered 401 or 403. The token and the device's secret
+// are never logged.
+import { appareil, cle, type GenreAppareil, oublierLAppareil, secretDeLAppareil } from '../appareil';
 import { appeler, ErreurServeur, SansReseau } from '../appels';
 
 export interface Session {
@@ -58,13 +59,29 @@ export function oublierSession(): void {
   localStorage.removeItem(cle('session'));
 }
 
-/** Signs in with the server and keeps the session it gives; failures reach the caller. */
+/** The server's refusal of a device whose id it knows under another secret. */
+function appareilNonReconnu(erreur: unknown): boolean {
+  if (!(erreur instanceof ErreurServeur) || erreur.statut !== 409) return false;
+  const { donnees } = erreur;
+  return donnees !== null && typeof donnees === 'object' && (donnees as { champ?: unknown }).champ === 'appareil';
+}
+
+/**
+ * Signs in with the server, with this device and the secret that proves it, and keeps the session it
+ * gives; failures reach the caller. When the server knows this device's id under another secret, the
+ * identity is forgotten as well, so that the next sign-in comes from a new device.
+ */
 export async function connecter(telephone: string, motDePasse: string): Promise<Session> {
   const { id, nom, genre } = appareil();
-  const session = await appeler<Session>('/auth/connexion', {
-    corps: { telephone, motDePasse, appareil: { id, nom, genre } },
-  });
-  return garderSession(session);
+  try {
+    const session = await appeler<Session>('/auth/connexion', {
+      corps: { telephone, motDePasse, appareil: { id, nom, genre, secret: secretDeLAppareil() } },
+    });
+    return garderSession(session);
+  } catch (erreur) {
+    if (appareilNonReconnu(erreur)) oublierLAppareil();
+    throw erreur;
+  }
 }
 
 /**
