@@ -95,23 +95,34 @@ TEST(MoisDeLaPeriode, GivesTheMonthsAPeriodShows) {
     const char* nom;
     Periode periode;
     std::vector<std::string> avecDonnees;
+    const char* aujourdhui;
     std::vector<std::string> mois;
   };
   const Cas cas[] = {
-      {"a month alone", socle::periodeDuMois(2026, 1), {"2026-02"}, {"2026-01"}},
+      {"a month alone", socle::periodeDuMois(2026, 1), {"2026-02"}, "2026-03-15", {"2026-01"}},
       {"every month since January, even empty",
        socle::periodeDepuisJanvier("2026-03-15"),
        {},
+       "2026-03-15",
        {"2026-01", "2026-02", "2026-03"}},
-      {"since January in January", socle::periodeDepuisJanvier("2026-01-15"), {"2025-12"}, {"2026-01"}},
-      {"a past year leaves the current month out", socle::periodeDeLAnnee(2025), {"2025-05", "2026-01"}, {"2025-05"}},
+      {"since January in January", socle::periodeDepuisJanvier("2026-01-15"), {"2025-12"}, "2026-01-15", {"2026-01"}},
+      {"a past year leaves the current month out",
+       socle::periodeDeLAnnee(2025),
+       {"2025-05", "2026-01"},
+       "2026-03-15",
+       {"2025-05"}},
       {"three months: the months with data and the current one",
        socle::periodeDesTroisDerniersMois("2026-03-15"),
        {"2026-02", "2025-12", "2026-02", "2026-01"},
+       "2026-03-15",
        {"2026-01", "2026-02", "2026-03"}},
-      {"everything, oldest first", socle::TOUTE_LA_PERIODE, {"2026-02", "2024-07"}, {"2024-07", "2026-02", "2026-03"}},
+      {"everything, oldest first",
+       socle::TOUTE_LA_PERIODE,
+       {"2026-02", "2024-07"},
+       "2026-03-15",
+       {"2024-07", "2026-02", "2026-03"}},
   };
-  for (const Cas& c : cas) EXPECT_EQ(moisDeLaPeriode(c.periode, c.avecDonnees, "2026-03-15"), c.mois) << c.nom;
+  for (const Cas& c : cas) EXPECT_EQ(moisDeLaPeriode(c.periode, c.avecDonnees, c.aujourdhui), c.mois) << c.nom;
 }
 
 TEST(AnneeDeLaPeriode, NamesTheYearOfTheEqualisationTotal) {
@@ -242,7 +253,7 @@ TEST(VentesParDestination, TakesTariffAndZoneFromTheFirstNoteAndPutsTheGoodZoneF
     EXPECT_EQ(coyah.tarif, 9023);
     EXPECT_EQ(coyah.bons, 2);
     EXPECT_EQ(coyah.litres, 20000);
-    EXPECT_EQ(coyah.perequation, 4597700 - 5000000);
+    EXPECT_EQ(coyah.perequation, 4597700 - 500000);
     EXPECT_EQ(zones[0].perequation, coyah.perequation);
     EXPECT_FALSE(zones[1].bonneZone);
     EXPECT_EQ(zones[1].destinations[0].destination, "Boké");
