@@ -19,8 +19,10 @@ it('bonsChiffresDeSituation, situationDeLaPeriode and ventesParClient over 30 00
   await ouverte.page.waitForFunction(() => window.essaiSituations !== undefined);
   const { comptes, durees } = await ouverte.page.evaluate(() => window.essaiSituations.calculer(30_000, 7));
   expect(comptes).toBe(30_000);
-  const enMs = (quoi: 'chiffres' | 'situation' | 'clients') =>
-    `${durees[0]![quoi].toFixed(1)} ms la première fois, médiane ${mediane(durees.map((d) => d[quoi])).toFixed(1)} ms`;
+  const enMs = (quoi: 'chiffres' | 'situation' | 'clients') => {
+    const premiere = durees[0]![quoi].toFixed(1);
+    return `${premiere} ms la première fois, médiane ${mediane(durees.map((d) => d[quoi])).toFixed(1)} ms`;
+  };
   console.log(
     `Situations de 30 000 bons sur une année : bonsChiffresDeSituation ${enMs('chiffres')} ; ` +
       `situationDeLaPeriode ${enMs('situation')} ; ventesParClient ${enMs('clients')}`,

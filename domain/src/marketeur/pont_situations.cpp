@@ -22,7 +22,9 @@ std::vector<ChargeDuMois> chargesDe(const Json& arguments, std::size_t rang) {
   return charges;
 }
 
-socle::Periode periodeDe(const Json& arguments, std::size_t rang) { return socle::periodeDepuisJson(argument(arguments, rang)); }
+socle::Periode periodeDe(const Json& arguments, std::size_t rang) {
+  return socle::periodeDepuisJson(argument(arguments, rang));
+}
 
 template <class T>
 Json listeEnJson(const std::vector<T>& elements) {
@@ -90,9 +92,7 @@ Groupe exportsDesSituations() {
       {"ventesParClient", [](const Json& a) -> Json { return listeEnJson(ventesParClient(liste(a, 0))); }},
       {"ventesParDestination", [](const Json& a) -> Json { return listeEnJson(ventesParDestination(liste(a, 0))); }},
       {"soldeDesSommiers",
-       [](const Json& a) -> Json {
-         return listeEnJson(soldeDesSommiers(liste(a, 0), textes(a, 1), seuilsDe(a, 2)));
-       }},
+       [](const Json& a) -> Json { return listeEnJson(soldeDesSommiers(liste(a, 0), textes(a, 1), seuilsDe(a, 2))); }},
       {"retourDansLHistorique",
        [](const Json& a) -> Json {
          const std::string aujourdhui = texte(a, 1);
@@ -102,7 +102,9 @@ Groupe exportsDesSituations() {
       {"historiqueParClient", [](const Json& a) -> Json { return listeEnJson(historiqueParClient(liste(a, 0))); }},
       {"resteDuClient",
        [](const Json& a) -> Json {
-         return parLigne(a, 0, [](const Json& c) { return enJson(resteDuClient(entierDans(c, "du"), entierDans(c, "enAttente"))); });
+         return parLigne(a, 0, [](const Json& c) {
+           return enJson(resteDuClient(entierDans(c, "du"), entierDans(c, "enAttente")));
+         });
        }},
       {"periodeDesPaiements", [](const Json& a) -> Json { return ouNul(periodeDesPaiements(liste(a, 0))); }},
       {"moisDuCumul",

@@ -64,7 +64,9 @@ bool avantDansLeCompte(const Json* a, const Json* b) {
 
 // Essence, gasoil, then any other product by id.
 bool avantDansLesProduits(std::string_view a, std::string_view b) {
-  const auto rang = [](std::string_view p) { return p == referentiels::ESSENCE ? 0 : p == referentiels::GASOIL ? 1 : 2; };
+  const auto rang = [](std::string_view p) {
+    return p == referentiels::ESSENCE ? 0 : p == referentiels::GASOIL ? 1 : 2;
+  };
   if (rang(a) != rang(b)) return rang(a) < rang(b);
   return a < b;
 }
@@ -141,9 +143,10 @@ std::vector<ColonneDeSituation> colonnesDesMois(const Json& bons, const std::vec
     for (const std::string& m : mois) {
       ColonneDeSituation colonne = colonneDe(bonsDuMois[m], chargesDuMois[m]);
       colonne.mois = m;
-      colonne.titre = m == courant ? socle::remplacer(socle::remplacer(MOIS_EN_COURS, "{Mois} {année}", socle::moisAvecAnnee(m)),
-                                                      "{jj/mm}", socle::formaterJourEtMois(aujourdhui))
-                                   : socle::moisAvecAnnee(m);
+      colonne.titre = m == courant
+                          ? socle::remplacer(socle::remplacer(MOIS_EN_COURS, "{Mois} {année}", socle::moisAvecAnnee(m)),
+                                             "{jj/mm}", socle::formaterJourEtMois(aujourdhui))
+                          : socle::moisAvecAnnee(m);
       colonnes.push_back(std::move(colonne));
     }
   }
@@ -249,8 +252,8 @@ std::string phraseDesNumeros(std::vector<std::int64_t> numeros) {
     std::size_t fin = debut;
     while (fin + 1 < numeros.size() && numeros[fin + 1] == numeros[fin] + 1) ++fin;
     if (fin - debut >= 2) {
-      morceaux.push_back(socle::remplacer(socle::remplacer(DE_A, "{premier}", troisChiffres(numeros[debut])), "{dernier}",
-                                          troisChiffres(numeros[fin])));
+      morceaux.push_back(socle::remplacer(socle::remplacer(DE_A, "{premier}", troisChiffres(numeros[debut])),
+                                          "{dernier}", troisChiffres(numeros[fin])));
     } else {
       for (std::size_t i = debut; i <= fin; ++i) morceaux.push_back(troisChiffres(numeros[i]));
     }
@@ -336,16 +339,14 @@ ArgentDeLaPeriode argentDeLaPeriode(const Json& reglements, const Json& comptes,
 TableauDExport tableauDeLExport(const ColonneDeSituation& globale, const std::vector<ColonneDeSituation>& colonnes) {
   TableauDExport tableau;
   tableau.entetes = {"", std::string(SITUATION_GLOBALE)};
-  for (const ColonneDeSituation& c : colonnes) tableau.entetes.push_back(c.mois ? socle::moisAvecAnnee(*c.mois) : c.titre);
+  for (const ColonneDeSituation& c : colonnes) {
+    tableau.entetes.push_back(c.mois ? socle::moisAvecAnnee(*c.mois) : c.titre);
+  }
   const std::pair<std::string_view, std::int64_t ColonneDeSituation::*> lignes[] = {
-      {BONS_DE_LIVRAISON, &ColonneDeSituation::bons},
-      {LITRES, &ColonneDeSituation::litres},
-      {VENTES, &ColonneDeSituation::ventes},
-      {ACHAT, &ColonneDeSituation::achat},
-      {PEREQUATION, &ColonneDeSituation::perequation},
-      {RESULTAT_DES_BONS, &ColonneDeSituation::resultatDesBons},
-      {CHARGES, &ColonneDeSituation::charges},
-      {RESULTAT, &ColonneDeSituation::resultat}};
+      {BONS_DE_LIVRAISON, &ColonneDeSituation::bons},  {LITRES, &ColonneDeSituation::litres},
+      {VENTES, &ColonneDeSituation::ventes},           {ACHAT, &ColonneDeSituation::achat},
+      {PEREQUATION, &ColonneDeSituation::perequation}, {RESULTAT_DES_BONS, &ColonneDeSituation::resultatDesBons},
+      {CHARGES, &ColonneDeSituation::charges},         {RESULTAT, &ColonneDeSituation::resultat}};
   for (const auto& [libelle, valeur] : lignes) {
     Json ligne = {libelle, globale.*valeur};
     for (const ColonneDeSituation& c : colonnes) ligne.push_back(c.*valeur);
@@ -369,8 +370,8 @@ std::vector<ZoneDeVentes> ventesParDestination(const Json& bons) {
     const Json& operation = operationDe(*b);
     const auto [it, nouvelle] = rangDeLaDestination.try_emplace(texteDe(*b, "destination_nom"), destinations.size());
     if (nouvelle) {
-      destinations.push_back({std::string(it->first), entierDe(*b, "tarif_destination"), 0, 0, 0, 0,
-                              ouiDe(operation, "bonneZone")});
+      destinations.push_back(
+          {std::string(it->first), entierDe(*b, "tarif_destination"), 0, 0, 0, 0, ouiDe(operation, "bonneZone")});
     }
     VenteDUneDestination& d = destinations[it->second];
     d.bons += 1;
@@ -378,9 +379,8 @@ std::vector<ZoneDeVentes> ventesParDestination(const Json& bons) {
     d.ventes += entierDe(operation, "vente");
     d.perequation += entierDe(operation, "perequation");
   }
-  std::stable_sort(destinations.begin(), destinations.end(), [](const auto& a, const auto& b) {
-    return avantParVentes(a, a.destination, b, b.destination);
-  });
+  std::stable_sort(destinations.begin(), destinations.end(),
+                   [](const auto& a, const auto& b) { return avantParVentes(a, a.destination, b, b.destination); });
   std::vector<ZoneDeVentes> zones;
   for (const bool bonneZone : {true, false}) {
     ZoneDeVentes zone{bonneZone, 0, 0, 0, {}};
@@ -415,11 +415,12 @@ std::string_view libelleEtatDuSommier(EtatDuSommier etat) {
 }
 
 std::vector<GroupeDeSommiersOuverts> soldeDesSommiers(const Json& sommiers,
-                                                       const std::vector<std::string>& sommiersEnEcart,
-                                                       const SeuilsDesProduits& seuils) {
+                                                      const std::vector<std::string>& sommiersEnEcart,
+                                                      const SeuilsDesProduits& seuils) {
   std::map<std::string, Bons, std::less<>> parProduit;
   for (const Json& s : sommiers) {
-    if (!renseigne(s, "ferme_le") && entierDe(s, "solde") > 0) parProduit[std::string(texteDe(s, "produit_id"))].push_back(&s);
+    if (!renseigne(s, "ferme_le") && entierDe(s, "solde") > 0)
+      parProduit[std::string(texteDe(s, "produit_id"))].push_back(&s);
   }
   std::vector<GroupeDeSommiersOuverts> groupes;
   for (auto& [produit, ouverts] : parProduit) {
@@ -432,7 +433,8 @@ std::vector<GroupeDeSommiersOuverts> soldeDesSommiers(const Json& sommiers,
     const auto seuil = seuils.find(produit);
     groupe.basSousLeSeuil = seuil != seuils.end() && groupe.total < seuil->second;
     for (const Json* s : ouverts) {
-      const bool enEcart = std::find(sommiersEnEcart.begin(), sommiersEnEcart.end(), texteDe(*s, "id")) != sommiersEnEcart.end();
+      const bool enEcart =
+          std::find(sommiersEnEcart.begin(), sommiersEnEcart.end(), texteDe(*s, "id")) != sommiersEnEcart.end();
       const EtatDuSommier etat = enEcart                 ? EtatDuSommier::ecart_sgp
                                  : groupe.basSousLeSeuil ? EtatDuSommier::bas
                                                          : EtatDuSommier::ouvert;
@@ -447,8 +449,9 @@ std::vector<GroupeDeSommiersOuverts> soldeDesSommiers(const Json& sommiers,
 
 Pastille retourDansLHistorique(const Json& bon, std::string_view aujourdhui, std::int64_t seuilDuRetour) {
   if (renseigne(bon, "retour_recu_le")) {
-    return {socle::remplacer(RECU_LE, "{jj/mm}", socle::formaterJourEtMois(socle::jourDe(texteDe(bon, "retour_recu_le")))),
-            TonPastille::ok, IconePastille::coche};
+    return {
+        socle::remplacer(RECU_LE, "{jj/mm}", socle::formaterJourEtMois(socle::jourDe(texteDe(bon, "retour_recu_le")))),
+        TonPastille::ok, IconePastille::coche};
   }
   if (renseigne(bon, "livre_signe_le")) {
     const std::int64_t jours =
@@ -463,9 +466,10 @@ Pastille retourDansLHistorique(const Json& bon, std::string_view aujourdhui, std
 std::vector<GroupeDeBonsDUnClient> historiqueParClient(const Json& bons) {
   std::vector<GroupeDeBonsDUnClient> historique;
   for (ClientEtSesBons& g : groupesParClient(bons)) {
-    std::stable_sort(g.bons.begin(), g.bons.end(), [](const Json* a, const Json* b) { return avantDansLeCompte(b, a); });
-    GroupeDeBonsDUnClient groupe{g.vente.client_id, g.vente.client_nom, g.vente.bons, g.vente.litres, g.vente.ventes,
-                                 Json::array()};
+    std::stable_sort(g.bons.begin(), g.bons.end(),
+                     [](const Json* a, const Json* b) { return avantDansLeCompte(b, a); });
+    GroupeDeBonsDUnClient groupe{g.vente.client_id, g.vente.client_nom, g.vente.bons,
+                                 g.vente.litres,    g.vente.ventes,     Json::array()};
     for (const Json* b : g.bons) groupe.lignes.push_back(*b);
     historique.push_back(std::move(groupe));
   }
@@ -532,13 +536,14 @@ Json enJson(const ColonneDeSituation& colonne) {
 Json enJson(const SituationDeLaPeriode& situation) {
   Json colonnes = Json::array();
   for (const ColonneDeSituation& c : situation.colonnes) colonnes.push_back(enJson(c));
-  return {{"colonnes", std::move(colonnes)}, {"globale", situation.globale ? enJson(*situation.globale) : Json(nullptr)}};
+  return {{"colonnes", std::move(colonnes)},
+          {"globale", situation.globale ? enJson(*situation.globale) : Json(nullptr)}};
 }
 
 Json enJson(const ArgentDeLaPeriode& argent) {
-  return {{"encaisse", argent.encaisse},   {"cheques", argent.cheques},     {"virements", argent.virements},
-          {"especes", argent.especes},     {"du", argent.du},               {"enAttente", argent.enAttente},
-          {"aFacturer", argent.aFacturer}, {"avances", argent.avances},     {"contrePleins", argent.contrePleins}};
+  return {{"encaisse", argent.encaisse},   {"cheques", argent.cheques}, {"virements", argent.virements},
+          {"especes", argent.especes},     {"du", argent.du},           {"enAttente", argent.enAttente},
+          {"aFacturer", argent.aFacturer}, {"avances", argent.avances}, {"contrePleins", argent.contrePleins}};
 }
 
 Json enJson(const TableauDExport& tableau) { return {{"entetes", tableau.entetes}, {"lignes", tableau.lignes}}; }
@@ -557,8 +562,11 @@ Json enJson(const VenteDUneDestination& vente) {
 Json enJson(const ZoneDeVentes& zone) {
   Json destinations = Json::array();
   for (const VenteDUneDestination& d : zone.destinations) destinations.push_back(enJson(d));
-  return {{"bonneZone", zone.bonneZone}, {"bons", zone.bons}, {"litres", zone.litres},
-          {"perequation", zone.perequation}, {"destinations", std::move(destinations)}};
+  return {{"bonneZone", zone.bonneZone},
+          {"bons", zone.bons},
+          {"litres", zone.litres},
+          {"perequation", zone.perequation},
+          {"destinations", std::move(destinations)}};
 }
 
 Json enJson(const LigneDeSommier& ligne) {
@@ -574,7 +582,9 @@ Json enJson(const LigneDeSommier& ligne) {
 Json enJson(const GroupeDeSommiersOuverts& groupe) {
   Json sommiers = Json::array();
   for (const LigneDeSommier& l : groupe.sommiers) sommiers.push_back(enJson(l));
-  return {{"produit_id", groupe.produit_id}, {"total", groupe.total}, {"basSousLeSeuil", groupe.basSousLeSeuil},
+  return {{"produit_id", groupe.produit_id},
+          {"total", groupe.total},
+          {"basSousLeSeuil", groupe.basSousLeSeuil},
           {"sommiers", std::move(sommiers)}};
 }
 

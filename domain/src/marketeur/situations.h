@@ -148,7 +148,7 @@ std::string_view cleDe(EtatDuSommier etat);
 // LIBELLE_ETAT_DU_SOMMIER: "Écart SGP", "Bas", "Ouvert".
 std::string_view libelleEtatDuSommier(EtatDuSommier etat);
 inline constexpr EtatDuSommier ETATS_DU_SOMMIER[] = {EtatDuSommier::ecart_sgp, EtatDuSommier::bas,
-                                                    EtatDuSommier::ouvert};
+                                                     EtatDuSommier::ouvert};
 
 // SommierDeSituation (`id`, `code`, `produit_id`, `solde`, `bateau`, `arrivee_le`, `ferme_le`) with
 // `etat` and `reception`.
@@ -167,8 +167,8 @@ struct GroupeDeSommiersOuverts {
 using SeuilsDesProduits = std::map<std::string, std::int64_t, std::less<>>;
 // The sommiers not closed that still hold fuel, by product; within one by balance, then code.
 std::vector<GroupeDeSommiersOuverts> soldeDesSommiers(const Json& sommiers,
-                                                       const std::vector<std::string>& sommiersEnEcart,
-                                                       const SeuilsDesProduits& seuils);
+                                                      const std::vector<std::string>& sommiersEnEcart,
+                                                      const SeuilsDesProduits& seuils);
 
 // The return slip of a note in the history: "Reçu le 09/11", "En retard, 7 jours", "Attendu, 2 jours",
 // "En route", "Pas encore parti". Days are counted between UTC days.

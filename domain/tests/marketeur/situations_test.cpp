@@ -67,8 +67,8 @@ TEST(SituationDesMois, ComputesTheColumnFromTheNotesFiguresAndTheCharges) {
 }
 
 TEST(SituationDesMois, TitlesTheCurrentMonthWithTodayAndKeepsEmptyMonths) {
-  const auto colonnes = situationDesMois(chiffres({bonDeSituation(1, "2026-12-02")}), {}, {"2026-11", "2026-12"},
-                                         "2026-12-13");
+  const auto colonnes =
+      situationDesMois(chiffres({bonDeSituation(1, "2026-12-02")}), {}, {"2026-11", "2026-12"}, "2026-12-13");
   ASSERT_EQ(colonnes.size(), 3U);
   EXPECT_EQ(colonnes[0].titre, "Novembre 2026");
   EXPECT_EQ(colonnes[0].bons, 0);
@@ -83,8 +83,12 @@ TEST(PhraseDesNumeros, WritesRunsOfThreeOrMoreAsARange) {
     const char* phrase;
   };
   const Cas cas[] = {
-      {{29, 30, 31, 33}, "029 à 031 et 033"}, {{35, 36}, "035 et 036"},         {{29, 31, 34}, "029, 031 et 034"},
-      {{7}, "007"},                           {{34, 29, 30, 31, 32, 33, 30}, "029 à 034"}, {{}, ""},
+      {{29, 30, 31, 33}, "029 à 031 et 033"},
+      {{35, 36}, "035 et 036"},
+      {{29, 31, 34}, "029, 031 et 034"},
+      {{7}, "007"},
+      {{34, 29, 30, 31, 32, 33, 30}, "029 à 034"},
+      {{}, ""},
       {{1204, 1, 2, 3, 5}, "001 à 003, 005 et 1204"},
   };
   for (const Cas& c : cas) EXPECT_EQ(phraseDesNumeros(c.numeros), c.phrase) << c.phrase;
@@ -304,21 +308,37 @@ TEST(RetourDansLHistorique, SaysWhereTheReturnSlipStands) {
     Pastille pastille;
   };
   const Cas cas[] = {
-      {"received", {{"retour_recu_le", "2026-11-20T15:00:00Z"}, {"livre_signe_le", "2026-11-02T08:00:00Z"}}, 7,
+      {"received",
+       {{"retour_recu_le", "2026-11-20T15:00:00Z"}, {"livre_signe_le", "2026-11-02T08:00:00Z"}},
+       7,
        {"Reçu le 20/11", TonPastille::ok, IconePastille::coche}},
-      {"signed seven days ago", {{"livre_signe_le", "2026-11-02T08:00:00Z"}}, 7,
+      {"signed seven days ago",
+       {{"livre_signe_le", "2026-11-02T08:00:00Z"}},
+       7,
        {"En retard, 7 jours", TonPastille::er, IconePastille::attention}},
-      {"signed late in the evening, six days", {{"livre_signe_le", "2026-11-03T23:30:00Z"}}, 7,
+      {"signed late in the evening, six days",
+       {{"livre_signe_le", "2026-11-03T23:30:00Z"}},
+       7,
        {"Attendu, 6 jours", TonPastille::al, IconePastille::horloge}},
-      {"signed yesterday", {{"livre_signe_le", "2026-11-08 17:00:00+00"}}, 7,
+      {"signed yesterday",
+       {{"livre_signe_le", "2026-11-08 17:00:00+00"}},
+       7,
        {"Attendu, 1 jour", TonPastille::al, IconePastille::horloge}},
-      {"signed today", {{"livre_signe_le", "2026-11-09T07:00:00Z"}}, 7,
+      {"signed today",
+       {{"livre_signe_le", "2026-11-09T07:00:00Z"}},
+       7,
        {"Attendu", TonPastille::al, IconePastille::horloge}},
-      {"a shorter threshold", {{"livre_signe_le", "2026-11-08T07:00:00Z"}}, 1,
+      {"a shorter threshold",
+       {{"livre_signe_le", "2026-11-08T07:00:00Z"}},
+       1,
        {"En retard, 1 jour", TonPastille::er, IconePastille::attention}},
-      {"loaded", {{"charge_le", "2026-11-08T07:00:00Z"}, {"livre_signe_le", nullptr}}, 7,
+      {"loaded",
+       {{"charge_le", "2026-11-08T07:00:00Z"}, {"livre_signe_le", nullptr}},
+       7,
        {"En route", TonPastille::pe, IconePastille::camion_route}},
-      {"not yet left", {{"imprime_le", "2026-11-08T07:00:00Z"}}, 7,
+      {"not yet left",
+       {{"imprime_le", "2026-11-08T07:00:00Z"}},
+       7,
        {"Pas encore parti", TonPastille::pe, IconePastille::imprimante}},
   };
   for (const Cas& c : cas) EXPECT_EQ(retourDansLHistorique(c.bon, "2026-11-09", c.seuil), c.pastille) << c.nom;
@@ -334,8 +354,7 @@ TEST(MoisEnMots, NamesMonthsOfPaymentsLedgerAndPeriod) {
   const auto paiements = [](const char* liste) { return periodeDesPaiements(Json::parse(liste)); };
   EXPECT_EQ(paiements(R"([])"), std::nullopt);
   EXPECT_EQ(paiements(R"([{"date_paiement":"2026-11-03"},{"date_paiement":"2026-11-20"}])"), "en novembre");
-  EXPECT_EQ(paiements(R"([{"date_paiement":"2026-11-03"},{"date_paiement":"2026-09-20"}])"),
-            "de septembre à novembre");
+  EXPECT_EQ(paiements(R"([{"date_paiement":"2026-11-03"},{"date_paiement":"2026-09-20"}])"), "de septembre à novembre");
   EXPECT_EQ(paiements(R"([{"date_paiement":"2026-11-03"},{"date_paiement":"2026-08-20"}])"), "d'août à novembre");
 
   EXPECT_EQ(moisDuCumul("2026-11", "2026-11-09"), (MoisDuCumul{"Novembre", "au 09/11"}));

@@ -20,7 +20,9 @@ beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));
 });
 
-function bon(numero: number, date_bon: string, plus: Partial<BonDeSituation> = {}): BonDeSituation & { numeroComplet: string } {
+type BonNumerote = BonDeSituation & { numeroComplet: string };
+
+function bon(numero: number, date_bon: string, plus: Partial<BonDeSituation> = {}): BonNumerote {
   return {
     id: `b${numero}`,
     annee: 2026,
@@ -74,7 +76,8 @@ describe('the management situations through the facade', () => {
     ]);
 
     const depuisJanvier = periodeDepuisJanvier('2026-11-09');
-    const globale = situationDeLaPeriode(bons, [], depuisJanvier, moisDeLaPeriode(depuisJanvier, [], '2026-11-09'), '2026-11-09');
+    const moisDepuisJanvier = moisDeLaPeriode(depuisJanvier, [], '2026-11-09');
+    const globale = situationDeLaPeriode(bons, [], depuisJanvier, moisDepuisJanvier, '2026-11-09');
     expect(globale.colonnes).toEqual([]);
     expect(globale.globale?.titre).toBe('Depuis janvier');
 
@@ -119,7 +122,17 @@ describe('the management situations through the facade', () => {
     expect(argent).toMatchObject({ encaisse: 0, du: 5, enAttente: 1000 });
 
     const [gasoil] = soldeDesSommiers(
-      [{ id: 's', code: '4101', produit_id: 'gasoil', solde: 100, bateau: 'Atlantic Star', arrivee_le: null, ferme_le: null }],
+      [
+        {
+          id: 's',
+          code: '4101',
+          produit_id: 'gasoil',
+          solde: 100,
+          bateau: 'Atlantic Star',
+          arrivee_le: null,
+          ferme_le: null,
+        },
+      ],
       ['s'],
       { gasoil: 1000, essence: null },
     );
