@@ -217,8 +217,6 @@ std::string enJours(std::string_view modele, std::int64_t jours) {
   return socle::remplacer(modele, "{n} jour", socle::pluriel(jours, "jour"));
 }
 
-std::string nomEnMinuscule(std::string_view mois) { return socle::nomDuMois(mois); }
-
 std::vector<std::string> moisDistincts(std::vector<std::string> mois) {
   std::sort(mois.begin(), mois.end());
   mois.erase(std::unique(mois.begin(), mois.end()), mois.end());
@@ -490,9 +488,9 @@ std::optional<std::string> periodeDesPaiements(const Json& paiements) {
   }
   mois = moisDistincts(std::move(mois));
   if (mois.empty()) return std::nullopt;
-  if (mois.size() == 1) return socle::remplacer(EN_MOIS, "{mois}", nomEnMinuscule(mois.front()));
+  if (mois.size() == 1) return socle::remplacer(EN_MOIS, "{mois}", socle::nomDuMois(mois.front()));
   return socle::remplacer(socle::remplacer(DE_MOIS_A_MOIS, "de {premier}", socle::deLeMois(mois.front())), "{dernier}",
-                          nomEnMinuscule(mois.back()));
+                          socle::nomDuMois(mois.back()));
 }
 
 MoisDuCumul moisDuCumul(std::string_view mois, std::string_view aujourdhui) {
@@ -506,12 +504,12 @@ MoisDuCumul moisDuCumul(std::string_view mois, std::string_view aujourdhui) {
 std::string phraseDesMois(std::vector<std::string> mois) {
   mois = moisDistincts(std::move(mois));
   if (mois.empty()) return {};
-  if (mois.size() == 1) return nomEnMinuscule(mois.front());
+  if (mois.size() == 1) return socle::nomDuMois(mois.front());
   const std::string_view modele = mois.size() == 2 ? DEUX_MOIS : DE_A;
   const std::string_view premier = mois.size() == 2 ? "{a}" : "{premier}";
   const std::string_view dernier = mois.size() == 2 ? "{b}" : "{dernier}";
-  return socle::remplacer(socle::remplacer(modele, premier, nomEnMinuscule(mois.front())), dernier,
-                          nomEnMinuscule(mois.back()));
+  return socle::remplacer(socle::remplacer(modele, premier, socle::nomDuMois(mois.front())), dernier,
+                          socle::nomDuMois(mois.back()));
 }
 
 Json enJson(const LitresDUnProduit& litres) { return {{"produit_id", litres.produit_id}, {"litres", litres.litres}}; }
