@@ -59,6 +59,7 @@
 #include "marketeur/perequation.h"
 #include "marketeur/releve_apporteurs.h"
 
+#include "marketeur/pont_marketeur.h"
 #include "pont/arguments.h"
 #include "pont/groupes.h"
 #include "pont/reponses.h"
@@ -482,7 +483,7 @@ Json libellesGenreClient() {
 }  // namespace
 
 Groupe groupeMarketeur() {
-  return {
+  Groupe groupe = {
       {"ETAPES_BON", [](const Json&) -> Json { return etapesBon(); }},
       {"NOMBRE_ETAPES", [](const Json&) -> Json { return NOMBRE_ETAPES; }},
       {"RETOUR_EN_RETARD_JOURS", [](const Json&) -> Json { return RETOUR_EN_RETARD_JOURS; }},
@@ -1144,6 +1145,8 @@ Groupe groupeMarketeur() {
       {"annulerPaiement",
        [](const Json& a) -> Json { return lotEnJson(annulerPaiement(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
   };
+  for (Groupe partie : {exportsDesSituations()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
+  return groupe;
 }
 
 }  // namespace ambrelune::pont

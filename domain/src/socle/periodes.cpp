@@ -1,5 +1,7 @@
 #include "socle/periodes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "socle/calendrier.h"
@@ -131,6 +133,18 @@ Json enJson(const Periode& periode) {
   json["debut"] = periode.debut ? Json(*periode.debut) : Json(nullptr);
   json["fin"] = periode.fin ? Json(*periode.fin) : Json(nullptr);
   return json;
+}
+
+Periode periodeDepuisJson(const Json& json) {
+  Periode periode = bornesDepuisJson(json);
+  const auto genre = texteOuNul(json, "genre");
+  const auto trouve = genre ? std::find(std::begin(GENRES), std::end(GENRES), *genre) : std::end(GENRES);
+  if (trouve == std::end(GENRES)) throw std::invalid_argument("période : genre inconnu");
+  periode.genre = static_cast<GenrePeriode>(trouve - std::begin(GENRES));
+  periode.cle = texteOuNul(json, "cle").value_or("");
+  periode.libelle = texteOuNul(json, "libelle").value_or("");
+  periode.detail = texteOuNul(json, "detail");
+  return periode;
 }
 
 Periode bornesDepuisJson(const Json& json) {

@@ -46,6 +46,9 @@ std::optional<Periode> periodeDepuisCle(std::string_view cle, std::string_view a
 bool dansLaPeriode(std::optional<std::string_view> date, const Periode& periode);
 
 Json enJson(const Periode& periode);
+// A period as enJson writes it (`cle`, `genre`, `libelle`, optional `detail`, `debut`, `fin`);
+// std::invalid_argument for anything else.
+Periode periodeDepuisJson(const Json& json);
 // A period with the bounds of one given in JSON (`debut`, `fin`: text, null or absent), all that
 // dansLaPeriode reads; std::invalid_argument for anything else.
 Periode bornesDepuisJson(const Json& json);

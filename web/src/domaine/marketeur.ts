@@ -1662,3 +1662,6 @@ export const noterPaiement = (saisie: SaisiePaiement, contexte: ContexteEcriture
   appeler('noterPaiement', saisie, contexte, id);
 export const annulerPaiement = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
   appeler('annulerPaiement', id, motif, contexte);
+
+// The management situations, typed in their own file.
+export * from './situations';

@@ -1,0 +1,11 @@
+// The marketer's exports over the bridge, one list per concern besides the main one; groupeMarketeur()
+// combines them.
+#pragma once
+
+#include "pont/registre.h"
+
+namespace ambrelune::pont {
+
+Groupe exportsDesSituations();  // the management situations
+
+}  // namespace ambrelune::pont
