@@ -10,6 +10,7 @@
 #include "marketeur/regle_facture_recue.h"
 #include "marketeur/verifications.h"
 #include "socle/argent.h"
+#include "socle/calendrier.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
 #include "socle/ordre_francais.h"
@@ -138,7 +139,9 @@ ResumeDesFactures resumeDesFactures(const Json& factures, std::string_view jour,
     resume.payeesCeMois.phrase = AUCUNE;
   } else if (payeesCeMois.size() == 1) {
     const auto& [facture, le] = payeesCeMois.front();
-    resume.payeesCeMois.phrase = remplacer(remplacer(UNE, "{quoi}", quoi(*facture)), "{jour}", socle::formaterJourMois(le));
+    const auto annee = socle::lireJour(jour);
+    resume.payeesCeMois.phrase = remplacer(remplacer(UNE, "{quoi}", quoi(*facture)), "{jour}",
+                                           socle::formaterJourMois(le, annee ? std::optional(annee->annee) : std::nullopt));
   } else {
     resume.payeesCeMois.phrase = socle::pluriel(static_cast<std::int64_t>(payeesCeMois.size()), FACTURE);
   }
