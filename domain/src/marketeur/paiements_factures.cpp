@@ -74,6 +74,10 @@ ReponseRegle refusChiffre(std::string_view code, std::string_view modele, std::s
   return refus(code, remplacer(modele, cle, socle::formaterEntier(francs)), champ);
 }
 
+ReponseRegle tropGrand(std::int64_t reste) {
+  return refusChiffre("paiement_trop_grand", TROP_GRAND, "{reste}", reste, "montant");
+}
+
 // A payment may only be cancelled, once, with its reason.
 ReponseRegle regleDuChangement(const ArgumentsRegle& a) {
   const auto changees = socle::colonnesChangees(*a.avant, a.ecriture.donnees);
@@ -161,14 +165,14 @@ ReponseRegle regleDeLaCreation(const ArgumentsRegle& a) {
   if (!duTransporteur) {
     const std::int64_t deja = payeSurLaFacture(autres);
     const std::int64_t du = entierDe(*facture, "montant");
-    if (deja + montant > du) return refusChiffre("paiement_trop_grand", TROP_GRAND, "{reste}", std::max<std::int64_t>(0, du - deja), "montant");
+    if (deja + montant > du) return tropGrand(std::max<std::int64_t>(0, du - deja));
     return socle::sansAlerte;
   }
   if (renseigne(*facture, "desaccord_le")) return refus("facture_en_desaccord", FACTURE_EN_DESACCORD);
   if (!renseigne(*facture, "controlee_le")) return refus("paiement_avant_controle", AVANT_CONTROLE);
   const ArgentDeLaFactureTransporteur argent =
       argentDeLaFactureTransporteur(bonsDeLaFacture(a.lecteur, factureId), ouiDe(*facture, "cle_tva"), autres);
-  if (argent.paye + montant > argent.net) return refusChiffre("paiement_trop_grand", TROP_GRAND, "{reste}", argent.reste, "montant");
+  if (argent.paye + montant > argent.net) return tropGrand(argent.reste);
   if (argent.paye + montant > argent.netDesBonsRevenus && estVide(valeurDe(a.apres, "note"))) {
     return refusChiffre("note_manquante", NOTE_MANQUANTE, "{net}", argent.netDesBonsRevenus, "note");
   }
@@ -224,7 +228,9 @@ std::vector<socle::Refus> problemesDuPaiementDeFacture(const Json& s) {
   std::vector<socle::Refus> problemes;
   const Json& mode = valeurDe(s, "mode");
   if (!estUnMode(mode)) problemes.push_back(probleme("mode_invalide", MODE_INVALIDE, "mode"));
-  if (!estUnJourReel(valeurDe(s, "date"))) problemes.push_back(probleme("date_invalide", socle::DATE_ILLISIBLE, "date_paiement"));
+  if (!estUnJourReel(valeurDe(s, "date"))) {
+    problemes.push_back(probleme("date_invalide", socle::DATE_ILLISIBLE, "date_paiement"));
+  }
   if (mode == "carburant") {
     if (!estEntierPositif(valeurDe(s, "litres"))) {
       problemes.push_back(probleme("litres_invalides", LITRES_INVALIDES, "carburant_litres"));

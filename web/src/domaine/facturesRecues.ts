@@ -137,7 +137,7 @@ export const dernierPaiement = <P extends Pick<PaiementDeFacture, 'date_paiement
 export const moyenDuPaiement = (paiements: readonly PaiementEtSonBon[]): string[] =>
   appeler('moyenDuPaiement', paiements);
 /** One per payment: "Payée le 09/11, chèque n° 0041". */
-export const phraseDuPaiement = (paiements: readonly (PaiementEtSonBon & { paiement: { date_paiement: string } })[]): string[] =>
+export const phraseDuPaiement = (paiements: readonly PaiementEtSonBon[]): string[] =>
   appeler('phraseDuPaiement', paiements);
 /** The problems in field order, each on the column the rule names. */
 export const problemesDuPaiementDeFacture = (saisi: PaiementDeFactureSaisi): Refus[] =>
