@@ -1,5 +1,5 @@
-// Every typed group of the facade, one per C++ export group (the marketer's in two files): the names they export are exactly the
-// names the module registers (checked by domaine.test.ts).
+// Every typed group of the facade, one per C++ export group (the marketer's in two files): the names
+// they export are exactly the names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
 import * as classeur from './classeur';
 import * as droits from './droits';
