@@ -184,7 +184,8 @@ std::vector<GroupeDeFactures> listeDesFacturesRecues(const Json& factures, const
     for (const Json* f : autres) {
       if (emetteurNormal(texteDe(*f, "emetteur")) == nom) siennes.push_back(f);
     }
-    groupes.push_back(groupe(nom, titre(nom, siennes.size()), std::move(siennes)));
+    std::string titreDuGroupe = titre(nom, siennes.size());
+    groupes.push_back(groupe(nom, std::move(titreDuGroupe), std::move(siennes)));
   }
   return groupes;
 }
