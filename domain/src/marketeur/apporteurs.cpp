@@ -48,10 +48,6 @@ bool estUnMois(const Json& valeur) {
   return mois >= 1 && mois <= 12;
 }
 
-socle::Refus probleme(std::string_view code, std::string_view message, std::string_view champ) {
-  return {std::string(code), std::string(message), std::nullopt, std::string(champ)};
-}
-
 bool dansLaListe(std::string_view colonne, std::initializer_list<std::string_view> colonnes) {
   return std::find(colonnes.begin(), colonnes.end(), colonne) != colonnes.end();
 }

@@ -108,7 +108,7 @@ EtatDeLaFactureLu etatFactureDuTransporteur(const Json& facture, const Json& bon
   return lu;
 }
 
-ResumeDesFactures resumeDesFacturesAControler(const Json& factures) {
+ResumeDesFacturesAControler resumeDesFacturesAControler(const Json& factures) {
   std::vector<std::string> aControler;
   std::vector<std::string> sansRetour;
   for (const Json& f : factures) {

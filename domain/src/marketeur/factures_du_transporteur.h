@@ -29,12 +29,12 @@ struct EtatDeLaFactureLu {
 // `net` and `paye`. A checked invoice whose net is 0 or less is paid: nothing can ever be paid on it.
 EtatDeLaFactureLu etatFactureDuTransporteur(const Json& facture, const Json& bons, const Json& argent);
 
-struct ResumeDesFactures {
+struct ResumeDesFacturesAControler {
   std::int64_t nombre = 0;
   std::string texte;  // "F-3, et F-7 sans bon de retour"
 };
 // `factures`: each with `numero` and `etat` (a key of cleDe).
-ResumeDesFactures resumeDesFacturesAControler(const Json& factures);
+ResumeDesFacturesAControler resumeDesFacturesAControler(const Json& factures);
 
 // One carrier's invoices, each with the living notes of its lines, most recently received first, and
 // the living notes on none of them, most recent first: {factures: [{facture, bons}], sansFacture}.

@@ -52,6 +52,11 @@
 #include "marketeur/factures_du_transporteur.h"
 #include "marketeur/transporteurs.h"
 #include "socle/mois.h"
+// Received invoices and the payments of every invoice.
+#include "marketeur/factures_recues.h"
+#include "marketeur/paiements_factures.h"
+#include "marketeur/registre_factures.h"
+#include "marketeur/regle_facture_recue.h"
 
 // The money of a note, the equalisation with the State and the business bringers.
 #include "marketeur/apporteurs.h"
@@ -247,6 +252,58 @@ std::optional<std::string> texteOuNulDans(const Json& element, const char* nom) 
   if (valeur.is_null()) return std::nullopt;
   if (!valeur.is_string()) throw std::invalid_argument(std::string(nom) + " est un texte ou null");
   return valeur.get<std::string>();
+}
+
+// Received invoices and the payments of every invoice.
+
+Json refusEnJson(const std::vector<socle::Refus>& refus) {
+  Json liste = Json::array();
+  for (const socle::Refus& r : refus) liste.push_back(socle::enJson(r));
+  return liste;
+}
+
+// The full number of each fuel note, by id: {id: "KVR/26/037"}.
+NumerosDesBons numerosDesBonsDe(const Json& numeros) {
+  if (!numeros.is_object()) throw std::invalid_argument("les numéros des bons sont un objet");
+  NumerosDesBons parId;
+  for (const auto& [id, numero] : numeros.items()) {
+    if (!numero.is_string()) throw std::invalid_argument("le numéro d'un bon est un texte");
+    parId.emplace(id, numero.get<std::string>());
+  }
+  return parId;
+}
+
+// The places in `liste` of elements pointing into it.
+Json positionsDans(const Json& liste, const std::vector<const Json*>& elements) {
+  std::map<const Json*, std::size_t> places;
+  for (std::size_t i = 0; i < liste.size(); ++i) places.emplace(&liste[i], i);
+  Json positions = Json::array();
+  for (const Json* e : elements) positions.push_back(places.at(e));
+  return positions;
+}
+
+std::vector<const Json*> elementsDe(const Json& liste) {
+  std::vector<const Json*> elements;
+  for (const Json& e : liste) elements.push_back(&e);
+  return elements;
+}
+
+ChoixDeLaListe choixDeLaListeDe(const Json& c) {
+  ChoixDeLaListe choix;
+  choix.jour = texteDe(c, "jour");
+  choix.rappelJours = entierDans(c, "rappelJours");
+  choix.onglet = texteDe(c, "onglet");
+  choix.emetteur = texteOuNulDans(c, "emetteur");
+  choix.periode = socle::bornesDepuisJson(champ(c, "periode"));
+  const auto groupement = texteOuNulDans(c, "groupement");
+  if (groupement && *groupement != "emetteur") throw std::invalid_argument("un groupement est emetteur ou null");
+  choix.parEmetteur = groupement.has_value();
+  choix.recherche = texteDe(c, "recherche");
+  return choix;
+}
+
+Json argentEnJson(const ArgentDeLaFactureRecue& argent) {
+  return {{"paye", argent.paye}, {"reste", argent.reste}, {"dernier", argent.dernier ? *argent.dernier : Json(nullptr)}};
 }
 
 // The money of a note, the equalisation with the State and the business bringers.
@@ -1034,7 +1091,7 @@ Groupe groupeMarketeur() {
        }},
       {"resumeDesFacturesAControler",
        [](const Json& a) -> Json {
-         const ResumeDesFactures r = resumeDesFacturesAControler(liste(a, 0));
+         const ResumeDesFacturesAControler r = resumeDesFacturesAControler(liste(a, 0));
          return {{"nombre", r.nombre}, {"texte", r.texte}};
        }},
       {"bonsParFacture", [](const Json& a) -> Json { return bonsParFacture(liste(a, 0), liste(a, 1), liste(a, 2)); }},
@@ -1051,6 +1108,76 @@ Groupe groupeMarketeur() {
        }},
       {"comparerAuMontantAnnonce",
        [](const Json& a) -> Json { return enJson(comparerAuMontantAnnonce(entierOuNul(a, 0), entier(a, 1), texte(a, 2))); }},
+
+      // Received invoices and the payments of every invoice.
+      {"MODES_PAIEMENT_FACTURE", [](const Json&) -> Json { return listeDe(MODES_PAIEMENT_FACTURE); }},
+      {"LIBELLE_MODE_PAIEMENT_FACTURE", [](const Json&) -> Json { return libellesModePaiementFacture(); }},
+      {"EMETTEURS_PROPOSES", [](const Json&) -> Json { return listeDe(EMETTEURS_PROPOSES); }},
+      {"TITRE_DES_ECHEANCES_PROCHES", [](const Json&) -> Json { return TITRE_DES_ECHEANCES_PROCHES; }},
+      {"payeSurLaFacture", [](const Json& a) -> Json { return payeSurLaFacture(liste(a, 0)); }},
+      {"dernierPaiement",
+       [](const Json& a) -> Json {
+         const Json* dernier = dernierPaiement(liste(a, 0));
+         return dernier ? *dernier : Json(nullptr);
+       }},
+      {"moyenDuPaiement",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) { return moyenDuPaiement(champ(e, "paiement"), texteOuNulDans(e, "bon")); });
+       }},
+      {"phraseDuPaiement",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) { return phraseDuPaiement(champ(e, "paiement"), texteOuNulDans(e, "bon")); });
+       }},
+      {"problemesDuPaiementDeFacture",
+       [](const Json& a) -> Json { return refusEnJson(problemesDuPaiementDeFacture(argument(a, 0))); }},
+      {"montantDuCarburant", [](const Json& a) -> Json { return montantDuCarburant(entier(a, 0), entier(a, 1)); }},
+      {"argentDeLaFactureTransporteur",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) {
+           return enJson(argentDeLaFactureTransporteur(champ(e, "bons"), socle::estVrai(champ(e, "cle_tva")),
+                                                       champ(e, "paiements")));
+         });
+       }},
+      {"emetteurNormal", [](const Json& a) -> Json { return emetteurNormal(texte(a, 0)); }},
+      {"estUneCharge", [](const Json& a) -> Json { return parLigne(a, 0, estUneCharge); }},
+      {"problemesDeLaFacture", [](const Json& a) -> Json { return refusEnJson(problemesDeLaFacture(argument(a, 0))); }},
+      {"argentDeLaFactureRecue",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& f) { return argentEnJson(argentDeLaFactureRecue(f)); }); }},
+      {"pourLEcheance", [](const Json& a) -> Json { return parLigne(a, 0, pourLEcheance); }},
+      {"etatAffiche",
+       [](const Json& a) -> Json {
+         const std::string jour = texte(a, 1);
+         const std::int64_t rappel = entier(a, 2);
+         const NumerosDesBons numeros = numerosDesBonsDe(argument(a, 3));
+         return parLigne(a, 0, [&](const Json& f) { return enJson(etatAffiche(f, jour, rappel, numeros)); });
+       }},
+      {"ordreDeLEcheance",
+       [](const Json& a) -> Json { return positionsDans(liste(a, 0), ordreDeLEcheance(elementsDe(liste(a, 0)))); }},
+      {"dansLOnglet",
+       [](const Json& a) -> Json {
+         const std::string onglet = texte(a, 1);
+         return parLigne(a, 0, [&](const Json& f) { return dansLOnglet(f, onglet); });
+       }},
+      {"emetteursDuRegistre", [](const Json& a) -> Json { return listeDe(emetteursDuRegistre(elementsDe(liste(a, 0)))); }},
+      {"resumeDesFactures",
+       [](const Json& a) -> Json { return enJson(resumeDesFactures(liste(a, 0), texte(a, 1), entier(a, 2))); }},
+      {"echeanceCalculee",
+       [](const Json& a) -> Json {
+         const auto calculee = echeanceCalculee(argument(a, 0), argument(a, 1));
+         return calculee ? enJson(*calculee) : Json(nullptr);
+       }},
+      {"listeDesFacturesRecues",
+       [](const Json& a) -> Json {
+         const Json& factures = liste(a, 0);
+         Json groupes = Json::array();
+         for (const GroupeDeFactures& g : listeDesFacturesRecues(factures, choixDeLaListeDe(argument(a, 1)))) {
+           groupes.push_back({{"cle", g.cle}, {"titre", g.titre}, {"factures", positionsDans(factures, g.factures)},
+                              {"total", g.total}});
+         }
+         return groupes;
+       }},
+      {"facturesDuDossier",
+       [](const Json& a) -> Json { return positionsDans(liste(a, 0), facturesDuDossier(liste(a, 0), texte(a, 1))); }},
 
       // The money of a note, the equalisation with the State and the business bringers.
       {"bonCompteDansLArgent", [](const Json& a) -> Json { return parLigne(a, 0, bonCompteDansLArgent); }},

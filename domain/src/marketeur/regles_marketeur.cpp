@@ -21,6 +21,10 @@
 #include "marketeur/factures_transporteur.h"
 #include "marketeur/transporteurs.h"
 
+// Received invoices and the payments of every invoice.
+#include "marketeur/paiements_factures.h"
+#include "marketeur/regle_facture_recue.h"
+
 // The equalisation with the State and the business bringers.
 #include "marketeur/apporteurs.h"
 #include "marketeur/perequation.h"
@@ -59,6 +63,10 @@ socle::Regles REGLES_MARKETEUR() {
       {"camions", regleCamionDuMarketeur},
       {"factures_transporteur", regleFactureTransporteur},
       {"lignes_facture_transporteur", regleLigneFactureTransporteur},
+
+      // Received invoices and the payments of every invoice.
+      {"factures_recues", regleFactureRecue},
+      {"paiements_factures", reglePaiementFacture},
 
       // The equalisation with the State and the business bringers.
       {"paiements_perequation", reglePaiementPerequation},

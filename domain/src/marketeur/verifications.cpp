@@ -16,6 +16,10 @@ socle::ReponseRegle refus(std::string_view code, std::string_view message, std::
   return {std::move(r), {}, std::nullopt};
 }
 
+socle::Refus probleme(std::string_view code, std::string_view message, std::string_view champ) {
+  return socle::refusSur(code, std::string(message), champ);
+}
+
 bool estUnJourReel(const Json& valeur) {
   return valeur.is_string() && socle::lireJour(valeur.get_ref<const std::string&>()).has_value();
 }

@@ -14,6 +14,8 @@ namespace ambrelune::marketeur {
 socle::ReponseRegle refus(std::string_view code, std::string_view message,
                           std::optional<std::string_view> champ = std::nullopt,
                           std::optional<std::string_view> aFaire = std::nullopt);
+// The same refusal as a problem a form lists, on its field.
+socle::Refus probleme(std::string_view code, std::string_view message, std::string_view champ);
 
 // Four digits, a dash, two, a dash, two, naming a day that exists ("2026-02-30" does not).
 bool estUnJourReel(const Json& valeur);

@@ -5,6 +5,7 @@
 
 #include "socle/calendrier.h"
 #include "socle/dates.h"
+#include "socle/phrases.h"
 #include "socle/unicode.h"
 
 namespace ambrelune::socle {
@@ -15,7 +16,6 @@ constexpr std::string_view ET = " et ";
 constexpr std::string_view A = " à ";
 constexpr std::string_view D_APOSTROPHE = "d'";
 constexpr std::string_view DE = "de ";
-constexpr std::u32string_view ELIDENT = U"aeiouhéèêîô";
 
 Jour jourLu(std::string_view jour) {
   const auto lu = lireJour(jour);
@@ -46,9 +46,7 @@ std::string moisAvecAnnee(std::string_view mois) {
 
 std::string deLeMois(std::string_view mois) {
   const std::string nom = nomDuMois(mois);
-  const std::u32string initiale = unicode::decoder(unicode::enMinuscules(unicode::debut(nom, 1)));
-  const bool elide = !initiale.empty() && ELIDENT.find(initiale.front()) != std::u32string_view::npos;
-  return std::string(elide ? D_APOSTROPHE : DE) + nom;
+  return std::string(sElideDevant(nom) ? D_APOSTROPHE : DE) + nom;
 }
 
 std::string moisPrecedent(std::string_view mois) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "socle/unicode.h"
+
 namespace ambrelune::socle {
 
 Morceau nombre(std::string texte) { return Morceau{Morceau::Genre::nombre, std::move(texte)}; }
@@ -13,6 +15,12 @@ std::string remplacer(std::string_view modele, std::string_view cle, std::string
   const auto place = texte.find(cle);
   if (place != std::string::npos) texte.replace(place, cle.size(), valeur);
   return texte;
+}
+
+bool sElideDevant(std::string_view mot) {
+  static constexpr std::u32string_view ELIDENT = U"aeiouhéèêîô";
+  const std::u32string initiale = unicode::decoder(unicode::enMinuscules(unicode::debut(mot, 1)));
+  return !initiale.empty() && ELIDENT.find(initiale.front()) != std::u32string_view::npos;
 }
 
 std::string texteDe(const Phrase& phrase) {

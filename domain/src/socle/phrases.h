@@ -26,6 +26,9 @@ Morceau numero(std::string texte);
 Morceau gras(std::string texte);
 // The template with its first `cle` ("{jour}") replaced by `valeur`; unchanged without it.
 std::string remplacer(std::string_view modele, std::string_view cle, std::string_view valeur);
+// Whether "de" or "le" elides before the word: it begins, in any case, with a, e, i, o, u, h, é, è, ê, î
+// or ô ("d'octobre", "l'électricité").
+bool sElideDevant(std::string_view mot);
 // All pieces joined without separator.
 std::string texteDe(const Phrase& phrase);
 

@@ -74,7 +74,7 @@ TEST(EtatFactureDuTransporteur, ReadsPaymentThenDisagreementThenCheckAndReturnSl
 TEST(ResumeDesFacturesAControler, NamesThoseToCheckThenThoseWithoutReturnSlip) {
   const Json factures = Json::parse(R"([{"numero":"F-3","etat":"a_controler"},{"numero":"F-7","etat":"attend_un_retour"},
                                         {"numero":"F-8","etat":"a_payer"},{"numero":"F-9","etat":"a_controler"}])");
-  const ResumeDesFactures r = resumeDesFacturesAControler(factures);
+  const ResumeDesFacturesAControler r = resumeDesFacturesAControler(factures);
   EXPECT_EQ(r.nombre, 3);
   EXPECT_EQ(r.texte, "F-3, F-9, et F-7 sans bon de retour");
   EXPECT_EQ(resumeDesFacturesAControler(Json::array({factures[1]})).texte, "F-7 sans bon de retour");

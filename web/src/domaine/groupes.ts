@@ -1,8 +1,9 @@
-// Every typed group of the facade, one per C++ export group: the names they export are exactly the
-// names the module registers (checked by domaine.test.ts).
+// Every typed group of the facade, one per C++ export group (the marketer's in two files): the names
+// they export are exactly the names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
 import * as classeur from './classeur';
 import * as droits from './droits';
+import * as facturesRecues from './facturesRecues';
 import * as impression from './impression';
 import * as journal from './journal';
 import * as marketeur from './marketeur';
@@ -16,6 +17,8 @@ export const GROUPES = {
   droits,
   referentiels,
   marketeur,
+  // the marketer's group, continued: received invoices and the payments of every invoice
+  facturesRecues,
   impression,
   classeur,
   transport,

@@ -1,0 +1,211 @@
+// Received invoices and the payments of every invoice, typed: the payments' sums and wording, the
+// payment dialog's checks, the money of a carrier invoice, and the register (issuers, checks, due
+// state, order, tabs, tiles, list). Each is the C++ function of the same name; what a screen computes
+// for each row of a list takes the list and answers one value per row, and where the domain sorts or
+// keeps rows the wrapper gives back the screen's own rows.
+import type { LigneFacturesRecues, LignePaiementsFactures } from './catalogue';
+import type { BonDeLaFacture, EtatFactureRecue } from './marketeur';
+import { appeler, quandCharge } from './module';
+import type { Periode, Refus } from './socle';
+
+export type ModePaiementFacture = 'cheque' | 'virement' | 'carburant';
+
+/** A payment as read. */
+export type PaiementDeFacture = Omit<LignePaiementsFactures, 'abonne_id' | 'annule_par' | 'cree_par' | 'mode'> & {
+  mode: ModePaiementFacture;
+};
+/** What the payment dialog checks; `prixDuLitre` in centimes. */
+export interface PaiementDeFactureSaisi {
+  mode: ModePaiementFacture | null;
+  date: string | null;
+  montant: number | null;
+  banque: string | null;
+  chequeNumero: string | null;
+  litres: number | null;
+  prixDuLitre: number | null;
+  bonId: string | null;
+}
+export interface ArgentDeLaFactureTransporteur {
+  net: number;
+  /** The net of the notes whose return slip came back. */
+  netDesBonsRevenus: number;
+  paye: number;
+  reste: number;
+  /** What "Payer" proposes. */
+  propose: number;
+}
+/** One carrier invoice: its notes, its kept VAT key, its payments. */
+export interface FactureAPayer {
+  bons: readonly (BonDeLaFacture & { retour_recu_le: string | null })[];
+  cle_tva: number | boolean;
+  paiements: readonly Pick<PaiementDeFacture, 'montant' | 'annule_le'>[];
+}
+/** A payment with the full number of its fuel note, when known. */
+export interface PaiementEtSonBon {
+  paiement: Pick<
+    PaiementDeFacture,
+    'mode' | 'date_paiement' | 'banque' | 'cheque_numero' | 'carburant_litres' | 'carburant_prix_litre'
+  >;
+  bon: string | null;
+}
+
+export type FactureDuRegistre = Pick<
+  LigneFacturesRecues,
+  'id' | 'emetteur' | 'numero' | 'objet' | 'datee_du' | 'montant' | 'delai_jours' | 'dossier_id'
+> & {
+  /** All of its payments, cancelled ones included. */
+  paiements: readonly PaiementDeFacture[];
+};
+export interface EtatAffiche {
+  etat: EtatFactureRecue;
+  ton: 'ok' | 'er' | 'al' | 'at';
+  icone: 'coche' | 'attention' | 'horloge';
+  libelle: string;
+  /** Paid only: "Payée le 09/11". */
+  court: string | null;
+  /** Paid by a payment: "chèque n° 0041". */
+  moyen: string | null;
+  /** A partly paid invoice's remainder. */
+  reste: number | null;
+}
+export interface ArgentDeLaFactureRecue {
+  paye: number;
+  reste: number;
+  dernier: PaiementDeFacture | null;
+}
+export type OngletDesFactures = 'a_payer' | 'payees' | 'toutes';
+export type GroupeDeLaListe = 'emetteur';
+export interface GroupeDeFactures<F> {
+  /** "toutes", "echeances_proches" or the issuer. */
+  cle: string;
+  /** Empty for the single list. */
+  titre: string;
+  factures: F[];
+  /** The sum of their amounts. */
+  total: number;
+}
+export interface ResumeDesFactures {
+  prochainement: { montant: number; factures: number; enRetard: number; jusquau: string };
+  aPayer: { montant: number; factures: number; derniereEcheance: string | null };
+  payeesCeMois: { montant: number; phrase: string };
+}
+export interface ChoixDeLaListe {
+  jour: string;
+  /** The company's reminder delay. */
+  rappelJours: number;
+  onglet: OngletDesFactures;
+  /** A normalised issuer, or null. */
+  emetteur: string | null;
+  periode: Pick<Periode, 'debut' | 'fin'>;
+  groupement: GroupeDeLaListe | null;
+  recherche: string;
+}
+export interface FactureSaisie {
+  emetteur: string | null;
+  numero: string | null;
+  datee_du: string | null;
+  montant: number | null;
+  delai_jours: number | null;
+}
+export interface EcheanceCalculee {
+  echeance: string;
+  /** "09/11/2026 + 60 jours". */
+  formule: string;
+}
+
+export let MODES_PAIEMENT_FACTURE: ModePaiementFacture[] = [];
+export let LIBELLE_MODE_PAIEMENT_FACTURE = {} as Record<ModePaiementFacture, string>;
+export let EMETTEURS_PROPOSES: string[] = [];
+export let TITRE_DES_ECHEANCES_PROCHES = '';
+quandCharge(() => {
+  MODES_PAIEMENT_FACTURE = appeler('MODES_PAIEMENT_FACTURE');
+  LIBELLE_MODE_PAIEMENT_FACTURE = appeler('LIBELLE_MODE_PAIEMENT_FACTURE');
+  EMETTEURS_PROPOSES = appeler('EMETTEURS_PROPOSES');
+  TITRE_DES_ECHEANCES_PROCHES = appeler('TITRE_DES_ECHEANCES_PROCHES');
+});
+
+// Payments.
+
+/** The sum of the payments not cancelled. */
+export const payeSurLaFacture = (paiements: readonly Pick<PaiementDeFacture, 'montant' | 'annule_le'>[]): number =>
+  appeler('payeSurLaFacture', paiements);
+/** Among those not cancelled, the latest by `date_paiement`, then `cree_le`. */
+export const dernierPaiement = <P extends Pick<PaiementDeFacture, 'date_paiement' | 'cree_le' | 'annule_le'>>(
+  paiements: readonly P[],
+): P | null => appeler('dernierPaiement', paiements);
+/** One per payment: "chèque n° 0041", "en carburant, 2 000 L à 11 600, bon de livraison KVR/26/037". */
+export const moyenDuPaiement = (paiements: readonly PaiementEtSonBon[]): string[] =>
+  appeler('moyenDuPaiement', paiements);
+/** One per payment: "Payée le 09/11, chèque n° 0041". */
+export const phraseDuPaiement = (paiements: readonly PaiementEtSonBon[]): string[] =>
+  appeler('phraseDuPaiement', paiements);
+/** The problems in field order, each on the column the rule names. */
+export const problemesDuPaiementDeFacture = (saisi: PaiementDeFactureSaisi): Refus[] =>
+  appeler('problemesDuPaiementDeFacture', saisi);
+/** Whole francs of the litres at the price per litre (centimes). */
+export const montantDuCarburant = (litres: number, prixDuLitre: number): number =>
+  appeler('montantDuCarburant', litres, prixDuLitre);
+/** One per invoice. */
+export const argentDeLaFactureTransporteur = (factures: readonly FactureAPayer[]): ArgentDeLaFactureTransporteur[] =>
+  appeler('argentDeLaFactureTransporteur', factures);
+
+// The register.
+
+/** "sonap" → "SONAP"; any other issuer trimmed. */
+export const emetteurNormal = (emetteur: string): string => appeler('emetteurNormal', emetteur);
+/** One per invoice: every invoice but SONAP's is a charge of its month. */
+export const estUneCharge = (factures: readonly Pick<LigneFacturesRecues, 'emetteur'>[]): boolean[] =>
+  appeler('estUneCharge', factures);
+export const problemesDeLaFacture = (saisie: FactureSaisie): Refus[] => appeler('problemesDeLaFacture', saisie);
+/** One per invoice. */
+export const argentDeLaFactureRecue = (factures: readonly FactureDuRegistre[]): ArgentDeLaFactureRecue[] =>
+  appeler('argentDeLaFactureRecue', factures);
+/** One per invoice: what etatFactureRecue reads. */
+export const pourLEcheance = (
+  factures: readonly FactureDuRegistre[],
+): { datee_du: string; delai_jours: number; reste: number }[] => appeler('pourLEcheance', factures);
+/** One per invoice; `numeroDuBon` gives the full number of a fuel note by its id. */
+export const etatAffiche = (
+  factures: readonly FactureDuRegistre[],
+  jour: string,
+  rappelJours: number,
+  numeroDuBon: (id: string) => string | null,
+): EtatAffiche[] => {
+  const numeros: Record<string, string> = {};
+  for (const f of factures) {
+    for (const p of f.paiements) {
+      const numero = p.carburant_bon_id === null ? null : numeroDuBon(p.carburant_bon_id);
+      if (p.carburant_bon_id !== null && numero !== null) numeros[p.carburant_bon_id] = numero;
+    }
+  }
+  return appeler('etatAffiche', factures, jour, rappelJours, numeros);
+};
+/** The unpaid by due date, then the paid ones most recently paid first: the same rows, sorted. */
+export const ordreDeLEcheance = <F extends FactureDuRegistre>(factures: readonly F[]): F[] =>
+  appeler<number[]>('ordreDeLEcheance', factures).map((i) => factures[i] as F);
+/** One per invoice. */
+export const dansLOnglet = (factures: readonly FactureDuRegistre[], onglet: OngletDesFactures): boolean[] =>
+  appeler('dansLOnglet', factures, onglet);
+/** SONAP, SGP, then the others in French order. */
+export const emetteursDuRegistre = (factures: readonly Pick<LigneFacturesRecues, 'emetteur'>[]): string[] =>
+  appeler('emetteursDuRegistre', factures);
+export const resumeDesFactures = (
+  factures: readonly FactureDuRegistre[],
+  jour: string,
+  rappelJours: number,
+): ResumeDesFactures => appeler('resumeDesFactures', factures, jour, rappelJours);
+/** The due date while typing, once the date and the delay read; else null. */
+export const echeanceCalculee = (date: string | null, delai: number | null): EcheanceCalculee | null =>
+  appeler('echeanceCalculee', date, delai);
+/** The groups of the register's list, holding the screen's own rows. */
+export const listeDesFacturesRecues = <F extends FactureDuRegistre>(
+  factures: readonly F[],
+  choix: ChoixDeLaListe,
+): GroupeDeFactures<F>[] =>
+  appeler<GroupeDeFactures<number>[]>('listeDesFacturesRecues', factures, {
+    ...choix,
+    periode: { debut: choix.periode.debut, fin: choix.periode.fin },
+  }).map((g) => ({ ...g, factures: g.factures.map((i) => factures[i] as F) }));
+/** The invoices of one supply file, most recent first. */
+export const facturesDuDossier = <F extends FactureDuRegistre>(factures: readonly F[], dossierId: string): F[] =>
+  appeler<number[]>('facturesDuDossier', factures, dossierId).map((i) => factures[i] as F);
