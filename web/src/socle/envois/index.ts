@@ -5,5 +5,5 @@ export { Envois } from './Envois';
 export { MarqueDEnvoi } from './MarqueDEnvoi';
 export { RaisonDuRefus } from './RaisonDuRefus';
 export { type CorrectionDemandee, type EnvoiDesLignes, type SaisieRefusee, useEnvoiDesLignes, useSaisieRefusee } from './lectures';
-export { ecrituresDuRefus, PARAMETRE_REFUS, type RefusDuServeur, versCorriger } from './refus';
+export { clotureDuRefus, ecrituresDuRefus, PARAMETRE_REFUS, raisonDuRefus, type RefusDuServeur, versCorriger } from './refus';
 export { A_ENVOYER_ET_REFUSES } from './textes';

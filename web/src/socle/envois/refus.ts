@@ -71,6 +71,9 @@ export function lignesDuRefus(ecritures: readonly Ecriture[], table: string): Ar
   return Array.from(parLigne.values(), (siennes) => ({ ...colonnesEcrites(siennes), id: siennes[0]!.id }));
 }
 
+/** The reason as the forms show it: the server's message, then what to do when it says so. */
+export const raisonDuRefus = ({ message, a_faire }: RefusDuServeur): string => (a_faire ? `${message} ${a_faire}` : message);
+
 /** The form's address with `refus=` and the refusal's id, after "&" when it has a query already. */
 export function versCorriger(vers: string, refusId: string): string {
   return `${vers}${vers.includes('?') ? '&' : '?'}${PARAMETRE_REFUS}=${encodeURIComponent(refusId)}`;
