@@ -5,7 +5,8 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture } from '../src/domaine';
-import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturer, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { annulationDeCharge, chargeDEssai, clientDEssai } from './pages/fiches';
 import { accesDeSynchro, demarrerLeServeur, ENTETE_DE_VERSION, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
 
 const PAGE = '/navigateur/pages/envois.html';
@@ -51,23 +52,6 @@ const aller = (p: Page, adresse: string) =>
     location.hash = a;
   }, adresse);
 
-const client = (id: string, nom: string, abonne: string): Ecriture => ({
-  table: 'clients',
-  operation: 'PUT',
-  id,
-  donnees: {
-    abonne_id: abonne,
-    nom,
-    genre: 'station',
-    telephone: '622000000',
-    proprietaire: null,
-    transporteur_id: null,
-    plafond_credit: null,
-    actif: 1,
-    cree_le: '2026-11-09T08:00:00.000Z',
-  },
-});
-
 /** One upload of the other workstation, straight to the server: whether it was accepted. */
 async function envoyerDeLAutrePoste(id: string, ecritures: Ecriture[]): Promise<boolean> {
   const reponse = await fetch(`${serveur.adresse}/api/sync/remontee`, {
@@ -85,39 +69,20 @@ const chiffre = (libelle: string) => page.locator('.kpi').filter({ hasText: libe
 
 describe('the pending entries', () => {
   it('shows three lots on one row as one entry, at the time of the latest, and counts it once', async () => {
-    const charge: Ecriture = {
-      table: 'charges',
-      operation: 'PUT',
-      id: CHARGE,
-      donnees: {
-        abonne_id: session.abonne.id,
-        genre: 'loyer',
-        libelle: 'Loyer du dépôt',
-        montant: 1500000,
-        rattachement: 'mois',
-        mois: '2026-11',
-        date_charge: '2026-11-09',
-        chaque_mois: 0,
-        cree_le: '2026-11-09T09:00:00.000Z',
-      },
-    };
+    const charge = chargeDEssai(CHARGE, session.abonne.id, '2026-11-09T09:00:00.000Z');
     const libelle: Ecriture = { table: 'charges', operation: 'PATCH', id: CHARGE, donnees: { libelle: 'Loyer du dépôt de Kaloum' } };
-    const annulation: Ecriture = {
-      table: 'charges',
-      operation: 'PATCH',
-      id: CHARGE,
-      donnees: { annule_le: '2026-11-09T09:10:00.000Z', annule_motif: 'Doublon', annule_par: session.utilisateur.id },
-    };
+    const annulation = annulationDeCharge(CHARGE, '2026-11-09T09:10:00.000Z', session.utilisateur.id);
     await ecrire(page, [charge], contexte('2026-11-09T09:00:00.000Z'));
     await ecrire(page, [libelle], contexte('2026-11-09T09:05:00.000Z'));
     await ecrire(page, [annulation], contexte('2026-11-09T09:10:00.000Z'));
 
-    await expect.poll(lignesDuTableau).toEqual(['Saisie\nModification\tcharges\t\t09\u00a0h\u00a010\tÀ envoyer']);
+    await expect.poll(lignesDuTableau).toEqual(['Saisie\nNouvelle saisie\tcharges\t\t09\u00a0h\u00a010\tÀ envoyer']);
     expect(await page.locator('.coque-entete .net').innerText()).toContain('1 à envoyer');
     expect(await chiffre('À envoyer')).toBe('À envoyer\n1\nPartiront quand le réseau reviendra');
     expect(await chiffre('Dernier envoi réussi')).toBe("Dernier envoi réussi\nAucun\nRien n'est encore parti de ce poste");
     expect(await page.getByRole('heading', { name: 'Refusé' }).count()).toBe(0);
-    expect(await page.locator('.coque .bandeau').innerText()).toContain('Les saisies ci-dessous partiront toutes seules quand le réseau reviendra.');
+    const bandeau = page.getByRole('status').filter({ hasText: 'Les saisies ci-dessous partiront toutes seules quand le réseau reviendra.' });
+    expect(await bandeau.count()).toBe(1);
     expect(await page.getByRole('link', { name: 'Voir ce qui attend le réseau' }).count()).toBe(0);
     await capturer(page, 'envois-a-envoyer');
   });
@@ -125,9 +90,9 @@ describe('the pending entries', () => {
 
 describe('a refused entry', () => {
   it('comes down with its reason, shows only on the device that made it, and marks its row "refusée"', async () => {
-    await ecrire(page, [client(CLIENT_REFUSE, 'Kaloum', session.abonne.id)], contexte('2026-11-09T10:00:00.000Z'));
+    await ecrire(page, [clientDEssai(CLIENT_REFUSE, 'Kaloum', session.abonne.id)], contexte('2026-11-09T10:00:00.000Z'));
     // Meanwhile the other workstation gave the same name to its own client, then had a change refused.
-    expect(await envoyerDeLAutrePoste('b1', [client(CLIENT_DE_L_AUTRE, 'Kaloum', session.abonne.id)])).toBe(true);
+    expect(await envoyerDeLAutrePoste('b1', [clientDEssai(CLIENT_DE_L_AUTRE, 'Kaloum', session.abonne.id)])).toBe(true);
     const sansNom: Ecriture = { table: 'clients', operation: 'PATCH', id: CLIENT_DE_L_AUTRE, donnees: { nom: '' } };
     expect(await envoyerDeLAutrePoste('b2', [sansNom])).toBe(false);
 
@@ -145,7 +110,7 @@ describe('a refused entry', () => {
 
     // Cut off, the device writes the refused client again: pending and refused, it is marked "refusée".
     await page.evaluate(() => window.essaiEnvois.couper());
-    await ecrire(page, [client(CLIENT_REFUSE, 'Kaloum Nord', session.abonne.id)], contexte('2026-11-09T10:20:00.000Z'));
+    await ecrire(page, [clientDEssai(CLIENT_REFUSE, 'Kaloum Nord', session.abonne.id)], contexte('2026-11-09T10:20:00.000Z'));
     await capturer(page, 'envois-refuse');
     await aller(page, '/marketeur/clients');
     await expect.poll(clients).toEqual(['Kaloum', 'Kaloum Nord refusée']);
@@ -186,19 +151,12 @@ describe('a refused entry', () => {
 describe('on a phone', () => {
   it('sums the screen up in one line under its title', async () => {
     const telephone = await navigateur.ouvrirUnOnglet('about:blank');
-    await telephone.setViewportSize({ width: 390, height: 844 });
-    await telephone.addInitScript(() => {
-      const sansGrossier = matchMedia.bind(window);
-      window.matchMedia = (requete: string) =>
-        requete === '(pointer: coarse)' ? ({ ...sansGrossier(requete), matches: true } as MediaQueryList) : sansGrossier(requete);
-      Object.defineProperty(screen, 'width', { value: 390 });
-      Object.defineProperty(screen, 'height', { value: 844 });
-    });
+    await emulerUnTelephone(telephone);
     await telephone.goto(new URL(PAGE, page.url()).href);
     await telephone.waitForFunction(() => window.essaiEnvois !== undefined);
     await telephone.evaluate(() => localStorage.clear());
     await telephone.evaluate(([s]) => window.essaiEnvois.preparer('essai-envois-telephone.db', s as never, 'telephone', '/marketeur/envois'), [session] as const);
-    await ecrire(telephone, [client(CLIENT_REFUSE, 'Matoto', session.abonne.id)], contexte('2026-11-09T10:30:00.000Z'));
+    await ecrire(telephone, [clientDEssai(CLIENT_REFUSE, 'Matoto', session.abonne.id)], contexte('2026-11-09T10:30:00.000Z'));
     const ligne = telephone.locator('.entete-sous');
     await expect.poll(() => ligne.innerText()).toBe('1 à envoyer · aucun refus · aucun envoi encore');
     expect(await telephone.getByRole('heading', { name: 'À envoyer et refusés' }).count()).toBe(1);

@@ -51,7 +51,7 @@ const profil = (niveau: string, gestes: string[] = []) => ({
   zones: JSON.stringify(Object.fromEntries(ZONES.map((zone) => [zone, niveau]))),
   gestes: JSON.stringify(gestes),
 });
-const DESCENDUE: Partial<EtatSynchro> = { enLigne: true, premiereDescenteFaite: true, sansReseauDepuis: null, aJourLe: null, envoiEnCours: false, versionRefusee: null };
+const DESCENDUE: Partial<EtatSynchro> = { enLigne: true, premiereDescenteFaite: true, sansReseauDepuis: null, aJourLe: null, envoiEnCours: false, versionRefusee: null, envoyes: [] };
 
 /** The session provider over the test's database, with what else the test puts under it. */
 const avecLaSession = (base: BaseDEssai, sonde?: ReactNode) =>
