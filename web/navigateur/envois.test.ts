@@ -76,11 +76,11 @@ describe('the pending entries', () => {
     await ecrire(page, [libelle], contexte('2026-11-09T09:05:00.000Z'));
     await ecrire(page, [annulation], contexte('2026-11-09T09:10:00.000Z'));
 
-    await expect.poll(lignesDuTableau).toEqual(['Saisie\nNouvelle saisie\tcharges\t\t09\u00a0h\u00a010\tÀ envoyer']);
+    await expect.poll(lignesDuTableau).toEqual(['Saisie\nNouvelle saisie\n\tcharges\t\t09\u00a0h\u00a010\tÀ envoyer']);
     expect(await page.locator('.coque-entete .net').innerText()).toContain('1 à envoyer');
     expect(await chiffre('À envoyer')).toBe('À envoyer\n1\nPartiront quand le réseau reviendra');
     expect(await chiffre('Dernier envoi réussi')).toBe("Dernier envoi réussi\nAucun\nRien n'est encore parti de ce poste");
-    expect(await page.getByRole('heading', { name: 'Refusé' }).count()).toBe(0);
+    expect(await page.locator('h2').filter({ hasText: /^Refusé/ }).count()).toBe(0);
     const bandeau = page.getByRole('status').filter({ hasText: 'Les saisies ci-dessous partiront toutes seules quand le réseau reviendra.' });
     expect(await bandeau.count()).toBe(1);
     expect(await page.getByRole('link', { name: 'Voir ce qui attend le réseau' }).count()).toBe(0);
@@ -93,8 +93,8 @@ describe('a refused entry', () => {
     await ecrire(page, [clientDEssai(CLIENT_REFUSE, 'Kaloum', session.abonne.id)], contexte('2026-11-09T10:00:00.000Z'));
     // Meanwhile the other workstation gave the same name to its own client, then had a change refused.
     expect(await envoyerDeLAutrePoste('b1', [clientDEssai(CLIENT_DE_L_AUTRE, 'Kaloum', session.abonne.id)])).toBe(true);
-    const sansNom: Ecriture = { table: 'clients', operation: 'PATCH', id: CLIENT_DE_L_AUTRE, donnees: { nom: '' } };
-    expect(await envoyerDeLAutrePoste('b2', [sansNom])).toBe(false);
+    const sansGenre: Ecriture = { table: 'clients', operation: 'PATCH', id: CLIENT_DE_L_AUTRE, donnees: { genre: 'bateau' } };
+    expect(await envoyerDeLAutrePoste('b2', [sansGenre])).toBe(false);
 
     await page.evaluate((a) => window.essaiEnvois.synchroniser(a), accesDeSynchro(serveur, session));
     const refus = page.locator('.refus-decrit');
