@@ -22,9 +22,8 @@ const SQL_DES_REFUS = `SELECT * FROM envois_refuses WHERE ${OUVERTS} AND apparei
 const SQL_DU_REFUS = `SELECT * FROM envois_refuses WHERE id = ? AND ${OUVERTS} AND appareil_id = ?`;
 
 /** This device's open refusals, the most recent first. */
-export function useRefusOuverts(): { refus: RefusDuServeur[]; pret: boolean } {
-  const { lignes, pret } = useRequete<RefusDuServeur>(SQL_DES_REFUS, [useSessionOuverte().appareil.id]);
-  return { refus: lignes, pret };
+function useRefusOuverts(): RefusDuServeur[] {
+  return useRequete<RefusDuServeur>(SQL_DES_REFUS, [useSessionOuverte().appareil.id]).lignes;
 }
 
 /** What marks the rows of a list. */
@@ -37,7 +36,7 @@ export interface EnvoiDesLignes {
 
 export function useEnvoiDesLignes(): EnvoiDesLignes {
   const lots = useEnvoisEnAttente();
-  const { refus } = useRefusOuverts();
+  const refus = useRefusOuverts();
   const aEnvoyer = useMemo(() => new Set(lots.flatMap((lot) => lot.ecritures.map((ecriture) => ecriture.id))), [lots]);
   const refusees = useMemo(() => new Set(refus.map((r) => r.ligne_id)), [refus]);
   return useMemo(() => ({ aEnvoyer, refusees }), [aEnvoyer, refusees]);
@@ -97,7 +96,7 @@ export interface EnvoisDeLEcran {
 export function useEnvoisDeLEcran(): EnvoisDeLEcran {
   const lots = useEnvoisEnAttente();
   const { enLigne, envoyes, dernierEnvoiLe } = useEtatSynchro();
-  const { refus } = useRefusOuverts();
+  const refus = useRefusOuverts();
   const aEnvoyer = useMemo(() => grouperLesEnvois(lots), [lots]);
   const envoyees = useMemo(() => grouperLesEnvois(envoyes), [envoyes]);
   const section: Section = enLigne && aEnvoyer.length === 0 && envoyees.length > 0 ? 'envoyees' : 'aEnvoyer';
