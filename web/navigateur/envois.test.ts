@@ -131,13 +131,15 @@ describe('a refused entry', () => {
     const fermes = await page.evaluate(() => window.essaiEnvois.lire("SELECT id FROM envois_refuses WHERE corrige_le IS NOT NULL"));
     expect(fermes).toHaveLength(1);
     const refusId = String(fermes[0]!.id);
-    expect(await page.evaluate((id) => window.essaiEnvois.clore(id), refusId)).toBe('Ce refus est déjà clos.');
+    const plusTard = '2026-11-09T11:00:00.000Z';
+    expect(await page.evaluate(([id, le]) => window.essaiEnvois.clore(id, le), [refusId, plusTard] as const)).toBe('Ce refus est déjà clos.');
 
     await page.evaluate((a) => window.essaiEnvois.synchroniser(a), accesDeSynchro(serveur, session));
     await expect.poll(clients, { timeout: 15_000 }).toEqual(['Kaloum', 'Kaloum Sud']);
     // The server took three lots after the refusal: the client again, the correction, then the closing.
-    const decides = () => serveur.lire('essai', `SELECT accepte FROM serveur_lots_decides WHERE appareil_id = '${POSTE}' ORDER BY decide_le, rowid`);
-    expect((await decides()).map((d) => d.accepte)).toEqual([1, 1, 1, 0, 1, 1, 1]);
+    const decides = () =>
+      serveur.lire('essai', `SELECT accepte FROM serveur_lots_decides WHERE appareil_id = '${POSTE}' ORDER BY decide_le, rowid`);
+    await expect.poll(() => decides().map((d) => d.accepte), { timeout: 10_000 }).toEqual([1, 1, 1, 0, 1, 1, 1]);
     expect(serveur.lire('essai', `SELECT nom FROM clients WHERE id = '${CLIENT_REFUSE}'`)).toEqual([{ nom: 'Kaloum Sud' }]);
     expect(serveur.lire('essai', `SELECT corrige_le FROM envois_refuses WHERE id = '${refusId}'`)).toEqual([{ corrige_le: '2026-11-09T10:52:00.000Z' }]);
 

@@ -40,8 +40,8 @@ declare global {
       synchroniser(acces: AccesSynchro): Promise<unknown>;
       couper(): Promise<unknown>;
       ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
-      /** Closes the refusal again: the refusal's message, or null when accepted. */
-      clore(refusId: string): Promise<string | null>;
+      /** Closes the refusal at `maintenant`: the refusal's message, or null when accepted. */
+      clore(refusId: string, maintenant: string): Promise<string | null>;
       lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
       /** Milliseconds of each round grouping and counting `nombre` queued lots, as the screen and the pill do. */
       mesurerLeGroupement(nombre: number, tours: number): number[];
@@ -166,10 +166,10 @@ window.essaiEnvois = {
   synchroniser: (acces) => connexion.demander('connecter', acces),
   couper: () => connexion.demander('deconnecter'),
   ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
-  async clore(refusId) {
-    const contexte = contexteEcriture();
+  async clore(refusId, maintenant) {
+    const contexte = { ...contexteEcriture(), maintenant };
     try {
-      await base.ecrire([clotureDuRefus(refusId, contexte.maintenant)], contexte);
+      await base.ecrire([clotureDuRefus(refusId, maintenant)], contexte);
       return null;
     } catch (erreur) {
       if (!(erreur instanceof EcritureRefusee)) throw erreur;
