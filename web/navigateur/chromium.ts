@@ -70,6 +70,18 @@ export async function ouvrirLaPage(chemin: string, options: { essais?: boolean }
   return { ...navigateur, page: await navigateur.ouvrirUnOnglet(chemin) };
 }
 
+/** From its next load, the tab is a phone to the page: a coarse pointer on a 390 by 844 screen. */
+export async function emulerUnTelephone(onglet: Page): Promise<void> {
+  await onglet.setViewportSize({ width: 390, height: 844 });
+  await onglet.addInitScript(() => {
+    const sansGrossier = matchMedia.bind(window);
+    window.matchMedia = (requete: string) =>
+      requete === '(pointer: coarse)' ? ({ ...sansGrossier(requete), matches: true } as MediaQueryList) : sansGrossier(requete);
+    Object.defineProperty(screen, 'width', { value: 390 });
+    Object.defineProperty(screen, 'height', { value: 844 });
+  });
+}
+
 const CAPTURES = fileURLToPath(new URL('../../build/captures/', import.meta.url));
 
 /** Whole-page screenshots at the workstation's and the phone's sizes, under build/captures/; back to the first. */

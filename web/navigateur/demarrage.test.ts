@@ -4,7 +4,7 @@
 // shell; then the workstation's unknown addresses, and an emulated phone's table.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturer, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { demarrerLeServeur, MOT_DE_PASSE, type ServeurDEssai, TELEPHONE } from './serveur';
 
 const CODE = '1234';
@@ -74,14 +74,7 @@ describe('on an emulated phone', () => {
   let telephone: Page;
   beforeAll(async () => {
     telephone = await navigateur.ouvrirUnOnglet('about:blank');
-    await telephone.setViewportSize({ width: 390, height: 844 });
-    await telephone.addInitScript(() => {
-      const sansGrossier = matchMedia.bind(window);
-      window.matchMedia = (requete: string) =>
-        requete === '(pointer: coarse)' ? ({ ...sansGrossier(requete), matches: true } as MediaQueryList) : sansGrossier(requete);
-      Object.defineProperty(screen, 'width', { value: 390 });
-      Object.defineProperty(screen, 'height', { value: 844 });
-    });
+    await emulerUnTelephone(telephone);
     // The kept session and device code: a start always opens on the lock.
     await telephone.goto(`${serveur.surLocalhost()}/marketeur/nimporte`);
     await telephone.getByLabel('Code à quatre chiffres').fill(CODE);

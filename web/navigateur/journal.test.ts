@@ -6,6 +6,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture } from '../src/domaine';
 import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { annulationDeCharge, chargeDEssai } from './pages/fiches';
 import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/journal.html';
@@ -76,28 +77,8 @@ describe('the alert reminders', () => {
 
 describe('the gesture journal', () => {
   it('names no one under a cancellation until the server has it, then its uploader; the reminder stays', async () => {
-    const charge: Ecriture = {
-      table: 'charges',
-      operation: 'PUT',
-      id: CHARGE,
-      donnees: {
-        abonne_id: session.abonne.id,
-        genre: 'loyer',
-        libelle: 'Loyer du dépôt',
-        montant: 1500000,
-        rattachement: 'mois',
-        mois: '2026-11',
-        date_charge: '2026-11-09',
-        chaque_mois: 0,
-        cree_le: '2026-11-09T10:50:00.000Z',
-      },
-    };
-    const annulation: Ecriture = {
-      table: 'charges',
-      operation: 'PATCH',
-      id: CHARGE,
-      donnees: { annule_le: '2026-11-09T10:52:00.000Z', annule_motif: 'Doublon', annule_par: session.utilisateur.id },
-    };
+    const charge = chargeDEssai(CHARGE, session.abonne.id, '2026-11-09T10:50:00.000Z');
+    const annulation = annulationDeCharge(CHARGE, '2026-11-09T10:52:00.000Z', session.utilisateur.id);
     await ecrire([charge], contexte(session.utilisateur.id));
     await ecrire([annulation], contexte(session.utilisateur.id));
     expect(await annuleePar()).toBe('—');

@@ -28,6 +28,7 @@ import {
 } from '../../src/socle/listes';
 import { FournisseurDroits, FournisseurSession } from '../../src/socle/session';
 import { bonRepris } from './bons';
+import { clientDEssai } from './fiches';
 import { profilDeLaPage } from './profilDeLaPage';
 
 export const ABONNE = 'a0000000-0000-4000-8000-000000000001';
@@ -61,22 +62,7 @@ declare global {
 
 const CONTEXTE_DU_DEPOT = () => ({ abonneId: ABONNE, utilisateurId: null, appareilId: null, emetteur: true, maintenant: '2026-11-09T10:52:00.000Z' });
 
-const client = (n: number, nom: string): Ecriture => ({
-  table: 'clients',
-  operation: 'PUT',
-  id: idClient(n),
-  donnees: {
-    abonne_id: ABONNE,
-    nom,
-    genre: 'station',
-    telephone: '622000000',
-    proprietaire: null,
-    transporteur_id: null,
-    plafond_credit: null,
-    actif: 1,
-    cree_le: '2026-11-01T08:00:00.000Z',
-  },
-});
+const client = (n: number, nom: string): Ecriture => clientDEssai(idClient(n), nom, ABONNE);
 
 const FIXTURE: Ecriture[] = [
   ...NOMS.map((nom, i) => client(i + 1, nom)),

@@ -17,7 +17,17 @@ interface Observation {
 export class BaseDEssai implements BaseLocale {
   observations: Observation[] = [];
   private envois: Array<(lots: EnvoiEnAttente[]) => void> = [];
-  private courant = { enLigne: false } as EtatSynchro;
+  private courant: EtatSynchro = {
+    enLigne: false,
+    premiereDescenteFaite: false,
+    aJourLe: null,
+    sansReseauDepuis: null,
+    envoiEnCours: false,
+    erreurEnvoi: null,
+    dernierEnvoiLe: null,
+    envoyes: [],
+    versionRefusee: null,
+  };
   private ecouteurs = new Set<(etat: EtatSynchro) => void>();
 
   lire = () => Promise.resolve([]);

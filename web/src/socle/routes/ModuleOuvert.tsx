@@ -4,8 +4,8 @@ import { useEffect } from 'react';
 import { Navigate } from 'react-router';
 import type { GenreAppareil } from '../appareil';
 import { Coque, CoqueTelephone, useModulesDeLAbonne } from '../coques';
+import { Envois } from '../envois';
 import { moduleDeTravail, noterLeModule } from './modulesDeLAbonne';
-import { A_ENVOYER_ET_REFUSES, aVenir } from './tables';
 import { AucunModule } from './VersLAccueil';
 
 export function ModuleOuvert({ cle, genre }: { cle: 'marketeur' | 'transport'; genre: GenreAppareil }) {
@@ -24,7 +24,7 @@ export function EnvoisDuBureau() {
   if (!module) return <AucunModule />;
   return (
     <Coque key={module.cle} module={module}>
-      {aVenir(A_ENVOYER_ET_REFUSES)}
+      <Envois />
     </Coque>
   );
 }

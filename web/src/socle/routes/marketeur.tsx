@@ -1,6 +1,7 @@
 // Every screen of the marketer module, under /marketeur, with its zone and entry gates.
 import { MenuTelephone } from '../coques';
-import { A_ENVOYER_ET_REFUSES, aVenir, type TableDuModule } from './tables';
+import { Envois } from '../envois';
+import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
   cle: 'marketeur',
@@ -67,7 +68,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
     { chemin: 'sommiers', zone: 'sommiers', ecran: aVenir('Sommiers') },
     { chemin: 'argent', zone: 'reglements', ecran: aVenir('Argent') },
-    { chemin: 'envois', ecran: aVenir(A_ENVOYER_ET_REFUSES) },
+    { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },
   ],
 };

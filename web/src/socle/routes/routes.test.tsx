@@ -11,6 +11,7 @@ import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { cle, type GenreAppareil } from '../appareil';
 import { definirCode } from '../codeDeLAppareil';
+import { A_ENVOYER_ET_REFUSES } from '../envois';
 import { FournisseurSession, useSession, type ValeurDeSession } from '../session';
 import { SAISIE_FERMEE, ZONE_FERMEE } from '../session/portes';
 import { tableDesRoutes } from './Application';
@@ -102,7 +103,9 @@ const titre = () => screen.queryByRole('heading', { level: 1 })?.textContent;
 /** An address of the table's screen: its variable segments filled in, one segment under a whole area. */
 const adresseDe = (cle: string, { chemin }: EcranDuModule) =>
   `/${cle}${chemin === '' ? '' : '/'}${chemin.replace(/:[a-zA-Z]+/g, 'x1').replace('*', 'sous/page')}`;
-const titreDe = (ecran: EcranDuModule) => (ecran.ecran as { props: { titre?: string } }).props.titre ?? 'Menu';
+/** A placeholder's title; the built screens' own. */
+const titreDe = (ecran: EcranDuModule) =>
+  ecran.chemin === 'envois' ? A_ENVOYER_ET_REFUSES : ((ecran.ecran as { props: { titre?: string } }).props.titre ?? 'Menu');
 
 // Each walk renders some fifty screens inside their shell.
 describe('every address of both tables', { timeout: 60_000 }, () => {

@@ -10,7 +10,6 @@ import { AVenir } from '../listes';
 import { EcranDeSaisie, Zone } from '../session';
 
 export const ADRESSE_INCONNUE = "Cette adresse n'existe pas";
-export const A_ENVOYER_ET_REFUSES = 'À envoyer et refusés';
 
 export interface EcranDuModule {
   /** Under the module's home: "" for the home, "clients/:id", "referentiels/*" for an area and all under it. */

@@ -1,6 +1,7 @@
 // Every screen of the haulier module, under /transport, with its zone and entry gates.
 import { MenuTelephone } from '../coques';
-import { A_ENVOYER_ET_REFUSES, aVenir, type TableDuModule } from './tables';
+import { Envois } from '../envois';
+import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
   cle: 'transport',
@@ -43,7 +44,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'voyages/:id', zone: 'voyages', ecran: aVenir('Voyage') },
     { chemin: 'factures', zone: 'factures', ecran: aVenir('Factures') },
     { chemin: 'camions', zone: 'camions', ecran: aVenir('Camions et citernes') },
-    { chemin: 'envois', ecran: aVenir(A_ENVOYER_ET_REFUSES) },
+    { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },
   ],
 };
