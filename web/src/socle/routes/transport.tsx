@@ -1,5 +1,6 @@
 // Every screen of the haulier module, under /transport, with its zone and entry gates.
 import { MenuTelephone } from '../coques';
+import { EcranCompte } from '../comptes';
 import { A_ENVOYER_ET_REFUSES, aVenir, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
@@ -35,7 +36,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'reglages/profils', zone: 'reglages_transport', ecran: aVenir('Profils et droits') },
     { chemin: 'alertes/*', ecran: aVenir('Alertes') },
     { chemin: 'recherche', ecran: aVenir('Recherche') },
-    { chemin: 'compte/*', ecran: aVenir('Mon compte') },
+    { chemin: 'compte/*', ecran: <EcranCompte accueil="/transport" societe detailDuRole="voyages, chauffeurs, camions et factures" /> },
   ],
   telephone: [
     { chemin: '', ecran: aVenir('Accueil') },
