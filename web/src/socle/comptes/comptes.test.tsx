@@ -186,10 +186,12 @@ describe('the account screen', () => {
     expect(appels.filter((a) => a.chemin === '/auth/mot-de-passe')).toEqual([]);
   });
 
-  describe('the code change', () => {
+  describe('the code change', { timeout: 60_000 }, () => {
     const ouvrir = () => fireEvent.click(screen.getByRole('button', { name: 'Changer le code' }));
     const taper = (champ: string, valeur: string) => fireEvent.change(screen.getByLabelText(champ), { target: { value: valeur } });
     const enregistrer = () => fireEvent.click(screen.getByRole('button', { name: 'Enregistrer le code' }));
+    // Each check of a code derives its key slowly, on purpose.
+    const LENT = { timeout: 10_000 };
     const erreurDe = (champ: string) => document.getElementById(screen.getByLabelText(champ).getAttribute('aria-describedby') ?? '')?.textContent;
 
     beforeEach(async () => {
@@ -220,11 +222,11 @@ describe('the account screen', () => {
       taper('Nouveau code', '5678');
       taper('Le nouveau code, encore une fois', '5678');
       enregistrer();
-      await waitFor(() => expect(erreurDe('Code actuel')).toBe("Ce n'est pas le bon code. Encore 4 essais."));
+      await waitFor(() => expect(erreurDe('Code actuel')).toBe("Ce n'est pas le bon code. Encore 4 essais."), LENT);
       expect((screen.getByLabelText('Code actuel') as HTMLInputElement).value).toBe('');
       taper('Code actuel', '1234');
       enregistrer();
-      await screen.findByText('Le code est changé sur cet appareil.');
+      await screen.findByText('Le code est changé sur cet appareil.', undefined, LENT);
       expect(screen.queryByLabelText('Code actuel')).toBeNull();
       expect(await verifierCode('5678')).toEqual({ bon: true, essaisRestants: 5 });
     });
@@ -237,9 +239,9 @@ describe('the account screen', () => {
         taper('Nouveau code', '5678');
         taper('Le nouveau code, encore une fois', '5678');
         enregistrer();
-        if (essai < 5) await waitFor(() => expect(erreurDe('Code actuel')).toMatch(`Encore ${5 - essai} essai`));
+        if (essai < 5) await waitFor(() => expect(erreurDe('Code actuel')).toMatch(`Encore ${5 - essai} essai`), LENT);
       }
-      await waitFor(() => expect(localStorage.getItem(cle('session'))).toBeNull());
+      await waitFor(() => expect(localStorage.getItem(cle('session'))).toBeNull(), LENT);
       expect(codeDefini()).toBe(false);
     });
   });
