@@ -186,7 +186,8 @@ function SeDeconnecter() {
           <Icone nom="deconnexion" />
           {SE_DECONNECTER_QUAND_MEME}
         </button>
-        <button type="button" className="btn" onClick={() => poserQuestion(false)}>
+        {/* The question replaced the pressed button: the focus goes to the answer that changes nothing. */}
+        <button type="button" className="btn" autoFocus onClick={() => poserQuestion(false)}>
           {RESTER_CONNECTE}
         </button>
       </div>
