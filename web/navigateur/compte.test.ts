@@ -146,7 +146,9 @@ describe('on the issuing desk of a company with both modules', () => {
         : 'Données gardées sur ce téléphonele navigateur peut les effacer quand la place manqueNon',
     );
     expect(await lignes(telephone)).toContain(`Version d'Ambrelunecelle de ce téléphone${VERSION}`);
-    await telephone.screenshot({ path: '../build/captures/compte-telephone-390x844.png', fullPage: true });
+    await telephone.screenshot({ path: '../build/captures/compte-telephone-390x844.png' });
+    await telephone.getByRole('button', { name: 'Se déconnecter' }).scrollIntoViewIfNeeded();
+    await telephone.screenshot({ path: '../build/captures/compte-telephone-bas-390x844.png' });
     await telephone.close();
   });
 
