@@ -12,7 +12,7 @@ export {
   type SaisieDecrite,
   VERS_ENVOIS,
 } from './contrat';
-export { Coque, type ProprietesCoque } from './Coque';
+export { Coque, type ProprietesCoque, useNomDuProfil } from './Coque';
 export { CoqueTelephone, type ProprietesCoqueTelephone } from './CoqueTelephone';
 export { MenuTelephone } from './MenuTelephone';
 export { Fil, type EtapeDuFilDAriane } from './Fil';

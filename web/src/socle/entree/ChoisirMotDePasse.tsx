@@ -3,16 +3,11 @@
 import { type FormEvent, useState } from 'react';
 import { TitreEcran } from '../../design/TitreEcran';
 import { defautDuNouveauMotDePasse } from '../../domaine';
-import { ErreurServeur, SansReseau } from '../appels';
 import { useEnregistrement } from '../formulaires';
 import { useSession, useSessionOuverte } from '../session';
 import { CadreEntree } from './CadreEntree';
 import { ChampMotDePasse } from './Champ';
-
-const SANS_RESEAU = 'Il faut le réseau pour changer le mot de passe.';
-
-type Ligne = 'actuel' | 'nouveau' | 'confirmation' | 'generale';
-type Erreurs = Partial<Record<Ligne, string>>;
+import { erreurDuChangement, type ErreursDuMotDePasse } from './echecDuMotDePasse';
 
 export function ChoisirMotDePasse() {
   const { abonne } = useSessionOuverte();
@@ -20,7 +15,7 @@ export function ChoisirMotDePasse() {
   const [provisoire, poserProvisoire] = useState('');
   const [nouveau, poserNouveau] = useState('');
   const [confirmation, poserConfirmation] = useState('');
-  const [erreurs, poserErreurs] = useState<Erreurs>({});
+  const [erreurs, poserErreurs] = useState<ErreursDuMotDePasse>({});
   const { enCours, enregistrer } = useEnregistrement();
 
   const garder = (evenement: FormEvent) => {
@@ -35,10 +30,7 @@ export function ChoisirMotDePasse() {
       try {
         await choisirMotDePasse(provisoireConnu ? null : provisoire, nouveau);
       } catch (echec) {
-        if (echec instanceof SansReseau) return poserErreurs({ generale: SANS_RESEAU });
-        if (!(echec instanceof ErreurServeur)) throw echec;
-        const sousLeProvisoire = echec.statut === 422 && !provisoireConnu;
-        poserErreurs({ [sousLeProvisoire ? 'actuel' : 'generale']: echec.message });
+        poserErreurs(erreurDuChangement(echec, !provisoireConnu));
       }
     });
   };

@@ -13,7 +13,7 @@ const TAPEZ_VOTRE_CODE = '{nom}, tapez votre code à quatre chiffres pour rouvri
 const PAS_LE_BON_CODE = "Ce n'est pas le bon code. Encore {n} essais.";
 
 /** "Ce n'est pas le bon code. Encore 2 essais.", "… Encore 1 essai." */
-const pasLeBonCode = (essaisRestants: number): string =>
+export const pasLeBonCode = (essaisRestants: number): string =>
   PAS_LE_BON_CODE.replace('{n} essais', pluriel(essaisRestants, 'essai'));
 
 export function Verrou() {

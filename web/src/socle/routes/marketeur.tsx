@@ -1,5 +1,6 @@
 // Every screen of the marketer module, under /marketeur, with its zone and entry gates.
 import { MenuTelephone } from '../coques';
+import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -57,7 +58,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'reglages/profils', zone: 'reglages', ecran: aVenir('Profils et droits') },
     { chemin: 'reglages/impression', zone: 'reglages', ecran: aVenir("Réglages d'impression") },
     { chemin: 'reprise-des-donnees', zone: 'reprise', saisie: true, ecran: aVenir('Reprise des données') },
-    { chemin: 'compte/*', ecran: aVenir('Mon compte') },
+    { chemin: 'compte/*', ecran: <EcranCompte accueil="/marketeur" emetBons /> },
     { chemin: 'alertes', ecran: aVenir('Alertes') },
     { chemin: 'recherche', ecran: aVenir('Recherche') },
     { chemin: 'premiere-utilisation', ecran: aVenir('Première utilisation') },

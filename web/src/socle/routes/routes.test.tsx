@@ -103,9 +103,14 @@ const titre = () => screen.queryByRole('heading', { level: 1 })?.textContent;
 /** An address of the table's screen: its variable segments filled in, one segment under a whole area. */
 const adresseDe = (cle: string, { chemin }: EcranDuModule) =>
   `/${cle}${chemin === '' ? '' : '/'}${chemin.replace(/:[a-zA-Z]+/g, 'x1').replace('*', 'sous/page')}`;
-/** A placeholder's title; the built screens' own. */
+/** The title a screen shows: a placeholder's is in its props, a built screen's is known by its address. */
+const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
+  menu: 'Menu',
+  'compte/*': 'Mon compte',
+  envois: A_ENVOYER_ET_REFUSES,
+};
 const titreDe = (ecran: EcranDuModule) =>
-  ecran.chemin === 'envois' ? A_ENVOYER_ET_REFUSES : ((ecran.ecran as { props: { titre?: string } }).props.titre ?? 'Menu');
+  (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
 
 // Each walk renders some fifty screens inside their shell.
 describe('every address of both tables', { timeout: 60_000 }, () => {

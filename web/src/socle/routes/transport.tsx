@@ -1,5 +1,6 @@
 // Every screen of the haulier module, under /transport, with its zone and entry gates.
 import { MenuTelephone } from '../coques';
+import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -36,7 +37,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'reglages/profils', zone: 'reglages_transport', ecran: aVenir('Profils et droits') },
     { chemin: 'alertes/*', ecran: aVenir('Alertes') },
     { chemin: 'recherche', ecran: aVenir('Recherche') },
-    { chemin: 'compte/*', ecran: aVenir('Mon compte') },
+    { chemin: 'compte/*', ecran: <EcranCompte accueil="/transport" societe detailDuRole="voyages, chauffeurs, camions et factures" /> },
   ],
   telephone: [
     { chemin: '', ecran: aVenir('Accueil') },
