@@ -9,6 +9,7 @@ import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as socle from './socle';
 import * as transport from './transport';
+import * as vuesMarketeur from './vuesMarketeur';
 
 export const GROUPES = {
   socle,
@@ -16,6 +17,7 @@ export const GROUPES = {
   droits,
   referentiels,
   marketeur,
+  vuesMarketeur,
   impression,
   classeur,
   transport,

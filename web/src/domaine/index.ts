@@ -3,6 +3,7 @@ export { chargerDomaine, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
 export * from './marketeur';
+export * from './vuesMarketeur';
 export * from './impression';
 export type * from './ecriture';
 export * from './droits';
