@@ -52,9 +52,15 @@ export interface ServeurDEssai {
 
 /**
  * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
- * its own origin, where the application finds its API and sync service as it does in a product.
+ * its own origin, where the application finds its API and sync service as it does in a product. With
+ * `referentiels`, the national tables hold the demonstration's reference data (the products, a depot,
+ * its destinations and the price structures).
  */
-export async function demarrerLeServeur(origine: string | null, autres: SocieteDEssai[] = []): Promise<ServeurDEssai> {
+export async function demarrerLeServeur(
+  origine: string | null,
+  autres: SocieteDEssai[] = [],
+  { referentiels = false }: { referentiels?: boolean } = {},
+): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
   for (const { code, nom, modules } of [{ code: 'essai', nom: 'Essai Carburants', modules: 'marketeur,transport' }, ...autres]) {
@@ -65,6 +71,11 @@ export async function demarrerLeServeur(origine: string | null, autres: SocieteD
       { input: `${MOT_DE_PASSE}\n`, encoding: 'utf8' },
     );
     if (creation.status !== 0) throw new Error(`la société ${code} n'a pas été créée : ${creation.stderr}`);
+  }
+  // After the companies, so that the test company stays the one served by default.
+  if (referentiels) {
+    const demonstration = spawnSync(BINAIRE, ['demo', '--donnees', donnees], { encoding: 'utf8' });
+    if (demonstration.status !== 0) throw new Error(`les référentiels n'ont pas été écrits : ${demonstration.stderr}`);
   }
 
   let processus: ChildProcess | undefined;
