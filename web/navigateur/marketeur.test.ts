@@ -52,12 +52,12 @@ beforeAll(async () => {
   await page.waitForFunction(() => window.essaiMarketeur !== undefined);
   await page.evaluate((s) => window.essaiMarketeur.preparer('essai-marketeur.db', s as never), session);
   await page.evaluate((a) => window.essaiMarketeur.synchroniser(a), accesDeSynchro(serveur, session));
-  await expect.poll(() => lire("SELECT id FROM transporteurs WHERE propre = 1"), { timeout: 15_000 }).toHaveLength(1);
+  await expect.poll(() => lire('SELECT id FROM transporteurs WHERE propre = 1'), { timeout: 15_000 }).toHaveLength(1);
   await expect.poll(() => lire('SELECT id FROM destinations'), { timeout: 15_000 }).not.toHaveLength(0);
   // The fixture's lots wait in the queue: the test reads what this device shows.
   await page.evaluate(() => window.essaiMarketeur.deconnecter());
-  [destination] = await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1');
-  [transporteur] = await lire('SELECT * FROM transporteurs WHERE propre = 1');
+  destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
+  transporteur = (await lire('SELECT * FROM transporteurs WHERE propre = 1'))[0]!;
 }, 60_000);
 afterAll(async () => {
   await serveur?.fermer();
@@ -81,7 +81,7 @@ function laCommande(n: number): Ecriture {
     station_id: STATION,
     produit_id: 'essence',
     quantite_litres: 40000,
-    destination_id: destination!.id,
+    destination_id: destination.id,
     transporteur_id: null,
     proprietaire_gerant: null,
     telephone: null,
@@ -108,7 +108,7 @@ describe('the marketer module in the desktop shell', () => {
       creer('stations_client', STATION, {
         client_id: CLIENT,
         nom: 'Station de Kaloum',
-        destination_id: destination!.id,
+        destination_id: destination.id,
         adresse: null,
         gerant: null,
         gerante: null,
@@ -161,14 +161,14 @@ describe('the marketer module in the desktop shell', () => {
         client_id: CLIENT,
         client_nom: 'Station Kaloum',
         station_nom: 'Station de Kaloum',
-        destination_id: destination!.id,
-        destination_nom: destination!.nom,
+        destination_id: destination.id,
+        destination_nom: destination.nom,
         produit_id: 'essence',
         quantite_litres: 10000,
-        transporteur_id: transporteur!.id,
-        transporteur_nom: transporteur!.nom,
+        transporteur_id: transporteur.id,
+        transporteur_nom: transporteur.nom,
         regime_id: 'ttc-reseau',
-        depot_id: destination!.depot_id,
+        depot_id: destination.depot_id,
         sommier_id: SOMMIER,
         prix_vente: 1_200_000,
         tarif_destination: 45000,
