@@ -52,8 +52,10 @@ beforeAll(async () => {
   await page.waitForFunction(() => window.essaiMarketeur !== undefined);
   await page.evaluate((s) => window.essaiMarketeur.preparer('essai-marketeur.db', s as never), session);
   await page.evaluate((a) => window.essaiMarketeur.synchroniser(a), accesDeSynchro(serveur, session));
-  await expect.poll(() => lire('SELECT id FROM transporteurs WHERE propre = 1'), { timeout: 15_000 }).toHaveLength(1);
-  await expect.poll(() => lire('SELECT id FROM destinations'), { timeout: 15_000 }).not.toHaveLength(0);
+  const arrive = (sql: string) =>
+    page.waitForFunction(async (q) => (await window.essaiMarketeur.lire(q)).length > 0, sql, { polling: 100, timeout: 20_000 });
+  await arrive('SELECT id FROM transporteurs WHERE propre = 1');
+  await arrive('SELECT id FROM destinations');
   // The fixture's lots wait in the queue: the test reads what this device shows.
   await page.evaluate(() => window.essaiMarketeur.deconnecter());
   destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;

@@ -23,7 +23,8 @@ Compteur compteur(std::int64_t valeur, const TitreDuCompteur& titre) {
 
 Compteur commandesAServir(const Json& etats) {
   const auto aServir = std::count_if(etats.begin(), etats.end(), [](const Json& etat) {
-    return etat == cleDe(EtatCommande::a_traiter) || etat == cleDe(EtatCommande::en_partie_servie);
+    const std::string_view cle = etat.is_string() ? std::string_view(etat.get_ref<const std::string&>()) : "";
+    return cle == cleDe(EtatCommande::a_traiter) || cle == cleDe(EtatCommande::en_partie_servie);
   });
   return compteur(aServir, COMMANDES_A_SERVIR);
 }
