@@ -59,12 +59,13 @@ export interface ServeurDEssai {
 /**
  * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
  * its own origin, where the application finds its API and sync service as it does in a product. With
- * `referentiels`, the national tables hold the demonstration's products, depot, destinations and prices.
+ * `referentiels`, the national tables hold the demonstration's reference data (the products, a depot,
+ * its destinations and the price structures).
  */
 export async function demarrerLeServeur(
   origine: string | null,
   autres: SocieteDEssai[] = [],
-  { referentiels = false } = {},
+  { referentiels = false }: { referentiels?: boolean } = {},
 ): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
@@ -77,8 +78,11 @@ export async function demarrerLeServeur(
     );
     if (creation.status !== 0) throw new Error(`la société ${code} n'a pas été créée : ${creation.stderr}`);
   }
-  // After the company, which stays the one served by default.
-  if (referentiels) execFileSync(BINAIRE, ['demo', '--donnees', donnees]);
+  // After the companies, so that the test company stays the one served by default.
+  if (referentiels) {
+    const demonstration = spawnSync(BINAIRE, ['demo', '--donnees', donnees], { encoding: 'utf8' });
+    if (demonstration.status !== 0) throw new Error(`les référentiels n'ont pas été écrits : ${demonstration.stderr}`);
+  }
 
   let processus: ChildProcess | undefined;
   const lancer = (ecoute: string) =>

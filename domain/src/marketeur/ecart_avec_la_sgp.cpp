@@ -33,4 +33,16 @@ std::optional<PireEcart> pireEcartAvecLaSgp(const Json& lignes) {
   return pire;
 }
 
+std::map<std::string, std::int64_t, std::less<>> ecartsSgp(const Json& lignes, const Json& reglages) {
+  const std::int64_t seuil = reglages.is_object() ? entierDe(reglages, "seuil_ecart_sgp_litres") : 0;
+  std::map<std::string, std::int64_t, std::less<>> ecarts;
+  for (const Json& ligne : lignes) {
+    if (renseigne(ligne, "expliquee_le") || !renseigne(ligne, "sommier_id")) continue;
+    const std::int64_t ecart =
+        ecartAvecLaSgp(entierDe(ligne, "solde_local_litres"), entierDe(ligne, "solde_sgp_litres"));
+    if (ecartDepasseLeSeuil(ecart, seuil)) ecarts.emplace(texteDe(ligne, "sommier_id"), ecart);
+  }
+  return ecarts;
+}
+
 }  // namespace ambrelune::marketeur

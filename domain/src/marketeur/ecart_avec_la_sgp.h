@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -26,5 +27,10 @@ struct PireEcart {
 // `expliquee_le`) not explained: the gap of the largest absolute value, its sign kept, the first line
 // winning a tie; nothing when every line is explained or there is none.
 std::optional<PireEcart> pireEcartAvecLaSgp(const Json& lignes);
+
+// Sommier id → its gap, over the latest statement's lines (as above) not explained whose gap is
+// strictly beyond the settings' `seuil_ecart_sgp_litres`, 0 without a settings row (`reglages` null).
+// A sommier in gap is never proposed by default for a note.
+std::map<std::string, std::int64_t, std::less<>> ecartsSgp(const Json& lignes, const Json& reglages);
 
 }  // namespace ambrelune::marketeur

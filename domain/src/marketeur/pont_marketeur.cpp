@@ -64,6 +64,11 @@
 #include "marketeur/perequation.h"
 #include "marketeur/releve_apporteurs.h"
 
+// The shared reads of the marketer's screens and the menu's counters.
+#include "marketeur/bons_vus.h"
+#include "marketeur/compteurs_du_menu.h"
+#include "marketeur/sommiers_vus.h"
+
 #include "marketeur/pont_marketeur.h"
 #include "pont/arguments.h"
 #include "pont/groupes.h"
@@ -535,6 +540,15 @@ Json libellesGenreClient() {
   Json libelles = Json::object();
   for (std::size_t i = 0; i < GENRES_CLIENT.size(); ++i) libelles[std::string(GENRES_CLIENT[i])] = LIBELLE_GENRE_CLIENT[i];
   return libelles;
+}
+
+Json enJson(const Compteur& compteur) { return {{"valeur", compteur.valeur}, {"titre", compteur.titre}}; }
+
+// A settings row, or null for none.
+const Json& reglagesOuNul(const Json& arguments, std::size_t rang) {
+  const Json& reglages = argument(arguments, rang);
+  if (!reglages.is_null() && !reglages.is_object()) attendu(rang, "une ligne de réglages ou null");
+  return reglages;
 }
 
 }  // namespace
@@ -1271,6 +1285,36 @@ Groupe groupeMarketeur() {
        }},
       {"annulerPaiement",
        [](const Json& a) -> Json { return lotEnJson(annulerPaiement(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+
+      // The shared reads of the marketer's screens and the menu's counters.
+      {"REGIME_RESEAU", [](const Json&) -> Json { return REGIME_DU_RESEAU; }},
+      {"sommiersVus",
+       [](const Json& a) -> Json { return sommiersVus(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3)); }},
+      {"bonsVus",
+       [](const Json& a) -> Json {
+         const BonsVus vus = bonsVus(liste(a, 0), reglagesOuNul(a, 1));
+         return {{"numerosComplets", vus.numerosComplets}, {"ordre", vus.ordre}};
+       }},
+      {"commandesVues",
+       [](const Json& a) -> Json {
+         const CommandesVues vues = commandesVues(liste(a, 0), liste(a, 1));
+         Json parCommande = Json::array();
+         for (const CommandeVue& vue : vues.vues) {
+           parCommande.push_back({{"etat", cleDe(vue.etat)}, {"reste", vue.reste}, {"enBons", vue.enBons}, {"bons", vue.bons}});
+         }
+         return {{"vues", std::move(parCommande)}, {"ordre", vues.ordre}};
+       }},
+      {"dossiersEnAttente",
+       [](const Json& a) -> Json { return dossiersEnAttente(liste(a, 0), liste(a, 1), liste(a, 2)); }},
+      {"ecartsSgp", [](const Json& a) -> Json { return ecartsSgp(liste(a, 0), reglagesOuNul(a, 1)); }},
+      {"commandesAServir", [](const Json& a) -> Json { return enJson(commandesAServir(liste(a, 0))); }},
+      {"bonsAFaireAvancer",
+       [](const Json& a) -> Json { return enJson(bonsAFaireAvancer(liste(a, 0), texte(a, 1), entier(a, 2))); }},
+      {"dossiersASuivre", [](const Json& a) -> Json { return enJson(dossiersASuivre(entier(a, 0))); }},
+      {"facturesAControler",
+       [](const Json& a) -> Json { return enJson(facturesAControler(liste(a, 0), liste(a, 1), liste(a, 2))); }},
+      {"facturesEnRetard",
+       [](const Json& a) -> Json { return enJson(facturesEnRetard(liste(a, 0), texte(a, 1), entier(a, 2))); }},
   };
   for (Groupe partie : {exportsDesSituations()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;

@@ -49,3 +49,19 @@ TEST(PireEcartAvecLaSgp, KeepsTheLargestUnexplainedGapWithItsSignTheFirstOnATie)
 
 }  // namespace
 }  // namespace ambrelune::marketeur
+
+namespace ambrelune::marketeur {
+namespace {
+
+TEST(EcartsSgp, KeepTheUnexplainedGapsStrictlyBeyondTheSettingsThresholdZeroWithoutSettings) {
+  const Json lignes = {ligne("s-51", nullptr, 1000, 1051), ligne("s-50", nullptr, 1000, 1050),
+                       ligne("s-explique", nullptr, 6000, 1000, "2026-11-08T10:00:00Z"),
+                       ligne(nullptr, "0999", 0, 900)};
+  const Json reglages = {{"seuil_ecart_sgp_litres", 50}};
+  using Ecarts = std::map<std::string, std::int64_t, std::less<>>;
+  EXPECT_EQ(ecartsSgp(lignes, reglages), (Ecarts{{"s-51", -51}}));
+  EXPECT_EQ(ecartsSgp(lignes, Json(nullptr)), (Ecarts{{"s-51", -51}, {"s-50", -50}}));
+}
+
+}  // namespace
+}  // namespace ambrelune::marketeur

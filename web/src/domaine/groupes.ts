@@ -10,6 +10,7 @@ import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as socle from './socle';
 import * as transport from './transport';
+import * as vuesMarketeur from './vuesMarketeur';
 
 export const GROUPES = {
   socle,
@@ -19,6 +20,7 @@ export const GROUPES = {
   marketeur,
   // the marketer's group, continued: received invoices and the payments of every invoice
   facturesRecues,
+  vuesMarketeur,
   impression,
   classeur,
   transport,

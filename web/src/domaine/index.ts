@@ -4,6 +4,7 @@ export * from './socle';
 export * from './catalogue';
 export * from './marketeur';
 export * from './facturesRecues';
+export * from './vuesMarketeur';
 export * from './impression';
 export type * from './ecriture';
 export * from './droits';

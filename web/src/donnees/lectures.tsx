@@ -69,3 +69,15 @@ export function useEnvoisEnAttente(): EnvoiEnAttente[] {
 export function useParId<T extends { id: string }>(lignes: readonly T[]): Map<string, T> {
   return useMemo(() => new Map(lignes.map((ligne) => [ligne.id, ligne])), [lignes]);
 }
+
+/** The rows under their key, each list in the rows' order: for joins made on screen. */
+export function parCle<T>(lignes: readonly T[], cleDe: (ligne: T) => string): Map<string, T[]> {
+  const groupes = new Map<string, T[]>();
+  for (const ligne of lignes) {
+    const cle = cleDe(ligne);
+    const groupe = groupes.get(cle);
+    if (groupe) groupe.push(ligne);
+    else groupes.set(cle, [ligne]);
+  }
+  return groupes;
+}

@@ -2,8 +2,8 @@
 import { cle } from '../appareil';
 import type { DefinitionModule } from '../coques';
 import type { Session } from '../session/sessionGardee';
+import { MODULE_MARKETEUR } from '../../marketeur/module';
 import { MODULE_TRANSPORT } from '../../transport/module';
-import { MODULE_MARKETEUR } from './modulesProvisoires';
 
 const MODULES: readonly DefinitionModule[] = [MODULE_MARKETEUR, MODULE_TRANSPORT];
 

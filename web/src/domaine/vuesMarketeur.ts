@@ -1,0 +1,121 @@
+// What the marketer's shared reads add to the rows they read, and the counters of the marketer's menu:
+// each is the C++ function of the same name. Large lists cross the bridge as the few columns the
+// computation reads; the page keeps its rows and receives the added values and the rows' order.
+import type {
+  LigneBonsCommande,
+  LigneBonsLivraison,
+  LigneDossiersReception,
+  LigneFacturesRecues,
+  LigneFacturesTransporteur,
+  LigneLignesFactureTransporteur,
+  LigneLignesSituationSgp,
+  LignePaiementsFactures,
+  LigneProformas,
+  LigneReceptions,
+  LigneReglagesMarketeur,
+  LigneSommiers,
+} from './catalogue';
+import type {
+  BonAvancement,
+  BonQuiPuise,
+  CorrectionDuSommier,
+  DossierEnAttente,
+  EtatCommande,
+  SommierVu,
+} from './marketeur';
+import { appeler, quandCharge } from './module';
+
+/** The regime whose price structure gives the network price. */
+export let REGIME_RESEAU = '';
+quandCharge(() => {
+  REGIME_RESEAU = appeler('REGIME_RESEAU');
+});
+
+/** A note with its full number ("KVR/26/037", or "numéro à venir"). */
+export type BonVu<B = LigneBonsLivraison> = B & { numeroComplet: string };
+/** An order with its notes, its state, its remainder and the litres of its notes not cancelled. */
+export type CommandeVue<C = LigneBonsCommande, B = BonVu> = C & {
+  bons: B[];
+  etat: EtatCommande;
+  reste: number;
+  enBons: number;
+};
+/** A received invoice with its payments. */
+export type FactureRecueVue = LigneFacturesRecues & { paiements: LignePaiementsFactures[] };
+export type DossierEnAttenteVu = DossierEnAttente & { id: string };
+/** A menu counter: the count and its hover title. */
+export interface CompteurDuMenu {
+  valeur: number;
+  titre: string;
+}
+
+type PrefixeDuBon = Pick<LigneBonsLivraison, 'prefixe' | 'annee' | 'numero'>;
+type PrefixeDesReglages = Pick<LigneReglagesMarketeur, 'prefixe_bons'> | null;
+
+export const sommiersVus = (
+  sommiers: readonly LigneSommiers[],
+  receptions: readonly Pick<LigneReceptions, 'id' | 'bateau' | 'arrivee_le'>[],
+  bons: readonly BonQuiPuise[],
+  corrections: readonly CorrectionDuSommier[],
+): SommierVu[] => appeler('sommiersVus', sommiers, receptions, bons, corrections);
+
+/** The notes with their full number, by year then number descending, unnumbered ones last. */
+export function bonsVus<B extends PrefixeDuBon>(bons: readonly B[], reglages: PrefixeDesReglages): BonVu<B>[] {
+  const { numerosComplets, ordre } = appeler<{ numerosComplets: string[]; ordre: number[] }>(
+    'bonsVus',
+    bons.map((b) => ({ prefixe: b.prefixe, annee: b.annee, numero: b.numero })),
+    reglages && { prefixe_bons: reglages.prefixe_bons },
+  );
+  return ordre.map((rang) => ({ ...bons[rang]!, numeroComplet: numerosComplets[rang]! }));
+}
+
+/** The orders with their notes (taken from `bons`, in its order), by number descending, unnumbered last. */
+export function commandesVues<
+  C extends Pick<LigneBonsCommande, 'id' | 'numero' | 'quantite_litres' | 'annule_le' | 'clos_le'>,
+  B extends Pick<LigneBonsLivraison, 'bon_commande_id' | 'quantite_litres' | 'annule_le'>,
+>(commandes: readonly C[], bons: readonly B[]): CommandeVue<C, B>[] {
+  const { vues, ordre } = appeler<{
+    vues: { etat: EtatCommande; reste: number; enBons: number; bons: number[] }[];
+    ordre: number[];
+  }>(
+    'commandesVues',
+    commandes.map((c) => ({ id: c.id, numero: c.numero, quantite_litres: c.quantite_litres, annule_le: c.annule_le, clos_le: c.clos_le })),
+    bons.map((b) => ({ bon_commande_id: b.bon_commande_id, quantite_litres: b.quantite_litres, annule_le: b.annule_le })),
+  );
+  return ordre.map((rang) => {
+    const vue = vues[rang]!;
+    return { ...commandes[rang]!, etat: vue.etat, reste: vue.reste, enBons: vue.enBons, bons: vue.bons.map((b) => bons[b]!) };
+  });
+}
+
+/** The supply files no sommier names yet, with the amount of their pro-forma or of their request's. */
+export const dossiersEnAttente = (
+  dossiers: readonly Pick<LigneDossiersReception, 'id' | 'produit_id' | 'demande_id' | 'validee_tonnes' | 'cree_le'>[],
+  sommiers: readonly Pick<LigneSommiers, 'dossier_id'>[],
+  proformas: readonly Pick<LigneProformas, 'dossier_id' | 'demande_id' | 'montant' | 'cree_le'>[],
+): DossierEnAttenteVu[] => appeler('dossiersEnAttente', dossiers, sommiers, proformas);
+
+/** Sommier id → its gap beyond the settings' threshold (0 without settings), unexplained lines only. */
+export const ecartsSgp = (
+  lignes: readonly Pick<LigneLignesSituationSgp, 'sommier_id' | 'solde_local_litres' | 'solde_sgp_litres' | 'expliquee_le'>[],
+  reglages: Pick<LigneReglagesMarketeur, 'seuil_ecart_sgp_litres'> | null,
+): Record<string, number> => appeler('ecartsSgp', lignes, reglages);
+
+// The menu's counters.
+
+export const commandesAServir = (etats: readonly EtatCommande[]): CompteurDuMenu => appeler('commandesAServir', etats);
+/** `seuil`: the late-return threshold in days. */
+export const bonsAFaireAvancer = (bons: readonly BonAvancement[], aujourdhui: string, seuil: number): CompteurDuMenu =>
+  appeler('bonsAFaireAvancer', bons, aujourdhui, seuil);
+export const dossiersASuivre = (nombre: number): CompteurDuMenu => appeler('dossiersASuivre', nombre);
+export const facturesAControler = (
+  factures: readonly Pick<LigneFacturesTransporteur, 'id' | 'controlee_le' | 'desaccord_le'>[],
+  lignes: readonly Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>[],
+  bons: readonly Pick<LigneBonsLivraison, 'id' | 'retour_recu_le' | 'annule_le'>[],
+): CompteurDuMenu => appeler('facturesAControler', factures, lignes, bons);
+/** `rappelJours`: the settings' reminder days, 0 while they are not read. */
+export const facturesEnRetard = (
+  factures: readonly Pick<FactureRecueVue, 'datee_du' | 'delai_jours' | 'montant' | 'paiements'>[],
+  aujourdhui: string,
+  rappelJours: number,
+): CompteurDuMenu => appeler('facturesEnRetard', factures, aujourdhui, rappelJours);

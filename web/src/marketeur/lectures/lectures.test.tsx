@@ -1,0 +1,168 @@
+// @vitest-environment jsdom
+// The marketer's shared reads over a local database whose live queries answer when the test says: when
+// each is ready, what the domain adds to the rows, and the gaps with the depot operator.
+import { cleanup, renderHook } from '@testing-library/react';
+import type { ReactNode } from 'react';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { BaseDEssai } from '../../essais/baseDEssai';
+import { chargerLeDomaineConstruit } from '../../essais/domaine';
+import { cle } from '../../socle/appareil';
+import { poserLHorloge } from '../../socle/horloge';
+import { FournisseurSession } from '../../socle/session';
+import { useBons, useBonsNumerotes, useCommandes, useEcartsSgp, useFacturesRecuesLues, useMiseEnServicePassee, useSommiers } from './index';
+
+const ABONNE = 'a1';
+const SESSION = {
+  jeton: 'jt-a',
+  expireLe: '2026-12-09T10:52:00.000Z',
+  utilisateur: { id: 'u1', nom: 'Fanta Keita', telephone: '622000111', role: 'Bureau', administrateur: false },
+  abonne: { id: ABONNE, nom: 'Keroval Carburants', nomCourt: null, sousDomaine: 'keroval', ville: null, modules: { marketeur: true, transport: false, station: false } },
+  appareil: { id: 'd1', nom: 'Poste du bureau', genre: 'poste', emetteur: true },
+};
+
+beforeAll(async () => {
+  await chargerLeDomaineConstruit();
+  // The renewal at start never gets an answer: the kept session stays.
+  vi.stubGlobal('fetch', () => new Promise(() => undefined));
+  poserLHorloge(() => Date.parse('2026-11-09T10:52:00.000Z'));
+});
+afterEach(cleanup);
+
+function rendre<R>(hook: () => R) {
+  localStorage.setItem(cle('session'), JSON.stringify(SESSION));
+  const base = new BaseDEssai();
+  const wrapper = ({ children }: { children: ReactNode }) => <FournisseurSession ouvrirLaBase={() => base}>{children}</FournisseurSession>;
+  return { base, ...renderHook(hook, { wrapper }) };
+}
+
+const reglages = (colonnes: object = {}) => ({ id: ABONNE, prefixe_bons: 'KVR', seuil_ecart_sgp_litres: 50, retour_en_retard_jours: 7, ...colonnes });
+const bon = (id: string, colonnes: object) => ({
+  id,
+  numero: null,
+  annee: null,
+  prefixe: null,
+  sommier_id: 's1',
+  bon_commande_id: null,
+  quantite_litres: 30000,
+  produit_id: 'essence',
+  annule_le: null,
+  charge_le: null,
+  imprime_le: null,
+  ...colonnes,
+});
+
+describe('useBons and useBonsNumerotes', () => {
+  const BONS = [
+    bon('b-ancien', { numero: 36, annee: 2026, imprime_le: '2026-11-02T08:00:00Z' }),
+    bon('b-prepare', {}),
+    bon('b-recent', { numero: 37, annee: 2026, prefixe: 'AB', imprime_le: '2026-11-03T08:00:00Z' }),
+  ];
+
+  it('wait for the settings row, then write each number with its own prefix, else the settings’', () => {
+    const { base, result } = rendre(() => useBons());
+    base.repondre([], BONS, 'FROM bons_livraison');
+    expect(result.current).toEqual({ bons: [], pret: false });
+    base.repondre([ABONNE], [reglages()], 'FROM reglages_marketeur');
+    expect(result.current.pret).toBe(true);
+    expect(result.current.bons.map((b) => [b.id, b.numeroComplet])).toEqual([
+      ['b-recent', 'AB/26/037'],
+      ['b-ancien', 'KVR/26/036'],
+      ['b-prepare', 'numéro à venir'],
+    ]);
+  });
+
+  it('are ready with an empty prefix on a company without settings row', () => {
+    const { base, result } = rendre(() => useBons());
+    base.repondre([], BONS, 'FROM bons_livraison');
+    base.repondre([ABONNE], [], 'FROM reglages_marketeur');
+    expect(result.current.pret).toBe(true);
+    expect(result.current.bons[1]?.numeroComplet).toBe('/26/036');
+  });
+
+  it('leave out of the numbered notes the one prepared on a phone, whose litres still leave its sommier', () => {
+    const { base, result } = rendre(() => ({ numerotes: useBonsNumerotes(), sommiers: useSommiers() }));
+    base.repondre([], BONS, 'SELECT * FROM bons_livraison');
+    base.repondre([ABONNE], [reglages()], 'FROM reglages_marketeur');
+    expect(result.current.numerotes.bons.map((b) => b.id)).toEqual(['b-recent', 'b-ancien']);
+
+    base.repondre([], [{ id: 's1', code: '4521', reception_id: 'r1', quantite_litres: 100000 }], 'FROM sommiers ORDER BY code');
+    base.repondre([], [{ id: 'r1', bateau: 'MT Kaloum', arrivee_le: '2026-10-02' }], 'FROM receptions');
+    base.repondre([], [], 'FROM corrections_sommier');
+    expect(result.current.sommiers.pret).toBe(false);
+    base.repondre([], BONS, 'FROM bons_livraison WHERE sommier_id IS NOT NULL');
+    expect(result.current.sommiers.pret).toBe(true);
+    expect(result.current.sommiers.sommiers[0]).toMatchObject({ solde: 10000, reserve: 90000, bateau: 'MT Kaloum' });
+  });
+});
+
+describe('useCommandes', () => {
+  it('gives each order its notes and state, the highest number first', () => {
+    const { base, result } = rendre(() => useCommandes());
+    base.repondre(
+      [],
+      [
+        { id: 'c118', numero: 118, quantite_litres: 60000, annule_le: null, clos_le: null },
+        { id: 'c119', numero: 119, quantite_litres: 30000, annule_le: null, clos_le: null },
+      ],
+      'FROM bons_commande',
+    );
+    base.repondre([], [bon('b1', { bon_commande_id: 'c118', numero: 1, annee: 2026 }), bon('b2', {})], 'FROM bons_livraison');
+    expect(result.current.pret).toBe(false);
+    base.repondre([ABONNE], [reglages()], 'FROM reglages_marketeur');
+    expect(result.current.commandes.map((c) => [c.id, c.etat, c.reste, c.bons.map((b) => b.numeroComplet)])).toEqual([
+      ['c119', 'a_traiter', 30000, []],
+      ['c118', 'en_partie_servie', 30000, ['KVR/26/001']],
+    ]);
+  });
+});
+
+describe('useMiseEnServicePassee', () => {
+  it('counts as in service while reading, then says whether a note was printed', () => {
+    const { base, result } = rendre(() => useMiseEnServicePassee());
+    expect(result.current).toBe(true);
+    base.repondre([], [], 'imprime_le IS NOT NULL');
+    expect(result.current).toBe(false);
+    base.repondre([], [{ id: 'b1' }], 'imprime_le IS NOT NULL');
+    expect(result.current).toBe(true);
+  });
+});
+
+describe('useEcartsSgp', () => {
+  const ligne = (sommier: string, local: number, sgp: number, expliquee_le: string | null = null) => ({
+    id: `l-${sommier}`,
+    sommier_id: sommier,
+    solde_local_litres: local,
+    solde_sgp_litres: sgp,
+    expliquee_le,
+  });
+
+  it('gives the unexplained gaps strictly beyond the threshold, and none until both reads answer', () => {
+    const { base, result } = rendre(() => useEcartsSgp());
+    base.repondre([], [{ id: 'p1', date_situation: '2026-11-08' }], 'FROM situations_sgp');
+    base.repondre(
+      ['p1'],
+      [ligne('s-51', 1000, 1051), ligne('s-50', 1000, 1050), ligne('s-explique', 6000, 1000, '2026-11-08T12:00:00Z')],
+      'FROM lignes_situation_sgp',
+    );
+    expect(result.current.pret).toBe(false);
+    expect(result.current.ecartDuSommier('s-51')).toBeNull();
+    base.repondre([ABONNE], [reglages()], 'FROM reglages_marketeur');
+    expect(result.current.pret).toBe(true);
+    expect(['s-51', 's-50', 's-explique', 's-autre'].map(result.current.ecartDuSommier)).toEqual([-51, null, null, null]);
+    base.repondre([ABONNE], [], 'FROM reglages_marketeur');
+    expect(result.current.ecartDuSommier('s-50')).toBe(-50);
+  });
+});
+
+describe('useFacturesRecuesLues', () => {
+  it('gives each received invoice its own payments once both reads answer', () => {
+    const { base, result } = rendre(() => useFacturesRecuesLues());
+    base.repondre([], [{ id: 'f1' }, { id: 'f2' }], 'FROM factures_recues');
+    expect(result.current.pret).toBe(false);
+    base.repondre([], [{ id: 'p1', facture_recue_id: 'f2' }, { id: 'p2', facture_recue_id: 'f2' }], 'FROM paiements_factures');
+    expect(result.current.factures.map((f) => [f.id, f.paiements.map((p) => p.id)])).toEqual([
+      ['f1', []],
+      ['f2', ['p1', 'p2']],
+    ]);
+  });
+});

@@ -1,0 +1,76 @@
+// The reference data of the day as the marketer's screens read it, with the company's own values: the
+// destinations of a depot, the price structure in force, the network prices and the destinations the
+// company serves most.
+import { useMemo } from 'react';
+import {
+  type DestinationEffective,
+  destinationsFrequentes,
+  ESSENCE,
+  GASOIL,
+  type LigneBonsLivraison,
+  type LigneStationsClient,
+  type PrixDuReseau,
+  REGIME_RESEAU,
+  type StructureEffective,
+} from '../../domaine';
+import { useRequete } from '../../donnees/lectures';
+import { useDestinationsEffectives, useStructureEnVigueurLue } from '../../donnees/referentiels';
+import { aujourdhui } from '../../socle/horloge';
+
+/** The depot whose grid names destinations when the company chose none. */
+export const DEPOT_PAR_DEFAUT = 'sgp-conakry';
+
+const DESTINATIONS_DES_STATIONS = 'SELECT destination_id, actif FROM stations_client';
+const DESTINATIONS_DES_BONS = 'SELECT destination_id, annule_le FROM bons_livraison';
+const AUCUNE: never[] = [];
+
+/** The effective destinations of the depot, by id. */
+export function useDestinations(depotId: string = DEPOT_PAR_DEFAUT): {
+  destinations: Map<string, DestinationEffective>;
+  pret: boolean;
+} {
+  const { parId, pret } = useDestinationsEffectives(depotId);
+  return { destinations: parId, pret };
+}
+
+/** The effective price structure of the product in force on the day, under the regime; null when none is. */
+export function useStructure(
+  produitId: string | null,
+  jour: string = aujourdhui(),
+  regimeId: string = REGIME_RESEAU,
+): { structure: StructureEffective | null; pret: boolean } {
+  return useStructureEnVigueurLue(produitId, jour, regimeId);
+}
+
+/** The retail prices of the network's structures in force, and their depot exit prices (`sortie`). */
+export function usePrixDuReseau(jour: string = aujourdhui()): PrixDuReseau & { sortie: PrixDuReseau; pret: boolean } {
+  const { structure: essence, pret: essenceLue } = useStructure(ESSENCE, jour);
+  const { structure: gasoil, pret: gasoilLu } = useStructure(GASOIL, jour);
+  return useMemo(
+    () => ({
+      essence: essence?.prix_vente_detaillant ?? null,
+      gasoil: gasoil?.prix_vente_detaillant ?? null,
+      sortie: { essence: essence?.prix_sortie_depot ?? null, gasoil: gasoil?.prix_sortie_depot ?? null },
+      pret: essenceLue && gasoilLu,
+    }),
+    [essence, gasoil, essenceLue, gasoilLu],
+  );
+}
+
+/** The stations' destinations, the most delivered first, named by the default depot's grid; empty until read. */
+export function useDestinationsFrequentesLues(): { destinationsFrequentes: string[]; pret: boolean } {
+  const stations = useRequete<Pick<LigneStationsClient, 'destination_id' | 'actif'>>(DESTINATIONS_DES_STATIONS);
+  const bons = useRequete<Pick<LigneBonsLivraison, 'destination_id' | 'annule_le'>>(DESTINATIONS_DES_BONS);
+  const { destinations, pret: nommees } = useDestinations();
+  const pret = stations.pret && bons.pret && nommees;
+  const frequentes = useMemo(() => {
+    if (!pret) return AUCUNE;
+    const noms = Object.fromEntries([...destinations].map(([id, d]) => [id, d.nom]));
+    return destinationsFrequentes(stations.lignes, bons.lignes, noms);
+  }, [pret, stations.lignes, bons.lignes, destinations]);
+  return { destinationsFrequentes: frequentes, pret };
+}
+
+export function useDestinationsFrequentes(): string[] {
+  return useDestinationsFrequentesLues().destinationsFrequentes;
+}

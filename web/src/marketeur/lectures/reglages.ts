@@ -1,0 +1,32 @@
+// The marketer's settings row, whether the company is in service, and the day with the late-return
+// threshold that the note pills read.
+import { useMemo } from 'react';
+import { type LigneReglagesMarketeur, RETOUR_EN_RETARD_JOURS, type Retard } from '../../domaine';
+import { useRequete } from '../../donnees/lectures';
+import { aujourdhui } from '../../socle/horloge';
+import { useSession } from '../../socle/session';
+
+const REGLAGES = 'SELECT * FROM reglages_marketeur WHERE id = ?';
+const UN_BON_IMPRIME = "SELECT id FROM bons_livraison WHERE imprime_le IS NOT NULL AND imprime_le <> '' LIMIT 1";
+
+/** Today and the settings' late-return threshold, read once per screen. */
+export type RetardDuRetour = Required<Retard>;
+
+/** The settings row, whose id is the company's; null while reading (`pret` false) or when absent. */
+export function useReglages(): { reglages: LigneReglagesMarketeur | null; pret: boolean } {
+  const abonne = useSession().session?.abonne.id ?? null;
+  const { lignes, pret } = useRequete<LigneReglagesMarketeur>(REGLAGES, [abonne]);
+  return { reglages: lignes[0] ?? null, pret };
+}
+
+/** Whether a note was ever printed (taken-over notes never are); true while the count is read. */
+export function useMiseEnServicePassee(): boolean {
+  const { lignes, pret } = useRequete(UN_BON_IMPRIME);
+  return !pret || lignes.length > 0;
+}
+
+export function useRetardDuRetour(): RetardDuRetour {
+  const { reglages } = useReglages();
+  const seuil = reglages?.retour_en_retard_jours ?? RETOUR_EN_RETARD_JOURS;
+  return useMemo(() => ({ aujourdhui: aujourdhui(), seuil }), [seuil]);
+}

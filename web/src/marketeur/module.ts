@@ -1,0 +1,44 @@
+// The marketer module as the shells draw it: its menu with counters, search, main gesture, account,
+// offline sentences and phone tabs. The alerts of the day (the bell) come with the clients' unpaid
+// credit sales; until then the bell shows no count.
+import { formaterJourMois } from '../domaine';
+import { useRequete } from '../donnees/lectures';
+import { type DefinitionModule, TOUT_EST_ENVOYE } from '../socle/coques';
+import { M } from './adresses';
+import { useMenuMarketeur } from './menu';
+
+const SANS_SOMMIER =
+  "Sans sommier, aucun bon de livraison ne peut sortir : saisissez d'abord la première réception et ses sommiers.";
+const UN_SOMMIER = 'SELECT id FROM sommiers LIMIT 1';
+
+/** Off, with its sentence, once the sommiers are read and there is none. */
+function useRaisonEteinte(): string | null {
+  const { lignes, pret } = useRequete(UN_SOMMIER);
+  return pret && lignes.length === 0 ? SANS_SOMMIER : null;
+}
+
+export const MODULE_MARKETEUR: DefinitionModule = {
+  cle: 'marketeur',
+  nomMenu: 'Menu du marketeur',
+  recherche: { indice: 'Chercher…', nom: 'Chercher un bon de livraison, un client, un sommier', vers: M.recherche },
+  action: { libelle: 'Nouveau bon de livraison', vers: M.bonNouveau, zone: 'bons_livraison', useRaisonEteinte },
+  alertes: { vers: M.alertes },
+  compte: { vers: M.compte },
+  phraseSansReseau: "Continuez : les bons de livraison s'impriment ; tout partira au retour du réseau.",
+  phraseSansReseauHorsEmetteur: 'Continuez : les saisies partiront quand le réseau reviendra.',
+  useMenu: useMenuMarketeur,
+  useNombreAlertes: () => 0,
+  telephone: {
+    onglets: [
+      { libelle: 'Accueil', icone: 'accueil', vers: M.accueil, exacte: true },
+      { libelle: 'Bons de livraison', icone: 'bon-livraison', vers: M.bons, zone: 'bons_livraison' },
+      { libelle: 'Sommiers', icone: 'sommiers', vers: M.sommiers, zone: 'sommiers' },
+      { libelle: 'Argent', icone: 'reglement', vers: M.argent, zone: 'reglements' },
+      { libelle: 'Menu', icone: 'menu', vers: M.menu },
+    ],
+    sousTitre: (jour) => `Consultation du ${formaterJourMois(jour)}`,
+    toutEnvoye: TOUT_EST_ENVOYE,
+    phraseSansReseau: 'Chiffres de la dernière mise à jour',
+    datesDesChiffres: true,
+  },
+};
