@@ -1,5 +1,6 @@
 #include "socle/phrases.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ambrelune::socle {
@@ -13,6 +14,44 @@ std::string remplacer(std::string_view modele, std::string_view cle, std::string
   const auto place = texte.find(cle);
   if (place != std::string::npos) texte.replace(place, cle.size(), valeur);
   return texte;
+}
+
+namespace {
+
+void ajouterMorceau(Phrase& phrase, Morceau morceau) {
+  if (morceau.texte.empty()) return;
+  if (morceau.genre == Morceau::Genre::texte && !phrase.empty() && phrase.back().genre == Morceau::Genre::texte) {
+    phrase.back().texte += morceau.texte;
+  } else {
+    phrase.push_back(std::move(morceau));
+  }
+}
+
+Morceau texteSimple(std::string_view texte) { return Morceau{Morceau::Genre::texte, std::string(texte)}; }
+
+}  // namespace
+
+Phrase phraseDuModele(std::string_view modele, PiecesDuModele pieces) {
+  Phrase phrase;
+  std::size_t debut = 0;
+  for (std::size_t ouvrante = modele.find('{'); ouvrante != std::string_view::npos;
+       ouvrante = modele.find('{', ouvrante + 1)) {
+    const std::size_t fermante = modele.find('}', ouvrante);
+    if (fermante == std::string_view::npos) break;
+    const std::string_view cle = modele.substr(ouvrante, fermante - ouvrante + 1);
+    const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) { return p.first == cle; });
+    if (piece == pieces.end()) continue;
+    ajouterMorceau(phrase, texteSimple(modele.substr(debut, ouvrante - debut)));
+    ajouterMorceau(phrase, piece->second);
+    debut = fermante + 1;
+    ouvrante = fermante;
+  }
+  ajouterMorceau(phrase, texteSimple(modele.substr(debut)));
+  return phrase;
+}
+
+void prolonger(Phrase& phrase, const Phrase& suite) {
+  for (const Morceau& morceau : suite) ajouterMorceau(phrase, morceau);
 }
 
 std::string texteDe(const Phrase& phrase) {
