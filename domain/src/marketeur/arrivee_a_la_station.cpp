@@ -11,7 +11,8 @@ std::optional<std::int64_t> litresDepuisTexte(std::string_view texte) {
   std::string chiffres;
   for (std::size_t position = 0; position < texte.size();) {
     const std::size_t debut = position;
-    if (!socle::unicode::estBlanc(socle::unicode::lire(texte, position))) chiffres.append(texte.substr(debut, position - debut));
+    if (!socle::unicode::estBlanc(socle::unicode::lire(texte, position)))
+      chiffres.append(texte.substr(debut, position - debut));
   }
   if (chiffres.empty()) return 0;
   return socle::entierDepuisTexte(chiffres);

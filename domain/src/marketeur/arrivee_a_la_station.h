@@ -13,7 +13,8 @@
 namespace ambrelune::marketeur {
 
 inline constexpr std::string_view MANQUANT_ILLISIBLE = "Écrivez le manquant en litres, avec des chiffres seulement.";
-inline constexpr std::string_view MANQUANT_TROP_GRAND = "Le manquant ne peut pas dépasser ce qui a été chargé au dépôt.";
+inline constexpr std::string_view MANQUANT_TROP_GRAND =
+    "Le manquant ne peut pas dépasser ce qui a été chargé au dépôt.";
 
 // Whole litres typed: white space of any width removed; empty gives 0, digits only their value (up to
 // 2^53 − 1), anything else null.

@@ -56,7 +56,8 @@ bool estEpuise(std::int64_t solde) { return solde <= 0; }
 
 std::string formaterInstantEtape(std::string_view instant) {
   const auto moment = socle::lireInstant(instant);
-  if (moment && *moment % socle::MILLISECONDES_PAR_JOUR == 0) return socle::formaterDate(socle::jourDeLInstant(instant));
+  if (moment && *moment % socle::MILLISECONDES_PAR_JOUR == 0)
+    return socle::formaterDate(socle::jourDeLInstant(instant));
   return socle::formaterDateHeure(instant);
 }
 
@@ -78,7 +79,9 @@ std::string suiteDesNumeros(std::vector<std::int64_t> numeros) {
 
 Phrase noteDeLaFacture(const std::optional<FactureDuCompte>& facture, const Json& cheque, std::string_view aujourdhui,
                        bool annule) {
-  if (annule) return {texte(std::string(BON_DE_LIVRAISON)), socle::gras(std::string(ANNULE)), texte(std::string(RIEN_A_FACTURER))};
+  if (annule)
+    return {texte(std::string(BON_DE_LIVRAISON)), socle::gras(std::string(ANNULE)),
+            texte(std::string(RIEN_A_FACTURER))};
   if (facture) {
     return {texte(std::string(FACTURE)), socle::numero(std::string(texteDe(facture->facture, "numeroComplet"))),
             texte(std::string(DEUX_POINTS)),

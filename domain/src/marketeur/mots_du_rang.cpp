@@ -11,8 +11,8 @@ namespace ambrelune::marketeur {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> ORDINAUX = {"premier",  "deuxième", "troisième", "quatrième", "cinquième",
-                                                        "sixième",  "septième", "huitième",  "neuvième",  "dixième"};
+constexpr std::array<std::string_view, 10> ORDINAUX = {"premier", "deuxième", "troisième", "quatrième", "cinquième",
+                                                       "sixième", "septième", "huitième",  "neuvième",  "dixième"};
 constexpr std::string_view AU_DELA_DE_DIX = "{n}e";
 constexpr std::int64_t DIX = 10;
 

@@ -12,7 +12,9 @@ namespace {
 
 namespace unicode = socle::unicode;
 
-constexpr std::array<std::string_view, 14> MOTS_FEMININS = {"station", "minoterie", "société", "entreprise", "boulangerie", "pharmacie", "coopérative", "ferme", "usine", "école", "mine", "compagnie", "brasserie", "banque"};
+constexpr std::array<std::string_view, 14> MOTS_FEMININS = {
+    "station", "minoterie", "société", "entreprise", "boulangerie", "pharmacie", "coopérative",
+    "ferme",   "usine",     "école",   "mine",       "compagnie",   "brasserie", "banque"};
 // The letters an article elides before.
 constexpr std::u32string_view ELISION = U"aeiouyhéèêâ";
 constexpr std::string_view LES = "les {nom}";
@@ -27,7 +29,8 @@ bool accentCombinant(char32_t c) { return c >= U'\u0300' && c <= U'\u036F'; }
 
 std::string nomPourChercher(std::string_view texte) {
   std::u32string decompose;
-  for (std::size_t position = 0; position < texte.size();) unicode::decomposer(unicode::lire(texte, position), decompose);
+  for (std::size_t position = 0; position < texte.size();)
+    unicode::decomposer(unicode::lire(texte, position), decompose);
   std::erase_if(decompose, accentCombinant);
   return unicode::enMinuscules(unicode::encoder(decompose));
 }
@@ -41,7 +44,8 @@ std::string nomAvecArticle(std::string_view nom) {
   const auto modele = [&]() -> std::string_view {
     if (lettres.size() >= LETTRES_AU_MOINS_AVANT_LE_PLURIEL && lettres.back() == U's') return LES;
     const bool elide = ELISION.find(lettres.front()) != std::u32string_view::npos;
-    if (std::find(MOTS_FEMININS.begin(), MOTS_FEMININS.end(), premier) != MOTS_FEMININS.end()) return elide ? L_APOSTROPHE : LA;
+    if (std::find(MOTS_FEMININS.begin(), MOTS_FEMININS.end(), premier) != MOTS_FEMININS.end())
+      return elide ? L_APOSTROPHE : LA;
     return elide ? L_APOSTROPHE : LE;
   }();
   return socle::remplacer(modele, "{nom}", rogne);

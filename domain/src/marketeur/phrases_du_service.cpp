@@ -27,28 +27,37 @@ constexpr std::string_view RESTERA_EN_PARTIE = "Le bon de commande restera « en
 constexpr std::string_view UN_BON_TITRE = "Un {ordinal} bon de livraison de {litres}";
 constexpr std::string_view UN_BON_DETAIL = "Sur un autre sommier, par exemple {code}, qui garderait {garderait}.";
 constexpr std::string_view PLUSIEURS_TITRE = "Encore {n en lettres} bons de livraison, pour {litres}";
-constexpr std::string_view PLUSIEURS_DETAIL = "Aucun autre sommier {du} n'a {litres} : un bon de livraison par sommier, par exemple {codes}.";
+constexpr std::string_view PLUSIEURS_DETAIL =
+    "Aucun autre sommier {du} n'a {litres} : un bon de livraison par sommier, par exemple {codes}.";
 constexpr std::string_view PAS_ASSEZ_TITRE = "Il manquera {manque}";
-constexpr std::string_view PAS_ASSEZ_DETAIL = "Les autres sommiers {du} n'ont que {disponible} : le reste attendra un nouveau sommier.";
-constexpr std::string_view RIEN_AILLEURS_DETAIL = "Aucun autre sommier {du} n'a de solde : le reste attendra un nouveau sommier.";
+constexpr std::string_view PAS_ASSEZ_DETAIL =
+    "Les autres sommiers {du} n'ont que {disponible} : le reste attendra un nouveau sommier.";
+constexpr std::string_view RIEN_AILLEURS_DETAIL =
+    "Aucun autre sommier {du} n'a de solde : le reste attendra un nouveau sommier.";
 constexpr std::string_view ENTRE_LES_CODES = ", ";
 constexpr std::string_view AVANT_LE_DERNIER_CODE = " puis ";
 constexpr std::string_view AUCUN_SOLDE = "Aucun sommier {du} n'a de solde.";
 constexpr std::string_view ATTENDRA = " Le reste attendra un nouveau sommier.";
 constexpr std::string_view AUCUN_N_A = "Aucun sommier {du} n'a {reste}";
-constexpr std::string_view SERVIE_EN_PLUSIEURS = " : le bon de commande sera servi en plusieurs bons de livraison, un par sommier.";
-constexpr std::string_view RESTE_EN_PLUSIEURS = " : le reste sera servi en plusieurs bons de livraison, un par sommier.";
-constexpr std::string_view PLUS_GRAND_SOLDE = " Le plus grand solde est de {plus grand solde}. Choisissez le sommier du {ordinal} bon de livraison ; le reste partira sur un autre bon de livraison.";
+constexpr std::string_view SERVIE_EN_PLUSIEURS =
+    " : le bon de commande sera servi en plusieurs bons de livraison, un par sommier.";
+constexpr std::string_view RESTE_EN_PLUSIEURS =
+    " : le reste sera servi en plusieurs bons de livraison, un par sommier.";
+constexpr std::string_view PLUS_GRAND_SOLDE =
+    " Le plus grand solde est de {plus grand solde}. Choisissez le sommier du {ordinal} bon de livraison ; le reste "
+    "partira sur un autre bon de livraison.";
 constexpr std::string_view BON_IMPRIME = "{Ordinal} bon de livraison imprimé : {numéro}, {litres}";
 constexpr std::string_view SUR_LE_SOMMIER = " sur le sommier {code}";
 constexpr std::string_view POINT = ".";
-constexpr std::string_view SERVI_EN = " Le bon de commande est servi en {n en lettres} {bon de livraison|bons de livraison}";
+constexpr std::string_view SERVI_EN =
+    " Le bon de commande est servi en {n en lettres} {bon de livraison|bons de livraison}";
 constexpr std::string_view UN_PAR_SOMMIER = ", un par sommier";
 constexpr std::string_view MAINTENANT_EPUISE = " Le sommier {code} est maintenant épuisé.";
 constexpr std::string_view GARDE = " Le sommier {code} garde {solde}.";
 constexpr std::string_view IL_RESTE = " Il reste {reste}";
 constexpr std::string_view A_LIVRER = " à livrer.";
-constexpr std::string_view A_LIVRER_CHOISISSEZ = " à livrer : choisissez le sommier du {ordinal of rank + 1} bon de livraison.";
+constexpr std::string_view A_LIVRER_CHOISISSEZ =
+    " à livrer : choisissez le sommier du {ordinal of rank + 1} bon de livraison.";
 constexpr std::string_view EPUISE_PAR_LE_BON = "épuisé par le bon de livraison {numéro}";
 constexpr std::string_view APRES_LE_BON = "après le bon de livraison {numéro}";
 constexpr std::string_view OUVERT_DEPUIS = "ouvert depuis {mois}";
@@ -66,7 +75,9 @@ std::int64_t soldeDe(const Json& sommier) { return entierDe(sommier, "solde"); }
 Phrase codes(const Json& sommiers) {
   Phrase phrase;
   for (std::size_t i = 0; i < sommiers.size(); ++i) {
-    if (i > 0) socle::prolonger(phrase, {texte(std::string(i + 1 == sommiers.size() ? AVANT_LE_DERNIER_CODE : ENTRE_LES_CODES))});
+    if (i > 0)
+      socle::prolonger(phrase,
+                       {texte(std::string(i + 1 == sommiers.size() ? AVANT_LE_DERNIER_CODE : ENTRE_LES_CODES))});
     socle::prolonger(phrase, {code(sommiers[i])});
   }
   return phrase;
@@ -134,17 +145,20 @@ TitreEtDetail phraseEnsuite(const Ensuite& e, std::string_view du) {
     case Ensuite::Genre::plusieurs_bons: {
       const std::string_view cle = "{codes}";
       const std::size_t place = PLUSIEURS_DETAIL.find(cle);
-      Phrase avecLesCodes = phraseDuModele(PLUSIEURS_DETAIL.substr(0, place), {{"{du}", leDu}, {"{litres}", litres(e.litres)}});
+      Phrase avecLesCodes =
+          phraseDuModele(PLUSIEURS_DETAIL.substr(0, place), {{"{du}", leDu}, {"{litres}", litres(e.litres)}});
       socle::prolonger(avecLesCodes, codes(e.exemples));
       socle::prolonger(avecLesCodes, {texte(std::string(PLUSIEURS_DETAIL.substr(place + cle.size())))});
-      return {phraseDuModele(PLUSIEURS_TITRE, {{"{n en lettres}", texte(enLettres(static_cast<std::int64_t>(e.exemples.size())))},
-                                               {"{litres}", litres(e.litres)}}),
+      return {phraseDuModele(PLUSIEURS_TITRE,
+                             {{"{n en lettres}", texte(enLettres(static_cast<std::int64_t>(e.exemples.size())))},
+                              {"{litres}", litres(e.litres)}}),
               avecLesCodes};
     }
     case Ensuite::Genre::pas_assez:
       return {phraseDuModele(PAS_ASSEZ_TITRE, {{"{manque}", litres(e.manque)}}),
-              e.disponible > 0 ? phraseDuModele(PAS_ASSEZ_DETAIL, {{"{du}", leDu}, {"{disponible}", litres(e.disponible)}})
-                               : phraseDuModele(RIEN_AILLEURS_DETAIL, {{"{du}", leDu}})};
+              e.disponible > 0
+                  ? phraseDuModele(PAS_ASSEZ_DETAIL, {{"{du}", leDu}, {"{disponible}", litres(e.disponible)}})
+                  : phraseDuModele(RIEN_AILLEURS_DETAIL, {{"{du}", leDu}})};
   }
   return {};
 }
@@ -154,7 +168,8 @@ std::optional<PhraseForte> phrasePlusieursBons(std::int64_t reste, const Json& s
   const PlanDeService plan = planDeService(reste, sommiers, produitId);
   if (reste <= 0 || plan.unSeulBonSuffit) return std::nullopt;
   const Morceau leDu = texte(std::string(du));
-  if (plan.sommiers.empty()) return PhraseForte{phraseDuModele(AUCUN_SOLDE, {{"{du}", leDu}}), {texte(std::string(ATTENDRA))}};
+  if (plan.sommiers.empty())
+    return PhraseForte{phraseDuModele(AUCUN_SOLDE, {{"{du}", leDu}}), {texte(std::string(ATTENDRA))}};
   Phrase suite{texte(std::string(rang <= 1 ? SERVIE_EN_PLUSIEURS : RESTE_EN_PLUSIEURS))};
   socle::prolonger(suite, phraseDuModele(PLUS_GRAND_SOLDE, {{"{plus grand solde}", litres(plan.plusGrandSolde)},
                                                             {"{ordinal}", texte(ordinal(rang))}}));
@@ -165,9 +180,10 @@ PhraseForte phraseBonImprime(const BonAnnonce& annonce, const Json& bons, const 
                              std::string_view produitId) {
   const Json& bon = annonce.bon;
   const Json* sommier = sommierDuBon(bon, sommiers);
-  Phrase fort = phraseDuModele(BON_IMPRIME, {{"{Ordinal}", texte(socle::unicode::avecMajusculeInitiale(ordinal(annonce.rang)))},
-                                             {"{numéro}", socle::numero(std::string(texteDe(bon, "numeroComplet")))},
-                                             {"{litres}", litres(entierDe(bon, "quantite_litres"))}});
+  Phrase fort =
+      phraseDuModele(BON_IMPRIME, {{"{Ordinal}", texte(socle::unicode::avecMajusculeInitiale(ordinal(annonce.rang)))},
+                                   {"{numéro}", socle::numero(std::string(texteDe(bon, "numeroComplet")))},
+                                   {"{litres}", litres(entierDe(bon, "quantite_litres"))}});
   if (sommier) socle::prolonger(fort, phraseDuModele(SUR_LE_SOMMIER, {{"{code}", code(*sommier)}}));
   socle::prolonger(fort, {texte(std::string(POINT))});
 
@@ -182,13 +198,15 @@ PhraseForte phraseBonImprime(const BonAnnonce& annonce, const Json& bons, const 
     return {fort, suite};
   }
   if (sommier) {
-    suite = soldeDe(*sommier) <= 0 ? phraseDuModele(MAINTENANT_EPUISE, {{"{code}", code(*sommier)}})
-                                   : phraseDuModele(GARDE, {{"{code}", code(*sommier)}, {"{solde}", litres(soldeDe(*sommier))}});
+    suite = soldeDe(*sommier) <= 0
+                ? phraseDuModele(MAINTENANT_EPUISE, {{"{code}", code(*sommier)}})
+                : phraseDuModele(GARDE, {{"{code}", code(*sommier)}, {"{solde}", litres(soldeDe(*sommier))}});
   }
   socle::prolonger(suite, phraseDuModele(IL_RESTE, {{"{reste}", litres(reste)}}));
-  socle::prolonger(suite, sommiersDuProduit(sommiers, produitId).empty()
-                              ? Phrase{texte(std::string(A_LIVRER))}
-                              : phraseDuModele(A_LIVRER_CHOISISSEZ, {{"{ordinal of rank + 1}", texte(ordinal(annonce.rang + 1))}}));
+  socle::prolonger(
+      suite, sommiersDuProduit(sommiers, produitId).empty()
+                 ? Phrase{texte(std::string(A_LIVRER))}
+                 : phraseDuModele(A_LIVRER_CHOISISSEZ, {{"{ordinal of rank + 1}", texte(ordinal(annonce.rang + 1))}}));
   return {fort, suite};
 }
 
@@ -219,7 +237,9 @@ Phrase remarqueSurLeSommierDuBon(const Json& bon, const Json& sommier, const Jso
   return {texte(std::string(enCours && dernierSurLeSommier ? EPUISE_PAR_CE_BON : EPUISE))};
 }
 
-Json enJson(const PhraseForte& phrase) { return {{"fort", socle::enJson(phrase.fort)}, {"suite", socle::enJson(phrase.suite)}}; }
+Json enJson(const PhraseForte& phrase) {
+  return {{"fort", socle::enJson(phrase.fort)}, {"suite", socle::enJson(phrase.suite)}};
+}
 Json enJson(const TitreEtDetail& phrase) {
   return {{"titre", socle::enJson(phrase.titre)}, {"detail", socle::enJson(phrase.detail)}};
 }

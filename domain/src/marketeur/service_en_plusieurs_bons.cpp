@@ -113,8 +113,7 @@ GabaritCommande gabaritDeLaCommande(const Json& commande, const Json& bons, cons
   return plan.unSeulBonSuffit || plan.sommiers.empty() ? GabaritCommande::demande : GabaritCommande::premier_bon;
 }
 
-Json sommiersAuChoix(const Json& sommiers, std::string_view produitId, std::string_view commandeId,
-                     const Json& bons) {
+Json sommiersAuChoix(const Json& sommiers, std::string_view produitId, std::string_view commandeId, const Json& bons) {
   std::set<std::string, std::less<>> puisesParLaCommande;
   for (const Json& bon : bons) {
     if (estEmis(bon) && texteDe(bon, "bon_commande_id") == commandeId && renseigne(bon, "sommier_id")) {
@@ -134,7 +133,8 @@ Json sommiersAuChoix(const Json& sommiers, std::string_view produitId, std::stri
 socle::Resultat<std::int64_t> litresDuBon(const Json& saisie, const Json& sommier, std::int64_t reste) {
   const auto litres = litresSaisis(saisie);
   const socle::Plus surLesLitres{std::nullopt, "quantite_litres"};
-  if (!litres || *litres <= 0) return socle::refuse("quantite_invalide", std::string(QUANTITE_DU_BON_INVALIDE), surLesLitres);
+  if (!litres || *litres <= 0)
+    return socle::refuse("quantite_invalide", std::string(QUANTITE_DU_BON_INVALIDE), surLesLitres);
   if (*litres > reste) {
     return socle::refuse("depasse_la_commande",
                          socle::remplacer(DEPASSE_LA_COMMANDE, "{reste}", socle::formaterLitres(reste)), surLesLitres);
@@ -156,8 +156,14 @@ ProjetDeBon projeterLeBon(std::int64_t reste, std::int64_t rang, const Json& som
   for (const Json& s : sommiers) {
     if (texteDe(s, "id") != texteDe(sommier, "id")) autres.push_back(s);
   }
-  return {rang,        sommier,         litres, solde - litres, litres >= solde, litres >= reste,
-          resteApres, ensuiteDe(rang + 1, resteApres, autres, produitId)};
+  return {rang,
+          sommier,
+          litres,
+          solde - litres,
+          litres >= solde,
+          litres >= reste,
+          resteApres,
+          ensuiteDe(rang + 1, resteApres, autres, produitId)};
 }
 
 std::optional<BonAnnonce> bonAnnonce(const Json& bons, std::string_view aujourdhui) {
@@ -187,8 +193,8 @@ std::vector<SommierApresLaCommande> sommiersApresLaCommande(std::string_view com
       if (ligne == ligneDe.end()) {
         const Json& s = *sommier->second;
         ligne = ligneDe.emplace(std::string(sommierId), lignes.size()).first;
-        lignes.push_back({s, entierDe(s, "quantite_litres") - dejaPris[std::string(sommierId)], Json::array(), 0,
-                          soldeDe(s)});
+        lignes.push_back(
+            {s, entierDe(s, "quantite_litres") - dejaPris[std::string(sommierId)], Json::array(), 0, soldeDe(s)});
       }
       lignes[ligne->second].bons.push_back(texteDe(bon, "numeroComplet"));
       lignes[ligne->second].pris += litres;

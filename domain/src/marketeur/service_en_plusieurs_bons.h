@@ -23,7 +23,8 @@ namespace ambrelune::marketeur {
 
 inline constexpr std::string_view DEPASSE_LA_COMMANDE = "Il ne reste que {reste} à livrer sur ce bon de commande.";
 inline constexpr std::string_view DEPASSE_LE_SOLDE = "Le sommier {code} n'a que {solde}.";
-inline constexpr std::string_view REDUIRE_LE_BON = "Réduisez les litres de ce bon de livraison ; le reste partira sur un autre bon de livraison.";
+inline constexpr std::string_view REDUIRE_LE_BON =
+    "Réduisez les litres de ce bon de livraison ; le reste partira sur un autre bon de livraison.";
 
 // The notes not cancelled, in note order (year, then number, unnumbered last).
 Json bonsEmis(const Json& bons);
@@ -43,8 +44,7 @@ GabaritCommande gabaritDeLaCommande(const Json& commande, const Json& bons, cons
 // The sommiers offered for the next note, in their order: the product's open sommiers with a balance
 // above 0, and those at 0 or below that a note of this order (not cancelled) drew on, to show where
 // the litres went.
-Json sommiersAuChoix(const Json& sommiers, std::string_view produitId, std::string_view commandeId,
-                     const Json& bons);
+Json sommiersAuChoix(const Json& sommiers, std::string_view produitId, std::string_view commandeId, const Json& bons);
 
 // The litres typed (text, spaces of any width ignored) or given (a number), checked against the
 // remainder of the order and the balance of the sommier (`code`, `solde`); the first refusal wins.

@@ -11,8 +11,15 @@ TEST(LitresDepuisTexte, ReadsWholeLitresWithAnyBlanks) {
     std::optional<std::int64_t> litres;
   };
   const Cas cas[] = {
-      {"", 0},          {"  ", 0},       {"1 200", 1200}, {"1\u00A0200", 1200}, {"1\u202F200\t", 1200},
-      {"12a", std::nullopt}, {"-5", std::nullopt}, {"1,5", std::nullopt}, {"9007199254740991", 9007199254740991},
+      {"", 0},
+      {"  ", 0},
+      {"1 200", 1200},
+      {"1\u00A0200", 1200},
+      {"1\u202F200\t", 1200},
+      {"12a", std::nullopt},
+      {"-5", std::nullopt},
+      {"1,5", std::nullopt},
+      {"9007199254740991", 9007199254740991},
       {"9007199254740992", std::nullopt},
   };
   for (const Cas& c : cas) EXPECT_EQ(litresDepuisTexte(c.texte), c.litres) << c.texte;

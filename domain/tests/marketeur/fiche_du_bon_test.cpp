@@ -38,10 +38,8 @@ TEST(SuiteDesNumeros, SaysTheRunAndItsGaps) {
 }
 
 FactureDuCompte facture(const char* etat) {
-  return factureDuCompteDepuisJson(Json{{"etat", etat},
-                                        {"facture", {{"numeroComplet", "KVR/F/26/004"}}},
-                                        {"reste", 1000},
-                                        {"payeeLe", "2026-11-12"}});
+  return factureDuCompteDepuisJson(Json{
+      {"etat", etat}, {"facture", {{"numeroComplet", "KVR/F/26/004"}}}, {"reste", 1000}, {"payeeLe", "2026-11-12"}});
 }
 
 TEST(NoteDeLaFacture, SaysWhereTheNoteStandsWithItsInvoice) {
@@ -64,7 +62,8 @@ TEST(NoteDeLaFacture, SaysWhereTheNoteStandsWithItsInvoice) {
       {"a cheque without bank nor number, not cashed", std::nullopt, Json::object(), false,
        "Pas encore facturé. Chèque n° , déposé avec le bon de commande : pas encore encaissé."},
   };
-  for (const Cas& c : cas) EXPECT_EQ(texteDe(noteDeLaFacture(c.facture, c.cheque, "2026-11-13", c.annule)), c.note) << c.nom;
+  for (const Cas& c : cas)
+    EXPECT_EQ(texteDe(noteDeLaFacture(c.facture, c.cheque, "2026-11-13", c.annule)), c.note) << c.nom;
 
   const socle::Phrase facturee = noteDeLaFacture(facture("payee"), nullptr, "2026-11-13");
   EXPECT_EQ(facturee[1], socle::numero("KVR/F/26/004"));

@@ -16,7 +16,8 @@ Json json(const char* texte) { return Json::parse(texte); }
 Json sommiers(std::initializer_list<std::pair<const char*, std::int64_t>> soldes) {
   Json liste = Json::array();
   for (const auto& [code, solde] : soldes) {
-    liste.push_back({{"id", code}, {"code", code}, {"produit_id", "gasoil"}, {"ouvert_le", "2026-10-01"}, {"solde", solde}});
+    liste.push_back(
+        {{"id", code}, {"code", code}, {"produit_id", "gasoil"}, {"ouvert_le", "2026-10-01"}, {"solde", solde}});
   }
   return liste;
 }
@@ -59,7 +60,8 @@ TEST(PhrasesDuBon, SayWhatTheNotePreparedDoes) {
 
 TEST(PhraseEnsuite, SaysHowManyNotesTheRestNeedsOrWhatIsMissing) {
   const Json trois = sommiers({{"1111", 12000}, {"2222", 10000}, {"3333", 9000}});
-  const TitreEtDetail plusieurs = phraseEnsuite(*projeterLeBon(30000, 1, trois[0], 12000, trois, "gasoil").ensuite, "de gasoil");
+  const TitreEtDetail plusieurs =
+      phraseEnsuite(*projeterLeBon(30000, 1, trois[0], 12000, trois, "gasoil").ensuite, "de gasoil");
   EXPECT_EQ(texteDe(plusieurs.titre), "Encore deux bons de livraison, pour " + L("18"));
   EXPECT_EQ(texteDe(plusieurs.detail), "Aucun autre sommier de gasoil n'a " + L("18") +
                                            " : un bon de livraison par sommier, par exemple 2222 puis 3333.");
@@ -67,18 +69,21 @@ TEST(PhraseEnsuite, SaysHowManyNotesTheRestNeedsOrWhatIsMissing) {
   EXPECT_EQ(plusieurs.detail[5], socle::numero("3333"));
 
   const Json quatre = sommiers({{"1111", 5000}, {"2222", 10000}, {"3333", 9000}, {"4444", 8000}});
-  EXPECT_EQ(texteDe(phraseEnsuite(*projeterLeBon(30000, 1, quatre[0], 5000, quatre, "gasoil").ensuite, "d'essence").detail),
-            "Aucun autre sommier d'essence n'a " + L("25") +
-                " : un bon de livraison par sommier, par exemple 2222, 3333 puis 4444.");
+  EXPECT_EQ(
+      texteDe(phraseEnsuite(*projeterLeBon(30000, 1, quatre[0], 5000, quatre, "gasoil").ensuite, "d'essence").detail),
+      "Aucun autre sommier d'essence n'a " + L("25") +
+          " : un bon de livraison par sommier, par exemple 2222, 3333 puis 4444.");
 
   const Json peu = sommiers({{"1111", 12000}, {"2222", 10000}});
-  const TitreEtDetail manque = phraseEnsuite(*projeterLeBon(30000, 1, peu[0], 12000, peu, "gasoil").ensuite, "de gasoil");
+  const TitreEtDetail manque =
+      phraseEnsuite(*projeterLeBon(30000, 1, peu[0], 12000, peu, "gasoil").ensuite, "de gasoil");
   EXPECT_EQ(texteDe(manque.titre), "Il manquera " + L("8"));
   EXPECT_EQ(texteDe(manque.detail),
             "Les autres sommiers de gasoil n'ont que " + L("10") + " : le reste attendra un nouveau sommier.");
   const Json seul = sommiers({{"1111", 12000}});
-  EXPECT_EQ(texteDe(phraseEnsuite(*projeterLeBon(30000, 1, seul[0], 12000, seul, "gasoil").ensuite, "de gasoil").detail),
-            "Aucun autre sommier de gasoil n'a de solde : le reste attendra un nouveau sommier.");
+  EXPECT_EQ(
+      texteDe(phraseEnsuite(*projeterLeBon(30000, 1, seul[0], 12000, seul, "gasoil").ensuite, "de gasoil").detail),
+      "Aucun autre sommier de gasoil n'a de solde : le reste attendra un nouveau sommier.");
 }
 
 TEST(PhrasePlusieursBons, SaysWhyTheOrderTakesSeveralNotes) {
@@ -91,8 +96,10 @@ TEST(PhrasePlusieursBons, SaysWhyTheOrderTakesSeveralNotes) {
   EXPECT_EQ(texteDe(premier->fort), "Aucun sommier de gasoil n'a " + L("30"));
   EXPECT_EQ(texteDe(premier->suite),
             " : le bon de commande sera servi en plusieurs bons de livraison, un par sommier. Le plus grand solde est "
-            "de " + L("20") + ". Choisissez le sommier du premier bon de livraison ; le reste partira sur un autre bon "
-            "de livraison.");
+            "de " +
+                L("20") +
+                ". Choisissez le sommier du premier bon de livraison ; le reste partira sur un autre bon "
+                "de livraison.");
   const auto suivant = phrasePlusieursBons(30000, deux, "gasoil", "de gasoil", 2);
   EXPECT_EQ(texteDe(suivant->suite).substr(0, 74),
             " : le reste sera servi en plusieurs bons de livraison, un par sommier. Le ");
@@ -114,7 +121,8 @@ TEST(PhraseBonImprime, ConfirmsTheNoteJustPrintedAndWhatRemains) {
   const auto annonce = bonAnnonce(bons, "2026-11-09");
   ASSERT_TRUE(annonce);
   const PhraseForte servie = phraseBonImprime(*annonce, bons, lesSommiers, 0, "gasoil");
-  EXPECT_EQ(texteDe(servie.fort), "Troisième bon de livraison imprimé : KVR/26/031, " + L("8") + " sur le sommier 3333.");
+  EXPECT_EQ(texteDe(servie.fort),
+            "Troisième bon de livraison imprimé : KVR/26/031, " + L("8") + " sur le sommier 3333.");
   EXPECT_EQ(servie.fort[1], socle::numero("KVR/26/031"));
   EXPECT_EQ(texteDe(servie.suite), " Le bon de commande est servi en trois bons de livraison, un par sommier.");
 

@@ -20,8 +20,12 @@ std::vector<std::string> ids(const Json& liste) {
 Json sommiers(std::initializer_list<std::pair<const char*, std::int64_t>> soldes) {
   Json liste = Json::array();
   for (const auto& [id, solde] : soldes) {
-    liste.push_back({{"id", id}, {"code", id}, {"produit_id", "gasoil"}, {"ouvert_le", "2026-10-01"},
-                     {"ferme_le", nullptr}, {"solde", solde}});
+    liste.push_back({{"id", id},
+                     {"code", id},
+                     {"produit_id", "gasoil"},
+                     {"ouvert_le", "2026-10-01"},
+                     {"ferme_le", nullptr},
+                     {"solde", solde}});
   }
   return liste;
 }
