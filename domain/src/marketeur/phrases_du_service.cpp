@@ -212,7 +212,8 @@ PhraseForte phraseBonImprime(const BonAnnonce& annonce, const Json& bons, const 
 
 std::optional<Phrase> remarqueSurLeSommier(const Json& sommier, const Json& bons, const Json& commande,
                                            std::string_view aujourdhui) {
-  if (const Json* dernier = dernierBonSur(sommier, bonsEmis(bons))) {
+  const Json emis = bonsEmis(bons);
+  if (const Json* dernier = dernierBonSur(sommier, emis)) {
     const Morceau numero = socle::numero(std::string(texteDe(*dernier, "numeroComplet")));
     if (soldeDe(sommier) <= 0 && texteDe(*dernier, "bon_commande_id") == texteDe(commande, "id")) {
       return phraseDuModele(EPUISE_PAR_LE_BON, {{"{numéro}", numero}});
@@ -232,7 +233,8 @@ std::optional<Phrase> remarqueSurLeSommier(const Json& sommier, const Json& bons
 
 Phrase remarqueSurLeSommierDuBon(const Json& bon, const Json& sommier, const Json& bons, bool enCours) {
   if (soldeDe(sommier) > 0) return phraseDuModele(IL_RESTE_AU_SOMMIER, {{"{solde}", litres(soldeDe(sommier))}});
-  const Json* dernier = dernierBonSur(sommier, bonsEmis(bons));
+  const Json emis = bonsEmis(bons);
+  const Json* dernier = dernierBonSur(sommier, emis);
   const bool dernierSurLeSommier = dernier && texteDe(*dernier, "id") == texteDe(bon, "id");
   return {texte(std::string(enCours && dernierSurLeSommier ? EPUISE_PAR_CE_BON : EPUISE))};
 }

@@ -145,7 +145,10 @@ TEST(PhraseBonImprime, ConfirmsTheNoteJustPrintedAndWhatRemains) {
             " Le sommier 1111 est maintenant épuisé. Il reste " + L("18") +
                 " à livrer : choisissez le sommier du deuxième bon de livraison.");
   EXPECT_EQ(texteDe(phraseBonImprime(rang1, premier, sommiers({{"1111", 4000}}), 18000, "gasoil").suite),
-            " Le sommier 1111 garde " + L("4") + ". Il reste " + L("18") + " à livrer.");
+            " Le sommier 1111 garde " + L("4") + ". Il reste " + L("18") +
+                " à livrer : choisissez le sommier du deuxième bon de livraison.");
+  EXPECT_EQ(texteDe(phraseBonImprime(rang1, premier, sommiers({{"1111", 0}}), 18000, "gasoil").suite),
+            " Le sommier 1111 est maintenant épuisé. Il reste " + L("18") + " à livrer.");
 }
 
 TEST(RemarqueSurLeSommier, SaysWhatChangedTheBalanceOfTheChoice) {
