@@ -70,6 +70,16 @@
 #include "marketeur/sommiers_vus.h"
 
 #include "marketeur/pont_marketeur.h"
+
+// Serving an order across sommiers, and the note sheet.
+#include "marketeur/arrivee_a_la_station.h"
+#include "marketeur/fiche_du_bon.h"
+#include "marketeur/mots_du_rang.h"
+#include "marketeur/noms_avec_article.h"
+#include "marketeur/phrases_du_service.h"
+#include "marketeur/service_en_plusieurs_bons.h"
+#include "socle/unicode.h"
+
 #include "pont/arguments.h"
 #include "pont/groupes.h"
 #include "pont/reponses.h"
@@ -102,10 +112,22 @@ std::string idDe(const Json& valeur) {
 
 Json etapeOuNul(const Etape* etape) { return etape ? enJson(*etape) : Json(nullptr); }
 
-// The Resultat of a tick, with the step as JSON.
-Json enJson(const socle::Resultat<Etape>& resultat) {
+// A Resultat whose value is a record of the domain (a step, an arrival), with that value as JSON.
+template <class T>
+Json resultatEnJson(const socle::Resultat<T>& resultat) {
   if (!resultat.ok()) return socle::enJson(socle::Resultat<Json>(resultat.refus()));
   return socle::enJson(socle::accepte(enJson(resultat.valeur())));
+}
+
+// An element of a list that must be a safe integer, or a text.
+std::int64_t entierDeLaListe(const Json& valeur) {
+  const auto n = entierSur(valeur);
+  if (!n) throw std::invalid_argument("un entier attendu dans la liste");
+  return *n;
+}
+std::string texteDeLaListe(const Json& valeur) {
+  if (!valeur.is_string()) throw std::invalid_argument("un texte attendu dans la liste");
+  return valeur.get<std::string>();
 }
 
 Json listeDe(auto const& textes) {
@@ -553,6 +575,11 @@ const Json& reglagesOuNul(const Json& arguments, std::size_t rang) {
 
 }  // namespace
 
+// Serving an order across sommiers: the product {produitId, nom} after a quantity.
+std::string duDe(const Json& produit) { return referentiels::duProduit(produitIdDe(produit), nomDuProduitDe(produit)); }
+
+Json phraseOuNul(const std::optional<socle::Phrase>& phrase) { return phrase ? socle::enJson(*phrase) : Json(nullptr); }
+
 Groupe groupeMarketeur() {
   Groupe groupe = {
       {"ETAPES_BON", [](const Json&) -> Json { return etapesBon(); }},
@@ -600,7 +627,7 @@ Groupe groupeMarketeur() {
          const auto retard = retardDe(argument(a, 1));
          return parLigne(a, 0, [&](const Json& b) { return enJson(pastilleDuBon(b, retard)); });
        }},
-      {"cocherEtape", [](const Json& a) -> Json { return enJson(cocherEtape(argument(a, 0), texte(a, 1))); }},
+      {"cocherEtape", [](const Json& a) -> Json { return resultatEnJson(cocherEtape(argument(a, 0), texte(a, 1))); }},
       {"annulerBon", [](const Json& a) -> Json { return socle::enJson(annulerBon(argument(a, 0))); }},
 
       // Purchase orders.
@@ -1315,6 +1342,94 @@ Groupe groupeMarketeur() {
        [](const Json& a) -> Json { return enJson(facturesAControler(liste(a, 0), liste(a, 1), liste(a, 2))); }},
       {"facturesEnRetard",
        [](const Json& a) -> Json { return enJson(facturesEnRetard(liste(a, 0), texte(a, 1), entier(a, 2))); }},
+      // Serving an order across sommiers.
+      {"ordinal", [](const Json& a) -> Json { return ordinal(entier(a, 0)); }},
+      {"enLettres", [](const Json& a) -> Json { return enLettres(entier(a, 0)); }},
+      {"capitale", [](const Json& a) -> Json { return socle::unicode::avecMajusculeInitiale(texte(a, 0)); }},
+      {"bonsEmis", [](const Json& a) -> Json { return bonsEmis(liste(a, 0)); }},
+      {"gabaritDeLaCommande",
+       [](const Json& a) -> Json { return cleDe(gabaritDeLaCommande(argument(a, 0), liste(a, 1), liste(a, 2))); }},
+      {"sommiersAuChoix",
+       [](const Json& a) -> Json { return sommiersAuChoix(liste(a, 0), texte(a, 1), texte(a, 2), liste(a, 3)); }},
+      {"litresDuBon",
+       [](const Json& a) -> Json { return socle::enJson(litresDuBon(argument(a, 0), argument(a, 1), entier(a, 2))); }},
+      {"projeterLeBon",
+       [](const Json& a) -> Json {
+         return enJson(projeterLeBon(entier(a, 0), entier(a, 1), argument(a, 2), entier(a, 3), liste(a, 4), texte(a, 5)));
+       }},
+      {"phraseDuBon", [](const Json& a) -> Json { return socle::enJson(phraseDuBon(projetDeBonDepuisJson(argument(a, 0)))); }},
+      {"phraseResteApres",
+       [](const Json& a) -> Json { return socle::enJson(phraseResteApres(projetDeBonDepuisJson(argument(a, 0)))); }},
+      {"phraseEnsuite",
+       [](const Json& a) -> Json { return enJson(phraseEnsuite(ensuiteDepuisJson(argument(a, 0)), duDe(argument(a, 1)))); }},
+      {"phrasePlusieursBons",
+       [](const Json& a) -> Json {
+         const Json& produit = argument(a, 2);
+         const auto phrase = phrasePlusieursBons(entier(a, 0), liste(a, 1), produitIdDe(produit), duDe(produit), entier(a, 3));
+         return phrase ? enJson(*phrase) : Json(nullptr);
+       }},
+      {"bonAnnonce",
+       [](const Json& a) -> Json {
+         const auto annonce = bonAnnonce(liste(a, 0), texte(a, 1));
+         return annonce ? Json{{"bon", annonce->bon}, {"rang", annonce->rang}} : Json(nullptr);
+       }},
+      {"phraseBonImprime",
+       [](const Json& a) -> Json {
+         const BonAnnonce annonce{champ(argument(a, 0), "bon"), entierDans(argument(a, 0), "rang")};
+         return enJson(phraseBonImprime(annonce, liste(a, 1), liste(a, 2), entier(a, 3), texte(a, 4)));
+       }},
+      {"remarqueSurLeSommier",
+       [](const Json& a) -> Json {
+         const Json& bons = liste(a, 1);
+         const std::string aujourdhui = texte(a, 3);
+         return parLigne(a, 0, [&](const Json& sommier) {
+           return phraseOuNul(remarqueSurLeSommier(sommier, bons, argument(a, 2), aujourdhui));
+         });
+       }},
+      {"remarqueSurLeSommierDuBon",
+       [](const Json& a) -> Json {
+         const Json& bons = liste(a, 1);
+         const bool enCours = booleen(a, 2);
+         return parLigne(a, 0, [&](const Json& l) {
+           return socle::enJson(remarqueSurLeSommierDuBon(champ(l, "bon"), champ(l, "sommier"), bons, enCours));
+         });
+       }},
+      {"sommiersApresLaCommande",
+       [](const Json& a) -> Json {
+         Json lignes = Json::array();
+         for (const auto& ligne : sommiersApresLaCommande(texte(a, 0), liste(a, 1), liste(a, 2))) lignes.push_back(enJson(ligne));
+         return lignes;
+       }},
+      {"sommierQuiSuffit",
+       [](const Json& a) -> Json { return sommierQuiSuffit(entier(a, 0), liste(a, 1), texte(a, 2), enEcartDe(a, 3)); }},
+
+      // The note sheet.
+      {"estEpuise", [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& s) { return estEpuise(entierDeLaListe(s)); }); }},
+      {"formaterInstantEtape",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& i) { return formaterInstantEtape(texteDeLaListe(i)); });
+       }},
+      {"suiteDesNumeros",
+       [](const Json& a) -> Json {
+         std::vector<std::int64_t> numeros;
+         for (const Json& n : liste(a, 0)) numeros.push_back(entierDeLaListe(n));
+         return suiteDesNumeros(std::move(numeros));
+       }},
+      {"nomPourChercher",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& t) { return nomPourChercher(texteDeLaListe(t)); }); }},
+      {"nomAvecArticle", [](const Json& a) -> Json { return nomAvecArticle(texte(a, 0)); }},
+      {"noteDeLaFacture",
+       [](const Json& a) -> Json {
+         const Json& facture = argument(a, 0);
+         const auto duCompte = facture.is_null() ? std::nullopt : std::optional(factureDuCompteDepuisJson(facture));
+         return socle::enJson(noteDeLaFacture(duCompte, argument(a, 1), texte(a, 2), argument(a, 3).is_null() ? false : booleen(a, 3)));
+       }},
+      {"litresDepuisTexte", [](const Json& a) -> Json { return ouNul(litresDepuisTexte(texte(a, 0))); }},
+      {"verifierArrivee",
+       [](const Json& a) -> Json {
+         return resultatEnJson(verifierArrivee(entier(a, 0), texte(a, 1), booleen(a, 2)));
+       }},
+      {"troveALaStation", [](const Json& a) -> Json { return troveALaStation(entier(a, 0), entier(a, 1)); }},
   };
   for (Groupe partie : {exportsDesSituations()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;

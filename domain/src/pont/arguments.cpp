@@ -101,4 +101,17 @@ socle::Ecriture ecriture(const Json& arguments, std::size_t rang) {
   return std::move(*lue);
 }
 
+std::string produitIdDe(const Json& produit) {
+  const Json& id = champ(produit, "produitId");
+  if (!id.is_string()) throw std::invalid_argument("« produitId » : texte attendu");
+  return id.get<std::string>();
+}
+
+std::optional<std::string> nomDuProduitDe(const Json& produit) {
+  const Json& nom = socle::valeurDe(produit, "nom");
+  if (nom.is_null()) return std::nullopt;
+  if (!nom.is_string()) throw std::invalid_argument("« nom » : texte ou null attendu");
+  return nom.get<std::string>();
+}
+
 }  // namespace ambrelune::pont

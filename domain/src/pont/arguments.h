@@ -51,6 +51,10 @@ const Json& champ(const Json& element, const char* nom);
 // A member that must be a safe integer.
 std::int64_t entierDans(const Json& element, const char* nom);
 
+// An element {produitId, nom}: the product's id and its name, null when unknown.
+std::string produitIdDe(const Json& produit);
+std::optional<std::string> nomDuProduitDe(const Json& produit);
+
 // A write record: {table, operation, id, donnees}.
 socle::Ecriture ecriture(const Json& arguments, std::size_t rang);
 

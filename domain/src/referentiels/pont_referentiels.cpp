@@ -69,19 +69,6 @@ Json changementEnJson(const Changement& changement) {
   return {{"colonnes", changement.colonnes}, {"erreur", enJson(changement.erreur)}};
 }
 
-// An element {produitId, nom}: the product's id and its name, null when unknown.
-std::string produitIdDe(const Json& produit) {
-  const Json& id = champ(produit, "produitId");
-  if (!id.is_string()) throw std::invalid_argument("« produitId » : texte attendu");
-  return id.get<std::string>();
-}
-std::optional<std::string> nomDuProduitDe(const Json& produit) {
-  const Json& nom = socle::valeurDe(produit, "nom");
-  if (nom.is_null()) return std::nullopt;
-  if (!nom.is_string()) throw std::invalid_argument("« nom » : texte ou null attendu");
-  return nom.get<std::string>();
-}
-
 // An element that is an override row or null.
 const Json& surchargeOuNulle(const Json& surcharge) {
   if (!surcharge.is_object() && !surcharge.is_null()) throw std::invalid_argument("une ligne ou null attendue");

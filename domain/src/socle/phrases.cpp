@@ -1,5 +1,6 @@
 #include "socle/phrases.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "socle/unicode.h"
@@ -21,6 +22,44 @@ bool sElideDevant(std::string_view mot) {
   static constexpr std::u32string_view ELIDENT = U"aeiouhéèêîô";
   const std::u32string initiale = unicode::decoder(unicode::enMinuscules(unicode::debut(mot, 1)));
   return !initiale.empty() && ELIDENT.find(initiale.front()) != std::u32string_view::npos;
+}
+
+namespace {
+
+void ajouterMorceau(Phrase& phrase, Morceau morceau) {
+  if (morceau.texte.empty()) return;
+  if (morceau.genre == Morceau::Genre::texte && !phrase.empty() && phrase.back().genre == Morceau::Genre::texte) {
+    phrase.back().texte += morceau.texte;
+  } else {
+    phrase.push_back(std::move(morceau));
+  }
+}
+
+Morceau texteSimple(std::string_view texte) { return Morceau{Morceau::Genre::texte, std::string(texte)}; }
+
+}  // namespace
+
+Phrase phraseDuModele(std::string_view modele, PiecesDuModele pieces) {
+  Phrase phrase;
+  std::size_t debut = 0;
+  for (std::size_t ouvrante = modele.find('{'); ouvrante != std::string_view::npos;
+       ouvrante = modele.find('{', ouvrante + 1)) {
+    const std::size_t fermante = modele.find('}', ouvrante);
+    if (fermante == std::string_view::npos) break;
+    const std::string_view cle = modele.substr(ouvrante, fermante - ouvrante + 1);
+    const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) { return p.first == cle; });
+    if (piece == pieces.end()) continue;
+    ajouterMorceau(phrase, texteSimple(modele.substr(debut, ouvrante - debut)));
+    ajouterMorceau(phrase, piece->second);
+    debut = fermante + 1;
+    ouvrante = fermante;
+  }
+  ajouterMorceau(phrase, texteSimple(modele.substr(debut)));
+  return phrase;
+}
+
+void prolonger(Phrase& phrase, const Phrase& suite) {
+  for (const Morceau& morceau : suite) ajouterMorceau(phrase, morceau);
 }
 
 std::string texteDe(const Phrase& phrase) {

@@ -3,8 +3,10 @@
 // the screen decides its look. In JSON a piece is a string, {"nombre": …}, {"numero": …} or {"gras": …}.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "socle/json.h"
@@ -29,6 +31,12 @@ std::string remplacer(std::string_view modele, std::string_view cle, std::string
 // Whether "de" or "le" elides before the word: it begins, in any case, with a, e, i, o, u, h, é, è, ê, î
 // or ô ("d'octobre", "l'électricité").
 bool sElideDevant(std::string_view mot);
+// The template with each of its keys ("{code}") replaced by the piece given for it; a key without a
+// piece stays as written. Text next to text makes one piece, and an empty piece is dropped.
+using PiecesDuModele = std::initializer_list<std::pair<std::string_view, Morceau>>;
+Phrase phraseDuModele(std::string_view modele, PiecesDuModele pieces);
+// Appends `suite`, joining its first text piece to a text piece that ends `phrase`.
+void prolonger(Phrase& phrase, const Phrase& suite);
 // All pieces joined without separator.
 std::string texteDe(const Phrase& phrase);
 

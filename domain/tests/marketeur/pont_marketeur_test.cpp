@@ -5,13 +5,15 @@
 namespace ambrelune::pont {
 namespace {
 
+// One call of a bridged function and its answer, as JSON text.
+struct Cas {
+  const char* nom;
+  const char* fonction;
+  const char* arguments;
+  const char* reponse;
+};
+
 TEST(PontMarketeur, AnswersOneValuePerRowAndRefusalsAsData) {
-  struct Cas {
-    const char* nom;
-    const char* fonction;
-    const char* arguments;
-    const char* reponse;
-  };
   const Cas cas[] = {
       {"note numbers", "formaterNumeroBon", R"([[{"prefixe":"KVR","annee":2026,"numero":37},{"prefixe":"KVR"}]])",
        R"({"ok":true,"valeur":["KVR/26/037","numéro à venir"]})"},
@@ -49,12 +51,6 @@ TEST(PontMarketeur, AnswersOneValuePerRowAndRefusalsAsData) {
 }
 
 TEST(PontMarketeur, CarriesTheSupplyFilesFiguresAndArrivalChecks) {
-  struct Cas {
-    const char* nom;
-    const char* fonction;
-    const char* arguments;
-    const char* reponse;
-  };
   const Cas cas[] = {
       {"tonnes read", "lireTonnes", R"(["40,25"])", R"({"ok":true,"valeur":40.25})"},
       {"NaN crosses as a text", "lireTonnes", R"(["abc"])", R"({"ok":true,"valeur":"NaN"})"},
@@ -84,12 +80,6 @@ TEST(PontMarketeur, CarriesTheSupplyFilesFiguresAndArrivalChecks) {
 }
 
 TEST(PontMarketeur, CarriesThePositionComparisonAndTheSommierZonesLots) {
-  struct Cas {
-    const char* nom;
-    const char* fonction;
-    const char* arguments;
-    const char* reponse;
-  };
   const Cas cas[] = {
       {"balances at a day", "soldeALaDate",
        R"([[{"id":"s1","quantite_litres":40000}],[{"sommier_id":"s1","quantite_litres":16220}],"2026-11-09",null])",
@@ -103,6 +93,28 @@ TEST(PontMarketeur, CarriesThePositionComparisonAndTheSommierZonesLots) {
       {"a closing lot", "lotFermerSommier",
        R"(["s1",0,"  ",{"abonneId":"a","utilisateurId":null,"appareilId":null,"maintenant":"2026-11-09T10:52:00Z"}])",
        R"({"ok":true,"valeur":[{"table":"sommiers","operation":"PATCH","id":"s1","donnees":{"ferme_le":"2026-11-09","ferme_motif":null,"ferme_reste_litres":0}}]})"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
+}
+
+TEST(PontMarketeur, CarriesServingAnOrderAndTheNoteSheet) {
+  const Cas cas[] = {
+      {"balances run dry, per row", "estEpuise", R"([[0,-1,5]])", R"({"ok":true,"valeur":[true,true,false]})"},
+      {"a remark per sommier, or null", "remarqueSurLeSommier",
+       R"([[{"id":"s","solde":0},{"id":"t","solde":5,"ouvert_le":"2026-11-01"}],[{"id":"b","numeroComplet":"KVR/26/029","bon_commande_id":"c","sommier_id":"s","date_bon":"2026-11-06"}],{"id":"c","recu_le_client":"2026-11-05"},"2026-11-09"])",
+       R"({"ok":true,"valeur":[["épuisé par le bon de livraison ",{"numero":"KVR/26/029"}],null]})"},
+      {"no sentence when one note suffices", "phrasePlusieursBons",
+       R"([10000,[{"id":"s","code":"1234","produit_id":"gasoil","solde":20000}],{"produitId":"gasoil"},1])",
+       R"({"ok":true,"valeur":null})"},
+      {"a strong part, then the rest", "phrasePlusieursBons", R"([30000,[],{"produitId":"huile","nom":"Huile"},1])",
+       R"({"ok":true,"valeur":{"fort":["Aucun sommier d'huile n'a de solde."],"suite":[" Le reste attendra un nouveau sommier."]}})"},
+      {"litres refused as data", "litresDuBon", R"(["0",{"code":"1234","solde":20000},30000])",
+       R"({"ok":true,"valeur":{"ok":false,"refus":{"code":"quantite_invalide","message":"La quantité du bon de livraison doit être plus grande que zéro.","champ":"quantite_litres"}}})"},
+      {"an unknown kind of next step is a caller's mistake", "phraseEnsuite",
+       R"([{"genre":"autre"},{"produitId":"gasoil"}])",
+       R"({"ok":false,"erreur":"phraseEnsuite : genre d'ensuite inconnu : autre"})"},
+      {"a number of a run must be an integer", "suiteDesNumeros", R"([[29,"30"]])",
+       R"({"ok":false,"erreur":"suiteDesNumeros : un entier attendu dans la liste"})"},
   };
   for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
 }

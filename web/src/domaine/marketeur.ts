@@ -28,7 +28,7 @@ import type {
 } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
-import type { DestinationEffective, StructureEffective } from './referentiels';
+import type { DestinationEffective, ProduitNomme, StructureEffective } from './referentiels';
 import type { Phrase, Refus, Resultat } from './socle';
 import type { CalculFacture } from './transport';
 
@@ -1662,6 +1662,179 @@ export const noterPaiement = (saisie: SaisiePaiement, contexte: ContexteEcriture
   appeler('noterPaiement', saisie, contexte, id);
 export const annulerPaiement = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
   appeler('annulerPaiement', id, motif, contexte);
+
+// Serving an order across sommiers: the order card's layout, choice and sentences.
+
+/** A note as the order's card reads it; `numeroComplet` is its full number or "numéro à venir". */
+export type BonDeLaFiche = ColonnesDuBon<
+  'id' | 'annee' | 'numero' | 'bon_commande_id' | 'sommier_id' | 'quantite_litres' | 'date_bon' | 'imprime_le' | 'annule_le'
+> & { numeroComplet: string };
+export type GabaritCommande = 'demande' | 'premier_bon' | 'bon_suivant' | 'servie_en_plusieurs_bons';
+export type CommandeDuGabarit = CommandeAServir & Pick<LigneBonsCommande, 'produit_id'>;
+
+/** What serving the rest will need after the note being prepared. */
+export type Ensuite<S extends SommierAvecSolde = SommierAvecSolde> =
+  | { genre: 'un_bon'; rang: number; litres: number; exemple: S; garderait: number }
+  | { genre: 'plusieurs_bons'; rang: number; litres: number; exemples: S[] }
+  | { genre: 'pas_assez'; rang: number; litres: number; disponible: number; manque: number };
+
+export interface ProjetDeBon<S extends SommierAvecSolde = SommierAvecSolde> {
+  /** 1 for the order's first note. */
+  rang: number;
+  sommier: S;
+  litres: number;
+  /** What the sommier keeps after the note. */
+  gardera: number;
+  toutLeSolde: boolean;
+  toutLeReste: boolean;
+  resteApres: number;
+  ensuite: Ensuite<S> | null;
+}
+
+/** A sentence whose first part is set strong. */
+export interface PhraseForte {
+  fort: Phrase;
+  suite: Phrase;
+}
+export interface TitreEtDetail {
+  titre: Phrase;
+  detail: Phrase;
+}
+export interface BonAnnonce<B extends BonDeLaFiche = BonDeLaFiche> {
+  bon: B;
+  /** The number of notes issued. */
+  rang: number;
+}
+export interface SommierApresLaCommande<S extends SommierAvecSolde = SommierAvecSolde> {
+  sommier: S;
+  /** Its balance just before the order's first note on it, corrections left out. */
+  avant: number;
+  /** The full numbers of the order's notes on it. */
+  bons: string[];
+  pris: number;
+  /** Its balance today. */
+  reste: number;
+}
+
+/** "premier" to "dixième", then "11e". */
+export const ordinal = (rang: number): string => appeler('ordinal', rang);
+/** "un" to "dix", then the figures. */
+export const enLettres = (nombre: number): string => appeler('enLettres', nombre);
+export const capitale = (texte: string): string => appeler('capitale', texte);
+/** The notes not cancelled, in note order. */
+export const bonsEmis = <B extends NumeroDeBon & ColonnesDuBon<'annule_le'>>(bons: readonly B[]): B[] =>
+  appeler('bonsEmis', bons);
+export const gabaritDeLaCommande = (
+  commande: CommandeDuGabarit,
+  bons: readonly BonDeLaFiche[],
+  sommiers: readonly SommierAvecSolde[],
+): GabaritCommande => appeler('gabaritDeLaCommande', commande, bons, sommiers);
+/** The product's open sommiers with a balance, and those this order's notes exhausted. */
+export const sommiersAuChoix = <S extends SommierAvecSolde>(
+  sommiers: readonly S[],
+  produitId: string,
+  commandeId: string,
+  bons: readonly BonDeLaFiche[],
+): S[] => appeler('sommiersAuChoix', sommiers, produitId, commandeId, bons);
+/** The litres typed (or given) for a note on this sommier, against the order's remainder. */
+export const litresDuBon = (
+  saisie: string | number | null,
+  sommier: Pick<SommierAvecSolde, 'code' | 'solde'>,
+  reste: number,
+): Resultat<number> => appeler('litresDuBon', saisie, sommier, reste);
+export const projeterLeBon = <S extends SommierAvecSolde>(
+  reste: number,
+  rang: number,
+  sommier: S,
+  litres: number,
+  sommiers: readonly S[],
+  produitId: string,
+): ProjetDeBon<S> => appeler('projeterLeBon', reste, rang, sommier, litres, sommiers, produitId);
+export const phraseDuBon = (projet: ProjetDeBon): Phrase => appeler('phraseDuBon', projet);
+export const phraseResteApres = (projet: ProjetDeBon): Phrase => appeler('phraseResteApres', projet);
+export const phraseEnsuite = (ensuite: Ensuite, produit: ProduitNomme): TitreEtDetail =>
+  appeler('phraseEnsuite', ensuite, { produitId: produit.produitId, nom: produit.nom ?? null });
+/** Null when nothing remains or one note suffices. */
+export const phrasePlusieursBons = (
+  reste: number,
+  sommiers: readonly SommierAvecSolde[],
+  produit: ProduitNomme,
+  rang: number,
+): PhraseForte | null =>
+  appeler('phrasePlusieursBons', reste, sommiers, { produitId: produit.produitId, nom: produit.nom ?? null }, rang);
+/** The last note issued when it was printed today (UTC day), with its rank; else null. */
+export const bonAnnonce = <B extends BonDeLaFiche>(bons: readonly B[], aujourdhui: string): BonAnnonce<B> | null =>
+  appeler('bonAnnonce', bons, aujourdhui);
+export const phraseBonImprime = (
+  annonce: BonAnnonce,
+  bons: readonly BonDeLaFiche[],
+  sommiers: readonly SommierAvecSolde[],
+  reste: number,
+  produitId: string,
+): PhraseForte => appeler('phraseBonImprime', annonce, bons, sommiers, reste, produitId);
+/** Per sommier of the choice list, the remark beside it, or null. */
+export const remarqueSurLeSommier = (
+  sommiers: readonly SommierAvecSolde[],
+  bons: readonly BonDeLaFiche[],
+  commande: Pick<LigneBonsCommande, 'id' | 'recu_le_client'>,
+  aujourdhui: string,
+): (Phrase | null)[] => appeler('remarqueSurLeSommier', sommiers, bons, commande, aujourdhui);
+/** Per note of the order's list, the remark beside its sommier; `enCours` while the order is being served. */
+export const remarqueSurLeSommierDuBon = (
+  lignes: readonly { bon: BonDeLaFiche; sommier: SommierAvecSolde }[],
+  bons: readonly BonDeLaFiche[],
+  enCours: boolean,
+): Phrase[] => appeler('remarqueSurLeSommierDuBon', lignes, bons, enCours);
+/** `bons` are every note of the company; the sommiers carry their quantity and balance. */
+export const sommiersApresLaCommande = <S extends SommierAvecSolde & Pick<LigneSommiers, 'quantite_litres'>>(
+  commandeId: string,
+  sommiers: readonly S[],
+  bons: readonly BonDeLaFiche[],
+): SommierApresLaCommande<S>[] => appeler('sommiersApresLaCommande', commandeId, sommiers, bons);
+/** The sommier that alone covers the remainder, never one in gap; else null. */
+export const sommierQuiSuffit = <S extends SommierAvecSolde>(
+  reste: number,
+  sommiers: readonly S[],
+  produitId: string,
+  enEcart?: (sommier: S) => boolean,
+): S | null =>
+  appeler('sommierQuiSuffit', reste, sommiers, produitId, enEcart ? sommiers.filter(enEcart).map((s) => s.id) : null);
+
+// The note sheet's helpers.
+
+/** The cheque deposited with the note's order. */
+export type ChequeDeLaCommande = Pick<LigneReglementsClients, 'cheque_numero' | 'banque' | 'encaisse_le'>;
+export interface ArriveeVerifiee {
+  manquant: number;
+  /** The litres retained from the carrier: 0 when settled on the spot with the manager. */
+  contrePlein: number;
+  regleSurPlace: boolean;
+}
+
+/** Per balance, whether it is at 0 or below. */
+export const estEpuise = (soldes: readonly number[]): boolean[] => appeler('estEpuise', soldes);
+/** Per instant: "09/11/2026" at exactly midnight UTC (an hour not noted), else the day and hour. */
+export const formaterInstantEtape = (instants: readonly string[]): string[] => appeler('formaterInstantEtape', instants);
+/** "numéros 029 à 037, sans trou", "numéros 029 à 033, il manque les 031, 032". */
+export const suiteDesNumeros = (numeros: readonly number[]): string => appeler('suiteDesNumeros', numeros);
+/** Per text: without accents, in lower case, apostrophes and blanks kept. */
+export const nomPourChercher = (textes: readonly string[]): string[] => appeler('nomPourChercher', textes);
+/** "les Établissements Diallo", "la Station Kaloum", "l'Usine X", "le Garage Y". */
+export const nomAvecArticle = (nom: string): string => appeler('nomAvecArticle', nom);
+/** The note's invoice with its state in words on `aujourdhui`, else the cheque deposited with its order. */
+export const noteDeLaFacture = (
+  facture: FactureDuCompte | null,
+  cheque: ChequeDeLaCommande | null,
+  aujourdhui: string,
+  annule = false,
+): Phrase => appeler('noteDeLaFacture', facture, cheque, aujourdhui, annule);
+/** Whole litres: blanks of any width removed, "" gives 0, anything but digits null. */
+export const litresDepuisTexte = (texte: string): number | null => appeler('litresDepuisTexte', texte);
+export const verifierArrivee = (charges: number, manquant: string, regleSurPlace: boolean): Resultat<ArriveeVerifiee> =>
+  appeler('verifierArrivee', charges, manquant, regleSurPlace);
+/** Loaded less the shortage. */
+export const troveALaStation = (charges: number, manquant: number): number =>
+  appeler('troveALaStation', charges, manquant);
 
 // The management situations, typed in their own file.
 export * from './situations';

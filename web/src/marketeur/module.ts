@@ -3,7 +3,12 @@
 // credit sales; until then the bell shows no count.
 import { formaterJourMois } from '../domaine';
 import { useRequete } from '../donnees/lectures';
-import { type DefinitionModule, TOUT_EST_ENVOYE } from '../socle/coques';
+import {
+  CHIFFRES_DE_LA_DERNIERE_MISE_A_JOUR,
+  type DefinitionModule,
+  LES_SAISIES_PARTIRONT,
+  TOUT_EST_ENVOYE,
+} from '../socle/coques';
 import { M } from './adresses';
 import { useMenuMarketeur } from './menu';
 
@@ -25,7 +30,7 @@ export const MODULE_MARKETEUR: DefinitionModule = {
   alertes: { vers: M.alertes },
   compte: { vers: M.compte },
   phraseSansReseau: "Continuez : les bons de livraison s'impriment ; tout partira au retour du réseau.",
-  phraseSansReseauHorsEmetteur: 'Continuez : les saisies partiront quand le réseau reviendra.',
+  phraseSansReseauHorsEmetteur: LES_SAISIES_PARTIRONT,
   useMenu: useMenuMarketeur,
   useNombreAlertes: () => 0,
   telephone: {
@@ -38,7 +43,7 @@ export const MODULE_MARKETEUR: DefinitionModule = {
     ],
     sousTitre: (jour) => `Consultation du ${formaterJourMois(jour)}`,
     toutEnvoye: TOUT_EST_ENVOYE,
-    phraseSansReseau: 'Chiffres de la dernière mise à jour',
+    phraseSansReseau: CHIFFRES_DE_LA_DERNIERE_MISE_A_JOUR,
     datesDesChiffres: true,
   },
 };
