@@ -52,7 +52,7 @@ const aller = (p: Page, adresse: string) =>
     location.hash = a;
   }, adresse);
 
-/** One upload of the other workstation, straight to the server: whether it was accepted. */
+/** One upload of the other workstation (its lots numbered 1, 2, … as a device numbers them), straight to the server: whether it was accepted. */
 async function envoyerDeLAutrePoste(id: string, ecritures: Ecriture[]): Promise<boolean> {
   const reponse = await fetch(`${serveur.adresse}/api/sync/remontee`, {
     method: 'POST',
@@ -92,9 +92,9 @@ describe('a refused entry', () => {
   it('comes down with its reason, shows only on the device that made it, and marks its row "refusée"', async () => {
     await ecrire(page, [clientDEssai(CLIENT_REFUSE, 'Kaloum', session.abonne.id)], contexte('2026-11-09T10:00:00.000Z'));
     // Meanwhile the other workstation gave the same name to its own client, then had a change refused.
-    expect(await envoyerDeLAutrePoste('b1', [clientDEssai(CLIENT_DE_L_AUTRE, 'Kaloum', session.abonne.id)])).toBe(true);
+    expect(await envoyerDeLAutrePoste('1', [clientDEssai(CLIENT_DE_L_AUTRE, 'Kaloum', session.abonne.id)])).toBe(true);
     const sansGenre: Ecriture = { table: 'clients', operation: 'PATCH', id: CLIENT_DE_L_AUTRE, donnees: { genre: 'bateau' } };
-    expect(await envoyerDeLAutrePoste('b2', [sansGenre])).toBe(false);
+    expect(await envoyerDeLAutrePoste('2', [sansGenre])).toBe(false);
 
     await page.evaluate((a) => window.essaiEnvois.synchroniser(a), accesDeSynchro(serveur, session));
     const refus = page.locator('.refus-decrit');
