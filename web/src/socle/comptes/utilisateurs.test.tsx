@@ -74,11 +74,8 @@ function rendre(ecran: React.ReactNode, adresse: string, { modules = LES_DEUX, e
   }));
   const base = new BaseDEssai();
   base.changerLEtat({ enLigne, sansReseauDepuis: null, aJourLe: null, envoiEnCours: false, versionRefusee: null });
-  const ecritures: Ecriture[][] = [];
-  base.ecrire = (lot: Ecriture[]) => {
-    ecritures.push(lot);
-    return Promise.resolve({ alertes: [] });
-  };
+  const ecrire = vi.spyOn(base, 'ecrire');
+  const ecritures = () => ecrire.mock.calls.map((appel) => (appel as unknown as [Ecriture[]])[0]);
   const routeur = createMemoryRouter(
     [{ path: '*', element: <GardeDesSaisies>{ecran}</GardeDesSaisies> }, { path: '/reglages', element: <GardeDesSaisies><CarteUtilisateurs nouveau="/reglages/nouveau" profils="/reglages/profils" /></GardeDesSaisies> }],
     { initialEntries: [adresse] },
@@ -221,7 +218,7 @@ describe('the profiles editor', () => {
     fireEvent.click(screen.getByRole('radio', { name: 'Charges : Saisie' }));
     fireEvent.click(screen.getByRole('checkbox', { name: 'Supprimer ou désactiver une fiche' }));
     await act(async () => fireEvent.click(screen.getByRole('button', { name: 'Enregistrer le profil' })));
-    const [change] = ecritures[0]!;
+    const [change] = ecritures()[0]!;
     expect([change!.operation, change!.id, change!.donnees!.nom]).toEqual(['PATCH', 'p3', 'Ventes et clients']);
     expect(JSON.parse(change!.donnees!.zones as string)).toEqual({ clients: 'saisie', charges: 'saisie' });
     expect(JSON.parse(change!.donnees!.gestes as string)).toEqual(['fiches']);
@@ -232,7 +229,7 @@ describe('the profiles editor', () => {
     expect((screen.getByRole('radio', { name: 'Voyages : Lecture' }) as HTMLInputElement).checked).toBe(true);
     fireEvent.change(nom(), { target: { value: 'Caisse' } });
     await act(async () => fireEvent.click(screen.getByRole('button', { name: 'Enregistrer le profil' })));
-    const [creation] = ecritures[1]!;
+    const [creation] = ecritures()[1]!;
     expect(creation!.operation).toBe('PUT');
     expect([creation!.donnees!.abonne_id, creation!.donnees!.fourni, JSON.parse(creation!.donnees!.gestes as string)]).toEqual(['a1', null, []]);
   });
