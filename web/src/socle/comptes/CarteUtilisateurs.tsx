@@ -6,7 +6,7 @@ import { Link } from 'react-router';
 import { Icone, Pastille } from '../../design';
 import { compteSupprimable, initiales } from '../../domaine';
 import { useEtatSynchro, useParId } from '../../donnees/lectures';
-import { EncartConfirmation, messageDeLEchec } from '../formulaires';
+import { messageDeLEchec } from '../formulaires';
 import { type Utilisateur, useUtilisateurs } from '../journal';
 import { useGeste, useSessionOuverte } from '../session';
 import { useActionsComptes } from './gestes';
@@ -64,7 +64,6 @@ export function CarteUtilisateurs({ nouveau, profils: versLesProfils, children }
 
   return (
     <section id="utilisateurs" className="card carte-utilisateurs" aria-labelledby="utilisateurs-titre">
-      <EncartConfirmation />
       <div className="sh">
         <div>
           <h2 id="utilisateurs-titre">

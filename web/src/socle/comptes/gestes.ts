@@ -1,7 +1,8 @@
 // The account gestures, and the writing of a profile. The account gestures are calls to the company's
-// server with the session's token, made only with the network. The server checks the caller's right and refuses in business words (ErreurServeur, its message
-// to show unchanged); the people's rows change on this device only through the synchronisation. Bodies
-// carry passwords: nothing here logs them. A profile is a company row, written like any entry.
+// server with the session's token, made only with the network; the server checks the caller's right and
+// refuses in business words (ErreurServeur, its message to show unchanged), and the people's rows change
+// on this device only through the synchronisation. Bodies carry passwords: nothing here logs them. A
+// profile is a company row, written like any entry.
 import { useCallback, useMemo } from 'react';
 import type { CleZone, Ecriture, Geste, Niveau } from '../../domaine';
 import { useBase } from '../../donnees/lectures';

@@ -10,7 +10,7 @@ import { type Ecriture, TELEPHONE_ILLISIBLE } from '../../domaine';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { cle } from '../appareil';
-import { GardeDesSaisies } from '../formulaires';
+import { EncartConfirmation, GardeDesSaisies } from '../formulaires';
 import { FournisseurDroits, FournisseurSession } from '../session';
 import { CarteUtilisateurs } from './CarteUtilisateurs';
 import { NouvelUtilisateur } from './NouvelUtilisateur';
@@ -77,7 +77,11 @@ function rendre(ecran: React.ReactNode, adresse: string, { modules = LES_DEUX, e
   const ecrire = vi.spyOn(base, 'ecrire');
   const ecritures = () => ecrire.mock.calls.map((appel) => (appel as unknown as [Ecriture[]])[0]);
   const routeur = createMemoryRouter(
-    [{ path: '*', element: <GardeDesSaisies>{ecran}</GardeDesSaisies> }, { path: '/reglages', element: <GardeDesSaisies><CarteUtilisateurs nouveau="/reglages/nouveau" profils="/reglages/profils" /></GardeDesSaisies> }],
+    [{ path: '*', element: <GardeDesSaisies>{ecran}</GardeDesSaisies> }, {
+      path: '/reglages',
+      // As the shell does, the confirmation a navigation brings shows above the screen.
+      element: <GardeDesSaisies><EncartConfirmation /><CarteUtilisateurs nouveau="/reglages/nouveau" profils="/reglages/profils" /></GardeDesSaisies>,
+    }],
     { initialEntries: [adresse] },
   );
   render(
