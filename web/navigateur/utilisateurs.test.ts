@@ -7,7 +7,7 @@
 // company's three supplied profiles. Screenshots at both sizes.
 import type { Locator, Page, Request } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturer, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { demarrerLeServeur, ENTETE_DE_VERSION, MOT_DE_PASSE, MOT_DE_PASSE_DEFINITIF, type ServeurDEssai, TELEPHONE, VERSION } from './serveur';
 
 /** The demonstration's sign-in details, as `ambrelune-serveur demo` prints them. */
@@ -155,6 +155,21 @@ describe('the demonstration company, signed in as its administrator', () => {
     await expect.poll(() => page.getByText('à envoyer').count(), { timeout: 30_000 }).toBe(0);
     const [suivi] = serveur.lire('keroval', "SELECT zones FROM profils WHERE fourni = 'suivi'") as [{ zones: string }];
     expect(JSON.parse(suivi.zones).charges).toBe('saisie');
+  });
+});
+
+describe('on a phone of the same company', () => {
+  it('shows the users card and the profiles laid out for the phone', async () => {
+    const telephone = await navigateur.ouvrirUnOnglet('about:blank');
+    await emulerUnTelephone(telephone);
+    await telephone.goto(`${serveur.surLocalhost('keroval')}/marketeur/reglages`);
+    await telephone.getByLabel('Code à quatre chiffres').fill(CODE);
+    await telephone.getByRole('region', { name: /^Utilisateurs/ }).getByText('Fatou Camara').waitFor({ timeout: 30_000 });
+    await telephone.screenshot({ path: '../build/captures/utilisateurs-telephone-390x844.png', fullPage: true });
+    await aller(telephone, '/marketeur/reglages/profils');
+    await telephone.getByText('Cinq fournis, modifiables ; ajoutez les vôtres').waitFor();
+    await telephone.screenshot({ path: '../build/captures/utilisateurs-profils-telephone-390x844.png' });
+    await telephone.close();
   });
 });
 
