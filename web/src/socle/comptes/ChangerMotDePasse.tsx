@@ -12,9 +12,9 @@ import {
 } from '../entree';
 import { saisieEnregistree, useEnregistrement, useFormulaireAuClavier } from '../formulaires';
 import { useSession } from '../session';
+import { EN_LIGNE_SEULEMENT } from './textes';
 
 const CHANGER_LE_MOT_DE_PASSE = 'Changer le mot de passe';
-const EN_LIGNE_SEULEMENT = 'En ligne seulement';
 const MOT_DE_PASSE_ACTUEL = 'Mot de passe actuel';
 const NOUVEAU_MOT_DE_PASSE = 'Nouveau mot de passe';
 const LE_NOUVEAU_ENCORE = 'Le nouveau, encore une fois';

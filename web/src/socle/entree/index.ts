@@ -4,7 +4,7 @@
 export { type AbonneAnnonce, annoncerLAbonne } from './annonce';
 export { AppelezLeSupport, SUPPORT_QUARNEL } from './AppelezLeSupport';
 export { CadreEntree, type ProprietesCadreEntree } from './CadreEntree';
-export { ChampCode, ChampMotDePasse } from './Champ';
+export { Champ, ChampCode, ChampMotDePasse, type ProprietesChamp } from './Champ';
 export { ChoisirCode } from './ChoisirCode';
 export { ChoisirMotDePasse } from './ChoisirMotDePasse';
 export { erreurDuChangement, type ErreursDuMotDePasse, IL_FAUT_LE_RESEAU_POUR_LE_MOT_DE_PASSE } from './echecDuMotDePasse';

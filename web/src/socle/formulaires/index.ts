@@ -11,7 +11,7 @@ export { useEnregistrement, saisieEnregistree, type Enregistrement } from './enr
 export { Touches, ctrlNMarche, type ProprietesTouches } from './Touches';
 export { avecConfirmation, avecLigneSurlignee, useLigneApportee, type Confirmation } from './apport';
 export { Encart, EncartConfirmation, type ProprietesEncart } from './Encart';
-export { Question, type ProprietesQuestion } from './Question';
+export { messageDeLEchec, Question, type ProprietesQuestion } from './Question';
 export { QuestionAvecMotif, type ProprietesQuestionAvecMotif } from './QuestionAvecMotif';
 export { AvertirEnQuittant } from './AvertirEnQuittant';
 export { dateDepuisTexte, reecrireLesDates } from './dates';

@@ -2,7 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
-import { aVenir, type TableDuModule } from './tables';
+import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
   cle: 'marketeur',
@@ -53,9 +53,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'resultat', zone: 'resultat', ecran: aVenir('Résultat') },
     { chemin: 'situations', zone: 'situations', ecran: aVenir('Situations') },
     { chemin: 'referentiels/*', zone: 'referentiels', ecran: aVenir('Référentiels') },
-    { chemin: 'reglages', zone: 'reglages', ecran: aVenir('Réglages') },
-    { chemin: 'reglages/utilisateurs/nouveau', zone: 'reglages', ecran: aVenir('Nouveau compte') },
-    { chemin: 'reglages/profils', zone: 'reglages', ecran: aVenir('Profils et droits') },
+    ...ecransDesComptes('marketeur', 'reglages'),
     { chemin: 'reglages/impression', zone: 'reglages', ecran: aVenir("Réglages d'impression") },
     { chemin: 'reprise-des-donnees', zone: 'reprise', saisie: true, ecran: aVenir('Reprise des données') },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/marketeur" emetBons /> },

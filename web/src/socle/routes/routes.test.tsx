@@ -108,6 +108,13 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   menu: 'Menu',
   'compte/*': 'Mon compte',
   envois: A_ENVOYER_ET_REFUSES,
+  reglages: 'Réglages',
+  'reglages/utilisateurs/nouveau': 'Nouvel utilisateur',
+  'reglages/profils': 'Profils et droits',
+};
+/** The profiles screen shows once the company's profiles are read. */
+const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
+  if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 const titreDe = (ecran: EcranDuModule) =>
   (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
@@ -121,6 +128,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
     o.base.repondre([UTILISATEUR], [profil('saisie', ['imprimer_bons'])], 'profils');
     for (const ecran of table.bureau) {
       await o.aller(adresseDe(table.cle, ecran));
+      lireLesProfils(o, ecran);
       expect(titre(), adresseDe(table.cle, ecran)).toBe(titreDe(ecran));
     }
     o.base.repondre([UTILISATEUR], [profil('lecture', ['imprimer_bons'])], 'profils');
@@ -155,6 +163,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
     for (const ecran of [...table.telephone, ...table.bureau.filter((e) => !prises.has(e.chemin))]) {
       const adresse = adresseDe(table.cle, ecran);
       await o.aller(adresse);
+      lireLesProfils(o, ecran);
       if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
       else expect(titre(), adresse).toBe(titreDe(ecran));
       const duBureau = !prises.has(ecran.chemin);

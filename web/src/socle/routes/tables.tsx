@@ -5,6 +5,7 @@
 import type { ReactNode } from 'react';
 import { Navigate, type RouteObject } from 'react-router';
 import type { CleZone, Geste } from '../../domaine';
+import { CarteUtilisateurs, NouvelUtilisateur, ProfilsEtDroits } from '../comptes';
 import { EcranDuBureau } from '../coques';
 import { AVenir } from '../listes';
 import { EcranDeSaisie, Zone } from '../session';
@@ -30,6 +31,39 @@ export interface TableDuModule {
 
 /** A screen not built yet, by its name. */
 export const aVenir = (titre: string): ReactNode => <AVenir titre={titre} />;
+
+const REGLAGES = 'Réglages';
+const NOUVEL_UTILISATEUR = 'Nouvel utilisateur';
+const PROFILS_ET_DROITS = 'Profils et droits';
+
+/**
+ * The settings address of a module, whose screen is still to come but already holds the users card, and
+ * the two screens the card leads to, in the settings zone.
+ */
+export function ecransDesComptes(module: TableDuModule['cle'], zone: CleZone): EcranDuModule[] {
+  const reglages = `/${module}/reglages`;
+  const nouveau = `${reglages}/utilisateurs/nouveau`;
+  const profils = `${reglages}/profils`;
+  const fil = (libelle: string) => [{ libelle: REGLAGES, vers: reglages }, { libelle }];
+  return [
+    {
+      chemin: 'reglages',
+      zone,
+      ecran: (
+        <>
+          <AVenir titre={REGLAGES} />
+          <CarteUtilisateurs nouveau={nouveau} profils={profils} />
+        </>
+      ),
+    },
+    {
+      chemin: 'reglages/utilisateurs/nouveau',
+      zone,
+      ecran: <NouvelUtilisateur fil={fil(NOUVEL_UTILISATEUR)} retour={reglages} profils={profils} />,
+    },
+    { chemin: 'reglages/profils', zone, ecran: <ProfilsEtDroits fil={fil(PROFILS_ET_DROITS)} /> },
+  ];
+}
 
 function derriereSesPortes({ zone, saisie, ecran }: EcranDuModule): ReactNode {
   const entree = saisie === undefined ? ecran : <EcranDeSaisie geste={saisie === true ? undefined : saisie}>{ecran}</EcranDeSaisie>;

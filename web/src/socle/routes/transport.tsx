@@ -2,7 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
-import { aVenir, type TableDuModule } from './tables';
+import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
   cle: 'transport',
@@ -32,9 +32,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'camions/:id', zone: 'camions', ecran: aVenir('Camion') },
     { chemin: 'camions/:id/modifier', zone: 'camions', saisie: true, ecran: aVenir('Modifier le camion') },
     { chemin: 'frais-de-voyage/*', zone: 'frais_de_voyage', ecran: aVenir('Frais de voyage') },
-    { chemin: 'reglages', zone: 'reglages_transport', ecran: aVenir('Réglages') },
-    { chemin: 'reglages/utilisateurs/nouveau', zone: 'reglages_transport', ecran: aVenir('Nouveau compte') },
-    { chemin: 'reglages/profils', zone: 'reglages_transport', ecran: aVenir('Profils et droits') },
+    ...ecransDesComptes('transport', 'reglages_transport'),
     { chemin: 'alertes/*', ecran: aVenir('Alertes') },
     { chemin: 'recherche', ecran: aVenir('Recherche') },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/transport" societe detailDuRole="voyages, chauffeurs, camions et factures" /> },
