@@ -7,21 +7,19 @@ import {
   avecLeContrePleinEstime,
   type CamionVu,
   camionsVus,
+  ESSENCE,
   type LigneCamions,
   type LigneChauffeurs,
   type LigneDocumentsCamion,
   type LigneMarketeursClients,
   type LigneReglagesTransport,
   type LigneStationsLivrees,
+  REGIME_RESEAU,
 } from '../domaine';
 import { type DestinationsLues, useDestinationsEffectives, useStructureEnVigueurLue } from '../donnees/referentiels';
 import { useParId, useRequete } from '../donnees/lectures';
 import { aujourdhui } from '../socle/horloge';
 import { useSession } from '../socle/session';
-
-/** The regime whose price structure gives the network price. */
-const REGIME_DU_RESEAU = 'ttc-reseau';
-const PRODUIT_DU_PRIX_DU_RESEAU = 'essence';
 
 const REGLAGES = 'SELECT * FROM reglages_transport WHERE id = ?';
 const MARKETEURS = 'SELECT * FROM marketeurs_clients ORDER BY nom';
@@ -52,7 +50,7 @@ export function useReglagesTransport(): LigneReglagesTransport | null {
  * none. Null when no structure is in force.
  */
 export function usePrixDuReseauAuTransport(): { prix: number | null; pret: boolean } {
-  const { structure, pret } = useStructureEnVigueurLue(PRODUIT_DU_PRIX_DU_RESEAU, aujourdhui(), REGIME_DU_RESEAU);
+  const { structure, pret } = useStructureEnVigueurLue(ESSENCE, aujourdhui(), REGIME_RESEAU);
   return { prix: structure?.prix_vente_detaillant ?? null, pret };
 }
 
