@@ -87,7 +87,10 @@ std::optional<Json> phraseDuPrevu(const Json& prevus) {
   }
   std::sort(numeros.begin(), numeros.end());
   std::vector<std::string> pieces;
-  for (const std::int64_t n : numeros) pieces.push_back(sansNumero == 0 ? std::to_string(n) : std::string(NUMERO) + std::to_string(n));
+  // All numbered: "n° 12, 14 et 15"; else each numbered one carries its own "n° ".
+  for (const std::int64_t n : numeros) {
+    pieces.push_back(sansNumero == 0 ? std::to_string(n) : std::string(NUMERO) + std::to_string(n));
+  }
   for (std::size_t i = 0; i < sansNumero; ++i) pieces.emplace_back(socle::NUMERO_A_VENIR);
   const std::string liste = (sansNumero == 0 ? std::string(NUMERO) : "") + socle::enumeration(pieces);
   const std::string_view debut = prevus.size() == 1 ? UN_BON : DES_BONS;
