@@ -40,6 +40,9 @@ std::string arriveeDe(const Json& r) {
   return jourDe(estUnCheque(r) && renseigne(r, "encaisse_le") ? texteDe(r, "encaisse_le") : texteDe(r, "date_reglement"));
 }
 
+// What a settlement brings to an invoice of its own or of its order, naming the settlement.
+Imputation imputationDuReglement(const Json& r) { return {"reglement", 0, arriveeDe(r), std::string(texteDe(r, "id"))}; }
+
 bool avantParDateEtCreation(const Json* a, const Json* b) {
   const auto da = texteDe(*a, "date_reglement"), db = texteDe(*b, "date_reglement");
   if (da != db) return da < db;
@@ -236,8 +239,9 @@ CompteDuClient compteDuClient(const Json& factures, const Json& reglements,
     if (!renseigne(*r, "facture_id")) continue;
     const std::int64_t montant = entierDe(*r, "montant");
     const auto rang = rangDeLaFacture.find(texteDe(*r, "facture_id"));
-    const std::int64_t pris =
-        rang == rangDeLaFacture.end() ? 0 : allocation.allouer(rang->second, montant, {"reglement", 0, arriveeDe(*r), {}}, r);
+    const std::int64_t pris = rang == rangDeLaFacture.end()
+                                  ? 0
+                                  : allocation.allouer(rang->second, montant, imputationDuReglement(*r), r);
     avance(r, montant - pris);
   }
   // Step 2: the cheque deposited with an order pays the invoices carrying its notes.
@@ -248,7 +252,7 @@ CompteDuClient compteDuClient(const Json& factures, const Json& reglements,
     if (liste != facturesDeLaCommande.end()) {
       for (const std::size_t i : liste->second) {
         if (reste <= 0) break;
-        reste -= allocation.allouer(i, reste, {"reglement", 0, arriveeDe(*r), {}}, r);
+        reste -= allocation.allouer(i, reste, imputationDuReglement(*r), r);
       }
     }
     avance(r, reste);

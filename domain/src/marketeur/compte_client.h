@@ -27,8 +27,8 @@ inline constexpr EtatFactureClient ETATS_FACTURE_CLIENT[] = {
     EtatFactureClient::payee,    EtatFactureClient::cheque_a_encaisser, EtatFactureClient::payee_en_partie,
     EtatFactureClient::a_credit, EtatFactureClient::credit_echu,        EtatFactureClient::a_payer};
 
-// What reached an invoice: a settlement of the invoice or of its order (`reglement`), an advance with
-// the settlement it came `depuis` (`avance`), or a shortage credit (`contre_plein`), on `date`.
+// What reached an invoice: a settlement of the invoice or of its order (`reglement`), an advance
+// (`avance`), each with the settlement it came `depuis`, or a shortage credit (`contre_plein`), on `date`.
 struct Imputation {
   std::string source;
   std::int64_t montant = 0;

@@ -61,8 +61,6 @@ constexpr std::string_view NOTE_MANQUANTE =
     "Ce paiement dépasse le net des bons de livraison dont le bon de retour est revenu, {net}\u00A0GNF : notez "
     "pourquoi vous payez malgré tout.";
 
-constexpr std::string_view COLONNES_DE_L_ANNULATION[] = {"annule_le", "annule_motif", "annule_par"};
-
 bool estUnMode(const Json& mode) {
   return mode.is_string() && std::find(std::begin(MODES_PAIEMENT_FACTURE), std::end(MODES_PAIEMENT_FACTURE),
                                        mode.get_ref<const std::string&>()) != std::end(MODES_PAIEMENT_FACTURE);
@@ -84,11 +82,8 @@ ReponseRegle regleDuChangement(const ArgumentsRegle& a) {
   if (renseigne(*a.avant, "annule_le")) return changees.empty() ? socle::sansAlerte : refus("paiement_annule", ANNULE);
   if (changees.empty()) return socle::sansAlerte;
   if (std::find(changees.begin(), changees.end(), "annule_le") == changees.end()) return refus("paiement_fige", FIGE);
-  for (const std::string& colonne : changees) {
-    if (std::find(std::begin(COLONNES_DE_L_ANNULATION), std::end(COLONNES_DE_L_ANNULATION), colonne) ==
-        std::end(COLONNES_DE_L_ANNULATION)) {
-      return refus("annulation_seule", ANNULATION_SEULE, colonne);
-    }
+  if (const auto colonne = changeeHorsDeLAnnulation(changees)) {
+    return refus("annulation_seule", ANNULATION_SEULE, *colonne);
   }
   if (!estUnInstant(valeurDe(a.apres, "annule_le"))) return refus("annulation_invalide", ANNULATION_INVALIDE, "annule_le");
   if (estVide(valeurDe(a.apres, "annule_motif"))) return refus("motif_manquant", MOTIF_MANQUANT, "annule_motif");

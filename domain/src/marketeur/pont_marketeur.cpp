@@ -64,6 +64,12 @@
 #include "marketeur/perequation.h"
 #include "marketeur/releve_apporteurs.h"
 
+// Client settlements, charges and the monthly result.
+#include "marketeur/charges.h"
+#include "marketeur/regle_charge.h"
+#include "marketeur/reglements_clients.h"
+#include "marketeur/resultat_du_mois.h"
+
 // The shared reads of the marketer's screens and the menu's counters.
 #include "marketeur/bons_vus.h"
 #include "marketeur/compteurs_du_menu.h"
@@ -571,6 +577,49 @@ const Json& reglagesOuNul(const Json& arguments, std::size_t rang) {
   const Json& reglages = argument(arguments, rang);
   if (!reglages.is_null() && !reglages.is_object()) attendu(rang, "une ligne de réglages ou null");
   return reglages;
+}
+
+}  // namespace
+
+// Client settlements, charges and the monthly result.
+namespace {
+
+SaisieReglement saisieReglementDe(const Json& s) {
+  return {std::string(texteDe(s, "genre")),
+          std::string(texteDe(s, "client_id")),
+          texteOuRienDans(s, "facture_id"),
+          texteOuRienDans(s, "bon_commande_id"),
+          entierDans(s, "montant"),
+          std::string(texteDe(s, "date_reglement")),
+          std::string(texteDe(s, "cheque_numero")),
+          std::string(texteDe(s, "banque")),
+          socle::estVrai(socle::valeurDe(s, "certifie")),
+          texteOuRienDans(s, "echeance_le"),
+          socle::estVrai(socle::valeurDe(s, "dejaEncaisse"))};
+}
+
+SaisieRendu saisieRenduDe(const Json& s) {
+  return {std::string(texteDe(s, "client_id")),        std::string(texteDe(s, "genre")),
+          entierDans(s, "montant"),                    std::string(texteDe(s, "date_reglement")),
+          std::string(texteDe(s, "cheque_numero")),    std::string(texteDe(s, "banque"))};
+}
+
+SaisieCharge saisieChargeDe(const Json& s) {
+  return {std::string(texteDe(s, "genre")),
+          std::string(texteDe(s, "libelle")),
+          entierDans(s, "montant"),
+          std::string(texteDe(s, "rattachement")),
+          texteOuRienDans(s, "bon_livraison_id"),
+          texteOuRienDans(s, "mois"),
+          texteOuRienDans(s, "sommier_id"),
+          std::string(texteDe(s, "date_charge")),
+          socle::estVrai(socle::valeurDe(s, "chaque_mois"))};
+}
+
+Json textesEnJson(const std::vector<std::string_view>& textes) {
+  Json liste = Json::array();
+  for (const std::string_view t : textes) liste.push_back(t);
+  return liste;
 }
 
 }  // namespace
@@ -1312,6 +1361,89 @@ Groupe groupeMarketeur() {
        }},
       {"annulerPaiement",
        [](const Json& a) -> Json { return lotEnJson(annulerPaiement(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+
+      // Client settlements, charges and the monthly result.
+      {"GENRES_REGLEMENT", [](const Json&) -> Json { return listeDe(GENRES_REGLEMENT); }},
+      {"GENRES_RENDUS", [](const Json&) -> Json { return listeDe(GENRES_RENDUS); }},
+      {"LIBELLE_GENRE_REGLEMENT", [](const Json&) -> Json { return libellesGenreReglement(); }},
+      {"RANG_DE_L_ETAT", [](const Json&) -> Json { return rangsDesEtats(); }},
+      {"factureCorrespondAuFiltre",
+       [](const Json& a) -> Json {
+         const std::string filtre = texte(a, 1);
+         return parLigne(a, 0, [&](const Json& f) { return factureCorrespondAuFiltre(factureDuCompteDepuisJson(f), filtre); });
+       }},
+      {"resumeDesFacturesClients",
+       [](const Json& a) -> Json { return resumeDesFacturesClients(liste(a, 0), argument(a, 1), argument(a, 2)); }},
+      {"ordreDesFacturesClients",
+       [](const Json& a) -> Json { return positionsDans(liste(a, 0), ordreDesFacturesClients(elementsDe(liste(a, 0)))); }},
+      {"commandesEnCours",
+       [](const Json& a) -> Json { return positionsDans(liste(a, 0), commandesEnCours(liste(a, 0), liste(a, 1), liste(a, 2))); }},
+      {"facturesAPayer",
+       [](const Json& a) -> Json {
+         Json factures = Json::array();
+         for (const FactureDuCompte& f : facturesAPayer(compteDe(a))) factures.push_back(enJson(f));
+         return factures;
+       }},
+      {"plafondDepasse",
+       [](const Json& a) -> Json {
+         const auto phrase = plafondDepasse(entierOuNul(a, 0), entier(a, 1), entier(a, 2));
+         return phrase ? Json(*phrase) : Json(nullptr);
+       }},
+      {"enregistrerReglement",
+       [](const Json& a) -> Json {
+         return lotEnJson(enregistrerReglement(saisieReglementDe(argument(a, 0)), contexteDe(a, 1), texte(a, 2)));
+       }},
+      {"rendreAuClient",
+       [](const Json& a) -> Json { return lotEnJson(rendreAuClient(saisieRenduDe(argument(a, 0)), contexteDe(a, 1), texte(a, 2))); }},
+      {"noterEncaissement", [](const Json& a) -> Json { return lotEnJson(noterEncaissement(texte(a, 0), texte(a, 1))); }},
+      {"remettreAEncaisser", [](const Json& a) -> Json { return lotEnJson(remettreAEncaisser(texte(a, 0))); }},
+      {"annulerReglement",
+       [](const Json& a) -> Json { return lotEnJson(annulerReglement(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+      {"GENRES_CHARGE", [](const Json&) -> Json { return listeDe(GENRES_CHARGE); }},
+      {"LIBELLE_GENRE_CHARGE", [](const Json&) -> Json { return libellesGenreCharge(); }},
+      {"RATTACHEMENTS_CHARGE", [](const Json&) -> Json { return listeDe(RATTACHEMENTS_CHARGE); }},
+      {"LIBELLE_RATTACHEMENT", [](const Json&) -> Json { return libellesRattachement(); }},
+      {"rattachementsPossibles", [](const Json& a) -> Json { return textesEnJson(rattachementsPossibles(texte(a, 0))); }},
+      {"problemesDeLaCharge", [](const Json& a) -> Json { return refusEnJson(problemesDeLaCharge(argument(a, 0))); }},
+      {"jourSelonLeRattachement",
+       [](const Json& a) -> Json {
+         const auto jour = jourSelonLeRattachement(texte(a, 0), texteOuNul(a, 1), texteOuNul(a, 2), texte(a, 3));
+         return jour ? Json(*jour) : Json(nullptr);
+       }},
+      {"commissionsDesBons", [](const Json& a) -> Json { return commissionsDesBons(liste(a, 0), argument(a, 1)); }},
+      {"facturesEnCharges", [](const Json& a) -> Json { return facturesEnCharges(liste(a, 0)); }},
+      {"chargesDuResultat",
+       [](const Json& a) -> Json { return chargesDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3)); }},
+      {"moisDeLaCharge",
+       [](const Json& a) -> Json {
+         const Json& jours = argument(a, 1);
+         const auto jourDuBon = [&](std::string_view id) -> std::optional<std::string> {
+           const Json& jour = socle::valeurDe(jours, id);
+           return jour.is_string() ? std::optional(jour.get<std::string>()) : std::nullopt;
+         };
+         return parLigne(a, 0, [&](const Json& c) { return moisDeLaCharge(c, jourDuBon); });
+       }},
+      {"chargesAProposer", [](const Json& a) -> Json { return chargesAProposer(liste(a, 0), texte(a, 1)); }},
+      {"phraseDesCharges", [](const Json& a) -> Json { return phraseDesCharges(liste(a, 0)); }},
+      {"ordreDesCharges", [](const Json& a) -> Json { return ordreDesCharges(liste(a, 0)); }},
+      {"jourDeLaCharge", [](const Json& a) -> Json { return jourDeLaCharge(texte(a, 0)); }},
+      {"resultatParMois",
+       [](const Json& a) -> Json {
+         Json mois = Json::array();
+         for (const MoisDeResultat& m : resultatParMois(liste(a, 0), liste(a, 1), textes(a, 2))) mois.push_back(enJson(m));
+         return mois;
+       }},
+      {"resultatsDesOperations", [](const Json& a) -> Json { return resultatsDesOperations(liste(a, 0), liste(a, 1)); }},
+      {"phraseDuPrevu",
+       [](const Json& a) -> Json {
+         const auto phrase = phraseDuPrevu(liste(a, 0));
+         return phrase ? *phrase : Json(nullptr);
+       }},
+      {"enregistrerCharge",
+       [](const Json& a) -> Json { return lotEnJson(enregistrerCharge(saisieChargeDe(argument(a, 0)), contexteDe(a, 1), texte(a, 2))); }},
+      {"annulerCharge",
+       [](const Json& a) -> Json { return lotEnJson(annulerCharge(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+      {"neplusProposer", [](const Json& a) -> Json { return lotEnJson(neplusProposer(texte(a, 0))); }},
 
       // The shared reads of the marketer's screens and the menu's counters.
       {"REGIME_RESEAU", [](const Json&) -> Json { return REGIME_DU_RESEAU; }},

@@ -12,6 +12,7 @@
 // The depot operator's position.
 #include "marketeur/situation_sgp.h"
 #include "marketeur/factures_clients.h"
+#include "marketeur/regle_reglement_client.h"
 #include "marketeur/stations.h"
 #include "marketeur/clients.h"
 // Purchase orders and delivery notes.
@@ -25,8 +26,9 @@
 #include "marketeur/paiements_factures.h"
 #include "marketeur/regle_facture_recue.h"
 
-// The equalisation with the State and the business bringers.
+// The equalisation with the State, the business bringers and the charges.
 #include "marketeur/apporteurs.h"
+#include "marketeur/regle_charge.h"
 #include "marketeur/perequation.h"
 
 namespace ambrelune::marketeur {
@@ -46,9 +48,10 @@ socle::Regles REGLES_MARKETEUR() {
       // The depot operator's position.
       {"situations_sgp", regleSituationSgp},
       {"lignes_situation_sgp", regleLigneSituationSgp},
-      // Client invoices.
+      // Client invoices and settlements.
       {"factures_clients", regleFactureClient},
       {"lignes_facture_client", regleLigneFactureClient},
+      {"reglements_clients", regleReglementClient},
       // Stations.
       {"stations_client", regleStationClient},
       // Clients.
@@ -68,10 +71,11 @@ socle::Regles REGLES_MARKETEUR() {
       {"factures_recues", regleFactureRecue},
       {"paiements_factures", reglePaiementFacture},
 
-      // The equalisation with the State and the business bringers.
+      // The equalisation with the State, the business bringers and the charges.
       {"paiements_perequation", reglePaiementPerequation},
       {"apporteurs", regleApporteur},
       {"paiements_apporteur", reglePaiementApporteur},
+      {"charges", regleCharge},
   };
 }
 

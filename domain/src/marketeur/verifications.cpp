@@ -1,5 +1,7 @@
 #include "marketeur/verifications.h"
 
+#include <algorithm>
+
 #include "socle/calendrier.h"
 #include "socle/changements.h"
 #include "socle/instants.h"
@@ -27,6 +29,29 @@ bool estUnJourReel(const Json& valeur) {
 bool estEcritCommeUnJour(std::string_view texte) {
   return texte.size() == 10 && texte[4] == '-' && texte[7] == '-' && socle::lireNombre(texte, 0, 4) &&
          socle::lireNombre(texte, 5, 2) && socle::lireNombre(texte, 8, 2);
+}
+
+bool estUnTexteEcritCommeUnJour(const Json& valeur) {
+  return valeur.is_string() && estEcritCommeUnJour(valeur.get_ref<const std::string&>());
+}
+
+std::optional<std::string> changeeHorsDeLAnnulation(const std::vector<std::string>& changees) {
+  constexpr std::string_view annulation[] = {"annule_le", "annule_motif", "annule_par"};
+  for (const std::string& colonne : changees) {
+    if (std::find(std::begin(annulation), std::end(annulation), colonne) == std::end(annulation)) return colonne;
+  }
+  return std::nullopt;
+}
+
+bool estUnMois(const Json& valeur) {
+  if (!valeur.is_string()) return false;
+  const std::string& t = valeur.get_ref<const std::string&>();
+  if (t.size() != 7 || t[4] != '-') return false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (i != 4 && (t[i] < '0' || t[i] > '9')) return false;
+  }
+  const int mois = (t[5] - '0') * 10 + (t[6] - '0');
+  return mois >= 1 && mois <= 12;
 }
 
 bool estUnInstant(const Json& valeur) {

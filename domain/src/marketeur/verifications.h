@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "socle/regle_table.h"
 
@@ -21,6 +22,9 @@ socle::Refus probleme(std::string_view code, std::string_view message, std::stri
 bool estUnJourReel(const Json& valeur);
 // Written as a day: four digits, a dash, two digits, a dash, two digits.
 bool estEcritCommeUnJour(std::string_view texte);
+bool estUnTexteEcritCommeUnJour(const Json& valeur);
+// Four digits, a dash, and a month from 01 to 12.
+bool estUnMois(const Json& valeur);
 // A text that reads as an instant.
 bool estUnInstant(const Json& valeur);
 // Active unless its `actif` is false or 0.
@@ -31,6 +35,10 @@ bool estEntierPositif(const Json& valeur);
 bool estVide(const Json& valeur);
 // The text without its blanks at both ends ("" for what is not a text).
 std::string rogne(const Json& valeur);
+
+// Among the changed columns, the first a cancellation may not change (any but `annule_le`,
+// `annule_motif` and `annule_par`).
+std::optional<std::string> changeeHorsDeLAnnulation(const std::vector<std::string>& changees);
 
 // A change (there is a row before) whose row after differs from it in that column.
 bool change(const socle::ArgumentsRegle& a, std::string_view colonne);

@@ -4,6 +4,8 @@ export * from './socle';
 export * from './catalogue';
 export * from './marketeur';
 export * from './facturesRecues';
+export * from './reglementsClients';
+export * from './charges';
 export * from './vuesMarketeur';
 export * from './impression';
 export type * from './ecriture';

@@ -857,7 +857,7 @@ export interface Imputation {
   source: 'reglement' | 'avance' | 'contre_plein';
   montant: number;
   date: string;
-  /** The settlement an advance came from. */
+  /** The settlement it came from (a settlement's own, or an advance's). */
   depuis?: string;
 }
 

@@ -1,0 +1,155 @@
+// Charges and the monthly result, typed: the typed charges' checks, the commissions and received
+// invoices read as charges, the month each counts in, the monthly offers, a month's sentence and order,
+// the result by month and by operation, and the lots of the three gestures. Each is the C++ function of
+// the same name.
+import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
+import type { OperationArgent } from './marketeur';
+import { appeler, quandCharge } from './module';
+import type { Refus } from './socle';
+
+export type GenreCharge = 'commission' | 'facture' | 'salaire' | 'frais';
+export type GenreChargeSaisi = 'salaire' | 'frais';
+export type RattachementCharge = 'livraison' | 'mois' | 'sommier';
+export type FiltreDeCharge = 'toutes' | GenreCharge;
+
+export type ChargeDuRegistre = Pick<
+  LigneCharges,
+  | 'id'
+  | 'libelle'
+  | 'montant'
+  | 'bon_livraison_id'
+  | 'mois'
+  | 'sommier_id'
+  | 'date_charge'
+  | 'annule_le'
+  | 'annule_motif'
+  | 'chaque_mois'
+> & { genre: GenreCharge; rattachement: RattachementCharge };
+export type CommissionDuBon = ChargeDuRegistre & { apporteur_id: string; par_litre: number; litres: number };
+export type FactureEnCharge = ChargeDuRegistre & { facture_id: string; emetteur: string; numero: string };
+export type ChargeVue = ChargeDuRegistre & {
+  /** The month it counts in. */
+  moisDeLaCharge: string;
+  commission: CommissionDuBon | null;
+  facture: FactureEnCharge | null;
+  /** Typed: only those can be cancelled. */
+  saisie: boolean;
+};
+export interface ChargeAProposer {
+  derniere: ChargeDuRegistre;
+  mois: string;
+}
+/** What the charge form gives. */
+export interface SaisieCharge {
+  genre: GenreChargeSaisi;
+  libelle: string;
+  montant: number;
+  rattachement: RattachementCharge;
+  bon_livraison_id: string | null;
+  mois: string | null;
+  sommier_id: string | null;
+  date_charge: string;
+  chaque_mois: boolean;
+}
+export interface MoisDeResultat {
+  mois: string;
+  /** "Novembre 2026". */
+  nom: string;
+  numeros: number[];
+  litres: number;
+  resultatDesBons: number;
+  charges: number;
+  resultat: number;
+}
+export interface BonDuResultat {
+  jour: string;
+  numero: number | null;
+  operation: Pick<OperationArgent, 'litres' | 'resultat'>;
+}
+export interface ResultatDUneOperation<B extends { id: string }> {
+  bon: B;
+  operation: OperationArgent;
+  chargesDeLaLivraison: number;
+  resultatNet: number;
+}
+/** The screen puts the amount and the month between them. */
+export interface PhraseDuPrevu {
+  debut: string;
+  fin: string;
+}
+type BonDesCharges = Pick<
+  LigneBonsLivraison,
+  'id' | 'date_bon' | 'apporteur_id' | 'apporteur_par_litre' | 'quantite_litres' | 'livre_signe_le' | 'annule_le'
+>;
+type FactureRecueEnCharge = Pick<LigneFacturesRecues, 'id' | 'emetteur' | 'numero' | 'objet' | 'datee_du' | 'montant'>;
+
+export let GENRES_CHARGE: GenreChargeSaisi[] = [];
+export let LIBELLE_GENRE_CHARGE = {} as Record<GenreCharge, string>;
+export let RATTACHEMENTS_CHARGE: RattachementCharge[] = [];
+export let LIBELLE_RATTACHEMENT = {} as Record<RattachementCharge, string>;
+quandCharge(() => {
+  GENRES_CHARGE = appeler('GENRES_CHARGE');
+  LIBELLE_GENRE_CHARGE = appeler('LIBELLE_GENRE_CHARGE');
+  RATTACHEMENTS_CHARGE = appeler('RATTACHEMENTS_CHARGE');
+  LIBELLE_RATTACHEMENT = appeler('LIBELLE_RATTACHEMENT');
+});
+
+/** A salary attaches to a month only; costs to any of the three. */
+export const rattachementsPossibles = (genre: string): RattachementCharge[] => appeler('rattachementsPossibles', genre);
+/** Every problem of a charge as typed, in field order. */
+export const problemesDeLaCharge = (charge: Partial<Record<keyof SaisieCharge, unknown>>): Refus[] =>
+  appeler('problemesDeLaCharge', charge);
+/** The day a typed charge takes from its attachment; `jour`: the note's day or the typed day. */
+export const jourSelonLeRattachement = (
+  rattachement: RattachementCharge,
+  mois: string | null,
+  jour: string | null,
+  aujourdhui: string,
+): string | null => appeler('jourSelonLeRattachement', rattachement, mois, jour, aujourdhui);
+/** `noms`: the bringers' names by id. */
+export const commissionsDesBons = (bons: readonly BonDesCharges[], noms: Record<string, string>): CommissionDuBon[] =>
+  appeler('commissionsDesBons', bons, noms);
+/** Every received invoice but SONAP's. */
+export const facturesEnCharges = (factures: readonly FactureRecueEnCharge[]): FactureEnCharge[] =>
+  appeler('facturesEnCharges', factures);
+/** One per charge; `joursDesBons`: each note's day by id. */
+export const moisDeLaCharge = (
+  charges: readonly Pick<ChargeDuRegistre, 'rattachement' | 'mois' | 'bon_livraison_id' | 'date_charge'>[],
+  joursDesBons: Record<string, string>,
+): string[] => appeler('moisDeLaCharge', charges, joursDesBons);
+/** The commissions of the notes, the received invoices that are charges, then the typed charges. */
+export const chargesDuResultat = (
+  bons: readonly BonDesCharges[],
+  apporteurs: readonly { id: string; nom: string }[],
+  factures: readonly FactureRecueEnCharge[],
+  charges: readonly ChargeDuRegistre[],
+): ChargeVue[] => appeler('chargesDuResultat', bons, apporteurs, factures, charges);
+export const chargesAProposer = (charges: readonly ChargeDuRegistre[], aujourdhui: string): ChargeAProposer[] =>
+  appeler('chargesAProposer', charges, aujourdhui);
+/** "Aucune charge pour le moment", "2 commissions, une facture reçue, les salaires, loyer". */
+export const phraseDesCharges = (charges: readonly ChargeVue[]): string => appeler('phraseDesCharges', charges);
+export const ordreDesCharges = <C extends ChargeVue>(charges: readonly C[]): C[] => appeler('ordreDesCharges', charges);
+/** "06/11". */
+export const jourDeLaCharge = (jour: string): string => appeler('jourDeLaCharge', jour);
+/** Every month of a note, a charge not cancelled or asked, the latest first. */
+export const resultatParMois = (
+  bons: readonly BonDuResultat[],
+  charges: readonly Pick<ChargeVue, 'montant' | 'moisDeLaCharge' | 'annule_le'>[],
+  mois: readonly string[],
+): MoisDeResultat[] => appeler('resultatParMois', bons, charges, mois);
+export const resultatsDesOperations = <B extends { id: string }>(
+  bons: readonly { bon: B; operation: OperationArgent }[],
+  charges: readonly Pick<ChargeVue, 'montant' | 'rattachement' | 'bon_livraison_id' | 'annule_le'>[],
+): ResultatDUneOperation<B>[] => appeler('resultatsDesOperations', bons, charges);
+/** Null for no note to come. */
+export const phraseDuPrevu = (prevus: readonly { commandeNumero: number | null }[]): PhraseDuPrevu | null =>
+  appeler('phraseDuPrevu', prevus);
+
+// The lots: the new id is drawn by the caller.
+
+export const enregistrerCharge = (saisie: SaisieCharge, contexte: ContexteEcriture, id: string): Ecriture[] =>
+  appeler('enregistrerCharge', saisie, contexte, id);
+export const annulerCharge = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('annulerCharge', id, motif, contexte);
+export const neplusProposer = (id: string): Ecriture[] => appeler('neplusProposer', id);
