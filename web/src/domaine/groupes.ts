@@ -8,6 +8,7 @@ import * as impression from './impression';
 import * as journal from './journal';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
+import * as reprise from './reprise';
 import * as socle from './socle';
 import * as transport from './transport';
 import * as vuesMarketeur from './vuesMarketeur';
@@ -21,6 +22,8 @@ export const GROUPES = {
   // the marketer's group, continued: received invoices and the payments of every invoice
   facturesRecues,
   vuesMarketeur,
+  // the marketer's group, continued: the take-over of earlier data
+  reprise,
   impression,
   classeur,
   transport,

@@ -5,6 +5,7 @@ export * from './catalogue';
 export * from './marketeur';
 export * from './facturesRecues';
 export * from './vuesMarketeur';
+export * from './reprise';
 export * from './impression';
 export type * from './ecriture';
 export * from './droits';
