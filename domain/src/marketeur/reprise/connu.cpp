@@ -36,16 +36,25 @@ const Json* IndexDeLaReprise::trouver(const Table& table, std::string_view cle) 
   return trouve == table.end() ? nullptr : trouve->second;
 }
 
-const Json* IndexDeLaReprise::stationDuClient(const Json& client) const {
+const std::vector<const Json*>& IndexDeLaReprise::stationsDe(const Json& client) const {
+  static const std::vector<const Json*> aucune;
   const auto stations = stationsParClient_.find(std::string(texteDe(client, "id")));
-  if (stations == stationsParClient_.end()) return nullptr;
+  return stations == stationsParClient_.end() ? aucune : stations->second;
+}
+
+const Json* IndexDeLaReprise::stationNommeeCommeLeClient(const Json& client) const {
   const std::string nom = normaliser(texteDe(client, "nom"));
-  for (const Json* station : stations->second) {
+  for (const Json* station : stationsDe(client)) {
     if (normaliser(texteDe(*station, "nom")) == nom) return station;
   }
+  return nullptr;
+}
+
+const Json* IndexDeLaReprise::stationALaDestination(const Json& client) const {
   const std::string_view destination = texteDe(client, "destination_id");
-  for (const Json* station : stations->second) {
-    if (!destination.empty() && texteDe(*station, "destination_id") == destination) return station;
+  if (destination.empty()) return nullptr;
+  for (const Json* station : stationsDe(client)) {
+    if (texteDe(*station, "destination_id") == destination) return station;
   }
   return nullptr;
 }

@@ -59,12 +59,14 @@ class IndexDeLaReprise {
   const Json* transporteurNomme(std::string_view cle) const { return trouver(transporteurParNom_, cle); }
   const Json* transporteur(std::string_view id) const { return trouver(transporteurParId_, id); }
   const Json* produitNomme(std::string_view cle) const { return trouver(produitParNom_, cle); }
-  // The client's station bearing its name, else its station at its destination; null when neither.
-  const Json* stationDuClient(const Json& client) const;
+  // The client's station bearing its name, or its station at its destination; null when none.
+  const Json* stationNommeeCommeLeClient(const Json& client) const;
+  const Json* stationALaDestination(const Json& client) const;
 
  private:
   using Table = std::unordered_map<std::string, const Json*>;
   static const Json* trouver(const Table& table, std::string_view cle);
+  const std::vector<const Json*>& stationsDe(const Json& client) const;
   Table clientParNom_, clientParId_, stationParNom_, destinationParNom_, destinationParId_, transporteurParNom_,
       transporteurParId_, produitParNom_;
   std::unordered_map<std::string, std::vector<const Json*>> stationsParClient_;

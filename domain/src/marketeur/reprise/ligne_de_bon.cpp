@@ -94,14 +94,17 @@ struct ClientDuBon {
 
 std::optional<ClientDuBon> trouverLeClient(std::string_view nom, const IndexDeLaReprise& index) {
   const std::string cle = normaliser(nom);
-  if (const Json* client = index.clientNomme(cle)) return ClientDuBon{client, index.stationDuClient(*client)};
+  if (const Json* client = index.clientNomme(cle)) {
+    const Json* station = index.stationNommeeCommeLeClient(*client);
+    return ClientDuBon{client, station ? station : index.stationALaDestination(*client)};
+  }
   if (const Json* station = index.stationNommee(cle)) {
     if (const Json* client = index.client(texteDe(*station, "client_id"))) return ClientDuBon{client, station};
   }
   const auto choix = index.connu.correspondancesClients.find(cle);
   if (choix == index.connu.correspondancesClients.end()) return std::nullopt;
   if (choix->second == CREER_LA_FICHE) return ClientDuBon{nullptr, nullptr, true};
-  if (const Json* client = index.client(choix->second)) return ClientDuBon{client, index.stationDuClient(*client)};
+  if (const Json* client = index.client(choix->second)) return ClientDuBon{client, index.stationALaDestination(*client)};
   return std::nullopt;
 }
 
