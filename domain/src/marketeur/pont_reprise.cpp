@@ -79,7 +79,9 @@ ConnuPourLaReprise connuDe(const Json& arguments, std::size_t rang) {
   const Json& c = argument(arguments, rang);
   if (!c.is_object()) attendu(rang, "ce que la reprise connaît");
   ConnuPourLaReprise connu;
-  connu.prefixeBons = champ(c, "prefixeBons").is_string() ? champ(c, "prefixeBons").get<std::string>() : "";
+  const Json& prefixe = champ(c, "prefixeBons");
+  if (!prefixe.is_string()) attendu(rang, "le préfixe des bons de livraison en texte");
+  connu.prefixeBons = prefixe.get<std::string>();
   for (const auto& [nom, lignes] : {std::pair{"clients", &connu.clients}, std::pair{"stations", &connu.stations},
                                     std::pair{"destinations", &connu.destinations},
                                     std::pair{"transporteurs", &connu.transporteurs}, std::pair{"produits", &connu.produits},
