@@ -49,7 +49,6 @@ constexpr std::string_view DESTINATION_VIDE_A_CREER =
 constexpr std::string_view DESTINATION_VIDE =
     "Destination vide : écrivez-la dans le fichier, puis choisissez-le de nouveau ; le client n'a pas de destination "
     "dans sa fiche.";
-constexpr std::string_view DESTINATION_INCONNUE = "La destination « {destination} » n'est pas dans la grille des tarifs.";
 constexpr std::string_view STRUCTURE_ABSENTE =
     "La structure des prix en vigueur le {jj/mm/aaaa} n'est pas dans Ambrelune : la péréquation de ce bon de "
     "livraison ne se calcule pas.";

@@ -19,7 +19,6 @@ namespace ambrelune::marketeur {
 
 namespace {
 
-constexpr std::string_view SANS_NOM = "(sans nom)";
 constexpr std::string_view PRIX_ILLISIBLE = "Le prix convenu s'écrit en francs par litre, plus grand que zéro.";
 constexpr std::string_view RESEAU_ABSENT =
     "Le prix du réseau n'est pas encore sur cet appareil : reprenez ce fichier une fois la structure des prix "
@@ -29,7 +28,6 @@ constexpr std::string_view AU_DESSUS_DU_RESEAU =
 constexpr std::string_view SOUS_LA_SORTIE =
     "Le prix « {prix} » est sous votre prix de sortie du dépôt, {prix de sortie} : une station ne paie pas moins que "
     "ce que vous achetez.";
-constexpr std::string_view DESTINATION_INCONNUE = "La destination « {destination} » n'est pas dans la grille des tarifs.";
 constexpr std::string_view TYPE_INVALIDE =
     "Le type est « station » ou « industriel » : corrigez-le dans le fichier, puis choisissez-le de nouveau.";
 

@@ -11,7 +11,6 @@ namespace ambrelune::marketeur {
 
 namespace {
 
-constexpr std::string_view SANS_NOM = "(sans nom)";
 constexpr std::string_view CLE_TVA_INVALIDE =
     "La clé TVA est « oui » ou « non » : corrigez-la dans le fichier, puis choisissez-le de nouveau.";
 constexpr std::string_view MODE_INVALIDE =

@@ -34,6 +34,11 @@ struct VerdictDeLigne {
   Json donnees;        // ready
 };
 
+// What the line checks of several kinds say alike.
+inline constexpr std::string_view SANS_NOM = "(sans nom)";
+inline constexpr std::string_view DESTINATION_INCONNUE =
+    "La destination « {destination} » n'est pas dans la grille des tarifs.";
+
 // The text, or null when it is empty.
 Json texteOuNul(std::string_view texte);
 
