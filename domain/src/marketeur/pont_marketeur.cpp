@@ -1563,7 +1563,7 @@ Groupe groupeMarketeur() {
        }},
       {"troveALaStation", [](const Json& a) -> Json { return troveALaStation(entier(a, 0), entier(a, 1)); }},
   };
-  for (Groupe partie : {exportsDesSituations()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
+  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }
 

@@ -7,5 +7,6 @@
 namespace ambrelune::pont {
 
 Groupe exportsDesSituations();  // the management situations
+Groupe exportsDeLaReprise();    // the take-over of earlier data
 
 }  // namespace ambrelune::pont

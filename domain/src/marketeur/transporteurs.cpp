@@ -17,7 +17,6 @@ using socle::ReponseRegle;
 using socle::valeurDe;
 
 constexpr std::string_view FICHE_DE_LA_SOCIETE = "Le transport de la société elle-même se crée d'office.";
-constexpr std::string_view NOM_TRANSPORTEUR = "Donnez le nom du transporteur.";
 constexpr std::string_view CLE_TVA_INVALIDE = "La clé TVA se choisit : Oui ou Non.";
 constexpr std::string_view MODE_PAIEMENT_INVALIDE = "Le mode de paiement est « Par chèque » ou « En carburant ».";
 constexpr std::string_view CHAUFFEUR_FIGE = "Ce chauffeur est celui d'un transporteur : il ne le quitte pas.";

@@ -12,6 +12,8 @@
 
 namespace ambrelune::marketeur {
 
+inline constexpr std::string_view NOM_TRANSPORTEUR = "Donnez le nom du transporteur.";
+
 enum class ModeDePaiement { cheque, carburant };
 inline constexpr ModeDePaiement MODES_DE_PAIEMENT[] = {ModeDePaiement::cheque, ModeDePaiement::carburant};
 std::string_view cleDe(ModeDePaiement mode);

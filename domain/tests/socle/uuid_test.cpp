@@ -21,5 +21,16 @@ TEST(Uuid, VersionOneToEightVariantEightToBEitherCase) {
   for (const Cas& c : cas) EXPECT_EQ(estUnUuid(c.texte), c.valide) << c.texte;
 }
 
+TEST(NouvelUuid, DrawsADifferentVersion4UuidInLowerCaseEachTime) {
+  const std::string premier = nouvelUuid(), second = nouvelUuid();
+  for (const std::string& uuid : {premier, second}) {
+    EXPECT_TRUE(estUnUuid(uuid)) << uuid;
+    EXPECT_EQ(uuid[14], '4') << uuid;
+    EXPECT_NE(std::string("89ab").find(uuid[19]), std::string::npos) << uuid;
+    EXPECT_EQ(uuid.find_first_of("ABCDEF"), std::string::npos) << uuid;
+  }
+  EXPECT_NE(premier, second);
+}
+
 }  // namespace
 }  // namespace ambrelune::socle

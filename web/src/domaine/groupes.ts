@@ -10,6 +10,7 @@ import * as journal from './journal';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as reglementsClients from './reglementsClients';
+import * as reprise from './reprise';
 import * as socle from './socle';
 import * as transport from './transport';
 import * as vuesMarketeur from './vuesMarketeur';
@@ -26,6 +27,8 @@ export const GROUPES = {
   reglementsClients,
   charges,
   vuesMarketeur,
+  // the marketer's group, continued: the take-over of earlier data
+  reprise,
   impression,
   classeur,
   transport,

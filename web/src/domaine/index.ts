@@ -7,6 +7,7 @@ export * from './facturesRecues';
 export * from './reglementsClients';
 export * from './charges';
 export * from './vuesMarketeur';
+export * from './reprise';
 export * from './impression';
 export type * from './ecriture';
 export * from './droits';
