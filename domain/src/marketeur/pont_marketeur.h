@@ -7,5 +7,6 @@
 namespace ambrelune::pont {
 
 Groupe exportsDesSituations();  // the management situations
+Groupe exportsDesClients();     // the clients' reads and the station's fields
 
 }  // namespace ambrelune::pont

@@ -2,6 +2,7 @@
 // they export are exactly the names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
 import * as classeur from './classeur';
+import * as clients from './clients';
 import * as droits from './droits';
 import * as facturesRecues from './facturesRecues';
 import * as impression from './impression';
@@ -25,4 +26,6 @@ export const GROUPES = {
   classeur,
   transport,
   journal,
+  // the marketer's group, continued: the clients' reads and the station's fields
+  clients,
 } as const;
