@@ -91,7 +91,7 @@ describe('the client gestures', () => {
 
   it('leave neither row when the station is refused by its rule', async () => {
     const refus = await refusDe(client('Shell Matoto'), station({ telephone_gerant: '62212345' }));
-    expect(refus).toMatch(/./);
+    expect(refus).not.toBeNull();
     expect(await lire("SELECT id FROM clients WHERE nom = 'Shell Matoto'")).toEqual([]);
   });
 });

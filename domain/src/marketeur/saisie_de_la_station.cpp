@@ -6,6 +6,7 @@
 #include "marketeur/stations.h"
 #include "socle/argent.h"
 #include "socle/formats.h"
+#include "socle/phrases.h"
 #include "socle/unicode.h"
 #include "socle/valeurs.h"
 
@@ -15,12 +16,6 @@ namespace {
 
 constexpr std::string_view PRIX_DU_JOUR = "Prix du jour : {prix} · {remise}";
 constexpr std::string_view SOUS_LA_SORTIE = ", sous votre prix de sortie du dépôt ({prix de sortie}) : vérifiez la remise";
-
-std::string remplacer(std::string_view modele, std::string_view cle, const std::string& valeur) {
-  std::string texte(modele);
-  texte.replace(texte.find(cle), cle.size(), valeur);
-  return texte;
-}
 
 // Empty means the network price: no discount.
 std::optional<std::int64_t> remiseTapee(std::string_view texte) {
@@ -72,10 +67,11 @@ std::optional<AideDeLaRemise> aideDeLaRemise(std::string_view remise, std::optio
   const auto centimes = remiseTapee(remise);
   if (!centimes || *centimes < 0 || !reseau || *centimes >= *reseau) return std::nullopt;
   const std::int64_t prix = *reseau - *centimes;
-  AideDeLaRemise aide{remplacer(remplacer(PRIX_DU_JOUR, "{prix}", socle::formaterParLitre(prix)), "{remise}",
-                                libelleDeLaRemise(*centimes)),
-                      std::nullopt};
-  if (sortie && prix < *sortie) aide.sousLaSortie = remplacer(SOUS_LA_SORTIE, "{prix de sortie}", socle::formaterParLitre(*sortie));
+  const std::string duJour = socle::remplacer(PRIX_DU_JOUR, "{prix}", socle::formaterParLitre(prix));
+  AideDeLaRemise aide{socle::remplacer(duJour, "{remise}", libelleDeLaRemise(*centimes)), std::nullopt};
+  if (sortie && prix < *sortie) {
+    aide.sousLaSortie = socle::remplacer(SOUS_LA_SORTIE, "{prix de sortie}", socle::formaterParLitre(*sortie));
+  }
   return aide;
 }
 

@@ -54,7 +54,7 @@ std::vector<std::size_t> rangs(const Json& liste) { return liste.get<std::vector
 TEST(ClientsVus, StationCompaniesFirstThenTheOthersEachInFrenchOrder) {
   const Json vus = clientsVus(societe())["clients"];
   std::vector<std::size_t> ordre;
-  for (const Json& v : vus) ordre.push_back(v["rang"]);
+  for (const Json& v : vus) ordre.push_back(v["rang"].get<std::size_t>());
   EXPECT_EQ(ordre, (std::vector<std::size_t>{3, 1, 2, 0}));  // Anta, Total, élan, Zénith
 }
 

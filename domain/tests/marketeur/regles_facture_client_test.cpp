@@ -187,7 +187,7 @@ TEST(FacturesDuClientEntree, CarryTheirKnownNotesByYearThenNumberWithTheCurrentP
   EXPECT_EQ(entrees[0]["numeroComplet"], "XYZ/F/26/004");
   EXPECT_EQ(entrees[1]["numeroComplet"], "numéro à venir");
   std::vector<std::string> numeros;
-  for (const Json& b : entrees[0]["bons"]) numeros.push_back(b["numeroComplet"]);
+  for (const Json& b : entrees[0]["bons"]) numeros.push_back(b["numeroComplet"].get<std::string>());
   EXPECT_EQ(numeros, (std::vector<std::string>{"KVR/25/090", "KVR/26/036", "AB/26/037"}));
   EXPECT_TRUE(entrees[1]["bons"].empty());
 }
