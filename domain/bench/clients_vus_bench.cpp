@@ -22,7 +22,7 @@ std::string jour(int rang, int sur) { return *socle::ajouterJours("2023-01-01", 
 
 std::string societe() {
   Json d = {{"clients", Json::array()}, {"stations", Json::array()}, {"bons", Json::array()},
-            {"factures", Json::array()}, {"factureDuBon", Json::object()}, {"reglements", Json::array()},
+            {"factures", Json::array()}, {"reglements", Json::array()},
             {"commandes", Json::array()}, {"sommiers", Json::array()}, {"contrePleins", Json::object()},
             {"reseau", {{"essence", 1170000}, {"gasoil", 1160000}}}, {"aujourdhui", "2026-11-20"}};
   for (int c = 0; c < CLIENTS; ++c) {
@@ -60,7 +60,6 @@ std::string societe() {
     for (const int b : {premier, premier + 1, premier + 2 * CLIENTS}) {
       bons.push_back({{"id", "b" + std::to_string(b)}, {"numero", b % 5000 + 1}, {"numeroComplet", "KVR/23/001"},
                       {"date_bon", jour(b, BONS)}, {"quantite_litres", 33000}, {"prix_vente", 1150000}, {"produit_id", "gasoil"}});
-      d["factureDuBon"]["b" + std::to_string(b)] = "f" + std::to_string(f);
     }
     d["factures"].push_back({{"id", "f" + std::to_string(f)}, {"client_id", client(premier / 2)}, {"client_nom", "Client"},
                              {"numero", f + 1}, {"annee", 2023 + f / 7500}, {"numeroComplet", "KVR/F/23/001"},

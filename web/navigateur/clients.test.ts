@@ -138,16 +138,28 @@ describe('the station blocks', () => {
     expect(await aideDe('Remise sur le gasoil').count()).toBe(0);
   });
 
-  it('show the destination’s grid and the errors under their fields', async () => {
+  it('show the destination’s tariff and zone, the person’s amount and the errors under their fields', async () => {
+    const apporteur = 'e3000000-0000-4000-8000-000000000001';
     await page.evaluate(
-      ([v, p, s]) => window.essaiClients.montrerLesChamps(v, { nom: 'Donnez le nom de la station.' }, p, s),
-      [{ ...valeur, remiseEssence: '100', apporteurId: '', destinationId: '' }, prix, sortie] as const,
+      ([id, abonne]) =>
+        window.essaiClients.ecrire(
+          [{ table: 'apporteurs', operation: 'PUT', id, donnees: { abonne_id: abonne, nom: 'Mamadou Bah', telephone: null, actif: 1, cree_le: '2026-11-09T10:52:00.000Z' } }],
+          { abonneId: abonne, utilisateurId: null, appareilId: 'essai', emetteur: true, maintenant: '2026-11-09T10:52:00.000Z' },
+        ),
+      [apporteur, session.abonne.id] as const,
     );
+    const avecLAffaire = { ...valeur, destinationId: destination.id as string, remiseGasoil: '100', apporteurId: apporteur, parLitre: '' };
+    const erreurs = { nom: 'Donnez le nom de la station.', apporteur_par_litre: 'Le montant par litre est plus grand que zéro.' };
+    await page.evaluate(([v, e, p, s]) => window.essaiClients.montrerLesChamps(v, e, p, s), [avecLAffaire, erreurs, prix, sortie] as const);
     await page.getByText('Donnez le nom de la station.').waitFor();
-    expect(await aideDe("Remise sur l'essence").textContent()).toBe('Prix du jour : 11\u202F600 · réseau − 100');
-    await page.getByLabel('Destination, dans la grille').click();
-    await page.getByRole('option').first().waitFor();
-    await page.keyboard.press('Escape');
+    expect(await page.getByLabel('Montant par litre').getAttribute('aria-invalid')).toBe('true');
+    expect(await aideDe('Remise sur le gasoil').textContent()).toBe('Prix du jour : 11\u202F600 · réseau − 100');
+    const champ = page.getByRole('combobox', { name: 'Destination, dans la grille' });
+    const tarif = champ.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " f ")][1]').locator('.help');
+    expect(await tarif.textContent()).toMatch(/^Tarif .+ le litre(Bonne zone|Hors bonne zone)$/);
+    await champ.click();
+    await page.getByRole('listbox').getByText(/^Grille du dépôt /).first().waitFor();
+    await champ.press('Escape');
     await capturer(page, 'clients-champs');
   });
 });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "marketeur/compte_client.h"
+#include "marketeur/factures_clients.h"
 #include "marketeur/lire_ligne.h"
 #include "marketeur/numero_bon.h"
 #include "marketeur/situation_client.h"
@@ -78,6 +79,15 @@ std::vector<CreditDeContrePlein> contrePleinsDe(const Json& parClient, std::stri
   return credits;
 }
 
+// The invoice lines as the invoices carry their notes.
+Json lignesDesFactures(const Json& factures) {
+  Json lignes = Json::array();
+  for (const Json& f : factures) {
+    for (const Json& b : listeDe(f, "bons")) lignes.push_back({{"facture_id", f["id"]}, {"bon_livraison_id", b["id"]}});
+  }
+  return lignes;
+}
+
 // Station companies first, then the others, each group by name in French order.
 Rangs ordreDesClients(const Json& clients) {
   Rangs ordre(clients.size());
@@ -100,12 +110,7 @@ Json clientsVus(const Json& societe) {
   const Json& reseau = socle::valeurDe(societe, "reseau");
   const Json& contrePleins = socle::valeurDe(societe, "contrePleins");
   const std::string_view aujourdhui = texteDe(societe, "aujourdhui");
-  FactureDuBon factureDuBon;
-  if (const Json& carte = socle::valeurDe(societe, "factureDuBon"); carte.is_object()) {
-    for (const auto& [bon, facture] : carte.items()) {
-      if (facture.is_string()) factureDuBon.emplace(bon, facture.get<std::string>());
-    }
-  }
+  const FactureDuBon factureDuBon = facturesDesBons(lignesDesFactures(factures), factures);
 
   std::map<std::string_view, const Json*> stationParId;
   for (const Json& s : stations) stationParId[texteDe(s, "id")] = &s;

@@ -11,9 +11,10 @@ namespace ambrelune::marketeur {
 // `societe`:
 // - `clients` (`id`, `nom`, `genre`), `stations` (`id`, `client_id`, `nom`, `actif`, `cree_le`, the two
 //   discounts), `bons` (every note, numbered or not, as BonDeLaSituation with `produit_id`), `factures`
-//   (FactureDuClientEntree, cancelled ones included), `factureDuBon` (note id → its current invoice),
-//   `reglements` (every settlement, most recent first), `commandes` (with `client_id`), `sommiers`
-//   (with their balance; empty while they are read), `contrePleins` (client id → its shortage credits);
+//   (FactureDuClientEntree with the notes known here, cancelled ones included: an invoice not cancelled
+//   is the current invoice of its notes), `reglements` (every settlement, most recent first),
+//   `commandes` (with `client_id`), `sommiers` (with their balance; empty while they are read),
+//   `contrePleins` (client id → its shortage credits);
 // - `reseau` (`essence`, `gasoil`: the day's network prices, each centimes or null) and `aujourdhui`.
 // Answers `clients`: one per client, station companies first, then the others, each group by name in
 // French order: `rang` (its place in `clients`), `stations` (active) and `toutesLesStations` (positions

@@ -32,7 +32,6 @@ Json societe() {
         "annee": 2026, "numeroComplet": "KVR/F/26/004", "datee_du": "2026-11-03", "cree_le": "2026-11-03T08:00:00Z",
         "bons": [{"id": "b1", "numero": 1, "numeroComplet": "KVR/26/001", "date_bon": "2026-11-02",
                   "quantite_litres": 10000, "prix_vente": 1150000, "produit_id": "gasoil"}]}])")},
-      {"factureDuBon", {{"b1", "f1"}}},
       {"reglements", Json::parse(R"([
         {"id": "r-annule", "client_id": "total", "genre": "especes", "sens": "recu", "montant": 1000, "date_reglement": "2026-11-06",
          "annule_le": "2026-11-07T08:00:00Z", "cree_le": "2026-11-06T08:00:00Z"},

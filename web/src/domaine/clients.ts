@@ -50,9 +50,8 @@ export interface SocieteDesClients {
   stations: readonly LigneStationsClient[];
   /** Every note, numbered or not. */
   bons: readonly BonVu[];
+  /** With their notes known here; an invoice not cancelled is the current invoice of its notes. */
   factures: readonly FactureDuClientEntree[];
-  /** Note id → the id of its current invoice. */
-  factureDuBon: Record<string, string>;
   /** The most recent first. */
   reglements: readonly LigneReglementsClients[];
   commandes: readonly LigneBonsCommande[];

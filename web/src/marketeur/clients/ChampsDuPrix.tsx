@@ -20,10 +20,10 @@ function aideDuPrix(remise: string, reseau: number | null, sortie: number | null
   const aide = aideDeLaRemise(remise, reseau, sortie);
   if (!aide) return undefined;
   return (
-    <>
+    <span>
       {aide.prix}
       {aide.sousLaSortie && <span className="alerte">{aide.sousLaSortie}</span>}
-    </>
+    </span>
   );
 }
 

@@ -89,7 +89,6 @@ export function useClientsVus(): ClientsVus {
             stations: stations.lignes,
             bons: bons.bons,
             factures: factures.factures,
-            factureDuBon: factures.factureDuBon,
             reglements: reglements.lignes,
             commandes: commandes.lignes,
             sommiers,
@@ -98,7 +97,7 @@ export function useClientsVus(): ClientsVus {
             aujourdhui: jour,
           })
         : AUCUN_CLIENT,
-    [pret, clients.lignes, stations.lignes, bons.bons, factures, reglements.lignes, commandes.lignes, sommiers, contrePleins.parClient, reseau, jour],
+    [pret, clients.lignes, stations.lignes, bons.bons, factures.factures, reglements.lignes, commandes.lignes, sommiers, contrePleins.parClient, reseau, jour],
   );
   return { clients: vus.clients, credits: vus.credits, reseau, pret };
 }
