@@ -1,24 +1,12 @@
 // @vitest-environment jsdom
 // The clients' read over a local database whose live queries answer when the test says: it waits for the
 // network prices (an order to handle would count as 0 without them) but not for the sommiers.
-import { cleanup, renderHook } from '@testing-library/react';
-import type { ReactNode } from 'react';
+import { cleanup } from '@testing-library/react';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
-import { cle } from '../../socle/appareil';
+import { ABONNE_DU_BUREAU, rendreAuBureau } from '../../essais/sessionDuBureau';
 import { poserLHorloge } from '../../socle/horloge';
-import { FournisseurSession } from '../../socle/session';
 import { useClientsVus } from './lectures';
-
-const ABONNE = 'a1';
-const SESSION = {
-  jeton: 'jt-a',
-  expireLe: '2026-12-09T10:52:00.000Z',
-  utilisateur: { id: 'u1', nom: 'Fanta Keita', telephone: '622000111', role: 'Bureau', administrateur: false },
-  abonne: { id: ABONNE, nom: 'Keroval Carburants', nomCourt: null, sousDomaine: 'keroval', ville: null, modules: { marketeur: true, transport: false, station: false } },
-  appareil: { id: 'd1', nom: 'Poste du bureau', genre: 'poste', emetteur: true },
-};
 
 beforeAll(async () => {
   await chargerLeDomaineConstruit();
@@ -30,17 +18,14 @@ afterEach(cleanup);
 
 describe('useClientsVus', () => {
   it('is ready once the network prices are read, without waiting for the sommiers', () => {
-    localStorage.setItem(cle('session'), JSON.stringify(SESSION));
-    const base = new BaseDEssai();
-    const wrapper = ({ children }: { children: ReactNode }) => <FournisseurSession ouvrirLaBase={() => base}>{children}</FournisseurSession>;
-    const { result } = renderHook(() => useClientsVus(), { wrapper });
+    const { base, result } = rendreAuBureau(() => useClientsVus());
     base.repondre([], [{ id: 'c1', nom: 'Total Kaloum', genre: 'station', actif: 1, cree_le: '2026-10-01T08:00:00Z' }], 'FROM clients');
     base.repondre([], [], 'FROM stations_client');
     base.repondre([], [], 'FROM reglements_clients');
     const commande = { id: 'k1', client_id: 'c1', numero: 7, station_id: 's-absente', produit_id: 'gasoil', quantite_litres: 20000, annule_le: null, clos_le: null };
     base.repondre([], [commande], 'SELECT * FROM bons_commande');
     base.repondre([], [], 'SELECT * FROM bons_livraison');
-    base.repondreATous([ABONNE], [{ id: ABONNE, prefixe_bons: 'KVR' }], 'FROM reglages_marketeur');
+    base.repondreATous([ABONNE_DU_BUREAU], [{ id: ABONNE_DU_BUREAU, prefixe_bons: 'KVR' }], 'FROM reglages_marketeur');
     base.repondre([], [], 'FROM factures_clients');
     base.repondre([], [], 'FROM lignes_facture_client');
     base.repondre([], [], 'contre_plein_regle_sur_place');
