@@ -1,7 +1,8 @@
 // The marketer module in its shells, in Chromium over the worker's real database (navigateur/pages/
 // marketeur.tsx) holding the server's national reference data: the main gesture off without sommier,
-// the menu's live counters with their titles, the take-over entry until the first printed note, a zone
-// the profile does not open; screenshots of the menu and the phone tabs at both sizes.
+// the menu's live counters with their titles, the bell's count of the day's alerts less those set aside,
+// the take-over entry until the first printed note, a zone the profile does not open; screenshots of the
+// menu and the phone tabs at both sizes.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
@@ -187,6 +188,27 @@ describe('the marketer module in the desktop shell', () => {
     expect(await compteurDe('Bons de livraison').getAttribute('title')).toBe('1 bon de livraison à faire avancer');
     await page.getByRole('link', { name: 'Nouveau bon de livraison' }).waitFor();
     await capturer(page, 'marketeur-menu');
+  });
+
+  it('rings the alerts of the day less those set aside, and counts the sommiers in alert only under "Sommiers"', async () => {
+    const cloche = page.getByRole('link', { name: /^Alertes : / });
+    // The print calibration is not set: one alert, and no sommier in alert.
+    await expect.poll(() => cloche.getAttribute('aria-label')).toBe('Alertes : 1');
+    expect(await compteurDe('Sommiers').count()).toBe(0);
+    const reglages = { table: 'reglages_marketeur', operation: 'PATCH', id: session.abonne.id, donnees: { seuil_bas_essence_litres: 2_000_000 } } as const;
+    await ecrire([reglages]);
+    await expect.poll(() => compteurDe('Sommiers').textContent()).toBe('1');
+    expect(await compteurDe('Sommiers').getAttribute('title')).toBe('1 sommier en alerte');
+    await expect.poll(() => cloche.getAttribute('aria-label')).toBe('Alertes : 2');
+    await ecrire([
+      creer('rappels_alertes', id(7), {
+        utilisateur_id: session.utilisateur.id,
+        signature: 'impression_a_regler:impression',
+        jusquau: '2026-11-16',
+      }),
+    ]);
+    await expect.poll(() => cloche.getAttribute('aria-label')).toBe('Alertes : 1');
+    expect(await compteurDe('Sommiers').textContent()).toBe('1');
   });
 
   it('takes the take-over out of the menu after the first printed note, and lights the settings on its address', async () => {

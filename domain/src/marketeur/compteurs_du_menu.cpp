@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "marketeur/alertes_marketeur.h"
 #include "marketeur/commandes.h"
 #include "marketeur/etat_bon.h"
 #include "marketeur/factures_recues.h"
@@ -71,6 +72,14 @@ Compteur facturesEnRetard(const Json& factures, std::string_view aujourdhui, std
                             rappelJours) == EtatFactureRecue::en_retard;
   });
   return compteur(enRetard, FACTURES_EN_RETARD);
+}
+
+Compteur sommiersEnAlerte(const Json& alertes) {
+  const auto enAlerte = std::count_if(alertes.begin(), alertes.end(), [](const Json& alerte) {
+    const std::string_view nature = texteDe(alerte, "nature");
+    return nature == cleDe(NatureAlerte::ecart_sommier) || nature == cleDe(NatureAlerte::sommier_bas);
+  });
+  return compteur(enAlerte, SOMMIERS_EN_ALERTE);
 }
 
 }  // namespace ambrelune::marketeur

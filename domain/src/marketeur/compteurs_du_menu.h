@@ -19,6 +19,7 @@ inline constexpr TitreDuCompteur BONS_A_FAIRE_AVANCER = {"{n} bons de livraison 
 inline constexpr TitreDuCompteur DOSSIERS_A_SUIVRE = {"{n} dossiers de réception à suivre", "1 dossier de réception à suivre"};
 inline constexpr TitreDuCompteur FACTURES_A_CONTROLER = {"{n} factures à contrôler", "1 facture à contrôler"};
 inline constexpr TitreDuCompteur FACTURES_EN_RETARD = {"{n} factures en retard de paiement", "1 facture en retard de paiement"};
+inline constexpr TitreDuCompteur SOMMIERS_EN_ALERTE = {"{n} sommiers en alerte", "1 sommier en alerte"};
 
 struct Compteur {
   std::int64_t valeur = 0;
@@ -44,5 +45,7 @@ Compteur facturesAControler(const Json& factures, const Json& lignes, const Json
 // Received invoices overdue: `factures` (`datee_du`, `delai_jours`, `montant`, `paiements`) whose state
 // by due date is `en_retard`, with the reminder days of the settings.
 Compteur facturesEnRetard(const Json& factures, std::string_view aujourdhui, std::int64_t rappelJours);
+// Sommiers in alert: the alerts of the day (`nature`) of a gap with the depot operator or a low sommier.
+Compteur sommiersEnAlerte(const Json& alertes);
 
 }  // namespace ambrelune::marketeur

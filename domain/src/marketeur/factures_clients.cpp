@@ -21,8 +21,10 @@ Json entierOuNul(const Json& ligne, std::string_view colonne) {
 Json bonDeFacture(const Json& bon) {
   return {{"id", std::string(texteDe(bon, "id"))},
           {"numero", entierOuNul(bon, "numero")},
-          {"numeroComplet",
-           formaterNumeroBon(texteDe(bon, "prefixe"), entierOuNulDe(bon, "annee"), entierOuNulDe(bon, "numero"))},
+          {"numeroComplet", bon.contains("numeroComplet")
+                                ? std::string(texteDe(bon, "numeroComplet"))
+                                : formaterNumeroBon(texteDe(bon, "prefixe"), entierOuNulDe(bon, "annee"),
+                                                    entierOuNulDe(bon, "numero"))},
           {"date_bon", std::string(texteDe(bon, "date_bon"))},
           {"quantite_litres", entierDe(bon, "quantite_litres")},
           {"prix_vente", entierDe(bon, "prix_vente")},
@@ -83,12 +85,16 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
 Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe) {
   std::map<std::string_view, const Json*> bonParId;
   for (const Json& bon : bons) bonParId[texteDe(bon, "id")] = &bon;
-  std::map<std::string_view, Json> bonsDeLaFacture;
+  std::map<std::string_view, std::vector<const Json*>> bonsParFacture;
   for (const Json& ligne : lignes) {
     const auto bon = bonParId.find(texteDe(ligne, "bon_livraison_id"));
-    if (bon == bonParId.end()) continue;
-    auto [place, nouvelle] = bonsDeLaFacture.try_emplace(texteDe(ligne, "facture_id"), Json::array());
-    place->second.push_back(bonDeFacture(*bon->second));
+    if (bon != bonParId.end()) bonsParFacture[texteDe(ligne, "facture_id")].push_back(bon->second);
+  }
+  std::map<std::string_view, Json> bonsDeLaFacture;
+  for (auto& [facture, sesBons] : bonsParFacture) {
+    std::stable_sort(sesBons.begin(), sesBons.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
+    Json& liste = bonsDeLaFacture.try_emplace(facture, Json::array()).first->second;
+    for (const Json* bon : sesBons) liste.push_back(bonDeFacture(*bon));
   }
   Json entrees = Json::array();
   for (const Json& facture : factures) {

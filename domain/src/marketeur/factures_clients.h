@@ -38,8 +38,9 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
 // `numero`, `annee`, `numeroComplet`, `datee_du`, `annule_le`, `annule_motif`, `cree_le`, `bons`), from
 // the invoice rows, their lines, the notes they name and the settings' prefix. Each note as an invoice
 // carries it (BonDeFacture: `id`, `numero`, `numeroComplet`, `date_bon`, `quantite_litres`,
-// `prix_vente`, `bon_commande_id`, `produit_id`, `station_nom`, `destination_nom`); a line whose note
-// is not among `bons` is left out.
+// `prix_vente`, `bon_commande_id`, `produit_id`, `station_nom`, `destination_nom`), by year then number,
+// with the full number the note brings (`numeroComplet`) or else its own prefix's; a line whose note is
+// not among `bons` is left out.
 Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe);
 
 // The invoice's number as a rule's message writes it, with the settings' prefix ("BL" without

@@ -1,6 +1,6 @@
 // How the client card names the people behind a client and the months its notes cover: the owner
 // text cut into company and person, the manager's label, who answers the telephone, the other clients of
-// the same owner, and the months in words.
+// the same owner, the months in words, and the short name a tile shows.
 #pragma once
 
 #include <optional>
@@ -26,6 +26,11 @@ std::vector<std::string> autresDuProprietaire(std::string_view proprietaire, std
 // The manager when the client's telephone is the manager's ("Awa, gérante"), else the owner's person
 // ("Ibrahima, propriétaire"), else nothing. `station` may be null.
 std::optional<std::string> quiRepond(const Json& client, const Json& station);
+
+// The name without a leading "station de ", "station du ", "station des " or "station d'" (either
+// apostrophe, any case) nor the blanks after it: "Station de Kaloum" → "Kaloum". A name that would be
+// left empty stays whole.
+std::string nomCourt(std::string_view nom);
 
 struct PeriodeDesBons {
   std::string en;

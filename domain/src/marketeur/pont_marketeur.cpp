@@ -1562,8 +1562,10 @@ Groupe groupeMarketeur() {
          return resultatEnJson(verifierArrivee(entier(a, 0), texte(a, 1), booleen(a, 2)));
        }},
       {"troveALaStation", [](const Json& a) -> Json { return troveALaStation(entier(a, 0), entier(a, 1)); }},
+      {"sommiersEnAlerte", [](const Json& a) -> Json { return enJson(sommiersEnAlerte(liste(a, 0))); }},
   };
-  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
+  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients()})
+    groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }
 

@@ -8,5 +8,6 @@ namespace ambrelune::pont {
 
 Groupe exportsDesSituations();  // the management situations
 Groupe exportsDeLaReprise();    // the take-over of earlier data
+Groupe exportsDesClients();     // the clients' reads and the station's fields
 
 }  // namespace ambrelune::pont

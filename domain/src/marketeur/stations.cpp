@@ -109,16 +109,20 @@ bool stationActive(const Json& station) {
   return !(actif == 0 || actif == false);
 }
 
+void ordonnerLesStations(std::vector<const Json*>& stations) {
+  socle::trierEnFrancais(stations, [](const Json* s) { return texteDe(*s, "nom"); });
+  std::stable_sort(stations.begin(), stations.end(), [](const Json* a, const Json* b) {
+    const auto ia = socle::lireInstant(texteDe(*a, "cree_le")), ib = socle::lireInstant(texteDe(*b, "cree_le"));
+    return ia && ib ? *ia < *ib : texteDe(*a, "cree_le") < texteDe(*b, "cree_le");
+  });
+}
+
 Json stationsDuClient(const Json& stations, std::string_view clientId, bool avecDesactivees) {
   std::vector<const Json*> retenues;
   for (const Json& s : stations) {
     if (texteDe(s, "client_id") == clientId && (avecDesactivees || stationActive(s))) retenues.push_back(&s);
   }
-  socle::trierEnFrancais(retenues, [](const Json* s) { return texteDe(*s, "nom"); });
-  std::stable_sort(retenues.begin(), retenues.end(), [](const Json* a, const Json* b) {
-    const auto ia = socle::lireInstant(texteDe(*a, "cree_le")), ib = socle::lireInstant(texteDe(*b, "cree_le"));
-    return ia && ib ? *ia < *ib : texteDe(*a, "cree_le") < texteDe(*b, "cree_le");
-  });
+  ordonnerLesStations(retenues);
   Json liste = Json::array();
   for (const Json* s : retenues) liste.push_back(*s);
   return liste;

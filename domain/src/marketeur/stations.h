@@ -27,6 +27,8 @@ bool stationActive(const Json& station);
 // The client's stations, active only unless asked, the oldest first (`cree_le`), then by name in French
 // order.
 Json stationsDuClient(const Json& stations, std::string_view clientId, bool avecDesactivees = false);
+// The same order, in place, over stations already chosen.
+void ordonnerLesStations(std::vector<const Json*>& stations);
 // The first of the client's active stations, or nothing: the one an order proposes first.
 std::optional<Json> premiereStation(const Json& stations, std::string_view clientId);
 

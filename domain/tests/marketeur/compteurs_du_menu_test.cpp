@@ -70,5 +70,12 @@ TEST(CompteursDuMenu, CountTheReceivedInvoicesOverdueByWhatRemainsToPay) {
   EXPECT_EQ(facturesEnRetard(factures, "2026-11-09", 0), (Compteur{2, "2 factures en retard de paiement"}));
 }
 
+TEST(CompteursDuMenu, CountTheSommiersInAlertByTheNatureOfTheAlert) {
+  const Json alertes = Json::parse(R"([{"nature": "ecart_sommier"}, {"nature": "facture_en_retard"},
+    {"nature": "sommier_bas"}, {"nature": "credit_echu"}, {"nature": "ecart_sommier"}, {"nature": "bon_a_retourner"}])");
+  EXPECT_EQ(sommiersEnAlerte(alertes), (Compteur{3, "3 sommiers en alerte"}));
+  EXPECT_EQ(sommiersEnAlerte(Json::array({alertes[2]})), (Compteur{1, "1 sommier en alerte"}));
+}
+
 }  // namespace
 }  // namespace ambrelune::marketeur

@@ -119,5 +119,20 @@ TEST(PontMarketeur, CarriesServingAnOrderAndTheNoteSheet) {
   for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
 }
 
+TEST(PontMarketeur, CarriesTheClientsAndTheStationFields) {
+  const Cas cas[] = {
+      {"a short name", "nomCourt", R"(["Station d’Anta"])", R"({"ok":true,"valeur":"Anta"})"},
+      {"an incomplete station crosses as null", "stationComplete", R"([{"destination_id":null}])",
+       R"({"ok":true,"valeur":null})"},
+      {"no help at the network price", "aideDeLaRemise", R"(["11 700",1170000,980000])", R"({"ok":true,"valeur":null})"},
+      {"a help without warning", "aideDeLaRemise", R"(["100",1170000,null])",
+       R"({"ok":true,"valeur":{"prix":"Prix du jour : 11 600 · réseau − 100","sousLaSortie":null}})"},
+      {"no client", "clientsVus", R"([{}])", R"({"ok":true,"valeur":{"clients":[],"credits":[]}})"},
+      {"clients that are no list are a caller's mistake", "clientsVus", R"([{"clients":{}}])",
+       R"({"ok":false,"erreur":"clientsVus : « clients » est une liste"})"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(appelerEnTexte(c.fonction, c.arguments), c.reponse) << c.nom;
+}
+
 }  // namespace
 }  // namespace ambrelune::pont

@@ -172,5 +172,25 @@ TEST(NumeroFacture, IsWrittenWithThePrefixAndGivenByYear) {
   EXPECT_EQ(numeroFactureSuivant(societe(), 2026), 7);  // the cancelled invoices count
 }
 
+TEST(FacturesDuClientEntree, CarryTheirKnownNotesByYearThenNumberWithTheCurrentPrefix) {
+  const Json factures = Json::parse(R"([{"id":"f1","client_id":"c","client_nom":"Total","numero":4,"annee":2026,
+                                         "datee_du":"2026-11-03","cree_le":"2026-11-03T08:00:00Z"},
+                                        {"id":"f2","client_id":"c","client_nom":"Total","datee_du":"2026-11-04"}])");
+  const Json lignes = Json::parse(R"([{"facture_id":"f1","bon_livraison_id":"b37"},
+                                      {"facture_id":"f1","bon_livraison_id":"b-ailleurs"},
+                                      {"facture_id":"f1","bon_livraison_id":"b36"},
+                                      {"facture_id":"f1","bon_livraison_id":"b2025"}])");
+  const Json bons = Json::parse(R"([{"id":"b36","numero":36,"annee":2026,"numeroComplet":"KVR/26/036"},
+                                    {"id":"b37","numero":37,"annee":2026,"prefixe":"AB"},
+                                    {"id":"b2025","numero":90,"annee":2025,"numeroComplet":"KVR/25/090"}])");
+  const Json entrees = facturesDuClientEntree(factures, lignes, bons, "XYZ");
+  EXPECT_EQ(entrees[0]["numeroComplet"], "XYZ/F/26/004");
+  EXPECT_EQ(entrees[1]["numeroComplet"], "numéro à venir");
+  std::vector<std::string> numeros;
+  for (const Json& b : entrees[0]["bons"]) numeros.push_back(b["numeroComplet"].get<std::string>());
+  EXPECT_EQ(numeros, (std::vector<std::string>{"KVR/25/090", "KVR/26/036", "AB/26/037"}));
+  EXPECT_TRUE(entrees[1]["bons"].empty());
+}
+
 }  // namespace
 }  // namespace ambrelune::marketeur

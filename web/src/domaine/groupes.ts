@@ -3,6 +3,7 @@
 import * as catalogue from './catalogue';
 import * as charges from './charges';
 import * as classeur from './classeur';
+import * as clients from './clients';
 import * as droits from './droits';
 import * as facturesRecues from './facturesRecues';
 import * as impression from './impression';
@@ -33,4 +34,6 @@ export const GROUPES = {
   classeur,
   transport,
   journal,
+  // the marketer's group, continued: the clients' reads and the station's fields
+  clients,
 } as const;

@@ -18,3 +18,4 @@ export { TYPE_XLSX, telechargerClasseur } from './telechargerClasseur';
 // the haulier
 export * from './transport';
 export * from './journal';
+export * from './clients';

@@ -16,6 +16,7 @@ import type {
   LigneSommiers,
 } from './catalogue';
 import type {
+  AlerteMarketeur,
   BonAvancement,
   BonQuiPuise,
   CorrectionDuSommier,
@@ -119,3 +120,6 @@ export const facturesEnRetard = (
   aujourdhui: string,
   rappelJours: number,
 ): CompteurDuMenu => appeler('facturesEnRetard', factures, aujourdhui, rappelJours);
+/** The alerts of the day of a gap with the depot operator or a low sommier. */
+export const sommiersEnAlerte = (alertes: readonly Pick<AlerteMarketeur, 'nature'>[]): CompteurDuMenu =>
+  appeler('sommiersEnAlerte', alertes);

@@ -60,6 +60,11 @@ export class BaseDEssai implements BaseLocale {
     if (!o) throw new Error(`aucune requête « ${sql} » avec ${JSON.stringify(parametres)}`);
     act(() => o.surResultat(lignes as Ligne[]));
   }
+  /** Every live observation with these parameters (and SQL holding that text) answers: reads that two hooks share. */
+  repondreATous(parametres: unknown[], lignes: readonly object[], sql = ''): void {
+    const memes = (o: Observation) => o.active && o.sql.includes(sql) && JSON.stringify(o.parametres) === JSON.stringify(parametres);
+    act(() => this.observations.filter(memes).forEach((o) => o.surResultat(lignes as Ligne[])));
+  }
   changerLEtat(etat: Partial<EtatSynchro>): void {
     this.courant = { ...this.courant, ...etat };
     act(() => this.ecouteurs.forEach((e) => e(this.courant)));

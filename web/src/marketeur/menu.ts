@@ -11,6 +11,7 @@ import {
   dossiersASuivre,
   facturesAControler,
   facturesEnRetard,
+  sommiersEnAlerte,
   type LigneBonsCommande,
   type LigneBonsLivraison,
   type LigneFacturesTransporteur,
@@ -20,6 +21,7 @@ import { useRequete } from '../donnees/lectures';
 import type { Compteur, GroupeMenu } from '../socle/coques';
 import { M } from './adresses';
 import {
+  useAlertes,
   useDossiersEnAttente,
   useFacturesRecuesLues,
   useMiseEnServicePassee,
@@ -42,6 +44,7 @@ interface Compteurs {
   dossiers?: Compteur;
   facturesTransport?: Compteur;
   factures?: Compteur;
+  sommiers?: Compteur;
 }
 
 const avecLeTon = (compteur: CompteurDuMenu, ton?: Compteur['ton']): Compteur => ({ ...compteur, ton });
@@ -55,6 +58,7 @@ function useCompteurs(): Compteurs {
   const factures = useFacturesRecuesLues();
   const { reglages } = useReglages();
   const { aujourdhui, seuil } = useRetardDuRetour();
+  const alertes = useAlertes();
   const rappelJours = reglages?.rappel_echeance_jours ?? 0;
 
   const aServir = useMemo(
@@ -83,9 +87,10 @@ function useCompteurs(): Compteurs {
     () => (factures.pret ? avecLeTon(facturesEnRetard(factures.factures, aujourdhui, rappelJours), 'er') : undefined),
     [factures.pret, factures.factures, aujourdhui, rappelJours],
   );
+  const enAlerte = useMemo(() => avecLeTon(sommiersEnAlerte(alertes), 'al'), [alertes]);
   return useMemo(
-    () => ({ commandes: aServir, bons: aFaireAvancer, dossiers: aSuivre, facturesTransport: aControler, factures: enRetard }),
-    [aServir, aFaireAvancer, aSuivre, aControler, enRetard],
+    () => ({ commandes: aServir, bons: aFaireAvancer, dossiers: aSuivre, facturesTransport: aControler, factures: enRetard, sommiers: enAlerte }),
+    [aServir, aFaireAvancer, aSuivre, aControler, enRetard, enAlerte],
   );
 }
 
@@ -103,7 +108,7 @@ function menu(enService: boolean, compteurs: Compteurs): GroupeMenu[] {
       titre: 'Dépôt',
       entrees: [
         { libelle: 'Réceptions', icone: 'receptions', vers: M.receptions, compteur: compteurs.dossiers, zone: 'receptions' },
-        { libelle: 'Sommiers', icone: 'sommiers', vers: M.sommiers, zone: 'sommiers' },
+        { libelle: 'Sommiers', icone: 'sommiers', vers: M.sommiers, compteur: compteurs.sommiers, zone: 'sommiers' },
       ],
     },
     {

@@ -1,8 +1,8 @@
-// The marketer module as the shells draw it: its menu with counters, search, main gesture, account,
-// offline sentences and phone tabs. The alerts of the day (the bell) come with the clients' unpaid
-// credit sales; until then the bell shows no count.
+// The marketer module as the shells draw it: its menu with counters, search, main gesture, the bell's
+// count, account, offline sentences and phone tabs.
 import { formaterJourMois } from '../domaine';
 import { useRequete } from '../donnees/lectures';
+import { sansLesRappelees, useRappels } from '../socle/journal';
 import {
   CHIFFRES_DE_LA_DERNIERE_MISE_A_JOUR,
   type DefinitionModule,
@@ -10,6 +10,7 @@ import {
   TOUT_EST_ENVOYE,
 } from '../socle/coques';
 import { M } from './adresses';
+import { useAlertes } from './lectures';
 import { useMenuMarketeur } from './menu';
 
 const SANS_SOMMIER =
@@ -22,6 +23,13 @@ function useRaisonEteinte(): string | null {
   return pret && lignes.length === 0 ? SANS_SOMMIER : null;
 }
 
+/** The day's alerts less those the person set aside: the same count as the alert list. */
+function useNombreAlertes(): number {
+  const alertes = useAlertes();
+  const { rappelees } = useRappels();
+  return sansLesRappelees(alertes, rappelees).length;
+}
+
 export const MODULE_MARKETEUR: DefinitionModule = {
   cle: 'marketeur',
   nomMenu: 'Menu du marketeur',
@@ -32,7 +40,7 @@ export const MODULE_MARKETEUR: DefinitionModule = {
   phraseSansReseau: "Continuez : les bons de livraison s'impriment ; tout partira au retour du réseau.",
   phraseSansReseauHorsEmetteur: LES_SAISIES_PARTIRONT,
   useMenu: useMenuMarketeur,
-  useNombreAlertes: () => 0,
+  useNombreAlertes,
   telephone: {
     onglets: [
       { libelle: 'Accueil', icone: 'accueil', vers: M.accueil, exacte: true },

@@ -24,3 +24,4 @@ export {
 } from './referentiels';
 export { useDerniereSituation, useEcartsSgp } from './sgp';
 export { useFacturesRecues, useFacturesRecuesLues } from './factures';
+export { useAlertes } from './alertes';

@@ -1,8 +1,10 @@
-// A labelled field of the entry screens, with its help line or, in its place, its error (announced as an
-// alert); and the four-digit device code field, which keeps digits only.
+// A labelled text field, of the entry screens and of any form, with its help line or, in its place, its
+// error (announced as an alert); and the four-digit device code field, which keeps digits only.
 import { type InputHTMLAttributes, type ReactNode, useId } from 'react';
 
 export interface ProprietesChamp extends Omit<InputHTMLAttributes<HTMLInputElement>, 'id' | 'className' | 'value' | 'onChange'> {
+  /** The field's id, when the screen names it; else one of its own. */
+  id?: string;
   libelle: string;
   valeur: string;
   surSaisie(texte: string): void;
@@ -12,8 +14,9 @@ export interface ProprietesChamp extends Omit<InputHTMLAttributes<HTMLInputEleme
   classe?: string;
 }
 
-export function Champ({ libelle, valeur, surSaisie, erreur, aide, classe, ...champ }: ProprietesChamp) {
-  const id = useId();
+export function Champ({ id: idDonne, libelle, valeur, surSaisie, erreur, aide, classe, ...champ }: ProprietesChamp) {
+  const idPropre = useId();
+  const id = idDonne ?? idPropre;
   const ligne = erreur ? (
     <div className="help er" role="alert" id={`${id}-ligne`}>
       {erreur}

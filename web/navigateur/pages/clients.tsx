@@ -1,0 +1,119 @@
+// A test page for the clients' data layer and the station's field blocks, over the worker's real
+// database, which the real server fills with the national reference data: the clients as
+// `useClientsVus` orders them, the gestures of `useActionsClients`, and the blocks of a station form
+// with given values and errors. `essaiClients.preparer` opens a fresh database file under a session the
+// server gave; `synchroniser` connects it to the server and `deconnecter` lets the test's lots wait in
+// the queue. The page's clock is 9 November 2026.
+import { useState } from 'react';
+import { createRoot } from 'react-dom/client';
+import '../../src/design/style.css';
+import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne, type PrixDuReseau } from '../../src/domaine';
+import { type BaseLocale, ouvrirBaseLocale } from '../../src/donnees/baseLocale';
+import { type ConnexionBase, connecterLaBase } from '../../src/donnees/client';
+import type { AccesSynchro } from '../../src/donnees/protocole';
+import {
+  type ActionsClients,
+  Carte,
+  ChampsDeLAffaire,
+  ChampsDeLaStation,
+  ChampsDuPrix,
+  type ErreursDesChamps,
+  useActionsClients,
+  useApporteurs,
+  useClientsVus,
+  type ValeurStation,
+} from '../../src/marketeur/clients';
+import { cle } from '../../src/socle/appareil';
+import { poserLHorloge } from '../../src/socle/horloge';
+import { FournisseurSession } from '../../src/socle/session';
+import type { Session } from '../../src/socle/session/sessionGardee';
+
+declare global {
+  interface Window {
+    essaiClients: {
+      preparer(fichier: string, session: Session): Promise<void>;
+      synchroniser(acces: AccesSynchro): Promise<unknown>;
+      deconnecter(): Promise<unknown>;
+      actions(): ActionsClients;
+      /** Shows the station blocks with these values and errors, priced at these network and exit prices. */
+      montrerLesChamps(valeur: ValeurStation, erreurs: ErreursDesChamps, reseau: PrixDuReseau, sortie: PrixDuReseau): void;
+      ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
+      lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
+    };
+  }
+}
+
+interface Champs {
+  valeur: ValeurStation;
+  erreurs: ErreursDesChamps;
+  reseau: PrixDuReseau;
+  sortie: PrixDuReseau;
+}
+
+let actions: ActionsClients;
+let montrer: (champs: Champs) => void;
+
+function Clients() {
+  const { clients, pret } = useClientsVus();
+  actions = useActionsClients();
+  if (!pret) return null;
+  return (
+    <ol aria-label="Clients">
+      {clients.map((vu) => (
+        <li key={vu.client.id}>{vu.client.nom}</li>
+      ))}
+    </ol>
+  );
+}
+
+function Blocs() {
+  const [champs, poserChamps] = useState<Champs | null>(null);
+  const { apporteurs } = useApporteurs();
+  montrer = poserChamps;
+  if (!champs) return null;
+  const { reseau, sortie, ...station } = champs;
+  const changer = (valeur: ValeurStation) => poserChamps({ ...champs, valeur });
+  const proprietes = { ids: 'station', ...station, surChange: changer };
+  return (
+    <form style={{ display: 'grid', gap: 16 }}>
+      <Carte titre="La station" phrase="Où ses bons de livraison vont, et qui la tient.">
+        <ChampsDeLaStation {...proprietes} indiceDuNom="Total Kaloum" />
+      </Carte>
+      <Carte titre="Son prix" phrase="Sa remise sur le prix du réseau, par produit." largeurMinimale={260}>
+        <ChampsDuPrix {...proprietes} reseau={reseau} sortie={sortie} />
+      </Carte>
+      <Carte titre="L'affaire">
+        <ChampsDeLAffaire {...proprietes} apporteurs={apporteurs} />
+      </Carte>
+    </form>
+  );
+}
+
+let connexion: ConnexionBase;
+let base: BaseLocale;
+
+await chargerDomaine();
+window.essaiClients = {
+  async preparer(fichier, session) {
+    poserLHorloge(() => Date.parse('2026-11-09T10:52:00.000Z'));
+    localStorage.setItem(cle('session'), JSON.stringify(session));
+    connexion = connecterLaBase(fichier, 'dedie');
+    base = ouvrirBaseLocale({ session: () => null, finDeSession: () => undefined, connexion });
+    // The session's renewal never gets an answer: the kept session stays.
+    window.fetch = () => new Promise(() => undefined);
+    createRoot(document.getElementById('racine')!).render(
+      <FournisseurSession ouvrirLaBase={() => base}>
+        <main style={{ padding: 24, display: 'grid', gap: 16 }}>
+          <Blocs />
+          <Clients />
+        </main>
+      </FournisseurSession>,
+    );
+  },
+  synchroniser: (acces) => connexion.demander('connecter', acces),
+  deconnecter: () => connexion.demander('deconnecter'),
+  actions: () => actions,
+  montrerLesChamps: (valeur, erreurs, reseau, sortie) => montrer({ valeur, erreurs, reseau, sortie }),
+  ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
+  lire: (sql, parametres = []) => base.lire(sql, parametres),
+};

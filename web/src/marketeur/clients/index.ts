@@ -1,0 +1,27 @@
+// The client area's data layer and the field blocks shared by the client form and the station form.
+export {
+  type ClientsVus,
+  type FacturesDesClients,
+  useApporteurs,
+  useClientsVus,
+  useContrePleinsRetenus,
+  useFacturesDesClients,
+  useOptionsDeDestinations,
+} from './lectures';
+export { type ActionsClients, type SaisieClient, useActionsClients } from './gestes';
+export { Encart, enMinuscule, montantSansUnite, type NomEtMention, nomCourt, proprietaireOuGerant } from './affichage';
+export {
+  type SaisieDeLaStation,
+  saisieDeLaStation,
+  type SaisieStation,
+  STATION_VIDE,
+  stationComplete,
+  type ValeurStation,
+  valeurDeLaStation,
+} from './station';
+export { Carte, Champ } from './champs';
+export { ChampDestination } from './ChampDestination';
+export { ChampsDeLaStation, type ErreursDesChamps } from './ChampsDeLaStation';
+export { ChampsDuPrix } from './ChampsDuPrix';
+export { ChampsDeLAffaire } from './ChampsDeLAffaire';
+export type { ClientVu } from '../../domaine';

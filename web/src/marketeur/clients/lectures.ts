@@ -1,0 +1,190 @@
+// The clients' live reads: every client with what its card and the lists say of it, the business
+// bringers, the client invoices as the account reads them, and the shortage credits withheld from
+// carriers. They read whole tables and let the domain compute; nothing computed is stored.
+import { useMemo } from 'react';
+import {
+  type BonVu,
+  type ClientVu,
+  clientsVus,
+  contrePleinsRetenus,
+  type CreditDeContrePlein,
+  type CreditImpaye,
+  type FactureDuClientEntree,
+  facturesDesBons,
+  facturesDuClientEntree,
+  type LigneApporteurs,
+  type LigneBonsCommande,
+  type LigneBonsLivraison,
+  type LigneClients,
+  type LigneFacturesClients,
+  type LigneFacturesTransporteur,
+  type LigneLignesFactureClient,
+  type LigneLignesFactureTransporteur,
+  type LigneReglementsClients,
+  type LigneStationsClient,
+  type DestinationEffective,
+  formaterParLitre,
+  type PrixDuReseau,
+  trierEnFrancais,
+} from '../../domaine';
+import type { OptionDeListe } from '../../design/choix/options';
+import { useRequete } from '../../donnees/lectures';
+import { useDestinationsEffectives } from '../../donnees/referentiels';
+import { aujourdhui } from '../../socle/horloge';
+import { useBons } from '../lectures/bons';
+import { useDepots } from '../lectures/fiches';
+import { usePrixDuReseau } from '../lectures/referentiels';
+import { useReglages } from '../lectures/reglages';
+import { useSommiers } from '../lectures/sommiers';
+
+const CLIENTS = 'SELECT * FROM clients';
+const STATIONS = 'SELECT * FROM stations_client';
+const REGLEMENTS = 'SELECT * FROM reglements_clients ORDER BY date_reglement DESC, cree_le DESC';
+const COMMANDES = 'SELECT * FROM bons_commande';
+const APPORTEURS = 'SELECT * FROM apporteurs';
+const FACTURES = 'SELECT * FROM factures_clients ORDER BY datee_du DESC, numero DESC';
+const LIGNES_DES_FACTURES = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_client';
+const BONS_RETENUS = `SELECT id, client_id, numero, prix_vente, contre_plein_litres, contre_plein_regle_sur_place, annule_le
+  FROM bons_livraison`;
+const LIGNES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
+const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le FROM factures_transporteur';
+
+const AUCUNE: never[] = [];
+const AUCUN_CLIENT: { clients: ClientVu[]; credits: CreditImpaye[] } = { clients: [], credits: [] };
+
+export interface ClientsVus {
+  /** Station companies first, then the others, each by name in French order. */
+  clients: ClientVu[];
+  /** Every unpaid sale on credit, as the alerts of the day read them. */
+  credits: CreditImpaye[];
+  /** The network price of the day per product. */
+  reseau: PrixDuReseau;
+  pret: boolean;
+}
+
+/**
+ * Every client as the screens see it. Ready once the clients, stations, settlements, orders, notes,
+ * invoices, withheld counter-fills and the network prices are read (without the prices the orders to
+ * handle would count as 0); the sommiers are not awaited.
+ */
+export function useClientsVus(): ClientsVus {
+  const clients = useRequete<LigneClients>(CLIENTS);
+  const stations = useRequete<LigneStationsClient>(STATIONS);
+  const reglements = useRequete<LigneReglementsClients>(REGLEMENTS);
+  const commandes = useRequete<LigneBonsCommande>(COMMANDES);
+  const bons = useBons();
+  const { sommiers } = useSommiers();
+  const { essence, gasoil, pret: prixLus } = usePrixDuReseau();
+  const factures = useFacturesDesClientsDe(bons);
+  const contrePleins = useContrePleinsRetenus();
+  const pret =
+    clients.pret && stations.pret && reglements.pret && commandes.pret && bons.pret && factures.pret && contrePleins.pret && prixLus;
+  const reseau = useMemo(() => ({ essence, gasoil }), [essence, gasoil]);
+  const jour = aujourdhui();
+  const vus = useMemo(
+    () =>
+      pret
+        ? clientsVus({
+            clients: clients.lignes,
+            stations: stations.lignes,
+            bons: bons.bons,
+            factures: factures.factures,
+            reglements: reglements.lignes,
+            commandes: commandes.lignes,
+            sommiers,
+            contrePleins: contrePleins.parClient,
+            reseau,
+            aujourdhui: jour,
+          })
+        : AUCUN_CLIENT,
+    [pret, clients.lignes, stations.lignes, bons.bons, factures.factures, reglements.lignes, commandes.lignes, sommiers, contrePleins.parClient, reseau, jour],
+  );
+  return { clients: vus.clients, credits: vus.credits, reseau, pret };
+}
+
+/** The business bringers, by name in French order. */
+export function useApporteurs(): { apporteurs: LigneApporteurs[]; pret: boolean } {
+  const { lignes, pret } = useRequete<LigneApporteurs>(APPORTEURS);
+  return { apporteurs: useMemo(() => trierEnFrancais(lignes, (a) => a.nom), [lignes]), pret };
+}
+
+export interface FacturesDesClients {
+  /** By invoice day, then number, both descending; cancelled ones included. */
+  factures: FactureDuClientEntree[];
+  /** Note id → the id of the invoice in force that carries it. */
+  factureDuBon: Record<string, string>;
+  pret: boolean;
+}
+
+/**
+ * The client invoices with their full numbers under the company's current note prefix ("numéro à venir"
+ * until the server numbers them) and their notes known here, by year then number. Ready when the
+ * invoices, the lines, the notes and the settings row are read.
+ */
+export function useFacturesDesClients(): FacturesDesClients {
+  return useFacturesDesClientsDe(useBons());
+}
+
+/** The same, over the notes a caller has already read. */
+function useFacturesDesClientsDe(bons: { bons: BonVu[]; pret: boolean }): FacturesDesClients {
+  const factures = useRequete<LigneFacturesClients>(FACTURES);
+  const lignes = useRequete<Pick<LigneLignesFactureClient, 'facture_id' | 'bon_livraison_id'>>(LIGNES_DES_FACTURES);
+  const { reglages } = useReglages();
+  const pret = factures.pret && lignes.pret && bons.pret;
+  const prefixe = reglages?.prefixe_bons ?? '';
+  return useMemo(() => {
+    if (!pret) return { factures: AUCUNE, factureDuBon: {}, pret };
+    const facturees = new Set(lignes.lignes.map((l) => l.bon_livraison_id));
+    const sesBons = bons.bons.filter((b) => facturees.has(b.id));
+    return {
+      factures: facturesDuClientEntree(factures.lignes, lignes.lignes, sesBons, prefixe),
+      factureDuBon: facturesDesBons(lignes.lignes, factures.lignes),
+      pret,
+    };
+  }, [pret, factures.lignes, lignes.lignes, bons.bons, prefixe]);
+}
+
+type BonRetenu = Pick<
+  LigneBonsLivraison,
+  'id' | 'client_id' | 'numero' | 'prix_vente' | 'contre_plein_litres' | 'contre_plein_regle_sur_place' | 'annule_le'
+>;
+
+/** Client id → the counter-fill credits withheld on checked carrier invoices. */
+export function useContrePleinsRetenus(): { parClient: Record<string, CreditDeContrePlein[]>; pret: boolean } {
+  const bons = useRequete<BonRetenu>(BONS_RETENUS);
+  const lignes = useRequete<Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>>(LIGNES_TRANSPORTEUR);
+  const factures = useRequete<Pick<LigneFacturesTransporteur, 'id' | 'controlee_le'>>(FACTURES_TRANSPORTEUR);
+  const pret = bons.pret && lignes.pret && factures.pret;
+  const parClient = useMemo(
+    () => (pret ? contrePleinsRetenus(bons.lignes, lignes.lignes, factures.lignes) : {}),
+    [pret, bons.lignes, lignes.lignes, factures.lignes],
+  );
+  return { parClient, pret };
+}
+
+const GRILLE_DU_DEPOT = 'Grille du dépôt {dépôt}';
+
+/**
+ * The company's destinations as a station's destination field offers them: grouped by depot grid, each
+ * with its tariff per litre on the right; a deactivated destination only when it is the kept one (the
+ * station's own). `destinations`: the effective destinations by id.
+ */
+export function useOptionsDeDestinations(gardee: string | null = null): {
+  options: OptionDeListe[];
+  destinations: Map<string, DestinationEffective>;
+} {
+  const { destinations, parId } = useDestinationsEffectives(null);
+  const depots = useDepots();
+  const options = useMemo(() => {
+    const nomDuDepot = new Map(depots.map((d) => [d.id, d.nom]));
+    return destinations
+      .filter((d) => d.active || d.id === gardee)
+      .map((d) => ({
+        valeur: d.id,
+        libelle: d.nom,
+        droite: formaterParLitre(d.tarif),
+        groupe: GRILLE_DU_DEPOT.replace('{dépôt}', nomDuDepot.get(d.depot_id) ?? d.depot_id),
+      }));
+  }, [destinations, depots, gardee]);
+  return { options, destinations: parId };
+}
