@@ -1431,7 +1431,7 @@ Groupe groupeMarketeur() {
        }},
       {"troveALaStation", [](const Json& a) -> Json { return troveALaStation(entier(a, 0), entier(a, 1)); }},
   };
-  for (Groupe partie : {exportsDesSituations()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
+  for (Groupe partie : {exportsDesSituations(), exportsDesReglages()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }
 

@@ -7,5 +7,6 @@
 namespace ambrelune::pont {
 
 Groupe exportsDesSituations();  // the management situations
+Groupe exportsDesReglages();    // the settings screens
 
 }  // namespace ambrelune::pont

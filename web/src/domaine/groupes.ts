@@ -8,6 +8,7 @@ import * as impression from './impression';
 import * as journal from './journal';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
+import * as reglages from './reglages';
 import * as socle from './socle';
 import * as transport from './transport';
 import * as vuesMarketeur from './vuesMarketeur';
@@ -25,4 +26,6 @@ export const GROUPES = {
   classeur,
   transport,
   journal,
+  // the marketer's group, continued: the settings screens
+  reglages,
 } as const;

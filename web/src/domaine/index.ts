@@ -15,3 +15,4 @@ export { TYPE_XLSX, telechargerClasseur } from './telechargerClasseur';
 // the haulier
 export * from './transport';
 export * from './journal';
+export * from './reglages';
