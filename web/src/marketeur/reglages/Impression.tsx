@@ -59,7 +59,7 @@ export function Impression() {
 
 function Calage({ reglages }: { reglages: LigneReglagesMarketeur }) {
   const entree = useSaisie();
-  const section = useSection(() => saisieDe(reglages), ECHEC);
+  const section = useSection(saisieDe(reglages), ECHEC);
   const { enregistrer, imprimerEssai } = useActionsReglages();
   const [essai, poserEssai] = useState<{ ok: boolean; texte: string } | null>(null);
   const { saisie, erreurDe } = section;

@@ -31,7 +31,7 @@ export const enteteChangee = (section: Section<keyof SaisieDeLEntete>, reglages:
 };
 
 export function useSectionEntete(reglages: LigneReglagesMarketeur) {
-  return useSection(() => saisieDeLEntete(reglages), LES_REGLAGES_N_ONT_PAS_PU);
+  return useSection(saisieDeLEntete(reglages), LES_REGLAGES_N_ONT_PAS_PU);
 }
 
 export function SectionEntete({ section, reglages, saisie: entree }: { section: Section<keyof SaisieDeLEntete>; reglages: LigneReglagesMarketeur; saisie: boolean }) {
@@ -96,7 +96,7 @@ export function SectionEntete({ section, reglages, saisie: entree }: { section: 
         {champ('banque', "Banque")}
         {champ('compte_bancaire', "Compte bancaire", "En bas de la facture d'un client")}
         <Champ libelle={"Prochain numéro de bon de livraison"} classe="m" valeur={prochain.numero} surSaisie={() => undefined} aide={prochain.aide} readOnly />
-        <div className="reglages-apercu" aria-label={"Aperçu de l'entête"}>
+        <div className="reglages-apercu">
           <span className="lbl">{"Aperçu de l'entête"}</span>
           <strong>{saisie.entete_nom}</strong>
           <span>{apercuDeLEntete(saisie.bureau, depot?.nom ?? null)}</span>

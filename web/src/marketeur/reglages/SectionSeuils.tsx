@@ -33,7 +33,7 @@ export const seuilsChanges = (section: Section<ColonneDeSeuil>, reglages: LigneR
 };
 
 export function useSectionSeuils(reglages: LigneReglagesMarketeur) {
-  return useSection(() => saisieDesSeuils(reglages), LES_REGLAGES_N_ONT_PAS_PU);
+  return useSection(saisieDesSeuils(reglages), LES_REGLAGES_N_ONT_PAS_PU);
 }
 
 export function SectionSeuils({ section, reglages, saisie: entree }: { section: Section<ColonneDeSeuil>; reglages: LigneReglagesMarketeur; saisie: boolean }) {

@@ -51,8 +51,10 @@ export function useChiffresDesSeuils(saisis: SaisieDesSeuils): ChiffreDuSeuil[] 
   const { factures, pret: facturesLues } = useFacturesRecuesLues();
   const { bons, pret: bonsLus } = useBons();
   const pret = reglagesLus && sommiersLus && situationLue && facturesLues && bonsLus;
+  // The typed texts arrive as a new object at each keystroke: they count by what they say.
+  const tapes = JSON.stringify(saisis);
   return useMemo(
-    () => (pret ? chiffresDesSeuils({ aujourdhui: aujourdhui(), saisis, reglages, sommiers, situation, factures, bons }) : []),
-    [pret, saisis, reglages, sommiers, situation, factures, bons],
+    () => (pret ? chiffresDesSeuils({ aujourdhui: aujourdhui(), saisis: JSON.parse(tapes) as SaisieDesSeuils, reglages, sommiers, situation, factures, bons }) : []),
+    [pret, tapes, reglages, sommiers, situation, factures, bons],
   );
 }

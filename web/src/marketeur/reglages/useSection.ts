@@ -1,4 +1,5 @@
-// One section of a settings screen: its typed texts, its error (under a field or at its foot) and its
+// One section of a settings screen: its texts (those the person typed, else the stored ones as they
+// read now, so a value saved elsewhere shows until the field is touched), its error (under a field or at its foot) and its
 // saved mark, both cleared by any change, and its save, one at a time. A refusal of the settings rule
 // shows on the column it names; any other failure in the section's own sentence.
 import { useCallback, useState } from 'react';
@@ -24,14 +25,15 @@ export interface Section<C extends string> {
   erreurDe(champ: C): string | null;
 }
 
-export function useSection<C extends string>(depart: () => Record<C, string>, echec: string): Section<C> {
-  const [saisie, poserSaisie] = useState(depart);
+export function useSection<C extends string>(stockes: Record<C, string>, echec: string): Section<C> {
+  const [tapes, poserTapes] = useState<Partial<Record<C, string>>>({});
+  const saisie = { ...stockes, ...tapes } as Record<C, string>;
   const [erreur, poserErreur] = useState<ErreurDeSection | null>(null);
   const [enregistre, poserEnregistre] = useState(false);
   const { enCours, enregistrer } = useEnregistrement();
 
   const changer = useCallback((champ: C, texte: string) => {
-    poserSaisie((avant) => ({ ...avant, [champ]: texte }));
+    poserTapes((avant) => ({ ...avant, [champ]: texte }));
     poserErreur(null);
     poserEnregistre(false);
   }, []);
