@@ -7,7 +7,7 @@
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture } from '../src/domaine';
-import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { bonRepris } from './pages/bons';
 import { clientDEssai } from './pages/fiches';
 import { accesDeSynchro, demarrerLeServeur, ENTETE_DE_VERSION, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
@@ -39,6 +39,16 @@ async function aller(adresse: string): Promise<void> {
 /** The help or error line under a labelled field's group. */
 const ligneSous = (champ: Locator) => champ.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " f ")][1]/div[contains(@class, "help")]');
 const caseAgrandie = () => page.getByRole('img', { name: /^Case N° agrandie/ });
+/** The screen in the desktop shell at 1366×768, then in the phone shell at 390×844, where `attendre` shows again. */
+async function capturer(nom: string, attendre: () => Locator): Promise<void> {
+  await capturerALaTaille(page, nom, 1366, 768);
+  await page.evaluate(() => window.essaiReglages.montrer('telephone'));
+  await attendre().waitFor();
+  await capturerALaTaille(page, nom, 390, 844);
+  await page.evaluate(() => window.essaiReglages.montrer('poste'));
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await attendre().waitFor();
+}
 const section = (titre: string) => page.locator('section').filter({ has: page.getByRole('heading', { name: titre, exact: true }) });
 
 beforeAll(async () => {
@@ -98,7 +108,7 @@ describe('the settings zone of a workstation', () => {
     const prochain = page.getByLabel('Prochain numéro de bon de livraison');
     await expect.poll(() => prochain.inputValue()).toBe('KVR/26/041');
     expect(await ligneSous(prochain).textContent()).toBe('Après KVR/26/040 ; un bon de livraison annulé garde son numéro');
-    await capturer(page, 'reglages-page');
+    await capturer('reglages-page', () => page.getByLabel('Prochain numéro de bon de livraison'));
   });
 
   it('keeps "4 000" as the stored 4000, stops a negative gap on the screen, and shows the rule’s refusal of a reminder', async () => {
@@ -178,7 +188,7 @@ describe('the settings zone of a workstation', () => {
     await page.evaluate(() => window.essaiReglages.brancherLImprimante(false));
     await page.getByRole('button', { name: 'Essai sur une liasse' }).click();
     await page.getByRole('alert').filter({ hasText: "L'imprimante ne répond pas : vérifiez qu'elle est allumée et reliée à ce poste." }).waitFor();
-    await capturer(page, 'reglages-impression');
+    await capturer('reglages-impression', () => page.getByRole('button', { name: 'Essai sur une liasse' }));
   });
 
   it('at the reading level, shows every value with every control disabled and no save', async () => {

@@ -44,7 +44,8 @@ function Sections({ reglages }: { reglages: LigneReglagesMarketeur }) {
   const bureau = entete.saisie.bureau.trim() !== '' ? entete.saisie.bureau : (reglages.bureau ?? '');
   return (
     <>
-      <AvertirEnQuittant actif={enteteChangee(entete, reglages) || seuilsChanges(seuils, reglages)} />
+      {/* A section just saved is not changed, even before the row comes back with what it saved. */}
+      <AvertirEnQuittant actif={(enteteChangee(entete, reglages) && !entete.enregistre) || (seuilsChanges(seuils, reglages) && !seuils.enregistre)} />
       <SectionEntete section={entete} reglages={reglages} saisie={saisie} />
       <SectionSeuils section={seuils} reglages={reglages} saisie={saisie} />
       <RubriqueVerrou />

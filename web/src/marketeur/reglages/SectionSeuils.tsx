@@ -66,7 +66,7 @@ export function SectionSeuils({ section, reglages, saisie: entree }: { section: 
             <div key={colonne} className="reglages-seuil">
               <div className="f">
                 <label htmlFor={`seuil-${colonne}`}>{libelle}</label>
-                <span className="u">
+                <span className={unite === LITRES ? 'u' : 'pr'}>
                   <input
                     id={`seuil-${colonne}`}
                     className={erreur ? 'fi num err' : 'fi num'}

@@ -15,7 +15,9 @@ import { useBons, useDerniereSituation, useFacturesRecuesLues, useReglages, useS
 
 const POSTE_EMETTEUR = 'SELECT * FROM appareils WHERE emetteur = 1 LIMIT 1';
 const DEPOTS = 'SELECT * FROM depots ORDER BY ordre';
-const BON_A_IMPRIMER = 'SELECT id FROM bons_livraison WHERE imprime_le IS NULL AND annule_le IS NULL ORDER BY cree_le DESC LIMIT 1';
+// Taken-over notes are never printed.
+const BON_A_IMPRIMER =
+  'SELECT id FROM bons_livraison WHERE imprime_le IS NULL AND annule_le IS NULL AND repris_le IS NULL ORDER BY cree_le DESC LIMIT 1';
 
 /** The device that issues the notes, or null; `pret` once the devices are read. */
 export function usePosteEmetteur(): { poste: LigneAppareils | null; pret: boolean } {
