@@ -5,7 +5,7 @@
 // settings' offsets, first save, test prints through the page's printer bridge; the reading level.
 // Screenshots of both screens at both sizes.
 import type { Locator, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { ContexteEcriture, Ecriture } from '../src/domaine';
 import { capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { bonRepris } from './pages/bons';
@@ -28,7 +28,14 @@ const reglages = async () => (await lire('SELECT * FROM reglages_marketeur'))[0]
 const lots = async () => (await lire('SELECT count(DISTINCT lot) AS n FROM file_envois'))[0]!.n;
 const contexte = (): ContexteEcriture => ({ abonneId: session.abonne.id, utilisateurId: null, appareilId: session.appareil.id, emetteur: true, maintenant: MAINTENANT });
 const ecrire = (ecritures: Ecriture[]) => page.evaluate(([e, c]) => window.essaiReglages.ecrire(e, c), [ecritures, contexte()] as const);
-const arrive = (sql: string) => page.waitForFunction(async (q) => (await window.essaiReglages.lire(q)).length > 0, sql, { polling: 100, timeout: 20_000 });
+/** Until the query finds a row (a download has brought it). */
+const arrive = (sql: string) =>
+  vi.waitFor(
+    async () => {
+      if ((await lire(sql)).length === 0) throw new Error(`rien encore pour ${sql}`);
+    },
+    { interval: 100, timeout: 20_000 },
+  );
 
 /** Goes to an address inside the running page, as a link would. */
 async function aller(adresse: string): Promise<void> {
