@@ -21,4 +21,4 @@ function Ecran() {
 }
 
 await chargerDomaine();
-window.essaiMarketeur = essaiDuMarketeur(() => [{ index: true, element: <Ecran /> }, { path: '*', element: <Ecran /> }], '#/marketeur');
+window.essaiMarketeur = essaiDuMarketeur((coque) => [{ path: '/marketeur/*', element: coque, children: [{ path: '*', element: <Ecran /> }] }], '#/marketeur');

@@ -41,8 +41,8 @@ const TOUTES_LES_ZONES = Object.fromEntries(
   ),
 );
 
-/** `ecrans`: the routes under /marketeur for that shell; `accueil`: the address the page opens on. */
-export function essaiDuMarketeur(ecrans: (genre: GenreDeCoque) => RouteObject[], accueil: string): EssaiDuMarketeur {
+/** `routes`: the page's routes around the module's shell `coque`; `accueil`: the address the page opens on. */
+export function essaiDuMarketeur(routes: (coque: ReactNode, genre: GenreDeCoque) => RouteObject[], accueil: string): EssaiDuMarketeur {
   const profilDuFixture = profilDeLaPage(profil(TOUTES_LES_ZONES));
   let derniere: ValeurDeSession;
   let sessionLue: () => void;
@@ -79,7 +79,7 @@ export function essaiDuMarketeur(ecrans: (genre: GenreDeCoque) => RouteObject[],
           {genre === 'poste' ? <Coque module={MODULE_MARKETEUR} /> : <CoqueTelephone module={MODULE_MARKETEUR} />}
         </GardeDesSaisies>
       );
-      const routeur = createHashRouter([{ path: '/marketeur', element: coque, children: ecrans(genre) }]);
+      const routeur = createHashRouter(routes(coque, genre));
       racine?.unmount();
       racine = createRoot(document.getElementById('racine')!);
       racine.render(

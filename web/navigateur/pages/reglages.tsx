@@ -32,7 +32,10 @@ globalThis.__AMBRELUNE_HOTE__ = {
     return null;
   },
 };
-const essai = essaiDuMarketeur((genre) => (genre === 'poste' ? routesDuBureau(TABLE_MARKETEUR) : routesDuTelephone(TABLE_MARKETEUR)), '#/marketeur/reglages');
+const essai = essaiDuMarketeur(
+  (coque, genre) => [{ path: '/marketeur', element: coque, children: genre === 'poste' ? routesDuBureau(TABLE_MARKETEUR) : routesDuTelephone(TABLE_MARKETEUR) }],
+  '#/marketeur/reglages',
+);
 window.essaiReglages = {
   ...essai,
   brancherLImprimante(oui) {
