@@ -26,7 +26,7 @@ Json donnees(const Json& saisis) {
   return {{"aujourdhui", "2026-11-09"},
           {"saisis", saisis},
           {"reglages", {{"seuil_bas_essence_litres", 10000}, {"seuil_bas_gasoil_litres", 20000},
-                        {"seuil_ecart_sgp_litres", 100}, {"rappel_echeance_jours", 5}, {"retour_en_retard_jours", nullptr}}},
+                        {"seuil_ecart_sgp_litres", 100}, {"rappel_echeance_jours", 1}, {"retour_en_retard_jours", nullptr}}},
           {"sommiers", {sommier("s1", "0412", "essence", 10000), sommier("s2", "0413", "essence", 5000),
                         sommier("s3", "0501", "gasoil", 30000)}},
           {"situation", {ligneSgp("s1", 10000, 10150), ligneSgp("s3", 30000, 30050)}},
@@ -37,9 +37,9 @@ Json donnees(const Json& saisis) {
 TEST(ChiffresDesSeuils, ShowsTodaysFigureBesideEachThresholdTypedOrStored) {
   const Json stockes = chiffresDesSeuils(donnees(Json::object()));
   EXPECT_EQ(stockes, Json::array({
-                         {{"cle", "seuil_bas_essence_litres"}, {"libelle", "Aujourd'hui"}, {"valeur", "15 000\u00a0L"},
+                         {{"cle", "seuil_bas_essence_litres"}, {"libelle", "Aujourd'hui"}, {"valeur", "15\u202f000\u00a0L"},
                           {"pastille", pastille("Au-dessus", "ok", "coche")}},
-                         {{"cle", "seuil_bas_gasoil_litres"}, {"libelle", "Aujourd'hui"}, {"valeur", "30 000\u00a0L"},
+                         {{"cle", "seuil_bas_gasoil_litres"}, {"libelle", "Aujourd'hui"}, {"valeur", "30\u202f000\u00a0L"},
                           {"pastille", pastille("Au-dessus", "ok", "coche")}},
                          {{"cle", "seuil_ecart_sgp_litres"}, {"libelle", "Sommier"}, {"valeur", "0412 −150\u00a0L"},
                           {"pastille", pastille("Au-delà", "er", "alerte")}},
