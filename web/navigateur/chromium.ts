@@ -86,10 +86,13 @@ const CAPTURES = fileURLToPath(new URL('../../build/captures/', import.meta.url)
 
 /** Whole-page screenshots at the workstation's and the phone's sizes, under build/captures/; back to the first. */
 export async function capturer(page: Page, nom: string): Promise<void> {
-  mkdirSync(CAPTURES, { recursive: true });
-  for (const [largeur, hauteur] of [[1366, 768], [390, 844]] as const) {
-    await page.setViewportSize({ width: largeur, height: hauteur });
-    await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
-  }
+  for (const [largeur, hauteur] of [[1366, 768], [390, 844]] as const) await capturerALaTaille(page, nom, largeur, hauteur);
   await page.setViewportSize({ width: 1366, height: 768 });
+}
+
+/** One screenshot of the whole page at that size, as `capturer` names it; the page keeps that size. */
+export async function capturerALaTaille(page: Page, nom: string, largeur: number, hauteur: number): Promise<void> {
+  mkdirSync(CAPTURES, { recursive: true });
+  await page.setViewportSize({ width: largeur, height: hauteur });
+  await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
 }

@@ -51,6 +51,11 @@ export interface ServeurDEssai {
   /** The rows of a query on the company's file as the server keeps it (read only, beside the running server). */
   lire(code: string, sql: string): Array<Record<string, unknown>>;
   arreter(): Promise<void>;
+  /**
+   * The administrator's change of issuing desk (`ambrelune-serveur emetteur`), made while the server is
+   * stopped: the company's workstation `appareil` numbers the notes from now on, after the former desk's last.
+   */
+  changerDePosteEmetteur(code: string, appareil: string): void;
   /** Starts again on the same port, with the same data, unless it runs. */
   relancer(): Promise<void>;
   fermer(): Promise<void>;
@@ -147,6 +152,10 @@ export async function demarrerLeServeur(
       return sortie.trim() === '' ? [] : (JSON.parse(sortie) as Array<Record<string, unknown>>);
     },
     arreter,
+    changerDePosteEmetteur(code, appareil) {
+      const changement = spawnSync(BINAIRE, ['emetteur', '--donnees', donnees, '--societe', code, '--appareil', appareil], { encoding: 'utf8' });
+      if (changement.status !== 0) throw new Error(`le poste émetteur n'a pas changé : ${changement.stderr}`);
+    },
     async relancer() {
       if (!processus) await lancer(new URL(adresse).host);
     },

@@ -1564,7 +1564,7 @@ Groupe groupeMarketeur() {
       {"troveALaStation", [](const Json& a) -> Json { return troveALaStation(entier(a, 0), entier(a, 1)); }},
       {"sommiersEnAlerte", [](const Json& a) -> Json { return enJson(sommiersEnAlerte(liste(a, 0))); }},
   };
-  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients()})
+  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }

@@ -9,5 +9,6 @@ namespace ambrelune::pont {
 Groupe exportsDesSituations();  // the management situations
 Groupe exportsDeLaReprise();    // the take-over of earlier data
 Groupe exportsDesClients();     // the clients' reads and the station's fields
+Groupe exportsDesReglages();    // the settings screens
 
 }  // namespace ambrelune::pont

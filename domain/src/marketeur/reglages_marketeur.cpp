@@ -21,8 +21,6 @@ using socle::valeurDe;
 
 constexpr std::string_view SUITE_REGLEE_PAR_LE_SERVEUR =
     "La suite des bons de livraison ne se règle pas ici : elle suit le changement de poste émetteur.";
-constexpr std::string_view EXEMPLAIRES_INVALIDES =
-    "Le nombre d'exemplaires de la liasse est un nombre entier, de 1 à 12.";
 constexpr std::string_view DECALAGE_INVALIDE = "Un décalage va jusqu'à 50 mm, d'un côté ou de l'autre.";
 
 // The note-number continuation: the server's alone.

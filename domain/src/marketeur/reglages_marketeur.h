@@ -21,6 +21,8 @@ inline constexpr std::string_view PREFIXE_DES_BONS_ILLISIBLE =
     "Le préfixe des bons de livraison s'écrit en lettres capitales et en chiffres, six au plus.";
 inline constexpr std::string_view NOM_DE_L_ENTETE_MANQUANT =
     "Donnez le nom de la société, tel qu'il s'imprime sur les bons de livraison.";
+inline constexpr std::string_view EXEMPLAIRES_INVALIDES =
+    "Le nombre d'exemplaires de la liasse est un nombre entier, de 1 à 12.";
 
 // The prefix a rule's message writes in front of a note or invoice number: the company's settings'
 // (read by its id), or "BL" when the company has no settings row.

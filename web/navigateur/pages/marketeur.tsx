@@ -1,49 +1,18 @@
 // A test page for the marketer module in both shells, over the worker's real database, which the real
 // server fills with the national reference data: the menu with its live counters, the main gesture and
-// the phone tabs, as `MODULE_MARKETEUR` defines them. `essaiMarketeur.preparer` opens a fresh database
-// file under a session the server gave, with a device code; `synchroniser` connects it to the server and
-// `deconnecter` lets the test's lots wait in the queue. The session person's profile comes from the
-// page. The page's clock is 9 November 2026.
-import { useEffect } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { createHashRouter, RouterProvider, useLocation } from 'react-router';
-import '../../src/design/style.css';
-import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne } from '../../src/domaine';
-import { type BaseLocale, ouvrirBaseLocale } from '../../src/donnees/baseLocale';
-import { type ConnexionBase, connecterLaBase } from '../../src/donnees/client';
-import type { AccesSynchro } from '../../src/donnees/protocole';
-import { MODULE_MARKETEUR } from '../../src/marketeur/module';
-import { cle } from '../../src/socle/appareil';
-import { Coque, CoqueTelephone, MenuTelephone } from '../../src/socle/coques';
-import { GardeDesSaisies } from '../../src/socle/formulaires';
-import { poserLHorloge } from '../../src/socle/horloge';
-import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
-import type { Session } from '../../src/socle/session/sessionGardee';
-import { profilDeLaPage } from './profilDeLaPage';
+// the phone tabs, as `MODULE_MARKETEUR` defines them; every screen is a heading naming its address.
+// `essaiMarketeur.preparer` opens a fresh database file under a session the server gave, with a device
+// code; `synchroniser` connects it to the server and `deconnecter` lets the test's lots wait in the queue.
+import { useLocation } from 'react-router';
+import { chargerDomaine } from '../../src/domaine';
+import { MenuTelephone } from '../../src/socle/coques';
+import { type EssaiDuMarketeur, essaiDuMarketeur } from './moduleMarketeur';
 
 declare global {
   interface Window {
-    essaiMarketeur: {
-      preparer(fichier: string, session: Session): Promise<void>;
-      synchroniser(acces: AccesSynchro): Promise<unknown>;
-      deconnecter(): Promise<unknown>;
-      /** Draws the desktop shell or the phone shell. */
-      montrer(genre: 'poste' | 'telephone'): void;
-      poserLesZones(zones: Record<string, string>): void;
-      ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
-      lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
-      session(): ValeurDeSession;
-    };
+    essaiMarketeur: EssaiDuMarketeur;
   }
 }
-
-const profil = (zones: Record<string, string>): Ligne => ({ id: 'p1', abonne_id: null, nom: 'Bureau des ventes', fourni: null, zones: JSON.stringify(zones), gestes: '[]' });
-const TOUTES_LES_ZONES = Object.fromEntries(
-  ['bons_commande', 'bons_livraison', 'receptions', 'sommiers', 'clients', 'transporteurs', 'apporteurs', 'perequation', 'reglements', 'factures_transporteurs', 'factures_recues', 'charges', 'resultat', 'situations', 'referentiels', 'reglages', 'reprise'].map(
-    (zone) => [zone, 'saisie'],
-  ),
-);
-const profilDuFixture = profilDeLaPage(profil(TOUTES_LES_ZONES));
 
 function Ecran() {
   const { pathname } = useLocation();
@@ -51,59 +20,5 @@ function Ecran() {
   return <h1>Écran {pathname}</h1>;
 }
 
-let derniere: ValeurDeSession;
-let sessionLue: () => void;
-const premiereLecture = new Promise<void>((lue) => {
-  sessionLue = lue;
-});
-function SessionDeLaPage() {
-  derniere = useSession();
-  useEffect(() => sessionLue(), []);
-  return null;
-}
-
-let connexion: ConnexionBase;
-let base: BaseLocale;
-let racine: Root | undefined;
-
 await chargerDomaine();
-window.essaiMarketeur = {
-  async preparer(fichier, session) {
-    poserLHorloge(() => Date.parse('2026-11-09T10:52:00.000Z'));
-    localStorage.setItem(cle('session'), JSON.stringify(session));
-    connexion = connecterLaBase(fichier, 'dedie');
-    base = ouvrirBaseLocale({ session: () => null, finDeSession: () => undefined, connexion });
-    // The session's renewal never gets an answer: the kept session stays.
-    window.fetch = () => new Promise(() => undefined);
-    window.essaiMarketeur.montrer('poste');
-    await premiereLecture;
-    await derniere.choisirCode('1234');
-  },
-  synchroniser: (acces) => connexion.demander('connecter', acces),
-  deconnecter: () => connexion.demander('deconnecter'),
-  montrer(genre) {
-    if (!location.hash.startsWith('#/marketeur')) location.hash = '#/marketeur';
-    const coque = (
-      <GardeDesSaisies>
-        {genre === 'poste' ? <Coque module={MODULE_MARKETEUR} /> : <CoqueTelephone module={MODULE_MARKETEUR} />}
-      </GardeDesSaisies>
-    );
-    const routeur = createHashRouter([{ path: '/marketeur/*', element: coque, children: [{ path: '*', element: <Ecran /> }] }]);
-    racine?.unmount();
-    racine = createRoot(document.getElementById('racine')!);
-    racine.render(
-      <FournisseurSession ouvrirLaBase={() => profilDuFixture.avecLeProfil(base)}>
-        <SessionDeLaPage />
-        <FournisseurDroits>
-          <RouterProvider router={routeur} />
-        </FournisseurDroits>
-      </FournisseurSession>,
-    );
-  },
-  poserLesZones(zones) {
-    profilDuFixture.poser(profil({ ...TOUTES_LES_ZONES, ...zones }));
-  },
-  ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
-  lire: (sql, parametres = []) => base.lire(sql, parametres),
-  session: () => derniere,
-};
+window.essaiMarketeur = essaiDuMarketeur((coque) => [{ path: '/marketeur/*', element: coque, children: [{ path: '*', element: <Ecran /> }] }], '#/marketeur');

@@ -10,6 +10,7 @@ import * as impression from './impression';
 import * as journal from './journal';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
+import * as reglages from './reglages';
 import * as reglementsClients from './reglementsClients';
 import * as reprise from './reprise';
 import * as socle from './socle';
@@ -36,4 +37,6 @@ export const GROUPES = {
   journal,
   // the marketer's group, continued: the clients' reads and the station's fields
   clients,
+  // the marketer's group, continued: the settings screens
+  reglages,
 } as const;

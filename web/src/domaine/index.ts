@@ -19,3 +19,4 @@ export { TYPE_XLSX, telechargerClasseur } from './telechargerClasseur';
 export * from './transport';
 export * from './journal';
 export * from './clients';
+export * from './reglages';

@@ -2,7 +2,8 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
-import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
+import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
   cle: 'marketeur',
@@ -53,8 +54,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'resultat', zone: 'resultat', ecran: aVenir('Résultat') },
     { chemin: 'situations', zone: 'situations', ecran: aVenir('Situations') },
     { chemin: 'referentiels/*', zone: 'referentiels', ecran: aVenir('Référentiels') },
-    ...ecransDesComptes('marketeur', 'reglages'),
-    { chemin: 'reglages/impression', zone: 'reglages', ecran: aVenir("Réglages d'impression") },
+    ...ECRANS_DES_REGLAGES,
     { chemin: 'reprise-des-donnees', zone: 'reprise', saisie: true, ecran: aVenir('Reprise des données') },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/marketeur" emetBons /> },
     { chemin: 'alertes', ecran: aVenir('Alertes') },

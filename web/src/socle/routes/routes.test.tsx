@@ -111,6 +111,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   reglages: 'Réglages',
   'reglages/utilisateurs/nouveau': 'Nouvel utilisateur',
   'reglages/profils': 'Profils et droits',
+  'reglages/impression': 'Réglages',
 };
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {

@@ -1,0 +1,103 @@
+// What the marketer's test pages share: a fresh database file of the worker under a session the server
+// gave, with a device code; its connection to the server and back; the session person's profile given by
+// the page (every zone at entry level unless `poserLesZones` says otherwise); and the module's shell
+// around the page's routes, on a workstation or a phone. The page's clock is 9 November 2026.
+import { type ReactNode, useEffect } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { createHashRouter, type RouteObject, RouterProvider } from 'react-router';
+import '../../src/design/style.css';
+import type { ContexteEcriture, Ecriture, Ligne } from '../../src/domaine';
+import { type BaseLocale, ouvrirBaseLocale } from '../../src/donnees/baseLocale';
+import { type ConnexionBase, connecterLaBase } from '../../src/donnees/client';
+import type { AccesSynchro } from '../../src/donnees/protocole';
+import { MODULE_MARKETEUR } from '../../src/marketeur/module';
+import { cle } from '../../src/socle/appareil';
+import { Coque, CoqueTelephone } from '../../src/socle/coques';
+import { GardeDesSaisies } from '../../src/socle/formulaires';
+import { poserLHorloge } from '../../src/socle/horloge';
+import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
+import type { Session } from '../../src/socle/session/sessionGardee';
+import { profilDeLaPage } from './profilDeLaPage';
+
+export type GenreDeCoque = 'poste' | 'telephone';
+
+export interface EssaiDuMarketeur {
+  preparer(fichier: string, session: Session): Promise<void>;
+  synchroniser(acces: AccesSynchro): Promise<unknown>;
+  deconnecter(): Promise<unknown>;
+  /** Draws the desktop shell or the phone shell. */
+  montrer(genre: GenreDeCoque): void;
+  poserLesZones(zones: Record<string, string>): void;
+  ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
+  lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
+  session(): ValeurDeSession;
+  base(): BaseLocale;
+}
+
+const profil = (zones: Record<string, string>): Ligne => ({ id: 'p1', abonne_id: null, nom: 'Bureau des ventes', fourni: null, zones: JSON.stringify(zones), gestes: '[]' });
+const TOUTES_LES_ZONES = Object.fromEntries(
+  ['bons_commande', 'bons_livraison', 'receptions', 'sommiers', 'clients', 'transporteurs', 'apporteurs', 'perequation', 'reglements', 'factures_transporteurs', 'factures_recues', 'charges', 'resultat', 'situations', 'referentiels', 'reglages', 'reprise'].map(
+    (zone) => [zone, 'saisie'],
+  ),
+);
+
+/** `routes`: the page's routes around the module's shell `coque`; `accueil`: the address the page opens on. */
+export function essaiDuMarketeur(routes: (coque: ReactNode, genre: GenreDeCoque) => RouteObject[], accueil: string): EssaiDuMarketeur {
+  const profilDuFixture = profilDeLaPage(profil(TOUTES_LES_ZONES));
+  let derniere: ValeurDeSession;
+  let sessionLue: () => void;
+  const premiereLecture = new Promise<void>((lue) => {
+    sessionLue = lue;
+  });
+  function SessionDeLaPage() {
+    derniere = useSession();
+    useEffect(() => sessionLue(), []);
+    return null;
+  }
+  let connexion: ConnexionBase;
+  let base: BaseLocale;
+  let racine: Root | undefined;
+
+  const essai: EssaiDuMarketeur = {
+    async preparer(fichier, session) {
+      poserLHorloge(() => Date.parse('2026-11-09T10:52:00.000Z'));
+      localStorage.setItem(cle('session'), JSON.stringify(session));
+      connexion = connecterLaBase(fichier, 'dedie');
+      base = ouvrirBaseLocale({ session: () => null, finDeSession: () => undefined, connexion });
+      // The session's renewal never gets an answer: the kept session stays.
+      window.fetch = () => new Promise(() => undefined);
+      essai.montrer('poste');
+      await premiereLecture;
+      await derniere.choisirCode('1234');
+    },
+    synchroniser: (acces) => connexion.demander('connecter', acces),
+    deconnecter: () => connexion.demander('deconnecter'),
+    montrer(genre) {
+      if (!location.hash.startsWith('#/marketeur')) location.hash = accueil;
+      const coque: ReactNode = (
+        <GardeDesSaisies>
+          {genre === 'poste' ? <Coque module={MODULE_MARKETEUR} /> : <CoqueTelephone module={MODULE_MARKETEUR} />}
+        </GardeDesSaisies>
+      );
+      const routeur = createHashRouter(routes(coque, genre));
+      racine?.unmount();
+      racine = createRoot(document.getElementById('racine')!);
+      racine.render(
+        <FournisseurSession ouvrirLaBase={() => profilDuFixture.avecLeProfil(base)}>
+          <SessionDeLaPage />
+          <FournisseurDroits>
+            <RouterProvider router={routeur} />
+          </FournisseurDroits>
+        </FournisseurSession>,
+      );
+    },
+    poserLesZones(zones) {
+      profilDuFixture.poser(profil({ ...TOUTES_LES_ZONES, ...zones }));
+    },
+    ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
+    lire: (sql, parametres = []) => base.lire(sql, parametres),
+    session: () => derniere,
+    base: () => base,
+  };
+  return essai;
+}

@@ -1,0 +1,62 @@
+// What the settings zone reads besides the shared reads: the issuing desk, the depots in their order,
+// the most recent note still to print, and the figures beside each alert threshold.
+import { useMemo } from 'react';
+import {
+  chiffresDesSeuils,
+  type ChiffreDuSeuil,
+  type LigneAppareils,
+  type LigneDepots,
+  type SaisieDesSeuils,
+} from '../../domaine';
+import { useRequete } from '../../donnees/lectures';
+import { aujourdhui } from '../../socle/horloge';
+import { useSessionOuverte } from '../../socle/session';
+import { useBons, useDerniereSituation, useFacturesRecuesLues, useReglages, useSommiers } from '../lectures';
+
+const POSTE_EMETTEUR = 'SELECT * FROM appareils WHERE emetteur = 1 LIMIT 1';
+const DEPOTS = 'SELECT * FROM depots ORDER BY ordre';
+// Taken-over notes are never printed.
+const BON_A_IMPRIMER =
+  'SELECT id FROM bons_livraison WHERE imprime_le IS NULL AND annule_le IS NULL AND repris_le IS NULL ORDER BY cree_le DESC LIMIT 1';
+
+/** The device that issues the notes, or null; `pret` once the devices are read. */
+export function usePosteEmetteur(): { poste: LigneAppareils | null; pret: boolean } {
+  const { lignes, pret } = useRequete<LigneAppareils>(POSTE_EMETTEUR);
+  return { poste: lignes[0] ?? null, pret };
+}
+
+/** Whether this device issues the notes (the session's word until the devices are read), else who does. */
+export function useCePosteEmet(): { cePoste: boolean; nomDuPoste: string | null } {
+  const { appareil } = useSessionOuverte();
+  const { poste, pret } = usePosteEmetteur();
+  if (!pret) return { cePoste: appareil.emetteur, nomDuPoste: null };
+  return { cePoste: poste?.id === appareil.id, nomDuPoste: poste && poste.id !== appareil.id ? poste.nom : null };
+}
+
+export function useDepotsDansLOrdre(): LigneDepots[] {
+  return useRequete<LigneDepots>(DEPOTS).lignes;
+}
+
+/** The most recent note neither printed nor cancelled, with its full number; null when none. */
+export function useBonAImprimer(): { id: string; numeroComplet: string } | null {
+  const { lignes } = useRequete<{ id: string }>(BON_A_IMPRIMER);
+  const { bons } = useBons();
+  const id = lignes[0]?.id;
+  return useMemo(() => bons.find((bon) => bon.id === id) ?? null, [bons, id]);
+}
+
+/** The figure beside each threshold, the typed ones counting once they read; empty until all is read. */
+export function useChiffresDesSeuils(saisis: SaisieDesSeuils): ChiffreDuSeuil[] {
+  const { reglages, pret: reglagesLus } = useReglages();
+  const { sommiers, pret: sommiersLus } = useSommiers();
+  const { lignes: situation, pret: situationLue } = useDerniereSituation();
+  const { factures, pret: facturesLues } = useFacturesRecuesLues();
+  const { bons, pret: bonsLus } = useBons();
+  const pret = reglagesLus && sommiersLus && situationLue && facturesLues && bonsLus;
+  // The typed texts arrive as a new object at each keystroke: they count by what they say.
+  const tapes = JSON.stringify(saisis);
+  return useMemo(
+    () => (pret ? chiffresDesSeuils({ aujourdhui: aujourdhui(), saisis: JSON.parse(tapes) as SaisieDesSeuils, reglages, sommiers, situation, factures, bons }) : []),
+    [pret, tapes, reglages, sommiers, situation, factures, bons],
+  );
+}
