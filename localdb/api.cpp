@@ -179,6 +179,10 @@ const char* localdb_etat(localdb_base* base) {
   return repondre(base, [](Base& b) { return enJson(b.etat()); });
 }
 
+const char* localdb_recuperer_des_pages_libres(localdb_base* base) {
+  return repondre(base, [](Base& b) { return Json(b.recupererDesPagesLibres()); });
+}
+
 const char* localdb_pourquoi_ne_pas_supprimer(localdb_base* base, const char* table, const char* id) {
   return repondre(base, [&](Base& b) {
     const auto phrase = socle::pourquoiNePasSupprimer(b.lecteur(), nom(table, "table"), nom(id, "id"));

@@ -11,6 +11,7 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_tables_lues(base: number, sql: number): number;
     _localdb_pourquoi_ne_pas_supprimer(base: number, table: number, id: number): number;
     _localdb_plan_de_suppression(base: number, table: number, id: number): number;
+    _localdb_recuperer_des_pages_libres(base: number): number;
     _localdb_tables_changees(base: number): number;
     _localdb_lots_en_attente(base: number): number;
     _localdb_tables_des_envois(base: number): number;

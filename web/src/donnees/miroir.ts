@@ -6,12 +6,14 @@ import type { ModuleBase } from '@modules/ambrelune-base.js';
 import { enMemoire } from '../domaine/appelWasm';
 import type { CommitAStocker, MagasinDePages } from './magasin';
 
-/** Where a test stops the worker between a commit and its stored copy. */
+/** Where a test stops the worker between a commit and its stored copy, and what a benchmark measures. */
 export interface Crochets {
   /** The commit is taken from the module, its IndexedDB transaction not yet begun. */
   avantLeStockage?(): Promise<void>;
   /** Every write of the commit's transaction is issued, the transaction not yet complete. */
   pendantLeStockage?(transaction: IDBTransaction): void;
+  /** The commit is stored: its blocks, and the bytes of the module's memory. */
+  stocke?(blocs: number, memoire: number): void;
 }
 
 export async function restaurer(module: ModuleBase, magasin: MagasinDePages, fichier: string): Promise<void> {
@@ -43,6 +45,7 @@ export async function stockerLesCommits(module: ModuleBase, magasin: MagasinDePa
     const commit = prendreLeCommit(module);
     await crochets.avantLeStockage?.();
     await magasin.stocker(commit, crochets.pendantLeStockage);
+    crochets.stocke?.(commit.blocs.length, module.HEAPU8.byteLength);
   }
 }
 

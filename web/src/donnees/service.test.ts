@@ -6,7 +6,7 @@ import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
 import type { Demande, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
 import { DELAI_EN_RAFALE } from './observations';
-import { Service } from './service';
+import { DELAI_DE_RECUPERATION, Service } from './service';
 
 const CONTEXTE: ContexteEcriture = {
   abonneId: 'a1',
@@ -71,6 +71,15 @@ class FauxMoteur implements Moteur {
   }
   dernierBon() {
     return null;
+  }
+  /** Steps of giving free pages back that still have something to do. */
+  pasARecuperer = 0;
+  recuperations = 0;
+  recupererDesPagesLibres() {
+    this.recuperations += 1;
+    if (this.pasARecuperer === 0) return false;
+    this.pasARecuperer -= 1;
+    return true;
   }
   commencerDescente() {
     return { depuis: null };
@@ -271,6 +280,34 @@ describe('the worker serving pages', () => {
     expect(page.resultats(1)).toHaveLength(3);
     await vi.advanceTimersByTimeAsync(10 * DELAI_EN_RAFALE);
     expect(page.resultats(1)).toHaveLength(3);
+  });
+
+  it('gives the free pages back once no commit came for a while, a stored step at a time in turn with the requests', async () => {
+    const { moteur, envoyer, attendre, stockages } = banc();
+    moteur.pasARecuperer = 2;
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'ecrire', [bon('b1')], CONTEXTE);
+    await attendre();
+    stockages[0]!.fini();
+    await vi.advanceTimersByTimeAsync(DELAI_DE_RECUPERATION - 1);
+    envoyer(page, 'ecrire', [bon('b2')], CONTEXTE);
+    await attendre();
+    stockages[1]!.fini();
+    await vi.advanceTimersByTimeAsync(DELAI_DE_RECUPERATION - 1);
+    expect(moteur.recuperations).toBe(0); // each commit puts it off
+    await vi.advanceTimersByTimeAsync(1);
+    expect([moteur.recuperations, stockages.length]).toEqual([1, 3]);
+    const lecture = envoyer(page, 'lire', 'bons_livraison', []);
+    await attendre();
+    expect(page.reponse(lecture)).toBeUndefined(); // after the step's commit is stored
+    stockages[2]!.fini();
+    await attendre();
+    expect(page.reponse(lecture)).toMatchObject({ ok: true });
+    await attendre();
+    stockages[3]!.fini();
+    await vi.advanceTimersByTimeAsync(DELAI_DE_RECUPERATION);
+    expect([moteur.recuperations, stockages.length]).toEqual([3, 4]); // the third step had nothing to do
   });
 
   it('asks the page that created the database to have its storage kept', async () => {

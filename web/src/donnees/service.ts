@@ -1,6 +1,8 @@
 // What the worker does with the pages' requests (the contract is in protocole.ts). Requests from every
 // page are handled one at a time in arrival order; one that commits is answered only once its commit is
 // stored, and only then do the live queries that read a changed table re-run and the new state go out.
+// Once no commit came for DELAI_DE_RECUPERATION, the file's free pages are given back a step at a time,
+// each step in turn with the requests and stored as any commit.
 import type { Ligne } from '../domaine';
 import { DELAI_EN_RAFALE, type Observation, Observations } from './observations';
 import type { Moteur } from './moteur';
@@ -11,6 +13,8 @@ import { Synchronisation } from './synchronisation';
 export interface PortDePage {
   postMessage(message: MessageDuTravailleur): void;
 }
+
+export const DELAI_DE_RECUPERATION = 2_000;
 
 type Traitements = { [M in keyof Methodes]: (port: PortDePage, ...args: Methodes[M]['args']) => unknown };
 
@@ -25,6 +29,7 @@ export class Service {
   /** Each page, with its observations by the number it gave them. */
   private readonly pages = new Map<PortDePage, Map<number, Observation>>();
   private dernierEtat = '';
+  private minuterieDeRecuperation: ReturnType<typeof setTimeout> | undefined;
   private readonly synchronisation = new Synchronisation<PortDePage>(
     (tache) => this.executer(tache),
     (pousse) => this.diffuser(pousse),
@@ -159,12 +164,32 @@ export class Service {
     try {
       await base.enregistrer();
       this.observations.changement(base.moteur.tablesChangees());
+      this.prevoirLaRecuperation(DELAI_DE_RECUPERATION);
     } catch (erreur) {
       this.observations.toutRelancer();
       throw erreur;
     } finally {
       this.annoncerLEtat();
     }
+  }
+
+  private prevoirLaRecuperation(delai: number): void {
+    clearTimeout(this.minuterieDeRecuperation);
+    this.minuterieDeRecuperation = setTimeout(() => {
+      this.file = this.file.then(() => this.recupererUnPas());
+    }, delai);
+  }
+
+  /** A step that ran is followed by the next one, unless a commit came meanwhile and put it off. */
+  private async recupererUnPas(): Promise<void> {
+    const base = this.base!.ouverte;
+    try {
+      if (!base.moteur.recupererDesPagesLibres()) return;
+      await base.enregistrer();
+    } catch {
+      return; // the file stays as it was stored; the next commit brings another try
+    }
+    this.prevoirLaRecuperation(0);
   }
 
   private annoncerLEtat(): void {
