@@ -127,10 +127,10 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
         lectures.push(performance.now() - debut);
       }
       const { memoireDuModule } = await window.base.mesuresPourUnEssai();
-      const blocsStockes = await window.essaiBase.blocsStockes(fichier);
+      const stockes = await window.essaiBase.enregistrementsStockes(fichier);
       const lecture = await plancher.relire(vivants, 65_536);
       await plancher.supprimer();
-      return { ecritures, planchers, blocsDuDernierCommit, relances, lectures, memoireDuModule, lecture, blocsStockes };
+      return { ecritures, planchers, blocsDuDernierCommit, relances, lectures, memoireDuModule, lecture, stockes };
     },
     [NOMBRE_DE_BONS, ABONNE, CONTEXTE, PAGE_DE_BONS, FICHIER, ouverture.fichier - ouverture.libre] as const,
   );
@@ -145,7 +145,7 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
     `| la requête de 50 lignes seule | p50 ${ms(p50(mesures.lectures))}, p95 ${ms(p95(mesures.lectures))} | — | — |`,
     `| fichier après le remplissage | ${mo(ouverture.fichier)}, dont ${mo(ouverture.libre)} de pages libres | — | ${((100 * ouverture.libre) / ouverture.fichier).toFixed(0)} % libres |`,
     `| ouverture à froid jusqu'à la première requête | ${ms(ouverture.duree)} | relire ${mo(ouverture.fichier - ouverture.libre)} vivants en enregistrements de 64 Kio : ${ms(mesures.lecture)} | ${fois(ouverture.duree / mesures.lecture)} |`,
-    `| mémoire du travailleur | module WebAssembly ${mo(mesures.memoireDuModule)}, ${mesures.blocsStockes} blocs dans IndexedDB | fichier vivant : ${mo(ouverture.fichier - ouverture.libre)} | ${fois(mesures.memoireDuModule / (ouverture.fichier - ouverture.libre))} |`,
+    `| mémoire du travailleur | module WebAssembly ${mo(mesures.memoireDuModule)}, IndexedDB : ${mesures.stockes.segments} segments de 64 Kio et ${mesures.stockes.blocs} blocs seuls | fichier vivant : ${mo(ouverture.fichier - ouverture.libre)} | ${fois(mesures.memoireDuModule / (ouverture.fichier - ouverture.libre))} |`,
   ];
   const lignes = [
     `remplissage : ${NOMBRE_DE_BONS} bons en lots de ${PAR_LOT} par ecrire, ${(remplissage / 1000).toFixed(1)} s`,

@@ -3,7 +3,7 @@
 import type { GenreDeTravailleur } from '../../src/donnees/choixDuTravailleur';
 import { connecterLaBase, type ConnexionBase, type MomentDArret } from '../../src/donnees/client';
 import { bonDeLivraison, bonRepris } from './bons';
-import { blocsStockes, plancherIndexedDB } from './plancher';
+import { enregistrementsStockes, plancherIndexedDB } from './plancher';
 
 export type BaseDEssai = ConnexionBase & {
   /** Test builds only: resolves when the worker stops at that moment of the next commit's storing. */
@@ -21,7 +21,7 @@ declare global {
       bonDeLivraison: typeof bonDeLivraison;
       bonRepris: typeof bonRepris;
       plancherIndexedDB: typeof plancherIndexedDB;
-      blocsStockes: typeof blocsStockes;
+      enregistrementsStockes: typeof enregistrementsStockes;
     };
     base: BaseDEssai;
   }
@@ -35,5 +35,5 @@ window.essaiBase = {
   bonDeLivraison,
   bonRepris,
   plancherIndexedDB,
-  blocsStockes,
+  enregistrementsStockes,
 };

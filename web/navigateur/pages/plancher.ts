@@ -75,15 +75,17 @@ export async function plancherIndexedDB(nom: string): Promise<PlancherIndexedDB>
   };
 }
 
-/** The records of the worker's store of `fichier`: its blocks. */
-export async function blocsStockes(fichier: string): Promise<number> {
+/** The records of the worker's store of `fichier`: its blocks stored on their own, its segments. */
+export async function enregistrementsStockes(fichier: string): Promise<{ blocs: number; segments: number }> {
   const idb = await new Promise<IDBDatabase>((fini, echec) => {
     const requete = indexedDB.open(fichier);
     requete.onsuccess = () => fini(requete.result);
     requete.onerror = () => echec(requete.error);
   });
   try {
-    return await demande(idb.transaction(BLOCS, 'readonly').objectStore(BLOCS).count());
+    const transaction = idb.transaction([BLOCS, 'segments'], 'readonly');
+    const [blocs, segments] = await Promise.all([BLOCS, 'segments'].map((nom) => demande(transaction.objectStore(nom).count())));
+    return { blocs: blocs!, segments: segments! };
   } finally {
     idb.close();
   }

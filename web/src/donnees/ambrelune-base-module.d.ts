@@ -32,6 +32,8 @@ declare module '@modules/ambrelune-base.js' {
     _miroir_commit_index(rang: number): number;
     _miroir_commit_octets(rang: number): number;
     _miroir_commit_retirer(): void;
+    _miroir_taille(fichier: number): number;
+    _miroir_bloc_lu(fichier: number, index: number): number;
     _malloc(taille: number): number;
     _free(adresse: number): void;
     UTF8ToString(adresse: number): string;

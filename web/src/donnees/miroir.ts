@@ -1,10 +1,16 @@
 // Between the module's memory-mirror file system (wasm/miroir.h) and the file's IndexedDB store: the
 // stored file is put back into the module's memory before SQLite opens it, and each commit SQLite makes
 // is stored in its own IndexedDB transaction, strictly in commit order, the next one only once the
-// previous one completed.
+// previous one completed. While no commit waits, the blocks stored on their own are folded into their
+// segments, a few at a time, from the file's current bytes.
 import type { ModuleBase } from '@modules/ambrelune-base.js';
 import { enMemoire } from '../domaine/appelWasm';
-import type { CommitAStocker, MagasinDePages } from './magasin';
+import { BLOCS_PAR_SEGMENT, type CommitAStocker, type MagasinDePages, type SegmentAReplier } from './magasin';
+
+/** Blocks stored on their own that cost little to read back at start; beyond, they are folded. */
+export const BLOCS_SEULS_TOLERES = 1024;
+/** Segments folded per IndexedDB transaction. */
+const SEGMENTS_PAR_REPLI = 64;
 
 /** Where a test stops the worker between a commit and its stored copy, and what a benchmark measures. */
 export interface Crochets {
@@ -31,7 +37,7 @@ export async function restaurer(module: ModuleBase, magasin: MagasinDePages, fic
         if (index >= blocs) return; // beyond the size: the store keeps none, and it would read as nothing
         const adresse = module._miroir_bloc(nom, index) >>> 0;
         if (adresse === 0) throw new Error(`${fichier} : mémoire épuisée`);
-        module.HEAPU8.set(new Uint8Array(octets, 0, Math.min(octets.byteLength, tailleDesBlocs)), adresse);
+        module.HEAPU8.set(octets.subarray(0, tailleDesBlocs), adresse);
       },
     );
   } finally {
@@ -47,6 +53,37 @@ export async function stockerLesCommits(module: ModuleBase, magasin: MagasinDePa
     await magasin.stocker(commit, crochets.pendantLeStockage);
     crochets.stocke?.(commit.blocs.length, module.HEAPU8.byteLength);
   }
+}
+
+/**
+ * Folds the segments holding the most blocks stored on their own, when there are more such blocks than
+ * BLOCS_SEULS_TOLERES and no commit waits (the file's bytes are then the stored ones); false when there
+ * was nothing to fold.
+ */
+export async function replierDesSegments(module: ModuleBase, magasin: MagasinDePages, fichier: string): Promise<boolean> {
+  if (magasin.blocsSeuls <= BLOCS_SEULS_TOLERES || module._miroir_commits_en_attente() > 0) return false;
+  const tailleDesBlocs = module._miroir_taille_des_blocs();
+  const nom = enMemoire(module, fichier);
+  const segments: SegmentAReplier[] = [];
+  try {
+    const blocs = Math.ceil(module._miroir_taille(nom) / tailleDesBlocs);
+    for (const index of magasin.segmentsAReplier(SEGMENTS_PAR_REPLI)) {
+      const premier = index * BLOCS_PAR_SEGMENT;
+      const nombre = Math.min(BLOCS_PAR_SEGMENT, blocs - premier);
+      if (nombre <= 0) continue;
+      const octets = new Uint8Array(nombre * tailleDesBlocs); // zeros where a block reads as zeros
+      for (let i = 0; i < nombre; i++) {
+        const adresse = module._miroir_bloc_lu(nom, premier + i) >>> 0;
+        if (adresse !== 0) octets.set(module.HEAPU8.subarray(adresse, adresse + tailleDesBlocs), i * tailleDesBlocs);
+      }
+      segments.push({ index, octets: octets.buffer });
+    }
+  } finally {
+    module._free(nom);
+  }
+  if (segments.length === 0) return false;
+  await magasin.replier(segments);
+  return true;
 }
 
 /** Forgets the commits not stored: the database is about to be read back from its store. */
