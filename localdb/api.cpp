@@ -90,9 +90,10 @@ template <class Faire>
 const char* repondre(localdb_base* base, Faire&& faire) {
   static const std::string sansBase = pont::enTexte(Json{{"ok", false}, {"erreur", "base locale fermée"}});
   if (base == nullptr) return sansBase.c_str();
-  Json reponse;
+  Json reponse = Json::object();
   try {
-    reponse = Json{{"ok", true}, {"valeur", faire(base->base)}};
+    reponse["ok"] = true;
+    reponse["valeur"] = faire(base->base);  // moved in: a braced list would copy every row
   } catch (const std::exception& e) {
     reponse = Json{{"ok", false}, {"erreur", e.what()}};
   }

@@ -7,13 +7,15 @@
 // blocks as the typical lot's commit, same durability, turn about with the writes; for the cold open,
 // reading the file's live bytes back from IndexedDB in 64 KiB records.
 import type { Page } from 'playwright-core';
-import { afterAll, expect, it } from 'vitest';
+import { afterAll, expect, it, vi } from 'vitest';
 import { ouvrirLaPage, type PageOuverte } from './chromium';
 
 const PAGE = '/navigateur/pages/base.html';
 const FICHIER = 'ambrelune.db';
 const NOMBRE_DE_BONS = 100_000;
 const PAR_LOT = 5_000;
+/** The notes are taken over from earlier records: the page has no server to bring their orders, sommiers and carriers. */
+const CLIENT = 'c0000000-0000-4000-8000-000000000001';
 const ABONNE = '5d1c0a52-7f44-4b9e-9a3c-1f2e3d4c5b6a';
 const CONTEXTE = { abonneId: ABONNE, utilisateurId: null, appareilId: null, emetteur: true, maintenant: '2026-03-02T08:00:00.000Z' };
 /** The first page of the note list. */
@@ -43,8 +45,11 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
   await connecter(remplie);
   const debutDuRemplissage = performance.now();
   const refus = await remplie.evaluate(
-    async ([nombre, parLot, abonne, contexte]) => {
-      const bon = window.essaiBase.bonDeLivraison;
+    async ([nombre, parLot, abonne, contexte, client]) => {
+      const bon = (rang: number, abonne: string) => window.essaiBase.bonRepris(rang, abonne, client);
+      const fiche = { abonne_id: abonne, nom: 'Kaloum Pétrole SARL', genre: 'station', actif: 1, cree_le: '2026-03-01T08:00:00.000Z' };
+      const ecrit = await window.base.demander('ecrire', [{ table: 'clients', operation: 'PUT', id: client, donnees: fiche }], contexte);
+      if ('refus' in ecrit) return ecrit.refus;
       for (let debut = 0; debut < nombre; debut += parLot) {
         const lot = Array.from({ length: Math.min(parLot, nombre - debut) }, (_, i) => bon(debut + i, abonne));
         const resultat = await window.base.demander('ecrire', lot, contexte);
@@ -53,21 +58,21 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
       await window.base.terminerLesLotsPourUnEssai();
       return null;
     },
-    [NOMBRE_DE_BONS, PAR_LOT, ABONNE, CONTEXTE] as const,
+    [NOMBRE_DE_BONS, PAR_LOT, ABONNE, CONTEXTE, CLIENT] as const,
   );
   expect(refus).toBeNull();
   const remplissage = performance.now() - debutDuRemplissage;
-  // The worker gives the emptied queue's pages back once no commit came for a while.
+  // Once no commit came for a while, the worker gives the emptied queue's pages back and folds the
+  // stored blocks into segments.
   const debutDeLaRecuperation = performance.now();
-  await remplie.waitForFunction(
-    async () => {
-      const [libres, pages] = await Promise.all(
-        ['freelist_count', 'page_count'].map(async (nom) => Object.values((await window.base.demander('lire', `PRAGMA ${nom}`, []))[0]!)[0] as number),
-      );
-      return libres! * 10 <= pages!;
-    },
-    undefined,
-    { polling: 500, timeout: 600_000 },
+  await vi.waitUntil(
+    () =>
+      remplie.evaluate(async (fichier) => {
+        const pragma = async (nom: string) => Object.values((await window.base.demander('lire', `PRAGMA ${nom}`, []))[0]!)[0] as number;
+        const stockes = await window.essaiBase.enregistrementsStockes(fichier);
+        return (await pragma('freelist_count')) * 10 <= (await pragma('page_count')) && stockes.blocs <= 1024;
+      }, FICHIER),
+    { timeout: 600_000, interval: 500 },
   );
   const recuperation = performance.now() - debutDeLaRecuperation;
   await remplie.close();
@@ -92,8 +97,8 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
   expect(ouverture.lignes).toBe(50);
 
   const mesures = await page.evaluate(
-    async ([nombre, abonne, contexte, sql, fichier, vivants]) => {
-      const bon = window.essaiBase.bonDeLivraison;
+    async ([nombre, abonne, contexte, sql, fichier, vivants, client]) => {
+      const bon = (rang: number, abonne: string) => window.essaiBase.bonRepris(rang, abonne, client);
       const ecritures: number[] = [];
       const planchers: number[] = [];
       const relances: number[] = [];
@@ -132,7 +137,7 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
       await plancher.supprimer();
       return { ecritures, planchers, blocsDuDernierCommit, relances, lectures, memoireDuModule, lecture, stockes };
     },
-    [NOMBRE_DE_BONS, ABONNE, CONTEXTE, PAGE_DE_BONS, FICHIER, ouverture.fichier - ouverture.libre] as const,
+    [NOMBRE_DE_BONS, ABONNE, CONTEXTE, PAGE_DE_BONS, FICHIER, ouverture.fichier - ouverture.libre, CLIENT] as const,
   );
 
   const p50 = (durees: number[]) => centile(durees, 0.5);
@@ -149,7 +154,7 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
   ];
   const lignes = [
     `remplissage : ${NOMBRE_DE_BONS} bons en lots de ${PAR_LOT} par ecrire, ${(remplissage / 1000).toFixed(1)} s`,
-    `pages libres rendues en tâche de fond après le remplissage : ${(recuperation / 1000).toFixed(1)} s`,
+    `pages libres rendues et blocs repliés en tâche de fond après le remplissage : ${(recuperation / 1000).toFixed(1)} s`,
     '',
     ...tableau,
   ];

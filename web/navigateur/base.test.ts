@@ -2,7 +2,7 @@
 // driven through the page's client on the test page (navigateur/pages/base.ts). One browser for the
 // file; each test has a database file of its own, so its own worker, lock and store.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { GenreDeTravailleur } from '../src/donnees/choixDuTravailleur';
 import type { MomentDArret } from '../src/donnees/client';
 import type { Ecriture } from '../src/domaine';
@@ -138,14 +138,14 @@ describe('the local database in the browser', () => {
     }
     await page.evaluate(() => window.base.terminerLesLotsPourUnEssai());
     // Once no commit came for a while, the worker looks after the file on its own.
-    await page.waitForFunction(
-      async (fichier) => {
-        const pragma = async (nom: string) => Object.values((await window.base.demander('lire', `PRAGMA ${nom}`, []))[0]!)[0] as number;
-        const stockes = await window.essaiBase.enregistrementsStockes(fichier);
-        return (await pragma('freelist_count')) * 10 <= (await pragma('page_count')) && stockes.segments > 0 && stockes.blocs <= 1024;
-      },
-      fichier,
-      { polling: 200, timeout: 60_000 },
+    await vi.waitUntil(
+      () =>
+        page.evaluate(async (fichier) => {
+          const pragma = async (nom: string) => Object.values((await window.base.demander('lire', `PRAGMA ${nom}`, []))[0]!)[0] as number;
+          const stockes = await window.essaiBase.enregistrementsStockes(fichier);
+          return (await pragma('freelist_count')) * 10 <= (await pragma('page_count')) && stockes.segments > 0 && stockes.blocs <= 1024;
+        }, fichier),
+      { interval: 200, timeout: 60_000 },
     );
     await page.reload();
     await connecter(page);

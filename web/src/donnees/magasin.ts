@@ -68,6 +68,8 @@ async function toutLire(
 export class MagasinDePages {
   /** The blocks stored on their own, waiting to be folded into their segment. */
   private readonly seuls = new Set<number>();
+  /** The size of the stored file, once read back or stored. */
+  private taille: number | undefined;
 
   private constructor(
     private readonly idb: IDBDatabase,
@@ -94,7 +96,8 @@ export class MagasinDePages {
     const fin = achevee(transaction);
     fin.catch(() => undefined); // awaited below, once the reads went well
     const taille = await demande(transaction.objectStore(FICHIER).get(TAILLE));
-    surTaille(typeof taille === 'number' ? taille : 0);
+    this.taille = typeof taille === 'number' ? taille : 0;
+    surTaille(this.taille);
     const blocs = transaction.objectStore(BLOCS);
     this.seuls.clear();
     for (const index of (await demande(blocs.getAllKeys())) as number[]) this.seuls.add(index);
@@ -114,19 +117,31 @@ export class MagasinDePages {
 
   /**
    * Stores one commit in one transaction; resolves once it is complete. `pendant` sees the transaction
-   * once every write is issued (a test's way to stop before it completes).
+   * once every write is issued (a test's way to stop before it completes). The transaction reaches the
+   * size and the segments only when the size changes: most commits only put blocks.
    */
   async stocker(commit: CommitAStocker, pendant?: (transaction: IDBTransaction) => void): Promise<void> {
-    const transaction = this.idb.transaction([BLOCS, SEGMENTS, FICHIER], 'readwrite', { durability: 'strict' });
+    const autreTaille = commit.taille !== this.taille;
+    const plusCourt = this.taille === undefined || commit.taille < this.taille;
+    const magasins = [BLOCS, ...(autreTaille ? [FICHIER] : []), ...(plusCourt ? [SEGMENTS] : [])];
+    const transaction = this.idb.transaction(magasins, 'readwrite', { durability: 'strict' });
     const fin = achevee(transaction);
     const blocs = transaction.objectStore(BLOCS);
     for (const { index, octets } of commit.blocs) blocs.put(octets, index);
     const nombre = Math.ceil(commit.taille / this.tailleDesBlocs);
-    blocs.delete(IDBKeyRange.lowerBound(nombre));
-    transaction.objectStore(SEGMENTS).delete(IDBKeyRange.lowerBound(Math.ceil(nombre / BLOCS_PAR_SEGMENT)));
-    transaction.objectStore(FICHIER).put(commit.taille, TAILLE);
+    if (plusCourt) {
+      blocs.delete(IDBKeyRange.lowerBound(nombre));
+      transaction.objectStore(SEGMENTS).delete(IDBKeyRange.lowerBound(Math.ceil(nombre / BLOCS_PAR_SEGMENT)));
+    }
+    if (autreTaille) transaction.objectStore(FICHIER).put(commit.taille, TAILLE);
     pendant?.(transaction);
-    await fin;
+    try {
+      await fin;
+    } catch (erreur) {
+      this.taille = undefined; // unknown again: the next commit writes it whole
+      throw erreur;
+    }
+    this.taille = commit.taille;
     for (const { index } of commit.blocs) this.seuls.add(index);
     for (const index of this.seuls) if (index >= nombre) this.seuls.delete(index);
   }
