@@ -22,6 +22,8 @@ const LECTURES_EN_VOL = 8;
 export interface CommitAStocker {
   taille: number;
   blocs: Array<{ index: number; octets: ArrayBuffer }>;
+  /** Whole segments, as the commit left them, in place of their blocks. */
+  segments: SegmentAReplier[];
 }
 
 export interface SegmentAReplier {
@@ -123,11 +125,13 @@ export class MagasinDePages {
   async stocker(commit: CommitAStocker, pendant?: (transaction: IDBTransaction) => void): Promise<void> {
     const autreTaille = commit.taille !== this.taille;
     const plusCourt = this.taille === undefined || commit.taille < this.taille;
-    const magasins = [BLOCS, ...(autreTaille ? [FICHIER] : []), ...(plusCourt ? [SEGMENTS] : [])];
+    const avecSegments = plusCourt || commit.segments.length > 0;
+    const magasins = [BLOCS, ...(autreTaille ? [FICHIER] : []), ...(avecSegments ? [SEGMENTS] : [])];
     const transaction = this.idb.transaction(magasins, 'readwrite', { durability: 'strict' });
     const fin = achevee(transaction);
     const blocs = transaction.objectStore(BLOCS);
     for (const { index, octets } of commit.blocs) blocs.put(octets, index);
+    this.mettreDesSegments(transaction, commit.segments);
     const nombre = Math.ceil(commit.taille / this.tailleDesBlocs);
     if (plusCourt) {
       blocs.delete(IDBKeyRange.lowerBound(nombre));
@@ -142,6 +146,7 @@ export class MagasinDePages {
       throw erreur;
     }
     this.taille = commit.taille;
+    this.oublierLesBlocsDe(commit.segments);
     for (const { index } of commit.blocs) this.seuls.add(index);
     for (const index of this.seuls) if (index >= nombre) this.seuls.delete(index);
   }
@@ -168,11 +173,27 @@ export class MagasinDePages {
   async replier(segments: SegmentAReplier[]): Promise<void> {
     const transaction = this.idb.transaction([BLOCS, SEGMENTS], 'readwrite', { durability: 'strict' });
     const fin = achevee(transaction);
+    this.mettreDesSegments(transaction, segments);
+    await fin;
+    this.oublierLesBlocsDe(segments);
+  }
+
+  /** Each segment put, and the blocks stored on their own within it deleted. */
+  private mettreDesSegments(transaction: IDBTransaction, segments: SegmentAReplier[]): void {
     for (const { index, octets } of segments) {
       transaction.objectStore(SEGMENTS).put(octets, index);
-      transaction.objectStore(BLOCS).delete(IDBKeyRange.bound(index * BLOCS_PAR_SEGMENT, (index + 1) * BLOCS_PAR_SEGMENT - 1));
+      const premier = index * BLOCS_PAR_SEGMENT;
+      // Only where there are some: a deletion leaves marks that later reads step over.
+      if (this.seulsDans(index)) transaction.objectStore(BLOCS).delete(IDBKeyRange.bound(premier, premier + BLOCS_PAR_SEGMENT - 1));
     }
-    await fin;
+  }
+
+  private seulsDans(segment: number): boolean {
+    for (let i = 0; i < BLOCS_PAR_SEGMENT; i++) if (this.seuls.has(segment * BLOCS_PAR_SEGMENT + i)) return true;
+    return false;
+  }
+
+  private oublierLesBlocsDe(segments: SegmentAReplier[]): void {
     for (const { index } of segments) {
       for (let i = 0; i < BLOCS_PAR_SEGMENT; i++) this.seuls.delete(index * BLOCS_PAR_SEGMENT + i);
     }

@@ -50,7 +50,7 @@ async function ouvrirSousLeVerrou(fichier: string, crochets: Crochets): Promise<
   };
   const enregistrer = async () => {
     try {
-      await stockerLesCommits(module, magasin, crochets);
+      await stockerLesCommits(module, magasin, fichier, crochets);
     } catch (erreur) {
       jeterLesCommits(module);
       moteur.fermer();
