@@ -16,7 +16,7 @@ const TAILLE = 'taille';
 export const BLOCS_PAR_SEGMENT = 16;
 /** Records read back per request at start, and requests in flight at once. */
 const BLOCS_PAR_LECTURE = 32;
-const SEGMENTS_PAR_LECTURE = 4;
+const SEGMENTS_PAR_LECTURE = 16;
 const LECTURES_EN_VOL = 8;
 
 export interface CommitAStocker {
