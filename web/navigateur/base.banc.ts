@@ -79,7 +79,11 @@ it('100 000 delivery notes: cold open, one typical lot, a 50-row live query', as
 
   // Cold: a new tab once the worker that filled the file is gone (it held the file's lock).
   const page = await ouvrirUnOnglet(PAGE);
-  await page.waitForFunction(async () => ((await navigator.locks.query()).held ?? []).length === 0);
+  // Polled from here: waitForFunction would take the predicate's promise for a truthy answer.
+  await vi.waitUntil(() => page.evaluate(async () => ((await navigator.locks.query()).held ?? []).length === 0), {
+    timeout: 60_000,
+    interval: 100,
+  });
   const ouverture = await page.evaluate(
     async ([fichier, sql]) => {
       const debut = performance.now();
