@@ -90,9 +90,10 @@ template <class Faire>
 const char* repondre(localdb_base* base, Faire&& faire) {
   static const std::string sansBase = pont::enTexte(Json{{"ok", false}, {"erreur", "base locale fermée"}});
   if (base == nullptr) return sansBase.c_str();
-  Json reponse;
+  Json reponse = Json::object();
   try {
-    reponse = Json{{"ok", true}, {"valeur", faire(base->base)}};
+    reponse["ok"] = true;
+    reponse["valeur"] = faire(base->base);  // moved in: a braced list would copy every row
   } catch (const std::exception& e) {
     reponse = Json{{"ok", false}, {"erreur", e.what()}};
   }
@@ -177,6 +178,10 @@ const char* localdb_dernier_bon(localdb_base* base, int emetteur) {
 
 const char* localdb_etat(localdb_base* base) {
   return repondre(base, [](Base& b) { return enJson(b.etat()); });
+}
+
+const char* localdb_recuperer_des_pages_libres(localdb_base* base) {
+  return repondre(base, [](Base& b) { return Json(b.recupererDesPagesLibres()); });
 }
 
 const char* localdb_pourquoi_ne_pas_supprimer(localdb_base* base, const char* table, const char* id) {

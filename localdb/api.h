@@ -44,6 +44,10 @@ const char* localdb_dernier_bon(localdb_base* base, int emetteur);
 /* → {"premiereDescenteFaite","aJourLe","position","dernierLotDecide","lotsEnAttente"}. */
 const char* localdb_etat(localdb_base* base);
 
+/* One step of giving the file's free pages back (localdb/pages_libres.h), a commit of its own that
+ * changes no row. → whether it ran: store its commit and call again. */
+const char* localdb_recuperer_des_pages_libres(localdb_base* base);
+
 /* Deleting the master record `id` of `table`, as the rows of the database stand: → null, or the
  * sentence a screen shows instead of its delete button. */
 const char* localdb_pourquoi_ne_pas_supprimer(localdb_base* base, const char* table, const char* id);

@@ -45,9 +45,7 @@ Json Base::lire(std::string_view sql, const Json& parametres) {
   Instruction lecture(connexion_, sql);
   if (!lecture.lectureSeule()) throw std::invalid_argument("une lecture ne modifie pas la base : " + std::string(sql));
   lecture.lierTout(parametres);
-  Json lignes = Json::array();
-  while (lecture.avancer()) lignes.push_back(lecture.ligne());
-  return lignes;
+  return lecture.lignes();
 }
 
 std::set<std::string> Base::tablesLues(std::string_view sql) {

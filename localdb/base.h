@@ -17,6 +17,7 @@
 #include "localdb/descente.h"
 #include "localdb/ecrire.h"
 #include "localdb/file_envois.h"
+#include "localdb/pages_libres.h"
 #include "sqlite/lecteur_sqlite.h"
 
 namespace ambrelune::localdb {
@@ -56,6 +57,8 @@ class Base {
   bool terminerLot(std::int64_t lot) { return localdb::terminerLot(connexion_, lot); }
   Json dernierBon(bool emetteur);
   EtatBase etat();
+  // One step of giving free pages back (see pages_libres.h); true when it ran: call again.
+  bool recupererDesPagesLibres() { return localdb::recupererDesPagesLibres(connexion_); }
 
   // The download stream (see descente.h): `commencerDescente` at each new connection, whose address
   // takes `etat().position`.

@@ -12,6 +12,14 @@ void SuiviDesChangements::valider() {
 std::set<std::string> SuiviDesChangements::prendre() { return std::exchange(changees_, {}); }
 
 Connexion::Connexion(const std::string& chemin) : sqlite::Connexion(chemin) {
+  // Before the first table, or at the next VACUUM of an older file: free pages can be given back
+  // (pages_libres.h).
+  executer("PRAGMA auto_vacuum = INCREMENTAL");
+#ifndef __EMSCRIPTEN__
+  // On a disk, a commit appends to the write-ahead log and syncs it once, where a rollback journal syncs
+  // the journal and then the file. In the browser the journal stays in memory (wasm/base.cpp).
+  executer("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+#endif
   sqlite3_update_hook(
       brut(),
       [](void* suivi, int, const char* schema, const char* table, sqlite3_int64) {

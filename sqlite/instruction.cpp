@@ -1,8 +1,11 @@
 #include "sqlite/instruction.h"
 
 #include <limits>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "pont/appel.h"
 #include "sqlite/connexion.h"
@@ -144,6 +147,28 @@ Json Instruction::ligne() const {
   Json ligne = Json::object();
   for (int i = 0; i < nombreDeColonnes(); ++i) ligne[sqlite3_column_name(instruction_, i)] = valeur(i);
   return ligne;
+}
+
+Json Instruction::lignes() {
+  const int nombre = nombreDeColonnes();
+  std::vector<std::string> noms;
+  for (int i = 0; i < nombre; ++i) noms.emplace_back(sqlite3_column_name(instruction_, i));
+  // Names met twice (a join's two ids) leave one key, the last one's value, as `ligne` does.
+  const bool distincts = std::set<std::string_view>(noms.begin(), noms.end()).size() == noms.size();
+  Json lignes = Json::array();
+  while (avancer()) {
+    if (!distincts) {
+      lignes.push_back(ligne());
+      continue;
+    }
+    Json ligne = Json::object();
+    // Straight into the object's list of pairs: no search for a key known to be new.
+    auto& paires = static_cast<Json::object_t::Container&>(ligne.get_ref<Json::object_t&>());
+    paires.reserve(noms.size());
+    for (int i = 0; i < nombre; ++i) paires.emplace_back(noms[static_cast<std::size_t>(i)], valeur(i));
+    lignes.push_back(std::move(ligne));
+  }
+  return lignes;
 }
 
 bool Instruction::lectureSeule() const { return sqlite3_stmt_readonly(instruction_) != 0; }

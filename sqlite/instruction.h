@@ -55,6 +55,8 @@ class Instruction {
   std::int64_t entier(int colonne) const;
   // The current row as {column name: value}, columns in select order.
   Json ligne() const;
+  // Steps to the end: every row as `ligne` gives it, the column names read once.
+  Json lignes();
   bool lectureSeule() const;
 
  private:

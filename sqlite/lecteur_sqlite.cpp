@@ -23,12 +23,15 @@ const std::string& selection(const socle::TableSynchronisee& table) {
   return selections.at(table.nom);
 }
 
-// The current row of a statement made from the table's selection, with the catalogue's names.
+// The current row of a statement made from the table's selection, with the catalogue's names (each
+// once: they go straight into the object's list of pairs, with no search for them).
 socle::Ligne ligneLue(const socle::TableSynchronisee& table, const Instruction& instruction) {
   socle::Ligne ligne = Json::object();
-  ligne["id"] = instruction.valeur(0);
+  auto& paires = static_cast<Json::object_t::Container&>(ligne.get_ref<Json::object_t&>());
+  paires.reserve(table.colonnes.size() + 1);
+  paires.emplace_back("id", instruction.valeur(0));
   int rang = 1;
-  for (const socle::Colonne& colonne : table.colonnes) ligne[std::string(colonne.nom)] = instruction.valeur(rang++);
+  for (const socle::Colonne& colonne : table.colonnes) paires.emplace_back(colonne.nom, instruction.valeur(rang++));
   return ligne;
 }
 

@@ -264,6 +264,17 @@ unsigned char* miroir_bloc(const char* nom, uint32_t index) {
   return bloc ? bloc->octets : NULL;
 }
 
+double miroir_taille(const char* nom) {
+  Fichier* f = nom ? trouver(nom) : NULL;
+  return f ? (double)f->taille : 0;
+}
+
+const unsigned char* miroir_bloc_lu(const char* nom, uint32_t index) {
+  Fichier* f = nom ? trouver(nom) : NULL;
+  if (!f || index >= blocsPour(f->taille) || index >= f->capacite || !f->blocs[index]) return NULL;
+  return f->blocs[index]->octets;
+}
+
 /* ---- the file methods ---- */
 
 /* The part of one block that an access of `reste` bytes from `position` covers. */

@@ -34,6 +34,12 @@ uint32_t miroir_taille_des_blocs(void);
 int miroir_restaurer(const char* fichier, double taille);
 unsigned char* miroir_bloc(const char* fichier, uint32_t index);
 
+/* The file as it is now: its size, and a block's bytes (null for a block that reads as zeros or lies
+ * beyond the size). While no commit waits, that is the stored copy: the caller may fold its stored
+ * blocks into larger records. */
+double miroir_taille(const char* fichier);
+const unsigned char* miroir_bloc_lu(const char* fichier, uint32_t index);
+
 /* The commits set aside and not yet removed, oldest first; the others read the oldest. */
 uint32_t miroir_commits_en_attente(void);
 double miroir_commit_taille(void);

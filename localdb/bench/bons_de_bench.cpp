@@ -79,7 +79,8 @@ socle::ContexteEcriture contexteDuBureau() {
 
 std::string fichierDeBench(const std::string& nom) {
   const auto chemin = std::filesystem::temp_directory_path() / ("ambrelune-bench-" + nom + ".db");
-  std::filesystem::remove(chemin);
+  // With the write-ahead log a former run may have left beside it.
+  for (const char* suite : {"", "-wal", "-shm"}) std::filesystem::remove(chemin.string() + suite);
   return chemin.string();
 }
 

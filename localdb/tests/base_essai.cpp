@@ -16,7 +16,8 @@ std::string fichierDEssai(const std::string& suffixe) {
     if (c == '/') c = '_';
   }
   const std::filesystem::path chemin = std::filesystem::path(testing::TempDir()) / (nom + ".db");
-  std::filesystem::remove(chemin);
+  // With the write-ahead log a former run may have left beside it.
+  for (const char* suite : {"", "-wal", "-shm"}) std::filesystem::remove(chemin.string() + suite);
   return chemin.string();
 }
 

@@ -228,6 +228,28 @@ TEST_F(Miroir, BlocksDroppedByATruncationAreStoredAsZerosWhenTheFileGrowsAgainIn
   EXPECT_EQ(entrepot.blocs[7], plein);
 }
 
+// What the browser folds into larger records while no commit waits: the file's bytes as they are.
+TEST_F(Miroir, WhileNoCommitWaitsTheFileReadsAsTheStoredCopy) {
+  Base base(nom_);
+  Entrepot stocke;
+  for (const std::string& sql : {std::string(TABLE), inserer(1, 2000, 400), std::string("DELETE FROM t WHERE n > 100"),
+                                 std::string("VACUUM"), inserer(2001, 10, 9000)}) {
+    base.executer(sql);
+    stocke.toutAppliquer();
+    Entrepot lu;
+    lu.taille = miroir_taille(nom_.c_str());
+    EXPECT_EQ(lu.taille, stocke.taille) << sql;
+    const auto blocs = static_cast<std::uint32_t>(lu.taille / MIROIR_BLOC);
+    for (std::uint32_t i = 0; i < blocs; ++i) {
+      const unsigned char* octets = miroir_bloc_lu(nom_.c_str(), i);
+      if (octets) std::memcpy(lu.blocs[i].data(), octets, MIROIR_BLOC);
+      EXPECT_EQ(lu.blocs[i], stocke.blocs[i]) << sql << ", block " << i;
+    }
+    EXPECT_EQ(miroir_bloc_lu(nom_.c_str(), blocs), nullptr) << sql;
+    attendreLaCopie(lu, base.empreinte(), sql.c_str());
+  }
+}
+
 TEST_F(Miroir, RestoringRefusesAnOpenFileAndBlocksBeyondTheSize) {
   EXPECT_EQ(miroir_restaurer(nom_.c_str(), 2 * MIROIR_BLOC), SQLITE_OK);
   EXPECT_NE(miroir_bloc(nom_.c_str(), 1), nullptr);

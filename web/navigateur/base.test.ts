@@ -2,7 +2,7 @@
 // driven through the page's client on the test page (navigateur/pages/base.ts). One browser for the
 // file; each test has a database file of its own, so its own worker, lock and store.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { GenreDeTravailleur } from '../src/donnees/choixDuTravailleur';
 import type { MomentDArret } from '../src/donnees/client';
 import type { Ecriture } from '../src/domaine';
@@ -123,6 +123,37 @@ describe('the local database in the browser', () => {
     await page.reload();
     await connecter(page);
     expect(await signatures(page)).toEqual(['alerte-2']);
+  });
+
+  it('reopens with every row after the worker gave the free pages back and folded its blocks', async () => {
+    const page = await ouvrirUnOnglet();
+    await connecter(page);
+    const signature = (n: number) => `alerte-${n}-${'x'.repeat(1500)}`;
+    const rappelLong = (n: number): Ecriture => {
+      const ecriture = rappel(n);
+      return { ...ecriture, donnees: { ...ecriture.donnees, signature: signature(n) } };
+    };
+    for (let debut = 0; debut < 3000; debut += 1000) {
+      await ecrire(page, Array.from({ length: 1000 }, (_, i) => rappelLong(debut + i)));
+    }
+    await page.evaluate(() => window.base.terminerLesLotsPourUnEssai());
+    // Once no commit came for a while, the worker looks after the file on its own.
+    await vi.waitUntil(
+      () =>
+        page.evaluate(async (fichier) => {
+          const pragma = async (nom: string) => Object.values((await window.base.demander('lire', `PRAGMA ${nom}`, []))[0]!)[0] as number;
+          const stockes = await window.essaiBase.enregistrementsStockes(fichier);
+          return (await pragma('freelist_count')) * 10 <= (await pragma('page_count')) && stockes.segments > 0 && stockes.blocs <= 1024;
+        }, fichier),
+      { interval: 200, timeout: 60_000 },
+    );
+    await page.reload();
+    await connecter(page);
+    expect(await lire(page, 'SELECT count(*) AS n, sum(length(signature)) AS octets FROM rappels_alertes')).toEqual([
+      { n: 3000, octets: Array.from({ length: 3000 }, (_, n) => signature(n).length).reduce((a, b) => a + b) },
+    ]);
+    expect(await lotsEnAttente(page)).toBe(0);
+    expect(await lire(page, 'PRAGMA integrity_check')).toEqual([{ integrity_check: 'ok' }]);
   });
 
   it('shows two tabs one database: a write in one re-runs the live query of the other', async () => {

@@ -11,6 +11,7 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_tables_lues(base: number, sql: number): number;
     _localdb_pourquoi_ne_pas_supprimer(base: number, table: number, id: number): number;
     _localdb_plan_de_suppression(base: number, table: number, id: number): number;
+    _localdb_recuperer_des_pages_libres(base: number): number;
     _localdb_tables_changees(base: number): number;
     _localdb_lots_en_attente(base: number): number;
     _localdb_tables_des_envois(base: number): number;
@@ -31,6 +32,8 @@ declare module '@modules/ambrelune-base.js' {
     _miroir_commit_index(rang: number): number;
     _miroir_commit_octets(rang: number): number;
     _miroir_commit_retirer(): void;
+    _miroir_taille(fichier: number): number;
+    _miroir_bloc_lu(fichier: number, index: number): number;
     _malloc(taille: number): number;
     _free(adresse: number): void;
     UTF8ToString(adresse: number): string;

@@ -153,7 +153,9 @@ export function connecterLaBase(fichier: string, genre: GenreDeTravailleur = gen
       });
     // The queue emptied as if the server had decided every lot.
     const terminerLesLotsPourUnEssai = () => demander('essai:terminerLesLots' as Methode);
-    Object.assign(connexion, { arreterPourUnEssai, terminerLesLotsPourUnEssai });
+    // What the last stored commit held and what the worker's memory holds (benchmarks).
+    const mesuresPourUnEssai = () => demander('essai:mesures' as Methode);
+    Object.assign(connexion, { arreterPourUnEssai, terminerLesLotsPourUnEssai, mesuresPourUnEssai });
   }
   return connexion;
 }

@@ -1,17 +1,28 @@
 // Between the module's memory-mirror file system (wasm/miroir.h) and the file's IndexedDB store: the
 // stored file is put back into the module's memory before SQLite opens it, and each commit SQLite makes
 // is stored in its own IndexedDB transaction, strictly in commit order, the next one only once the
-// previous one completed.
+// previous one completed. A commit that changes most blocks of a segment stores that whole segment,
+// when the file's bytes are that commit's (no later commit waits). While no commit waits, the blocks
+// stored on their own are folded into their segments, a few at a time, from the file's current bytes.
 import type { ModuleBase } from '@modules/ambrelune-base.js';
 import { enMemoire } from '../domaine/appelWasm';
-import type { CommitAStocker, MagasinDePages } from './magasin';
+import { BLOCS_PAR_SEGMENT, type CommitAStocker, type MagasinDePages, type SegmentAReplier } from './magasin';
 
-/** Where a test stops the worker between a commit and its stored copy. */
+/** Blocks stored on their own that cost little to read back at start; beyond, they are folded. */
+const BLOCS_SEULS_TOLERES = 1024;
+/** Segments folded per IndexedDB transaction. */
+const SEGMENTS_PAR_REPLI = 64;
+/** A commit changing at least this many blocks of a segment stores the whole segment. */
+const BLOCS_POUR_UN_SEGMENT = BLOCS_PAR_SEGMENT / 2;
+
+/** Where a test stops the worker between a commit and its stored copy, and what a benchmark measures. */
 export interface Crochets {
   /** The commit is taken from the module, its IndexedDB transaction not yet begun. */
   avantLeStockage?(): Promise<void>;
   /** Every write of the commit's transaction is issued, the transaction not yet complete. */
   pendantLeStockage?(transaction: IDBTransaction): void;
+  /** The commit is stored: its blocks, and the bytes of the module's memory. */
+  stocke?(blocs: number, memoire: number): void;
 }
 
 export async function restaurer(module: ModuleBase, magasin: MagasinDePages, fichier: string): Promise<void> {
@@ -29,7 +40,7 @@ export async function restaurer(module: ModuleBase, magasin: MagasinDePages, fic
         if (index >= blocs) return; // beyond the size: the store keeps none, and it would read as nothing
         const adresse = module._miroir_bloc(nom, index) >>> 0;
         if (adresse === 0) throw new Error(`${fichier} : mémoire épuisée`);
-        module.HEAPU8.set(new Uint8Array(octets, 0, Math.min(octets.byteLength, tailleDesBlocs)), adresse);
+        module.HEAPU8.set(octets.subarray(0, tailleDesBlocs), adresse);
       },
     );
   } finally {
@@ -38,12 +49,55 @@ export async function restaurer(module: ModuleBase, magasin: MagasinDePages, fic
 }
 
 /** Stores every commit the module set aside, oldest first. */
-export async function stockerLesCommits(module: ModuleBase, magasin: MagasinDePages, crochets: Crochets): Promise<void> {
+export async function stockerLesCommits(
+  module: ModuleBase,
+  magasin: MagasinDePages,
+  fichier: string,
+  crochets: Crochets,
+): Promise<void> {
   while (module._miroir_commits_en_attente() > 0) {
-    const commit = prendreLeCommit(module);
+    const commit = prendreLeCommit(module, fichier);
     await crochets.avantLeStockage?.();
     await magasin.stocker(commit, crochets.pendantLeStockage);
+    crochets.stocke?.(commit.blocs.length, module.HEAPU8.byteLength);
   }
+}
+
+/**
+ * Folds the segments holding the most blocks stored on their own, when there are more such blocks than
+ * BLOCS_SEULS_TOLERES and no commit waits (the file's bytes are then the stored ones); false when there
+ * was nothing to fold.
+ */
+export async function replierDesSegments(module: ModuleBase, magasin: MagasinDePages, fichier: string): Promise<boolean> {
+  if (magasin.blocsSeuls <= BLOCS_SEULS_TOLERES || module._miroir_commits_en_attente() > 0) return false;
+  const tailleDesBlocs = module._miroir_taille_des_blocs();
+  const nom = enMemoire(module, fichier);
+  const segments: SegmentAReplier[] = [];
+  try {
+    for (const index of magasin.segmentsAReplier(SEGMENTS_PAR_REPLI)) {
+      const segment = segmentEnMemoire(module, nom, index);
+      if (segment) segments.push(segment);
+    }
+  } finally {
+    module._free(nom);
+  }
+  if (segments.length === 0) return false;
+  await magasin.replier(segments);
+  return true;
+}
+
+/** Segment `index` as the file now holds it (`nom` in the module's memory), or null beyond the file. */
+function segmentEnMemoire(module: ModuleBase, nom: number, index: number): SegmentAReplier | null {
+  const tailleDesBlocs = module._miroir_taille_des_blocs();
+  const premier = index * BLOCS_PAR_SEGMENT;
+  const nombre = Math.min(BLOCS_PAR_SEGMENT, Math.ceil(module._miroir_taille(nom) / tailleDesBlocs) - premier);
+  if (nombre <= 0) return null;
+  const octets = new Uint8Array(nombre * tailleDesBlocs); // zeros where a block reads as zeros
+  for (let i = 0; i < nombre; i++) {
+    const adresse = module._miroir_bloc_lu(nom, premier + i) >>> 0;
+    if (adresse !== 0) octets.set(module.HEAPU8.subarray(adresse, adresse + tailleDesBlocs), i * tailleDesBlocs);
+  }
+  return { index, octets: octets.buffer };
 }
 
 /** Forgets the commits not stored: the database is about to be read back from its store. */
@@ -51,17 +105,38 @@ export function jeterLesCommits(module: ModuleBase): void {
   while (module._miroir_commits_en_attente() > 0) module._miroir_commit_retirer();
 }
 
-function prendreLeCommit(m: ModuleBase): CommitAStocker {
+function prendreLeCommit(m: ModuleBase, fichier: string): CommitAStocker {
   const tailleDesBlocs = m._miroir_taille_des_blocs();
   const taille = m._miroir_commit_taille();
+  const nombre = m._miroir_commit_nombre();
+  const segments = m._miroir_commits_en_attente() === 1 ? segmentsDuCommit(m, fichier) : [];
+  const dansUnSegment = new Set(segments.map((s) => s.index));
   const blocs: CommitAStocker['blocs'] = [];
-  for (let rang = 0, nombre = m._miroir_commit_nombre(); rang < nombre; rang++) {
+  for (let rang = 0; rang < nombre; rang++) {
     const index = m._miroir_commit_index(rang) >>> 0;
+    if (dansUnSegment.has(Math.floor(index / BLOCS_PAR_SEGMENT))) continue;
     const adresse = m._miroir_commit_octets(rang) >>> 0;
     // A copy of its own, up to the end of the file: a view would clone the whole module memory.
     const longueur = Math.min(tailleDesBlocs, taille - index * tailleDesBlocs);
     blocs.push({ index, octets: m.HEAPU8.slice(adresse, adresse + longueur).buffer });
   }
   m._miroir_commit_retirer();
-  return { taille, blocs };
+  return { taille, blocs, segments };
+}
+
+/** The segments the oldest commit changes most of, as the file holds them: to call while it is the only one waiting. */
+function segmentsDuCommit(m: ModuleBase, fichier: string): SegmentAReplier[] {
+  const parSegment = new Map<number, number>();
+  for (let rang = 0, nombre = m._miroir_commit_nombre(); rang < nombre; rang++) {
+    const segment = Math.floor((m._miroir_commit_index(rang) >>> 0) / BLOCS_PAR_SEGMENT);
+    parSegment.set(segment, (parSegment.get(segment) ?? 0) + 1);
+  }
+  const denses = [...parSegment].filter(([, blocs]) => blocs >= BLOCS_POUR_UN_SEGMENT).map(([segment]) => segment);
+  if (denses.length === 0) return [];
+  const nom = enMemoire(m, fichier);
+  try {
+    return denses.map((segment) => segmentEnMemoire(m, nom, segment)).filter((s) => s !== null);
+  } finally {
+    m._free(nom);
+  }
 }

@@ -31,6 +31,8 @@ export interface Moteur {
   etat(): EtatBase;
   /** Of the issuing desk's highest numbered delivery note; null elsewhere or when there is none. */
   dernierBon(emetteur: boolean): DernierBon | null;
+  /** One step of giving the file's free pages back, a commit that changes no row; true when it ran. */
+  recupererDesPagesLibres(): boolean;
   /** A new download stream begins: the position to ask from. */
   commencerDescente(): { depuis: string | null };
   /** The stream's next bytes, as they came; applies what a checkpoint completes. */
@@ -153,6 +155,10 @@ export class MoteurWasm implements Moteur {
 
   dernierBon(emetteur: boolean): DernierBon | null {
     return this.appeler([], (b) => this.module._localdb_dernier_bon(b, emetteur ? 1 : 0));
+  }
+
+  recupererDesPagesLibres(): boolean {
+    return this.appeler([], (b) => this.module._localdb_recuperer_des_pages_libres(b));
   }
 
   commencerDescente(): { depuis: string | null } {

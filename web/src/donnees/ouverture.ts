@@ -2,7 +2,7 @@
 // never hold the same file), then the module, the stored file read back into its memory, and the
 // engine. Every later commit is stored through `enregistrer`.
 import { MagasinDePages } from './magasin';
-import { type Crochets, jeterLesCommits, restaurer, stockerLesCommits } from './miroir';
+import { type Crochets, jeterLesCommits, replierDesSegments, restaurer, stockerLesCommits } from './miroir';
 import { chargerLeModuleBase, type Moteur, MoteurWasm } from './moteur';
 import { verrouDuFichier } from './protocole';
 
@@ -16,6 +16,8 @@ export interface BaseOuverte {
    * the failure is thrown: nothing shows that was not stored.
    */
   enregistrer(): Promise<void>;
+  /** Folds some blocks of the store into larger records, the file unchanged; false when none was worth it. */
+  replier(): Promise<boolean>;
 }
 
 /** Resolves, once the lock is held, with the function that lets it go. */
@@ -48,7 +50,7 @@ async function ouvrirSousLeVerrou(fichier: string, crochets: Crochets): Promise<
   };
   const enregistrer = async () => {
     try {
-      await stockerLesCommits(module, magasin, crochets);
+      await stockerLesCommits(module, magasin, fichier, crochets);
     } catch (erreur) {
       jeterLesCommits(module);
       moteur.fermer();
@@ -58,5 +60,5 @@ async function ouvrirSousLeVerrou(fichier: string, crochets: Crochets): Promise<
   };
   await lireLeFichier();
   await enregistrer(); // the schema, created or brought up to date at open
-  return { moteur, creee: magasin.cree, enregistrer };
+  return { moteur, creee: magasin.cree, enregistrer, replier: () => replierDesSegments(module, magasin, fichier) };
 }

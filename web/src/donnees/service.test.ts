@@ -6,7 +6,7 @@ import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
 import type { Demande, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
 import { DELAI_EN_RAFALE } from './observations';
-import { Service } from './service';
+import { DELAI_D_ENTRETIEN, Service } from './service';
 
 const CONTEXTE: ContexteEcriture = {
   abonneId: 'a1',
@@ -72,6 +72,15 @@ class FauxMoteur implements Moteur {
   dernierBon() {
     return null;
   }
+  /** Steps of giving free pages back that still have something to do. */
+  pasARecuperer = 0;
+  recuperations = 0;
+  recupererDesPagesLibres() {
+    this.recuperations += 1;
+    if (this.pasARecuperer === 0) return false;
+    this.pasARecuperer -= 1;
+    return true;
+  }
   commencerDescente() {
     return { depuis: null };
   }
@@ -107,6 +116,7 @@ function banc({ creee = false } = {}) {
     moteur,
     creee,
     enregistrer: () => new Promise<void>((fini, echec) => stockages.push({ fini, echec })),
+    replier: vi.fn(async () => false),
   };
   const service = new Service(async () => ouverte);
   let id = 0;
@@ -116,7 +126,7 @@ function banc({ creee = false } = {}) {
     return id;
   };
   const attendre = () => vi.advanceTimersByTimeAsync(0); // let the worker's queue run
-  return { moteur, stockages, service, envoyer, attendre };
+  return { moteur, ouverte, stockages, service, envoyer, attendre };
 }
 
 const bon = (id: string): Ecriture => ({ table: 'bons_livraison', operation: 'PUT', id, donnees: { numero: 1 } });
@@ -271,6 +281,38 @@ describe('the worker serving pages', () => {
     expect(page.resultats(1)).toHaveLength(3);
     await vi.advanceTimersByTimeAsync(10 * DELAI_EN_RAFALE);
     expect(page.resultats(1)).toHaveLength(3);
+  });
+
+  it('looks after the file once no commit came for a while: free pages given back a stored step at a time in turn with the requests, then blocks folded', async () => {
+    const { moteur, ouverte, envoyer, attendre, stockages } = banc();
+    moteur.pasARecuperer = 2;
+    vi.mocked(ouverte.replier).mockResolvedValueOnce(true);
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'ecrire', [bon('b1')], CONTEXTE);
+    await attendre();
+    stockages[0]!.fini();
+    await vi.advanceTimersByTimeAsync(DELAI_D_ENTRETIEN - 1);
+    envoyer(page, 'ecrire', [bon('b2')], CONTEXTE);
+    await attendre();
+    stockages[1]!.fini();
+    await vi.advanceTimersByTimeAsync(DELAI_D_ENTRETIEN - 1);
+    expect(moteur.recuperations).toBe(0); // each commit puts it off
+    await vi.advanceTimersByTimeAsync(1);
+    expect([moteur.recuperations, stockages.length]).toEqual([1, 3]);
+    const lecture = envoyer(page, 'lire', 'bons_livraison', []);
+    await attendre();
+    expect(page.reponse(lecture)).toBeUndefined(); // after the step's commit is stored
+    stockages[2]!.fini();
+    await attendre();
+    expect(page.reponse(lecture)).toMatchObject({ ok: true });
+    await attendre();
+    stockages[3]!.fini();
+    await vi.advanceTimersByTimeAsync(DELAI_D_ENTRETIEN);
+    expect([moteur.recuperations, stockages.length]).toEqual([4, 4]); // nothing left to give back
+    expect(ouverte.replier).toHaveBeenCalledTimes(2); // once folding, once finding nothing to fold
+    await vi.advanceTimersByTimeAsync(10 * DELAI_D_ENTRETIEN);
+    expect(ouverte.replier).toHaveBeenCalledTimes(2);
   });
 
   it('asks the page that created the database to have its storage kept', async () => {

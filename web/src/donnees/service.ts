@@ -1,6 +1,9 @@
 // What the worker does with the pages' requests (the contract is in protocole.ts). Requests from every
 // page are handled one at a time in arrival order; one that commits is answered only once its commit is
 // stored, and only then do the live queries that read a changed table re-run and the new state go out.
+// Once no commit came for DELAI_D_ENTRETIEN, the file is looked after a step at a time, each step in
+// turn with the requests: its free pages given back (stored as any commit), then its stored blocks
+// folded into larger records.
 import type { Ligne } from '../domaine';
 import { DELAI_EN_RAFALE, type Observation, Observations } from './observations';
 import type { Moteur } from './moteur';
@@ -11,6 +14,8 @@ import { Synchronisation } from './synchronisation';
 export interface PortDePage {
   postMessage(message: MessageDuTravailleur): void;
 }
+
+export const DELAI_D_ENTRETIEN = 2_000;
 
 type Traitements = { [M in keyof Methodes]: (port: PortDePage, ...args: Methodes[M]['args']) => unknown };
 
@@ -25,6 +30,7 @@ export class Service {
   /** Each page, with its observations by the number it gave them. */
   private readonly pages = new Map<PortDePage, Map<number, Observation>>();
   private dernierEtat = '';
+  private minuterieDEntretien: ReturnType<typeof setTimeout> | undefined;
   private readonly synchronisation = new Synchronisation<PortDePage>(
     (tache) => this.executer(tache),
     (pousse) => this.diffuser(pousse),
@@ -159,12 +165,35 @@ export class Service {
     try {
       await base.enregistrer();
       this.observations.changement(base.moteur.tablesChangees());
+      this.prevoirLEntretien(DELAI_D_ENTRETIEN);
     } catch (erreur) {
       this.observations.toutRelancer();
       throw erreur;
     } finally {
       this.annoncerLEtat();
     }
+  }
+
+  private prevoirLEntretien(delai: number): void {
+    clearTimeout(this.minuterieDEntretien);
+    this.minuterieDEntretien = setTimeout(() => {
+      this.file = this.file.then(() => this.entretenir());
+    }, delai);
+  }
+
+  /** A step that ran is followed by the next one, unless a commit came meanwhile and put it off. */
+  private async entretenir(): Promise<void> {
+    const base = this.base!.ouverte;
+    try {
+      if (base.moteur.recupererDesPagesLibres()) {
+        await base.enregistrer();
+      } else if (!(await base.replier())) {
+        return;
+      }
+    } catch {
+      return; // the store stays the file as of its last commit; the next commit brings another try
+    }
+    this.prevoirLEntretien(0);
   }
 
   private annoncerLEtat(): void {

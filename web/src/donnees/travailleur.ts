@@ -14,7 +14,11 @@ type Port = PortDePage & { onmessage: ((e: MessageEvent<Demande>) => void) | nul
 
 function ecouter(port: Port): void {
   port.onmessage = (e) => {
-    if (import.meta.env.MODE === 'essais' && (arreterPourUnEssai(e.data) || terminerLesLotsPourUnEssai(port, e.data))) return;
+    if (
+      import.meta.env.MODE === 'essais' &&
+      (arreterPourUnEssai(e.data) || terminerLesLotsPourUnEssai(port, e.data) || mesurerPourUnEssai(port, e.data))
+    )
+      return;
     service.recevoir(port, e.data);
   };
 }
@@ -59,6 +63,18 @@ function terminerLesLotsPourUnEssai(port: PortDePage, { id, methode }: { id: num
       (valeur) => port.postMessage({ id, ok: true, valeur }),
       (erreur: Error) => port.postMessage({ id, ok: false, erreur: erreur.message }),
     );
+  return true;
+}
+
+// Test builds only: the blocks of the last stored commit and the module's memory then (benchmarks).
+const mesures = { blocsDuDernierCommit: 0, memoireDuModule: 0 };
+if (import.meta.env.MODE === 'essais') {
+  crochets.stocke = (blocs, memoire) => Object.assign(mesures, { blocsDuDernierCommit: blocs, memoireDuModule: memoire });
+}
+
+function mesurerPourUnEssai(port: PortDePage, { id, methode }: { id: number; methode: string }): boolean {
+  if (methode !== 'essai:mesures') return false;
+  void service.executer(() => null).then(() => port.postMessage({ id, ok: true, valeur: { ...mesures } }));
   return true;
 }
 
