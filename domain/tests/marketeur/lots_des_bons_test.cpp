@@ -28,7 +28,8 @@ Json commande() {
 Json bon(const std::string& id, std::int64_t numero, std::int64_t annee, std::int64_t litres, const Json& plus = {}) {
   Json b = donneesCompletes("bons_livraison", {{"id", id}, {"bon_commande_id", COMMANDE}, {"client_id", CLIENT},
                                                {"date_bon", std::to_string(annee) + "-11-05"}, {"produit_id", "gasoil"},
-                                               {"destination_id", "kindia"}, {"quantite_litres", litres}});
+                                               {"destination_id", "kindia"}, {"quantite_litres", litres},
+                                               {"prix_vente", 1200000}});
   if (numero > 0) b.update({{"numero", numero}, {"annee", annee}, {"prefixe", "KVR"}});
   if (plus.is_object()) b.update(plus);
   return b;

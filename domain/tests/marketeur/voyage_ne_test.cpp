@@ -57,17 +57,17 @@ LecteurMemoire societe() {
 
 // What the gesture reads of the local database for that note.
 Json sources(const LecteurMemoire& l, const Json& leBon, const Json& station, const Json& lesReglages) {
-  const auto ligne = [&](const char* table, std::string_view id) -> Json {
-    const auto trouvee = l.ligne(table, id);
+  const auto ligne = [&](const char* table, const Json& id) -> Json {
+    const auto trouvee = id.is_string() ? l.ligne(table, id.get<std::string>()) : std::nullopt;
     return trouvee ? *trouvee : Json();
   };
   return {{"bon", leBon},
           {"stationDeLaCommande", station},
-          {"transporteur", ligne("transporteurs", leBon["transporteur_id"].get<std::string>())},
+          {"transporteur", ligne("transporteurs", leBon["transporteur_id"])},
           {"voyagesDuBon", l.lignes("voyages", "bon_livraison_id", leBon["id"])},
           {"marketeurPropre", ligne("marketeurs_clients", MARKETEUR)},
-          {"camion", ligne("camions", leBon["camion_id"].get<std::string>())},
-          {"chauffeur", ligne("chauffeurs", leBon["chauffeur_id"].get<std::string>())},
+          {"camion", ligne("camions", leBon["camion_id"])},
+          {"chauffeur", ligne("chauffeurs", leBon["chauffeur_id"])},
           {"stationsLivrees", l.lignes("stations_livrees", "abonne_id", SOCIETE)},
           {"reglages", lesReglages},
           {"forfaits",
@@ -174,10 +174,8 @@ TEST(EcrituresDuVoyageNe, GiveNothingWhenTheCompanyDoesNotCarryTheNoteOrAlreadyH
   };
   for (const Cas& c : cas) {
     LecteurMemoire l = societe();
-    Json s = sources(l, bon(BON), STATION, reglages("forfait"));
-    s["bon"] = c.bon;
+    Json s = sources(l, c.bon, STATION, reglages("forfait"));
     if (c.dejaUnVoyage) s["voyagesDuBon"] = Json::array({{{"id", uuid(50)}, {"bon_livraison_id", BON}}});
-    if (!c.bon["camion_id"].is_null()) s["camion"] = *l.ligne("camions", c.bon["camion_id"].get<std::string>());
     EXPECT_TRUE(ecrituresDuVoyageNe(s, "KVR/26/037", duBureau(), IDS).empty()) << c.nom;
   }
 }

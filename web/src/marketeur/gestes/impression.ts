@@ -44,7 +44,7 @@ export async function preparerImpression(base: BaseLocale, bonId: string): Promi
     lireLigne<LigneDepots>(base, 'depots', bon.depot_id),
     lireLigne<LigneRegimes>(base, 'regimes', bon.regime_id),
   ]);
-  const [{ numeroComplet }] = bonsVus([bon], reglages) as [{ numeroComplet: string }];
+  const { numeroComplet } = bonsVus([bon], reglages)[0]!;
   const mentions = mentionsDuBon({
     numeroComplet,
     date_bon: bon.date_bon,
