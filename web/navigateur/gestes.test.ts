@@ -68,6 +68,7 @@ beforeAll(async () => {
   ]) {
     await page.waitForFunction(async (q) => (await window.essaiGestes.lire(q)).length > 0, sql, { polling: 100, timeout: 20_000 });
   }
+  await page.waitForFunction(async () => (await window.essaiGestes.etat()).premiereDescenteFaite, null, { polling: 100, timeout: 20_000 });
   // The test's lots wait in the queue: the gestures read what this device holds.
   await page.evaluate(() => window.essaiGestes.deconnecter());
   destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
@@ -93,8 +94,8 @@ beforeAll(async () => {
       entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
     }),
     creer('chauffeurs', CHAUFFEUR, {
-      transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: null, permis_categorie: null, permis_delivre_le: null,
-      permis_valable_jusquau: null, camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
+      transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: 'GN-0412-2019', permis_categorie: 'C',
+      permis_delivre_le: null, permis_valable_jusquau: '2028-06-30', camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
     }),
   ]);
 }, 60_000);

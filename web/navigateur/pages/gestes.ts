@@ -7,7 +7,7 @@ import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne } from
 import { type BaseLocale, ouvrirBaseLocale } from '../../src/donnees/baseLocale';
 import { type ConnexionBase, connecterLaBase } from '../../src/donnees/client';
 import { EcritureRefusee } from '../../src/donnees/ecritureRefusee';
-import type { AccesSynchro } from '../../src/donnees/protocole';
+import type { AccesSynchro, EtatBase } from '../../src/donnees/protocole';
 import { type ActionsMarketeur, actionsMarketeur } from '../../src/marketeur/gestes';
 import { poserLHorloge } from '../../src/socle/horloge';
 import { annoncerLaSession } from '../../src/socle/session/contexteEcriture';
@@ -25,6 +25,7 @@ declare global {
       preparer(fichier: string, session: Session): Promise<void>;
       synchroniser(acces: AccesSynchro): Promise<unknown>;
       deconnecter(): Promise<unknown>;
+      etat(): Promise<EtatBase>;
       geste<N extends keyof ActionsMarketeur>(nom: N, ...args: Parameters<ActionsMarketeur[N]>): Promise<Issue>;
       /** While set, the host's `imprimer` fails; every document printed, as text. */
       imprimante: { enPanne: boolean; documents: string[] };
@@ -59,6 +60,7 @@ window.essaiGestes = {
   },
   synchroniser: (acces) => connexion.demander('connecter', acces),
   deconnecter: () => connexion.demander('deconnecter'),
+  etat: () => connexion.demander('etat'),
   async geste(nom, ...args) {
     try {
       return { ok: true, valeur: await (actions[nom] as (...a: unknown[]) => Promise<unknown>)(...args) };
