@@ -168,4 +168,29 @@ describe('the marketer gestures on the issuing desk', () => {
     expect(await documents()).toHaveLength(3);
     expect(await lire('SELECT id FROM voyages WHERE bon_livraison_id = ?', [note])).toHaveLength(1);
   });
+
+  it('prints a note whose trip the transport side already entered from the paper, without a second trip', async () => {
+    const note = await bonDe(await commandeDe(30000), { sommierId: SOMMIER });
+    await geste('completerBon', note, {
+      transporteur_id: transporteur.id, transporteur_nom: transporteur.nom, camion_id: CAMION, immatriculation: 'RC 4521 AE',
+      chauffeur_id: CHAUFFEUR, chauffeur_nom: 'Mamadou Diallo', chauffeur_telephone: '622123456',
+    });
+    const { numero, prefixe } = await bon(note);
+    const numeroBon = `${String(prefixe)}/26/${String(numero).padStart(3, '0')}`;
+    const [propre] = await lire('SELECT id FROM marketeurs_clients WHERE propre = 1');
+    // The delivered station the print of the previous test created.
+    const [station] = await lire('SELECT id FROM stations_livrees WHERE station_client_id = ?', [STATION]);
+    await ecrire([
+      creer('voyages', id(50), {
+        marketeur_client_id: propre!.id, numero_bon: numeroBon, bon_livraison_id: null, date_bon: '2026-11-09', station_id: station!.id,
+        destination_id: destination.id, depot_id: destination.depot_id, produit_id: 'essence', litres_bon: 30000, camion_id: CAMION,
+        chauffeur_id: CHAUFFEUR, depart_prevu_le: null, tarif_destination: destination.tarif, trajet_id: null, forfait_litres: 0,
+        forfait_prix_litre: 0, forfait_frais_route: 0, carburant_en: 'bons', prime: 0, frais_mission: 0, frais_au: 'forfait', avance: 0,
+        frais_reels: null, bons_carburant_remis: 0, contre_plein_regle_sur_place: 0, bon_signe: 0, annule_le: null,
+      }),
+    ]);
+    expect(await geste('imprimerBon', note)).toMatchObject({ ok: true });
+    expect((await bon(note)).imprime_le).toBe(MAINTENANT);
+    expect(await lire('SELECT id FROM voyages WHERE numero_bon = ?', [numeroBon])).toEqual([{ id: id(50) }]);
+  });
 });
