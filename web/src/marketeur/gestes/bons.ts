@@ -17,7 +17,8 @@ import {
 import type { BaseLocale } from '../../donnees/baseLocale';
 import { lireDestination, lireStructureEnVigueur } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
-import { lireBon, lireCommande, lireLigne, lireReglages, reglagesDuNumero } from './lectures';
+import { lireLigne } from '../../donnees/lectures';
+import { lireBon, lireCommande, lireReglages, reglagesDuNumero } from './lectures';
 import { BON_INTROUVABLE, COMMANDE_INTROUVABLE, FICHE_OU_REFERENTIEL_MANQUANT } from './textes';
 
 /** What the note steps may change before printing. */

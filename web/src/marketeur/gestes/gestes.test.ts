@@ -33,7 +33,7 @@ class BaseDesGestes {
     return this.tables.get(table)?.find((l) => l.id === id);
   }
   lire = async (sql: string, parametres: readonly unknown[] = []) => {
-    const table = /FROM (\w+)/.exec(sql)?.[1] ?? '';
+    const table = /FROM "?(\w+)/.exec(sql)?.[1] ?? '';
     const lignes = this.tables.get(table) ?? [];
     return / WHERE id = \?/.test(sql) ? lignes.filter((l) => l.id === parametres[0]) : / WHERE /.test(sql) ? [] : lignes;
   };

@@ -25,7 +25,8 @@ import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { envoyerALImprimante } from '../../socle/imprimante';
 import { contexteEcriture } from '../../socle/session';
 import { bonLu, changementDuBon } from './bons';
-import { lireLigne, lireNumerosDesBons, lireReglages, reglagesDuNumero } from './lectures';
+import { lireLigne } from '../../donnees/lectures';
+import { lireNumerosDesBons, lireReglages, reglagesDuNumero } from './lectures';
 import { ecrituresDuVoyageNe } from './voyageNe';
 
 export interface Impression {

@@ -1,15 +1,8 @@
 // The one-off reads of the gestures: what a gesture needs of the local database at the moment it runs.
 // SQL with `?` parameters only; the rows go to the domain as they are.
-import type { LigneBonsCommande, LigneBonsLivraison, LigneReglagesMarketeur, NomTable } from '../../domaine';
+import type { LigneBonsCommande, LigneBonsLivraison, LigneReglagesMarketeur } from '../../domaine';
 import type { BaseLocale } from '../../donnees/baseLocale';
-
-
-/** The row of a table by id; null when absent. */
-export async function lireLigne<T>(base: BaseLocale, table: NomTable, id: string | null | undefined): Promise<T | null> {
-  if (!id) return null;
-  const [ligne] = await base.lire<T>(`SELECT * FROM ${table} WHERE id = ?`, [id]);
-  return ligne ?? null;
-}
+import { lireLigne } from '../../donnees/lectures';
 
 export const lireBon = (base: BaseLocale, id: string) => lireLigne<LigneBonsLivraison>(base, 'bons_livraison', id);
 export const lireCommande = (base: BaseLocale, id: string) => lireLigne<LigneBonsCommande>(base, 'bons_commande', id);

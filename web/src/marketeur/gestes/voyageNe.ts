@@ -16,7 +16,8 @@ import {
   type LigneVoyages,
 } from '../../domaine';
 import type { BaseLocale } from '../../donnees/baseLocale';
-import { lireBon, lireLigne } from './lectures';
+import { lireLigne } from '../../donnees/lectures';
+import { lireBon } from './lectures';
 
 const VOYAGES_DU_BON = 'SELECT * FROM voyages WHERE bon_livraison_id = ?';
 const MARKETEUR_PROPRE = 'SELECT * FROM marketeurs_clients WHERE propre = 1 ORDER BY cree_le, id LIMIT 1';
