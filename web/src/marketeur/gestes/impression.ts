@@ -84,7 +84,8 @@ export async function imprimerBon(base: BaseLocale, bonId: string): Promise<void
   if (bon.imprime_le) return;
   if (!estNumerote([bon])[0]) await numeroter(base, bon);
   const impression = await preparerImpression(base, bonId);
-  await base.verifier(marquerImprime(bonId, contexteEcriture()), contexteEcriture());
+  const avant = contexteEcriture();
+  await base.verifier(marquerImprime(bonId, avant), avant);
   await envoyerALImprimante(bonVersEscP(impression.mentions, impression.gabarit, impression.decalages));
   const contexte = contexteEcriture();
   await base.ecrire(marquerImprime(bonId, contexte), contexte);
