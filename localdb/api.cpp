@@ -136,6 +136,10 @@ const char* localdb_ecrire(localdb_base* base, const char* ecritures, const char
   return repondre(base, [&](Base& b) { return enJson(b.ecrire(lireEcritures(ecritures), lireContexte(contexte))); });
 }
 
+const char* localdb_verifier(localdb_base* base, const char* ecritures, const char* contexte) {
+  return repondre(base, [&](Base& b) { return enJson(b.verifier(lireEcritures(ecritures), lireContexte(contexte))); });
+}
+
 const char* localdb_lire(localdb_base* base, const char* sql, const char* parametres) {
   return repondre(
       base, [&](Base& b) { return b.lire(sql ? sql : "", lireJson(parametres ? parametres : "[]", "paramètres")); });

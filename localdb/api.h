@@ -24,6 +24,9 @@ void localdb_fermer(localdb_base* base);
  * "appareilId","emetteur","maintenant"}. → {"alertes":[{code,message}…],"lot":"12"|null} or
  * {"refus":{code,message,aFaire?,champ?}}, nothing written. */
 const char* localdb_ecrire(localdb_base* base, const char* ecritures, const char* contexte);
+/* The same replay in a transaction rolled back: what localdb_ecrire would answer now ("lot" always null);
+ * nothing stored, queued or counted as changed. */
+const char* localdb_verifier(localdb_base* base, const char* ecritures, const char* contexte);
 /* One read-only statement with its positional parameters (a JSON list). → [{column: value}…] */
 const char* localdb_lire(localdb_base* base, const char* sql, const char* parametres);
 /* → the names of the tables the statement reads. */

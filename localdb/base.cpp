@@ -41,6 +41,10 @@ ResultatEcriture Base::ecrire(const std::vector<socle::Ecriture>& ecritures, con
   return localdb::ecrire(connexion_, lecteur_, rejouer_, ecritures, contexte);
 }
 
+ResultatEcriture Base::verifier(const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte) {
+  return localdb::verifier(connexion_, lecteur_, rejouer_, ecritures, contexte);
+}
+
 Json Base::lire(std::string_view sql, const Json& parametres) {
   Instruction lecture(connexion_, sql);
   if (!lecture.lectureSeule()) throw std::invalid_argument("une lecture ne modifie pas la base : " + std::string(sql));

@@ -44,6 +44,8 @@ class Base {
   Base(const std::string& chemin, Rejoueur rejouer);
 
   ResultatEcriture ecrire(const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte);
+  // Whether `ecrire` would accept the lot now; nothing stored (see ecrire.h).
+  ResultatEcriture verifier(const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte);
   // The rows of one read-only statement with positional parameters (a JSON list), as {column: value}.
   Json lire(std::string_view sql, const Json& parametres);
   // The tables a statement reads, as SQLite itself reports them while preparing it.

@@ -78,10 +78,11 @@ std::optional<Changement> appliquer(Connexion& connexion, const socle::Lecteur& 
   return Changement{"PATCH", type, id, std::move(changees)};
 }
 
-}  // namespace
+enum class Issue { garder, oublier };
 
-ResultatEcriture ecrire(Connexion& connexion, const socle::Lecteur& lecteur, const Rejoueur& rejouer,
-                        const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte) {
+ResultatEcriture rejouerLeLot(Connexion& connexion, const socle::Lecteur& lecteur, const Rejoueur& rejouer,
+                              const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte,
+                              Issue issue) {
   Transaction transaction(connexion);
   const std::int64_t lot = lireEntier(connexion, cle::DERNIER_LOT) + 1;
   ResultatEcriture resultat;
@@ -105,8 +106,24 @@ ResultatEcriture ecrire(Connexion& connexion, const socle::Lecteur& lecteur, con
         .executer();
     poserEtat(connexion, cle::DERNIER_LOT, lot);
   }
+  if (issue == Issue::oublier) {
+    resultat.lot.reset();
+    return resultat;  // the transaction rolls back
+  }
   transaction.valider();
   return resultat;
+}
+
+}  // namespace
+
+ResultatEcriture ecrire(Connexion& connexion, const socle::Lecteur& lecteur, const Rejoueur& rejouer,
+                        const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte) {
+  return rejouerLeLot(connexion, lecteur, rejouer, ecritures, contexte, Issue::garder);
+}
+
+ResultatEcriture verifier(Connexion& connexion, const socle::Lecteur& lecteur, const Rejoueur& rejouer,
+                          const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte) {
+  return rejouerLeLot(connexion, lecteur, rejouer, ecritures, contexte, Issue::oublier);
 }
 
 }  // namespace ambrelune::localdb

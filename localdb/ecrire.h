@@ -33,4 +33,9 @@ struct ResultatEcriture {
 ResultatEcriture ecrire(Connexion& connexion, const socle::Lecteur& lecteur, const Rejoueur& rejouer,
                         const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte);
 
+// The same replay as `ecrire`, in a transaction rolled back at the end: whether the lot would be
+// accepted now, and its alerts. Nothing is stored, queued or announced; `lot` is always none.
+ResultatEcriture verifier(Connexion& connexion, const socle::Lecteur& lecteur, const Rejoueur& rejouer,
+                          const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte);
+
 }  // namespace ambrelune::localdb

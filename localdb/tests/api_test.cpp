@@ -43,6 +43,20 @@ TEST(InterfaceC, AnswersEveryCallInJsonWithRefusalsAsValuesAndFailuresAsErrors) 
                                CONTEXTE);
        },
        R"({"refus":{"code":"nom_refuse","message":"Refusé pour l'essai.","champ":"nom"}})"},
+      {"a lot checked",
+       [&] {
+         return localdb_verifier(b, R"([{"table":"clients","operation":"PUT","id":"c2","donnees":{"nom":"Boké"}}])",
+                                 CONTEXTE);
+       },
+       R"({"alertes":[{"code":"vu","message":"c2"}],"lot":null})"},
+      {"a refused lot checked",
+       [&] {
+         return localdb_verifier(b, R"([{"table":"clients","operation":"PATCH","id":"c1","donnees":{"nom":"REFUSÉ"}}])",
+                                 CONTEXTE);
+       },
+       R"({"refus":{"code":"nom_refuse","message":"Refusé pour l'essai.","champ":"nom"}})"},
+      {"nothing of a checked lot stays", [&] { return localdb_lire(b, "SELECT id FROM clients WHERE id = 'c2'", "[]"); },
+       "[]"},
       {"unreadable writes", [&] { return localdb_ecrire(b, R"([{"table":"clients"}])", CONTEXTE); }, nullptr},
       {"writes that are not JSON", [&] { return localdb_ecrire(b, "[{", CONTEXTE); }, nullptr},
       {"a context without its instant", [&] { return localdb_ecrire(b, "[]", R"({"abonneId":"a1"})"); }, nullptr},

@@ -32,6 +32,10 @@ std::int64_t litresEnBons(const Json& bons) {
 
 std::int64_t resteALivrer(const Json& commande, const Json& bons) {
   if (renseigne(commande, "annule_le") || renseigne(commande, "clos_le")) return 0;
+  return quantiteProposee(commande, bons);
+}
+
+std::int64_t quantiteProposee(const Json& commande, const Json& bons) {
   return std::max<std::int64_t>(0, entierDe(commande, "quantite_litres") - litresEnBons(bons));
 }
 

@@ -29,6 +29,9 @@ std::int64_t litresEnBons(const Json& bons);
 // 0 when the order is cancelled or its remainder closed; else the ordered litres less the litres in
 // notes, never below 0.
 std::int64_t resteALivrer(const Json& commande, const Json& bons);
+// The quantity a new note of the order starts with: the ordered litres less the litres of its notes
+// that are not cancelled, never below 0, whatever the order's own state (the note's rule judges it).
+std::int64_t quantiteProposee(const Json& commande, const Json& bons);
 // The first that holds: cancelled; no litres in notes (its only notes cancelled included): to process;
 // all litres in notes or remainder closed: served; otherwise partly served.
 EtatCommande etatCommande(const Json& commande, const Json& bons);

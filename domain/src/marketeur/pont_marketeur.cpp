@@ -42,6 +42,7 @@
 // Stations and issuing a note.
 #include "marketeur/emission_du_bon.h"
 #include "marketeur/stations.h"
+#include "marketeur/voyage_ne.h"
 // Clients.
 #include "marketeur/clients.h"
 #include "marketeur/historique_client.h"
@@ -1563,6 +1564,12 @@ Groupe groupeMarketeur() {
        }},
       {"troveALaStation", [](const Json& a) -> Json { return troveALaStation(entier(a, 0), entier(a, 1)); }},
       {"sommiersEnAlerte", [](const Json& a) -> Json { return enJson(sommiersEnAlerte(liste(a, 0))); }},
+      // The gestures of orders and notes.
+      {"quantiteProposee", [](const Json& a) -> Json { return quantiteProposee(argument(a, 0), liste(a, 1)); }},
+      {"ecrituresDuVoyageNe",
+       [](const Json& a) -> Json {
+         return lotEnJson(ecrituresDuVoyageNe(argument(a, 0), texte(a, 1), contexteDe(a, 2), textes(a, 3)));
+       }},
   };
   for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());

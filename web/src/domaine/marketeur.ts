@@ -5,26 +5,34 @@
 import type {
   LigneBonsCommande,
   LigneBonsLivraison,
+  LigneCamions,
+  LigneChauffeurs,
   LigneClients,
   LigneCorrectionsSommier,
   LigneDossiersReception,
+  LigneEtapesForfait,
   LigneFacturesClients,
   LigneFacturesTransporteur,
+  LigneForfaitsVoyage,
   LigneGaranties,
   LigneLignesFactureClient,
   LigneLignesFactureTransporteur,
   LigneLignesSituationSgp,
+  LigneMarketeursClients,
   LignePaiementsApporteur,
   LignePaiementsPerequation,
   LigneProduits,
   LigneProfils,
   LigneReglagesMarketeur,
+  LigneReglagesTransport,
   LigneReglementsClients,
   LigneSituationsSgp,
   LigneSommiers,
   LigneStationsClient,
+  LigneStationsLivrees,
   LigneStructuresPrix,
   LigneTransporteurs,
+  LigneVoyages,
 } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
@@ -1835,6 +1843,41 @@ export const verifierArrivee = (charges: number, manquant: string, regleSurPlace
 /** Loaded less the shortage. */
 export const troveALaStation = (charges: number, manquant: number): number =>
   appeler('troveALaStation', charges, manquant);
+
+// The gestures of orders and notes.
+
+/** The litres a new note of the order starts with: ordered less its notes not cancelled, never below 0. */
+export const quantiteProposee = (
+  commande: Pick<LigneBonsCommande, 'quantite_litres'>,
+  bons: readonly Pick<LigneBonsLivraison, 'quantite_litres' | 'annule_le'>[],
+): number => appeler('quantiteProposee', commande, bons);
+/** What the trip of a note printed for the company's own transport is built from (rows, null when absent). */
+export interface SourcesDuVoyageNe {
+  bon: LigneBonsLivraison | null;
+  /** The `station_id` of the note's order. */
+  stationDeLaCommande: string | null;
+  transporteur: LigneTransporteurs | null;
+  voyagesDuBon: readonly LigneVoyages[];
+  marketeurPropre: LigneMarketeursClients | null;
+  camion: LigneCamions | null;
+  chauffeur: LigneChauffeurs | null;
+  /** Any superset of the note's delivered station. */
+  stationsLivrees: readonly LigneStationsLivrees[];
+  reglages: LigneReglagesTransport | null;
+  /** The allowance with no destination and the note's destination's, and their stages. */
+  forfaits: readonly LigneForfaitsVoyage[];
+  etapesForfait: readonly LigneEtapesForfait[];
+}
+/**
+ * The lot that creates the trip: the delivered station when new, the trip, its stages; empty when the
+ * company does not carry the note itself or its trip exists. `ids`: new ids, taken in that order.
+ */
+export const ecrituresDuVoyageNe = (
+  sources: SourcesDuVoyageNe,
+  numeroComplet: string,
+  contexte: ContexteEcriture,
+  ids: readonly string[],
+): Ecriture[] => appeler('ecrituresDuVoyageNe', sources, numeroComplet, contexte, ids);
 
 // The management situations, typed in their own file.
 export * from './situations';

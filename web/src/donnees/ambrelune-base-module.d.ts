@@ -7,6 +7,7 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_erreur_d_ouverture(): number;
     _localdb_fermer(base: number): void;
     _localdb_ecrire(base: number, ecritures: number, contexte: number): number;
+    _localdb_verifier(base: number, ecritures: number, contexte: number): number;
     _localdb_lire(base: number, sql: number, parametres: number): number;
     _localdb_tables_lues(base: number, sql: number): number;
     _localdb_pourquoi_ne_pas_supprimer(base: number, table: number, id: number): number;

@@ -28,6 +28,11 @@ export interface BaseLocale {
   observer(sql: string, parametres: readonly unknown[], surResultat: (lignes: Ligne[]) => void): () => void;
   /** One lot: every write or none. Throws EcritureRefusee when a rule refuses one of them. */
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<{ alertes: Alerte[] }>;
+  /**
+   * Whether `ecrire` would accept the lot now (the same replay, rolled back): resolves with its alerts,
+   * or throws EcritureRefusee alike. Nothing is stored, queued or announced.
+   */
+  verifier(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<{ alertes: Alerte[] }>;
   /** Why the record cannot be deleted, read in the database itself; null when it may go. */
   pourquoiNePasSupprimer(table: NomTable, id: string): Promise<string | null>;
   /** The lot that deletes the record and what it owns, computed in the database itself; or why it stays. */
@@ -78,6 +83,11 @@ export function ouvrirBaseLocale({ session, finDeSession, connexion = connecterL
       const resultat = await connexion.demander('ecrire', ecritures, contexte);
       if ('refus' in resultat) throw new EcritureRefusee(resultat.refus);
       dispatchEvent(new Event(EVENEMENT_ECRITURE));
+      return { alertes: resultat.alertes };
+    },
+    async verifier(ecritures, contexte) {
+      const resultat = await connexion.demander('verifier', ecritures, contexte);
+      if ('refus' in resultat) throw new EcritureRefusee(resultat.refus);
       return { alertes: resultat.alertes };
     },
     pourquoiNePasSupprimer: (table, id) => connexion.demander('pourquoiNePasSupprimer', table, id),

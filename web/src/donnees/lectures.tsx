@@ -1,5 +1,5 @@
 // The hooks through which screens read the local database: the page's `BaseLocale` from its provider,
-// live queries, one row by id, the synchronisation state and the pending lots. A query's rows belong to
+// live queries, one row by id (live, or read once for a gesture), the synchronisation state and the pending lots. A query's rows belong to
 // its SQL text and parameters: a screen never sees the rows of the query it asked before.
 import { createContext, type ReactNode, useContext, useEffect, useMemo, useState, useSyncExternalStore } from 'react';
 import { type Ligne, tableConnue } from '../domaine';
@@ -46,10 +46,21 @@ export function useRequete<T = Ligne>(sql: string, parametres: readonly unknown[
  * One row of a catalogue table: undefined while it is read, null when there is none (a missing id reads as
  * no row). A name that is not a catalogue table is a programming error.
  */
-export function useLigne<T = Ligne>(table: string, id: string | null | undefined): T | null | undefined {
+function requeteDeLaLigne(table: string): string {
   if (!tableConnue(table)) throw new Error(`Nom invalide : ${table}`);
-  const { lignes, pret } = useRequete<T>(`SELECT * FROM "${table}" WHERE id = ?`, [id ?? null]);
+  return `SELECT * FROM "${table}" WHERE id = ?`;
+}
+
+export function useLigne<T = Ligne>(table: string, id: string | null | undefined): T | null | undefined {
+  const { lignes, pret } = useRequete<T>(requeteDeLaLigne(table), [id ?? null]);
   return pret ? (lignes[0] ?? null) : undefined;
+}
+
+/** One row by id, read once (for a gesture): null when absent or without id. */
+export async function lireLigne<T = Ligne>(base: BaseLocale, table: string, id: string | null | undefined): Promise<T | null> {
+  if (!id) return null;
+  const [ligne] = await base.lire<T>(requeteDeLaLigne(table), [id]);
+  return ligne ?? null;
 }
 
 export function useEtatSynchro(): EtatSynchro {

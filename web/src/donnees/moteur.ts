@@ -12,6 +12,8 @@ export class ErreurDuMoteur extends Error {
 
 export interface Moteur {
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): ResultatEcriture;
+  /** What `ecrire` would answer now, in a transaction rolled back: nothing stored. */
+  verifier(ecritures: Ecriture[], contexte: ContexteEcriture): ResultatEcriture;
   lire(sql: string, parametres: unknown[]): Ligne[];
   /** The tables a statement reads, as SQLite reports them while preparing it. */
   tablesLues(sql: string): string[];
@@ -111,6 +113,10 @@ export class MoteurWasm implements Moteur {
 
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): ResultatEcriture {
     return this.appeler([JSON.stringify(ecritures), JSON.stringify(contexte)], (b, e, c) => this.module._localdb_ecrire(b, e!, c!));
+  }
+
+  verifier(ecritures: Ecriture[], contexte: ContexteEcriture): ResultatEcriture {
+    return this.appeler([JSON.stringify(ecritures), JSON.stringify(contexte)], (b, e, c) => this.module._localdb_verifier(b, e!, c!));
   }
 
   lire(sql: string, parametres: unknown[]): Ligne[] {

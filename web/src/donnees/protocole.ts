@@ -28,6 +28,8 @@
 //                                      at once and after every stored commit that changed the queue.
 //   arreter (observation)            → null; no more pushes for it.
 //   ecrire (ecritures, contexte)     → ResultatEcriture: the alerts, or the refusal (nothing stored).
+//   verifier (ecritures, contexte)   → ResultatEcriture as `ecrire` would answer now (`lot` null), from the
+//                                      same replay rolled back: nothing stored, queued or announced.
 //   etat ()                          → EtatBase; pushed as 'etat' to every page whenever it changes.
 //   quitter ()                       → null; the page goes away: its observations end, and its
 //                                      synchronisation as `deconnecter` ends it.
@@ -137,6 +139,7 @@ export interface Methodes {
   observerEnvois: { args: [observation: number]; valeur: null };
   arreter: { args: [observation: number]; valeur: null };
   ecrire: { args: [ecritures: Ecriture[], contexte: ContexteEcriture]; valeur: ResultatEcriture };
+  verifier: { args: [ecritures: Ecriture[], contexte: ContexteEcriture]; valeur: ResultatEcriture };
   etat: { args: []; valeur: EtatBase };
   quitter: { args: []; valeur: null };
   connecter: { args: [acces: AccesSynchro]; valeur: EtatDeConnexion };

@@ -34,6 +34,11 @@ class FauxMoteur implements Moteur {
     this.changees.add('file');
     return { alertes: [], lot: String(this.lots) };
   }
+  verifier(ecritures: Ecriture[]) {
+    return ecritures.some((e) => e.table === 'interdite')
+      ? { refus: { code: 'interdit', message: 'Interdit.', champ: 'nom' } }
+      : { alertes: [], lot: null };
+  }
   lire(sql: string) {
     if (sql === 'illisible') throw new Error('near "illisible": syntax error');
     return this.tables.get(sql) ?? [];

@@ -114,6 +114,7 @@ export class Service {
       if ('lot' in resultat && resultat.lot !== null) this.synchronisation.lotEcrit();
       return resultat;
     },
+    verifier: (_port, ecritures, contexte) => this.moteur().verifier(ecritures, contexte),
     etat: () => this.moteur().etat(),
     quitter: (port) => {
       for (const o of this.pages.get(port)?.values() ?? []) this.observations.retirer(o);

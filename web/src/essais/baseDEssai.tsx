@@ -32,6 +32,7 @@ export class BaseDEssai implements BaseLocale {
 
   lire = () => Promise.resolve([]);
   ecrire = () => Promise.resolve({ alertes: [] });
+  verifier = () => Promise.resolve({ alertes: [] });
   pourquoiNePasSupprimer = () => Promise.resolve(null);
   planDeSuppression = () => Promise.resolve({ ecritures: [] });
   connecter = () => Promise.resolve();
