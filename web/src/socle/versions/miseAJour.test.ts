@@ -3,18 +3,18 @@
 // gestures and their logged failures, and nothing at all outside the host.
 import { act, cleanup, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { MiseAJour } from './miseAJour';
+import type { InvokeDeLHote } from '../hote';
 
 type Module = typeof import('./miseAJour');
 type Reponse = () => Promise<unknown>;
 
 let enLigne = true;
 let reponses: Record<string, Reponse>;
-let invoke: ReturnType<typeof vi.fn>;
+let invoke: ReturnType<typeof vi.fn<InvokeDeLHote>>;
 
 /** A fresh module in the host, whose commands answer as `reponses` says at the moment of the call. */
 async function dansLHote(): Promise<Module> {
-  invoke = vi.fn((commande: string) => reponses[commande]());
+  invoke = vi.fn((commande: string) => reponses[commande]!());
   globalThis.__AMBRELUNE_HOTE__ = { invoke };
   vi.resetModules();
   return import('./miseAJour');
@@ -50,7 +50,7 @@ afterEach(() => {
 });
 
 describe('the background watch', () => {
-  const cas: Array<{ nom: string; depart: MiseAJour['etat']; reponse: Reponse; attendu: MiseAJour }> = [
+  const cas: Array<{ nom: string; depart: 'rien' | 'aucune' | 'echec'; reponse: Reponse; attendu: ReturnType<Module['useMiseAJour']> }> = [
     { nom: 'a version found while nothing is offered is shown', depart: 'rien', reponse: sansAttente('0.1.2'), attendu: { etat: 'prete', version: '0.1.2', possible: true } },
     { nom: 'after a failure too', depart: 'echec', reponse: sansAttente('0.1.2'), attendu: { etat: 'prete', version: '0.1.2', possible: true } },
     { nom: 'nothing newer changes nothing', depart: 'echec', reponse: sansAttente(null), attendu: { etat: 'echec', possible: true } },
