@@ -10,6 +10,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { construireLeServiceWorker, listeDuPrecache } from '../outils/serviceWorker';
 import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { seConnecter } from './connexion';
 import { demarrerLeServeur, MOT_DE_PASSE, MOT_DE_PASSE_DEFINITIF, type ServeurDEssai, TELEPHONE } from './serveur';
 
 const CODE = '1234';
@@ -137,15 +138,7 @@ describe('the installable application', () => {
 
 describe('a second build published on the server', () => {
   beforeAll(async () => {
-    await page.getByLabel('Numéro de téléphone').fill(TELEPHONE);
-    await page.getByLabel('Mot de passe').fill(MOT_DE_PASSE);
-    await page.getByRole('button', { name: 'Se connecter' }).click();
-    await page.getByLabel('Nouveau mot de passe').fill(MOT_DE_PASSE_DEFINITIF);
-    await page.getByLabel('Le nouveau, encore une fois').fill(MOT_DE_PASSE_DEFINITIF);
-    await page.getByRole('button', { name: 'Garder ce mot de passe' }).click();
-    await page.getByLabel('Code à quatre chiffres').fill(CODE);
-    await page.getByLabel('Le code, encore une fois').fill(CODE);
-    await page.getByRole('button', { name: 'Garder ce code' }).click();
+    await seConnecter(page, TELEPHONE, MOT_DE_PASSE, MOT_DE_PASSE_DEFINITIF, CODE);
     await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
   });
 
