@@ -1,8 +1,9 @@
 // The installable application in Chromium, against the company's real server serving a copy of the
 // product's build (web/dist): the manifest and the page's head, the files the service worker keeps, the
 // application opening with the server gone while the API and the synchronisation stream never get the
-// page, then a second build published in the same folder: found, announced, and taken on "Recharger".
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+// page, then a second build published in the same folder: found, announced, and taken on "Recharger",
+// while a tab still on the first version keeps the database file until it closes.
+import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -142,19 +143,55 @@ describe('a second build published on the server', () => {
     await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
   });
 
-  it('is found when the network returns, announced, and taken on "Recharger"', async () => {
-    const index = join(dossier, 'index.html');
-    writeFileSync(index, readFileSync(index, 'utf8').replace('</head>', `  ${DEUXIEME_CONSTRUCTION}\n  </head>`));
-    await construireLeServiceWorker(dossier);
+  it('is found when the network returns, announced, and taken on "Recharger"; an older tab keeps the database until it closes', async () => {
+    await publierUneDeuxiemeConstruction();
     await page.evaluate(() => dispatchEvent(new Event('online')));
     const bandeau = page.getByRole('status').filter({ hasText: "Une nouvelle version d'Ambrelune est prête." });
     await bandeau.waitFor({ timeout: 30_000 });
     await capturer(page, 'nouvelle-version');
-    expect(await page.evaluate(() => document.head.innerHTML)).not.toContain(DEUXIEME_CONSTRUCTION);
+    // A tab opened meanwhile still gets the version its worker keeps, and shares the first database worker.
+    const ancienne = await navigateur.ouvrirUnOnglet(`${origine}/marketeur`);
+    await ancienne.getByLabel('Code à quatre chiffres').waitFor();
+    for (const onglet of [page, ancienne]) expect(await enTete(onglet)).not.toContain(DEUXIEME_CONSTRUCTION);
 
     await Promise.all([page.waitForEvent('load'), bandeau.getByRole('button', { name: 'Recharger' }).click()]);
-    await page.getByLabel('Code à quatre chiffres').waitFor();
-    expect(await page.evaluate(() => document.head.innerHTML)).toContain(DEUXIEME_CONSTRUCTION);
+    expect(await enTete(page)).toContain(DEUXIEME_CONSTRUCTION);
+    // The new version's database worker waits for the file the older tab's worker still holds.
+    await expect.poll(() => verrousDeLaBase(page), { timeout: 15_000 }).toEqual({ tenus: 1, attendus: 1 });
+    await ancienne.close();
+    await expect.poll(() => verrousDeLaBase(page), { timeout: 15_000 }).toEqual({ tenus: 1, attendus: 0 });
+    await page.getByLabel('Code à quatre chiffres').fill(CODE);
+    await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
     expect(await page.getByText("Une nouvelle version d'Ambrelune est prête.").count()).toBe(0);
   });
 });
+
+/**
+ * Publishes a second build in the served folder, as a new release replaces the old one: the page's bundle
+ * and its database worker under new names, the page's head marked, and the service worker written again.
+ */
+async function publierUneDeuxiemeConstruction(): Promise<void> {
+  const assets = join(dossier, 'assets');
+  const script = (debut: string) => readdirSync(assets).find((f) => f.startsWith(debut) && f.endsWith('.js'))!;
+  const renomme = (nom: string) => nom.replace(/\.js$/, '-2.js');
+  const travailleur = script('travailleur-');
+  const bundle = script('index-');
+  renameSync(join(assets, travailleur), join(assets, renomme(travailleur)));
+  writeFileSync(join(assets, renomme(bundle)), readFileSync(join(assets, bundle), 'utf8').replaceAll(travailleur, renomme(travailleur)));
+  rmSync(join(assets, bundle));
+  const index = join(dossier, 'index.html');
+  const page = readFileSync(index, 'utf8').replace(bundle, renomme(bundle)).replace('</head>', `  ${DEUXIEME_CONSTRUCTION}\n  </head>`);
+  writeFileSync(index, page);
+  await construireLeServiceWorker(dossier);
+}
+
+const enTete = (onglet: Page) => onglet.evaluate(() => document.head.innerHTML);
+
+/** How many holders and waiters the database file's lock has, in the whole origin. */
+function verrousDeLaBase(onglet: Page): Promise<{ tenus: number; attendus: number }> {
+  return onglet.evaluate(async () => {
+    const { held = [], pending = [] } = await navigator.locks.query();
+    const deLaBase = (verrous: LockInfo[]) => verrous.filter((v) => v.name?.startsWith('ambrelune-base:')).length;
+    return { tenus: deLaBase(held), attendus: deLaBase(pending) };
+  });
+}
