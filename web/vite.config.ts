@@ -2,12 +2,13 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
+import { serviceWorker } from './outils/serviceWorker.ts';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const version = readFileSync(`${racine}/VERSION`, 'utf8').trim();
 
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), serviceWorker()],
   publicDir: 'static',
   // The installation's settings (server address template, fixed server, fixed lock delay) are read from
   // the environment of the build: see src/socle/configuration.ts.
@@ -19,7 +20,7 @@ export default defineConfig({
   // The local database's worker is a module worker, split and bundled like the page.
   worker: { format: 'es' },
   test: {
-    include: ['src/**/*.test.{ts,tsx}'],
+    include: ['src/**/*.test.{ts,tsx}', 'outils/**/*.test.ts'],
     environment: 'node',
   },
 });

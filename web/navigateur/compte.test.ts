@@ -6,6 +6,7 @@
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { seConnecter as seConnecterALaPage } from './connexion';
 import { demarrerLeServeur, MOT_DE_PASSE, type ServeurDEssai, TELEPHONE, VERSION } from './serveur';
 
 const PREMIER_MOT_DE_PASSE = 'definitif-1';
@@ -29,17 +30,7 @@ afterAll(async () => {
 
 /** Signs in from the login, replacing the temporary password when one is given, and chooses the code. */
 async function seConnecter(motDePasse: string, definitif?: string): Promise<void> {
-  await page.getByLabel('Numéro de téléphone').fill(TELEPHONE);
-  await page.getByLabel('Mot de passe').fill(motDePasse);
-  await page.getByRole('button', { name: 'Se connecter' }).click();
-  if (definitif !== undefined) {
-    await page.getByLabel('Nouveau mot de passe').fill(definitif);
-    await page.getByLabel('Le nouveau, encore une fois').fill(definitif);
-    await page.getByRole('button', { name: 'Garder ce mot de passe' }).click();
-  }
-  await page.getByLabel('Code à quatre chiffres').fill(CODE);
-  await page.getByLabel('Le code, encore une fois').fill(CODE);
-  await page.getByRole('button', { name: 'Garder ce code' }).click();
+  await seConnecterALaPage(page, TELEPHONE, motDePasse, definitif, CODE);
   await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
 }
 

@@ -65,12 +65,12 @@ export interface ServeurDEssai {
  * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
  * its own origin, where the application finds its API and sync service as it does in a product. With
  * `referentiels`, the national tables hold the demonstration's reference data (the products, a depot,
- * its destinations and the price structures).
+ * its destinations and the price structures). With `pages`, serves that built folder in place of the test build.
  */
 export async function demarrerLeServeur(
   origine: string | null,
   autres: SocieteDEssai[] = [],
-  { referentiels = false }: { referentiels?: boolean } = {},
+  { referentiels = false, pages = PAGES_D_ESSAI }: { referentiels?: boolean; pages?: string } = {},
 ): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
@@ -93,8 +93,8 @@ export async function demarrerLeServeur(
   const lancer = (ecoute: string) =>
     new Promise<string>((pret, echec) => {
       const port = new URL(`http://${ecoute}`).port;
-      const pages = origine === null ? ['--web', PAGES_D_ESSAI, '--origine', `http://localhost:${port}`] : ['--origine', origine];
-      const p = spawn(BINAIRE, ['--donnees', donnees, '--ecoute', ecoute, ...pages], { stdio: ['ignore', 'pipe', 'pipe'] });
+      const web = origine === null ? ['--web', pages, '--origine', `http://localhost:${port}`] : ['--origine', origine];
+      const p = spawn(BINAIRE, ['--donnees', donnees, '--ecoute', ecoute, ...web], { stdio: ['ignore', 'pipe', 'pipe'] });
       processus = p;
       let sortie = '';
       const lire = (morceau: Buffer) => {

@@ -8,6 +8,7 @@
 import type { Locator, Page, Request } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { capturer, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { seConnecter } from './connexion';
 import { demarrerLeServeur, ENTETE_DE_VERSION, MOT_DE_PASSE, MOT_DE_PASSE_DEFINITIF, type ServeurDEssai, TELEPHONE, VERSION } from './serveur';
 
 /** The demonstration's sign-in details, as `ambrelune-serveur demo` prints them. */
@@ -34,21 +35,6 @@ afterAll(async () => {
   await navigateur?.fermer();
   await serveur?.fermer();
 });
-
-/** Signs in from the login, replacing a temporary password when one is given, and chooses the code. */
-async function seConnecter(onglet: Page, telephone: string, motDePasse: string, definitif?: string): Promise<void> {
-  await onglet.getByLabel('Numéro de téléphone').fill(telephone);
-  await onglet.getByLabel('Mot de passe').fill(motDePasse);
-  await onglet.getByRole('button', { name: 'Se connecter' }).click();
-  if (definitif !== undefined) {
-    await onglet.getByLabel('Nouveau mot de passe').fill(definitif);
-    await onglet.getByLabel('Le nouveau, encore une fois').fill(definitif);
-    await onglet.getByRole('button', { name: 'Garder ce mot de passe' }).click();
-  }
-  await onglet.getByLabel('Code à quatre chiffres').fill(CODE);
-  await onglet.getByLabel('Le code, encore une fois').fill(CODE);
-  await onglet.getByRole('button', { name: 'Garder ce code' }).click();
-}
 
 /** Goes to an address inside the running application, as a link would: the page is not reloaded. */
 async function aller(onglet: Page, adresse: string): Promise<void> {

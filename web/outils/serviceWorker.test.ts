@@ -1,0 +1,35 @@
+// The precache list of /sw.js, read from a built page's folder.
+import { createHash } from 'node:crypto';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterEach, expect, it } from 'vitest';
+import { listeDuPrecache } from './serviceWorker';
+
+let dossier: string;
+afterEach(() => rmSync(dossier, { recursive: true, force: true }));
+
+it('lists every file but the source maps and the worker, a digest only for names without a hash', () => {
+  dossier = mkdtempSync(join(tmpdir(), 'ambrelune-precache-'));
+  const fichiers: Record<string, string> = {
+    'index.html': '<!doctype html>',
+    'manifest.webmanifest': '{}',
+    'sw.js': 'ancien',
+    'assets/index-CzDle9zP.js': 'page',
+    'assets/index-CzDle9zP.js.map': '{}',
+    'assets/polices/inter-latin-Dx4kXJAl.woff2': 'police',
+    'icone.svg': '<svg/>',
+  };
+  for (const [chemin, contenu] of Object.entries(fichiers)) {
+    mkdirSync(join(dossier, chemin, '..'), { recursive: true });
+    writeFileSync(join(dossier, chemin), contenu);
+  }
+  const empreinte = (texte: string) => createHash('sha256').update(texte).digest('hex');
+  expect(listeDuPrecache(dossier)).toEqual([
+    { url: 'assets/index-CzDle9zP.js', revision: null },
+    { url: 'assets/polices/inter-latin-Dx4kXJAl.woff2', revision: null },
+    { url: 'icone.svg', revision: empreinte('<svg/>') },
+    { url: 'index.html', revision: empreinte('<!doctype html>') },
+    { url: 'manifest.webmanifest', revision: empreinte('{}') },
+  ]);
+});
