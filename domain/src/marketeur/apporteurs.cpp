@@ -36,18 +36,6 @@ constexpr std::string_view ESPECES = "Espèces";
 constexpr std::string_view CHEQUE = "Chèque";
 constexpr std::string_view VIREMENT = "Virement";
 
-// Four digits, a dash, and a month from 01 to 12.
-bool estUnMois(const Json& valeur) {
-  if (!valeur.is_string()) return false;
-  const std::string& t = valeur.get_ref<const std::string&>();
-  if (t.size() != 7 || t[4] != '-') return false;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (i != 4 && (t[i] < '0' || t[i] > '9')) return false;
-  }
-  const int mois = (t[5] - '0') * 10 + (t[6] - '0');
-  return mois >= 1 && mois <= 12;
-}
-
 bool dansLaListe(std::string_view colonne, std::initializer_list<std::string_view> colonnes) {
   return std::find(colonnes.begin(), colonnes.end(), colonne) != colonnes.end();
 }

@@ -88,6 +88,18 @@
 
 namespace ambrelune::pont {
 
+socle::ContexteEcriture contexteDe(const Json& arguments, std::size_t rang) {
+  auto lu = socle::lireContexte(argument(arguments, rang));
+  if (!lu) attendu(rang, "{abonneId, utilisateurId, appareilId, emetteur, maintenant}");
+  return std::move(*lu);
+}
+
+Json lotEnJson(const std::vector<socle::Ecriture>& lot) {
+  Json ecritures = Json::array();
+  for (const socle::Ecriture& e : lot) ecritures.push_back(socle::enJson(e));
+  return ecritures;
+}
+
 namespace {
 
 using namespace marketeur;
@@ -221,18 +233,6 @@ FermetureDemandee fermetureDemandee(const Json& demandee) {
 }
 
 // The depot operator's position and the sommier list.
-
-socle::ContexteEcriture contexteDe(const Json& arguments, std::size_t rang) {
-  auto lu = socle::lireContexte(argument(arguments, rang));
-  if (!lu) attendu(rang, "{abonneId, utilisateurId, appareilId, emetteur, maintenant}");
-  return std::move(*lu);
-}
-
-Json lotEnJson(const std::vector<socle::Ecriture>& lot) {
-  Json ecritures = Json::array();
-  for (const socle::Ecriture& e : lot) ecritures.push_back(socle::enJson(e));
-  return ecritures;
-}
 
 std::vector<LigneSaisie> lignesSaisies(const Json& arguments, std::size_t rang) {
   std::vector<LigneSaisie> lignes;
@@ -1431,7 +1431,7 @@ Groupe groupeMarketeur() {
        }},
       {"troveALaStation", [](const Json& a) -> Json { return troveALaStation(entier(a, 0), entier(a, 1)); }},
   };
-  for (Groupe partie : {exportsDesSituations()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
+  for (Groupe partie : {exportsDesSituations(), exportsDesChargesEtReglements()}) groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }
 

@@ -28,6 +28,8 @@
 // The equalisation with the State and the business bringers.
 #include "marketeur/apporteurs.h"
 #include "marketeur/perequation.h"
+// Charges.
+#include "marketeur/charges.h"
 
 namespace ambrelune::marketeur {
 
@@ -72,6 +74,9 @@ socle::Regles REGLES_MARKETEUR() {
       {"paiements_perequation", reglePaiementPerequation},
       {"apporteurs", regleApporteur},
       {"paiements_apporteur", reglePaiementApporteur},
+
+      // Charges.
+      {"charges", regleCharge},
   };
 }
 

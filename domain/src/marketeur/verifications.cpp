@@ -29,6 +29,14 @@ bool estEcritCommeUnJour(std::string_view texte) {
          socle::lireNombre(texte, 5, 2) && socle::lireNombre(texte, 8, 2);
 }
 
+bool estUnMois(const Json& valeur) {
+  if (!valeur.is_string()) return false;
+  const std::string& t = valeur.get_ref<const std::string&>();
+  if (t.size() != 7 || t[4] != '-' || !socle::lireNombre(t, 0, 4)) return false;
+  const auto mois = socle::lireNombre(t, 5, 2);
+  return mois && *mois >= 1 && *mois <= 12;
+}
+
 bool estUnInstant(const Json& valeur) {
   return valeur.is_string() && socle::lireInstant(valeur.get_ref<const std::string&>()).has_value();
 }

@@ -21,6 +21,8 @@ socle::Refus probleme(std::string_view code, std::string_view message, std::stri
 bool estUnJourReel(const Json& valeur);
 // Written as a day: four digits, a dash, two digits, a dash, two digits.
 bool estEcritCommeUnJour(std::string_view texte);
+// Four digits, a dash, and a month from 01 to 12.
+bool estUnMois(const Json& valeur);
 // A text that reads as an instant.
 bool estUnInstant(const Json& valeur);
 // Active unless its `actif` is false or 0.

@@ -13,7 +13,7 @@ namespace {
 // Tables whose rule comes with a later module: each brings its own and leaves this list.
 const std::set<std::string_view> REGLES_A_VENIR = {
     // marketer
-    "reglements_clients", "charges",
+    "reglements_clients",
 };
 
 TEST(Regles, EveryTableADeviceWritesHasItsRuleSaveThoseStillToCome) {
