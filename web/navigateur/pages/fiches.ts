@@ -27,7 +27,7 @@ export const chargeDEssai = (id: string, abonne: string, creeLe: string): Ecritu
   id,
   donnees: {
     abonne_id: abonne,
-    genre: 'loyer',
+    genre: 'frais',
     libelle: 'Loyer du dépôt',
     montant: 1500000,
     rattachement: 'mois',

@@ -1,6 +1,7 @@
 // Every typed group of the facade, one per C++ export group (the marketer's in two files): the names
 // they export are exactly the names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
+import * as chargesEtReglements from './chargesEtReglements';
 import * as classeur from './classeur';
 import * as droits from './droits';
 import * as facturesRecues from './facturesRecues';
@@ -25,4 +26,6 @@ export const GROUPES = {
   classeur,
   transport,
   journal,
+  // the marketer's group, continued: charges and client settlements
+  chargesEtReglements,
 } as const;

@@ -15,3 +15,5 @@ export { TYPE_XLSX, telechargerClasseur } from './telechargerClasseur';
 // the haulier
 export * from './transport';
 export * from './journal';
+// charges and client settlements
+export * from './chargesEtReglements';
