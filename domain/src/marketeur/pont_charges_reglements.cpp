@@ -1,8 +1,9 @@
-// Charges and client settlements over the bridge: the charge checks, the result's list of charges, and
-// the lots of the writes of both.
+// Charges and client settlements over the bridge: the charge checks, the result's list of charges, what
+// the client-payments screen reads of every client, and the lots of the writes of both.
 #include "marketeur/charges.h"
 #include "marketeur/gestes_reglements.h"
 #include "marketeur/pont_marketeur.h"
+#include "marketeur/reglements_des_clients.h"
 #include "pont/arguments.h"
 #include "socle/resultat.h"
 
@@ -25,6 +26,7 @@ Groupe exportsDesChargesEtReglements() {
        [](const Json& a) -> Json { return lotEnJson(lotAnnulerCharge(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
       {"lotNePlusProposer", [](const Json& a) -> Json { return lotEnJson(lotNePlusProposer(texte(a, 0))); }},
 
+      {"facturesEtReglements", [](const Json& a) -> Json { return facturesEtReglements(liste(a, 0)); }},
       {"lotEnregistrerReglement",
        [](const Json& a) -> Json { return lotEnJson(lotEnregistrerReglement(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
       {"lotRendreAuClient",

@@ -1,9 +1,10 @@
 // Charges and client settlements, typed: the checks of a typed charge, the result's list of charges
 // (the notes' commissions and the received invoices other than SONAP's joined to the typed charges),
-// and the lots of the writes of both. Each is the C++ function of the same name; new ids are drawn by
+// what the client-payments screen reads of every client, and the lots of the writes of both. Each is the C++ function of the same name; new ids are drawn by
 // the caller.
-import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
+import type { LigneBonsCommande, LigneBonsLivraison, LigneCharges, LigneFacturesRecues, LigneReglementsClients } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
+import type { FactureDuCompte } from './marketeur';
 import { appeler } from './module';
 import type { Refus } from './socle';
 
@@ -65,6 +66,61 @@ export interface SaisieRendu {
   date_reglement: string;
   cheque_numero: string;
   banque: string;
+}
+
+/** What the client-payments screen reads of one client. */
+export interface ClientPourLesReglements<
+  R extends Pick<LigneReglementsClients, 'annule_le'>,
+  C extends Pick<LigneBonsCommande, 'id' | 'quantite_litres' | 'annule_le' | 'clos_le'>,
+> {
+  compte: { factures: readonly FactureDuCompte[] };
+  /** All its settlements, cancelled ones included. */
+  reglements: readonly R[];
+  commandes: readonly C[];
+  bons: readonly Pick<LigneBonsLivraison, 'id' | 'bon_commande_id' | 'quantite_litres' | 'annule_le'>[];
+}
+/** An invoice of the payments list, with its client. */
+export type FactureDeLaListe = FactureDuCompte & { client_id: string };
+
+/**
+ * Every account's invoice, the latest day first (the same day, the one not numbered yet first, then the
+ * higher number), and for each client its settlements that count, those cancelled and its orders in
+ * progress: the caller's own rows, in the domain's order.
+ */
+export function facturesEtReglements<R extends Pick<LigneReglementsClients, 'annule_le'>, C extends Pick<LigneBonsCommande, 'id' | 'quantite_litres' | 'annule_le' | 'clos_le'>>(
+  clients: readonly ClientPourLesReglements<R, C>[],
+): { factures: FactureDeLaListe[]; clients: { reglements: R[]; annules: R[]; commandes: C[] }[] } {
+  const vue = appeler<{
+    factures: { client: number; facture: number }[];
+    clients: { reglements: number[]; annules: number[]; commandes: number[] }[];
+  }>(
+    'facturesEtReglements',
+    clients.map((c) => ({
+      compte: {
+        factures: c.compte.factures.map((f) => ({
+          facture: { id: f.facture.id, datee_du: f.facture.datee_du, numero: f.facture.numero, bons: f.facture.bons.map((b) => ({ id: b.id })) },
+          reste: f.reste,
+        })),
+      },
+      reglements: c.reglements.map((r) => ({ annule_le: r.annule_le })),
+      commandes: c.commandes.map((k) => ({ id: k.id, quantite_litres: k.quantite_litres, annule_le: k.annule_le, clos_le: k.clos_le })),
+      bons: c.bons.map((b) => ({ id: b.id, bon_commande_id: b.bon_commande_id, quantite_litres: b.quantite_litres, annule_le: b.annule_le })),
+    })),
+  );
+  return {
+    factures: vue.factures.map(({ client, facture }) => {
+      const f = clients[client]!.compte.factures[facture]!;
+      return { ...f, client_id: f.facture.client_id };
+    }),
+    clients: vue.clients.map((v, i) => {
+      const c = clients[i]!;
+      return {
+        reglements: v.reglements.map((r) => c.reglements[r]!),
+        annules: v.annules.map((r) => c.reglements[r]!),
+        commandes: v.commandes.map((k) => c.commandes[k]!),
+      };
+    }),
+  };
 }
 
 /** Every problem of the typed charge, in the order of its fields. */
