@@ -1,24 +1,14 @@
 // @vitest-environment jsdom
 // The marketer's shared reads over a local database whose live queries answer when the test says: when
 // each is ready, what the domain adds to the rows, and the gaps with the depot operator.
-import { cleanup, renderHook } from '@testing-library/react';
-import type { ReactNode } from 'react';
+import { cleanup } from '@testing-library/react';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
-import { cle } from '../../socle/appareil';
+import { ABONNE_D_ESSAI, rendreEnSession } from '../../essais/session';
 import { poserLHorloge } from '../../socle/horloge';
-import { FournisseurSession } from '../../socle/session';
 import { useBons, useBonsNumerotes, useCommandes, useEcartsSgp, useFacturesRecuesLues, useMiseEnServicePassee, useSommiers } from './index';
 
-const ABONNE = 'a1';
-const SESSION = {
-  jeton: 'jt-a',
-  expireLe: '2026-12-09T10:52:00.000Z',
-  utilisateur: { id: 'u1', nom: 'Fanta Keita', telephone: '622000111', role: 'Bureau', administrateur: false },
-  abonne: { id: ABONNE, nom: 'Keroval Carburants', nomCourt: null, sousDomaine: 'keroval', ville: null, modules: { marketeur: true, transport: false, station: false } },
-  appareil: { id: 'd1', nom: 'Poste du bureau', genre: 'poste', emetteur: true },
-};
+const ABONNE = ABONNE_D_ESSAI;
 
 beforeAll(async () => {
   await chargerLeDomaineConstruit();
@@ -28,12 +18,7 @@ beforeAll(async () => {
 });
 afterEach(cleanup);
 
-function rendre<R>(hook: () => R) {
-  localStorage.setItem(cle('session'), JSON.stringify(SESSION));
-  const base = new BaseDEssai();
-  const wrapper = ({ children }: { children: ReactNode }) => <FournisseurSession ouvrirLaBase={() => base}>{children}</FournisseurSession>;
-  return { base, ...renderHook(hook, { wrapper }) };
-}
+const rendre = rendreEnSession;
 
 const reglages = (colonnes: object = {}) => ({ id: ABONNE, prefixe_bons: 'KVR', seuil_ecart_sgp_litres: 50, retour_en_retard_jours: 7, ...colonnes });
 const bon = (id: string, colonnes: object) => ({

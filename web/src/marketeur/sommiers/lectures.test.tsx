@@ -1,24 +1,15 @@
 // @vitest-environment jsdom
 // The sommier list's view over a local database whose live queries answer when the test says: it waits
 // for each of its five reads, and then gives each sommier its state from the latest position.
-import { cleanup, renderHook } from '@testing-library/react';
-import type { ReactNode } from 'react';
+import { cleanup } from '@testing-library/react';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { BaseDEssai } from '../../essais/baseDEssai';
+import type { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
-import { cle } from '../../socle/appareil';
+import { ABONNE_D_ESSAI, rendreEnSession } from '../../essais/session';
 import { poserLHorloge } from '../../socle/horloge';
-import { FournisseurSession } from '../../socle/session';
 import { useVueDesSommiers } from './lectures';
 
-const ABONNE = 'a1';
-const SESSION = {
-  jeton: 'jt-a',
-  expireLe: '2026-12-09T10:52:00.000Z',
-  utilisateur: { id: 'u1', nom: 'Fanta Keita', telephone: '622000111', role: 'Bureau', administrateur: false },
-  abonne: { id: ABONNE, nom: 'Keroval Carburants', nomCourt: null, sousDomaine: 'keroval', ville: null, modules: { marketeur: true, transport: false, station: false } },
-  appareil: { id: 'd1', nom: 'Poste du bureau', genre: 'poste', emetteur: true },
-};
+const ABONNE = ABONNE_D_ESSAI;
 
 beforeAll(async () => {
   await chargerLeDomaineConstruit();
@@ -28,12 +19,7 @@ beforeAll(async () => {
 });
 afterEach(cleanup);
 
-function rendre() {
-  localStorage.setItem(cle('session'), JSON.stringify(SESSION));
-  const base = new BaseDEssai();
-  const wrapper = ({ children }: { children: ReactNode }) => <FournisseurSession ouvrirLaBase={() => base}>{children}</FournisseurSession>;
-  return { base, ...renderHook(useVueDesSommiers, { wrapper }) };
-}
+const rendre = () => rendreEnSession(useVueDesSommiers);
 
 const SOMMIER = {
   id: 's1',
