@@ -28,8 +28,9 @@
 // The equalisation with the State and the business bringers.
 #include "marketeur/apporteurs.h"
 #include "marketeur/perequation.h"
-// Charges.
+// Charges and client settlements.
 #include "marketeur/charges.h"
+#include "marketeur/regle_reglement_client.h"
 
 namespace ambrelune::marketeur {
 
@@ -75,8 +76,9 @@ socle::Regles REGLES_MARKETEUR() {
       {"apporteurs", regleApporteur},
       {"paiements_apporteur", reglePaiementApporteur},
 
-      // Charges.
+      // Charges and client settlements.
       {"charges", regleCharge},
+      {"reglements_clients", regleReglementClient},
   };
 }
 

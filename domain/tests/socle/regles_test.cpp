@@ -11,10 +11,7 @@ namespace ambrelune::socle {
 namespace {
 
 // Tables whose rule comes with a later module: each brings its own and leaves this list.
-const std::set<std::string_view> REGLES_A_VENIR = {
-    // marketer
-    "reglements_clients",
-};
+const std::set<std::string_view> REGLES_A_VENIR = {};
 
 TEST(Regles, EveryTableADeviceWritesHasItsRuleSaveThoseStillToCome) {
   std::set<std::string_view> attendues;
