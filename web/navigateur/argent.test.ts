@@ -93,7 +93,7 @@ async function ecrireLaSociete(): Promise<void> {
     creer('receptions', RECEPTION, { bateau: 'MT Kaloum', arrivee_le: '2026-11-01', depot_id: null }),
     creer('dossiers_reception', DOSSIER, { produit_id: 'essence', demande_id: null, pretention_tonnes: 750, pretention_le: '2026-09-20', validee_tonnes: 750, validee_le: '2026-10-01' }),
     sommier(SOMMIER, '4521', 1_000_000),
-    sommier(PETIT_SOMMIER, '4522', 30_000),
+    sommier(PETIT_SOMMIER, '4522', 1200),
     creer('bons_commande', COMMANDE, {
       numero: null, recu_le_client: '2026-11-02', client_id: CLIENT, station_id: STATION, produit_id: 'essence', quantite_litres: 40000,
       destination_id: destination.id, transporteur_id: null, proprietaire_gerant: null, telephone: null,
@@ -174,7 +174,7 @@ describe('the sommier zone', () => {
   });
 
   it('refuses to close a sommier with litres left and no reason, on its reason', async () => {
-    expect(await geste('sommiers', 'fermerSommier', PETIT_SOMMIER, 1200, '  ')).toEqual({ refus: { code: expect.any(String), champ: 'ferme_motif' } });
+    expect(await geste('sommiers', 'fermerSommier', PETIT_SOMMIER, 1200, '  ')).toEqual({ refus: { code: 'motif_manquant', champ: 'ferme_motif' } });
     expect(await lire('SELECT ferme_le FROM sommiers WHERE id = ?', [PETIT_SOMMIER])).toEqual([{ ferme_le: null }]);
   });
 });

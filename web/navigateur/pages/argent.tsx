@@ -139,7 +139,7 @@ window.essaiArgent = {
   async geste(zone, geste, ...args) {
     try {
       const faire = (gestes[zone] as unknown as Record<string, (...a: unknown[]) => Promise<unknown>>)[geste]!;
-      return { valeur: await faire(...args) };
+      return { valeur: (await faire(...args)) ?? null };
     } catch (erreur) {
       if (!(erreur instanceof EcritureRefusee)) throw erreur;
       return { refus: { code: erreur.refus.code, champ: erreur.refus.champ ?? null } };
