@@ -12,6 +12,7 @@ using namespace essai;
 
 const char* const SALAIRE_AU_MOIS = "Un salaire se rattache à un mois.";
 const char* const BON_REFUSE = "Il a été refusé lui aussi : corrigez-le d'abord, puis cette charge.";
+const char* const BATEAU_REFUSE = "L'arrivée de son bateau a été refusée elle aussi : corrigez-la d'abord, puis cette charge.";
 
 const std::string LOYER = uuid(600);
 const std::string ANNULEE = uuid(601);
@@ -80,7 +81,7 @@ TEST(RegleCharge, JudgesTheTypedChargeItsCancellationAndItsMonthlyOffer) {
       {"on a note refused before", "PUT", NOUVELLE, nouvelle({{"rattachement", "livraison"}, {"bon_livraison_id", uuid(59)}}),
        {"reference_absente", nullptr, "bon_livraison_id", BON_REFUSE}},
       {"on a sommier refused before", "PUT", NOUVELLE, nouvelle({{"rattachement", "sommier"}, {"mois", nullptr}, {"sommier_id", uuid(49)}}),
-       {"reference_absente", nullptr, "sommier_id"}},
+       {"reference_absente", nullptr, "sommier_id", BATEAU_REFUSE}},
       {"created cancelled", "PUT", NOUVELLE, avec(nouvelle({}), {{"annule_le", "2026-11-09T09:00:00Z"}}),
        {"annulation_a_la_creation", nullptr, "annule_le"}},
       {"the lot that cancels it", "PATCH", LOYER, lotAnnulerCharge(LOYER, " Doublon ", contexte).front().donnees, {}},

@@ -124,7 +124,7 @@ TEST(RegleReglementClient, AcceptsMoneyBeyondTheInvoiceWithTheClientsAdvanceInIt
   ASSERT_EQ(verdict.alertes.size(), 1U);
   EXPECT_EQ(verdict.alertes[0].code, "reglement_depasse_la_facture");
   EXPECT_EQ(verdict.alertes[0].message,
-            "Avec ce règlement, la facture a reçu 850\u00a0000\u00a0GNF pour 500\u00a0000\u00a0GNF : 350\u00a0000\u00a0GNF deviennent "
+            "Avec ce règlement, la facture a reçu 850\u202f000\u00a0GNF pour 500\u202f000\u00a0GNF : 350\u202f000\u00a0GNF deviennent "
             "une avance du client.");
   EXPECT_TRUE(rejouerSur(societe(), "reglements_clients", "PUT", NOUVEAU, nouveau("cheque")).alertes.empty());
 }
