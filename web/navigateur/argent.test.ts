@@ -11,6 +11,8 @@ import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEss
 
 const PAGE = '/navigateur/pages/argent.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
+/** The page's clock from the second explanation on. */
+const PLUS_TARD = '2026-11-09T15:00:00.000Z';
 const id = (n: number) => `e3000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
 const CLIENT = id(1);
 const STATION = id(2);
@@ -145,32 +147,31 @@ afterAll(async () => {
 
 const sommierVu = async (code: string) => {
   const { sommiers } = await vue();
-  return sommiers.sommiers.find((s) => s.code === code)!;
+  return sommiers.sommiers.find((s) => s.code === code);
 };
 
 describe('the sommier zone', () => {
   it('puts a sommier in gap once a position copies its balance 120 L away', async () => {
-    await expect.poll(async () => (await vue()).sommiers.pret).toBe(true);
+    await expect.poll(async () => (await vue()).sommiers.pret && (await sommierVu('4521'))?.solde).toBe(960_000);
     const avant = await sommierVu('4521');
-    expect(avant.solde).toBe(960_000);
     const reponse = await geste('sommiers', 'enregistrerSituation', '2026-11-09', [
-      { sommierId: SOMMIER, codeSommier: null, soldeLocal: avant.solde, soldeSgp: avant.solde - 120 },
+      { sommierId: SOMMIER, codeSommier: null, soldeLocal: avant!.solde, soldeSgp: avant!.solde - 120 },
     ]);
     expect(reponse).toEqual({ valeur: expect.stringMatching(/^[0-9a-f-]{36}$/) });
-    await expect.poll(async () => (await sommierVu('4521')).etat).toBe('ecart');
-    const enEcart = await sommierVu('4521');
+    await expect.poll(async () => (await sommierVu('4521'))?.etat).toBe('ecart');
+    const enEcart = (await sommierVu('4521'))!;
     expect(enEcart.pastille.libelle).toBe('Écart avec la SGP');
     expect(enEcart.ecart).toBe(120);
   });
 
   it('accepts the explanation changed afterwards and keeps the instant of the first', async () => {
-    const ligne = (await sommierVu('4521')).ligne!;
+    const ligne = (await sommierVu('4521'))!.ligne!;
     expect(await geste('sommiers', 'expliquerEcart', ligne.id, ' Bon chargé le soir ')).toEqual({ valeur: null });
     const explication = () => lire('SELECT explication, expliquee_le FROM lignes_situation_sgp WHERE id = ?', [ligne.id]);
-    await expect.poll(async () => (await sommierVu('4521')).etat).not.toBe('ecart');
-    await page.evaluate(() => window.essaiArgent.avancerLHorloge('2026-11-09T15:00:00.000Z'));
+    await expect.poll(async () => (await sommierVu('4521'))?.etat).not.toBe('ecart');
+    await page.evaluate((i) => window.essaiArgent.avancerLHorloge(i), PLUS_TARD);
     expect(await geste('sommiers', 'expliquerEcart', ligne.id, 'Bon 001 chargé le soir')).toEqual({ valeur: null });
-    expect(await explication()).toEqual([{ explication: 'Bon 001 chargé le soir', expliquee_le: '2026-11-09T10:52:00.000Z' }]);
+    expect(await explication()).toEqual([{ explication: 'Bon 001 chargé le soir', expliquee_le: MAINTENANT }]);
   });
 
   it('refuses to close a sommier with litres left and no reason, on its reason', async () => {
@@ -215,7 +216,7 @@ describe('the money zones', () => {
     const [{ id: reglement }] = (await lire('SELECT id FROM paiements_perequation')) as [{ id: string }];
     expect(await geste('perequation', 'annulerReglementDeLEtat', reglement, ' Saisi deux fois ')).toEqual({ valeur: null });
     expect(await lire('SELECT objet, annule_le, annule_motif FROM paiements_perequation')).toEqual([
-      { objet: 'Octobre 2026', annule_le: MAINTENANT, annule_motif: 'Saisi deux fois' },
+      { objet: 'Octobre 2026', annule_le: PLUS_TARD, annule_motif: 'Saisi deux fois' },
     ]);
   });
 
