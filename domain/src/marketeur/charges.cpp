@@ -176,7 +176,9 @@ std::string moisDeLaCharge(const Json& charge, const std::optional<std::string>&
   return socle::moisDuJour(texteDe(charge, "date_charge"));
 }
 
-Json chargesDuResultat(const Json& bons, const Json& nomsDesApporteurs, const Json& facturesRecues, const Json& charges) {
+Json chargesDuResultat(const Json& bons, const Json& apporteurs, const Json& facturesRecues, const Json& charges) {
+  std::map<std::string, std::string, std::less<>> nomDe;
+  for (const Json& a : apporteurs) nomDe.emplace(texteDe(a, "id"), texteDe(a, "nom"));
   std::map<std::string, std::string, std::less<>> jourDuBon;
   for (const Json& bon : bons) jourDuBon.emplace(texteDe(bon, "id"), texteDe(bon, "date_bon"));
   const auto jourDe = [&](const Json& charge) -> std::optional<std::string> {
@@ -189,10 +191,10 @@ Json chargesDuResultat(const Json& bons, const Json& nomsDesApporteurs, const Js
   for (const Json& bon : bons) {
     if (!commissionComptee(bon)) continue;
     const std::string apporteur(texteDe(bon, "apporteur_id"));
-    const Json& nom = valeurDe(nomsDesApporteurs, apporteur);
+    const auto nom = nomDe.find(apporteur);
     const Json commission = {{"id", std::string(PREFIXE_COMMISSION) + std::string(texteDe(bon, "id"))},
                              {"genre", "commission"},
-                             {"libelle", nom.is_string() ? nom : Json("")},
+                             {"libelle", nom == nomDe.end() ? std::string() : nom->second},
                              {"montant", commissionDuBon(bon)},
                              {"rattachement", "livraison"},
                              {"bon_livraison_id", valeurDe(bon, "id")},

@@ -36,8 +36,8 @@ std::string moisDeLaCharge(const Json& charge, const std::optional<std::string>&
 
 // The result's list (`ChargeVue`): the commissions of the counted notes (`bons`: id, date_bon,
 // quantite_litres, apporteur_id, apporteur_par_litre, livre_signe_le, annule_le), named from
-// `nomsDesApporteurs` (id → name; an empty name for a person not found); then the received invoices that
+// `apporteurs` (each `id` and `nom`; an empty name for a person not found); then the received invoices that
 // are charges; then the typed `charges`, cancelled ones included; each with the month it counts in.
-Json chargesDuResultat(const Json& bons, const Json& nomsDesApporteurs, const Json& facturesRecues, const Json& charges);
+Json chargesDuResultat(const Json& bons, const Json& apporteurs, const Json& facturesRecues, const Json& charges);
 
 }  // namespace ambrelune::marketeur

@@ -1,9 +1,8 @@
-// Charges and client settlements over the bridge: the charge checks, the result's list of charges, what
-// the client-payments screen reads of every client, and the lots of the writes of both.
+// Charges and client settlements over the bridge: the charge checks, the result's list of charges, and
+// the lots of the writes of both, under the names of the gestures.
 #include "marketeur/charges.h"
 #include "marketeur/gestes_reglements.h"
 #include "marketeur/pont_marketeur.h"
-#include "marketeur/reglements_des_clients.h"
 #include "pont/arguments.h"
 #include "socle/resultat.h"
 
@@ -20,20 +19,19 @@ Groupe exportsDesChargesEtReglements() {
        }},
       {"chargesDuResultat",
        [](const Json& a) -> Json { return chargesDuResultat(liste(a, 0), argument(a, 1), liste(a, 2), liste(a, 3)); }},
-      {"lotEnregistrerCharge",
+      {"enregistrerCharge",
        [](const Json& a) -> Json { return lotEnJson(lotEnregistrerCharge(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
-      {"lotAnnulerCharge",
+      {"annulerCharge",
        [](const Json& a) -> Json { return lotEnJson(lotAnnulerCharge(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
-      {"lotNePlusProposer", [](const Json& a) -> Json { return lotEnJson(lotNePlusProposer(texte(a, 0))); }},
+      {"neplusProposer", [](const Json& a) -> Json { return lotEnJson(lotNePlusProposer(texte(a, 0))); }},
 
-      {"facturesEtReglements", [](const Json& a) -> Json { return facturesEtReglements(liste(a, 0)); }},
-      {"lotEnregistrerReglement",
+      {"enregistrerReglement",
        [](const Json& a) -> Json { return lotEnJson(lotEnregistrerReglement(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
-      {"lotRendreAuClient",
+      {"rendreAuClient",
        [](const Json& a) -> Json { return lotEnJson(lotRendreAuClient(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
-      {"lotNoterEncaissement", [](const Json& a) -> Json { return lotEnJson(lotNoterEncaissement(texte(a, 0), texte(a, 1))); }},
-      {"lotRemettreAEncaisser", [](const Json& a) -> Json { return lotEnJson(lotRemettreAEncaisser(texte(a, 0))); }},
-      {"lotAnnulerReglement",
+      {"noterEncaissement", [](const Json& a) -> Json { return lotEnJson(lotNoterEncaissement(texte(a, 0), texte(a, 1))); }},
+      {"remettreAEncaisser", [](const Json& a) -> Json { return lotEnJson(lotRemettreAEncaisser(texte(a, 0))); }},
+      {"annulerReglement",
        [](const Json& a) -> Json { return lotEnJson(lotAnnulerReglement(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
   };
 }

@@ -113,7 +113,7 @@ TEST(ChargesDuResultat, JoinsTheDeliveredCommissionsAndTheInvoicesOtherThanSonap
   const Json charges = lignes("charges", R"([
     {"id":"c1","genre":"frais","libelle":"Réparation","montant":20000,"rattachement":"livraison","bon_livraison_id":"b1",
      "date_charge":"2026-11-05","annule_le":"2026-11-06T09:00:00Z"}])");
-  const Json vues = chargesDuResultat(bons, {{"p1", "Alpha Diallo"}}, factures, charges);
+  const Json vues = chargesDuResultat(bons, Json::parse(R"([{"id":"p1","nom":"Alpha Diallo"}])"), factures, charges);
 
   std::vector<std::string> resume;
   for (const Json& v : vues) {

@@ -1,7 +1,7 @@
-// Every typed group of the facade, one per C++ export group (the marketer's in two files): the names
+// Every typed group of the facade, one per C++ export group (the marketer's in several files): the names
 // they export are exactly the names the module registers (checked by domaine.test.ts).
 import * as catalogue from './catalogue';
-import * as chargesEtReglements from './chargesEtReglements';
+import * as charges from './charges';
 import * as classeur from './classeur';
 import * as droits from './droits';
 import * as facturesRecues from './facturesRecues';
@@ -9,6 +9,7 @@ import * as impression from './impression';
 import * as journal from './journal';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
+import * as reglementsClients from './reglementsClients';
 import * as socle from './socle';
 import * as transport from './transport';
 import * as vuesMarketeur from './vuesMarketeur';
@@ -27,5 +28,6 @@ export const GROUPES = {
   transport,
   journal,
   // the marketer's group, continued: charges and client settlements
-  chargesEtReglements,
+  charges,
+  reglementsClients,
 } as const;

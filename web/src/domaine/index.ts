@@ -16,4 +16,5 @@ export { TYPE_XLSX, telechargerClasseur } from './telechargerClasseur';
 export * from './transport';
 export * from './journal';
 // charges and client settlements
-export * from './chargesEtReglements';
+export * from './charges';
+export * from './reglementsClients';

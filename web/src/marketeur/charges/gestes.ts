@@ -1,7 +1,7 @@
 // The three writes of typed charges: a new one, its cancellation with a reason (it leaves its month's
 // result, its line stays struck through), and switching its monthly offer off.
 import { useMemo } from 'react';
-import { lotAnnulerCharge, lotEnregistrerCharge, lotNePlusProposer, type SaisieCharge } from '../../domaine';
+import { annulerCharge, enregistrerCharge, neplusProposer, type SaisieCharge } from '../../domaine';
 import { creerLaLigne, useEcrireLeLot } from '../ecrireLeLot';
 
 export interface ActionsCharges {
@@ -15,9 +15,9 @@ export function useActionsCharges(): ActionsCharges {
   const ecrireLeLot = useEcrireLeLot();
   return useMemo(
     () => ({
-      enregistrerCharge: (saisie) => creerLaLigne(ecrireLeLot, (contexte, id) => lotEnregistrerCharge(saisie, contexte, id)),
-      annulerCharge: (id, motif) => ecrireLeLot((contexte) => lotAnnulerCharge(id, motif, contexte)),
-      neplusProposer: (id) => ecrireLeLot(() => lotNePlusProposer(id)),
+      enregistrerCharge: (saisie) => creerLaLigne(ecrireLeLot, (contexte, id) => enregistrerCharge(saisie, contexte, id)),
+      annulerCharge: (id, motif) => ecrireLeLot((contexte) => annulerCharge(id, motif, contexte)),
+      neplusProposer: (id) => ecrireLeLot(() => neplusProposer(id)),
     }),
     [ecrireLeLot],
   );

@@ -1,7 +1,7 @@
 // The charges as typed, with or without the cancelled ones, and the list the result reads: the notes'
 // commissions, the received invoices other than SONAP's and the typed charges, each with its month.
 import { useMemo } from 'react';
-import { type ChargeVue, chargesDuResultat, type LigneApporteurs, type LigneCharges } from '../../domaine';
+import { type ChargeDuRegistre, type ChargeVue, chargesDuResultat, type LigneApporteurs, type LigneCharges } from '../../domaine';
 import { useRequete } from '../../donnees/lectures';
 import { useBons, useFacturesRecuesLues } from '../lectures';
 
@@ -34,10 +34,9 @@ export function useChargesDuResultat(): { charges: ChargeVue[]; pret: boolean } 
   const { factures, pret: facturesLues } = useFacturesRecuesLues();
   const apporteurs = useRequete<Pick<LigneApporteurs, 'id' | 'nom'>>(NOMS_DES_APPORTEURS);
   const pret = chargesLues && bonsLus && facturesLues;
-  const vues = useMemo(() => {
-    if (!pret) return AUCUNE;
-    const noms = Object.fromEntries(apporteurs.lignes.map((a) => [a.id, a.nom]));
-    return chargesDuResultat(bons, noms, factures, charges);
-  }, [pret, bons, apporteurs.lignes, factures, charges]);
+  const vues = useMemo(
+    () => (pret ? chargesDuResultat(bons, apporteurs.lignes, factures, charges as ChargeDuRegistre[]) : AUCUNE),
+    [pret, bons, apporteurs.lignes, factures, charges],
+  );
   return { charges: vues, pret };
 }

@@ -2,11 +2,11 @@
 // otherwise: a received cheque's cashing day is noted or removed, and a wrong one is cancelled.
 import { useMemo } from 'react';
 import {
-  lotAnnulerReglement,
-  lotEnregistrerReglement,
-  lotNoterEncaissement,
-  lotRemettreAEncaisser,
-  lotRendreAuClient,
+  annulerReglement,
+  enregistrerReglement,
+  noterEncaissement,
+  remettreAEncaisser,
+  rendreAuClient,
   type SaisieReglement,
   type SaisieRendu,
 } from '../../domaine';
@@ -26,11 +26,11 @@ export function useActionsReglements(): ActionsReglements {
   const ecrireLeLot = useEcrireLeLot();
   return useMemo(
     () => ({
-      enregistrerReglement: (saisie) => creerLaLigne(ecrireLeLot, (contexte, id) => lotEnregistrerReglement(saisie, contexte, id)),
-      rendreAuClient: (saisie) => creerLaLigne(ecrireLeLot, (contexte, id) => lotRendreAuClient(saisie, contexte, id)),
-      noterEncaissement: (id, jour) => ecrireLeLot(() => lotNoterEncaissement(id, jour)),
-      remettreAEncaisser: (id) => ecrireLeLot(() => lotRemettreAEncaisser(id)),
-      annulerReglement: (id, motif) => ecrireLeLot((contexte) => lotAnnulerReglement(id, motif, contexte)),
+      enregistrerReglement: (saisie) => creerLaLigne(ecrireLeLot, (contexte, id) => enregistrerReglement(saisie, contexte, id)),
+      rendreAuClient: (saisie) => creerLaLigne(ecrireLeLot, (contexte, id) => rendreAuClient(saisie, contexte, id)),
+      noterEncaissement: (id, jour) => ecrireLeLot(() => noterEncaissement(id, jour)),
+      remettreAEncaisser: (id) => ecrireLeLot(() => remettreAEncaisser(id)),
+      annulerReglement: (id, motif) => ecrireLeLot((contexte) => annulerReglement(id, motif, contexte)),
     }),
     [ecrireLeLot],
   );
