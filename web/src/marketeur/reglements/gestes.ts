@@ -1,0 +1,37 @@
+// The five writes on client settlements, none waiting for the network. A settlement never changes
+// otherwise: a received cheque's cashing day is noted or removed, and a wrong one is cancelled.
+import { useMemo } from 'react';
+import {
+  annulerReglement,
+  enregistrerReglement,
+  noterEncaissement,
+  remettreAEncaisser,
+  rendreAuClient,
+  type SaisieReglement,
+  type SaisieRendu,
+} from '../../domaine';
+import { creerLaLigne, useEcrireLeLot } from '../ecrireLeLot';
+
+export interface ActionsReglements {
+  /** Answers the new settlement's id. */
+  enregistrerReglement(saisie: SaisieReglement): Promise<string>;
+  /** Answers the new settlement's id. */
+  rendreAuClient(saisie: SaisieRendu): Promise<string>;
+  noterEncaissement(id: string, jour: string): Promise<void>;
+  remettreAEncaisser(id: string): Promise<void>;
+  annulerReglement(id: string, motif: string): Promise<void>;
+}
+
+export function useActionsReglements(): ActionsReglements {
+  const ecrireLeLot = useEcrireLeLot();
+  return useMemo(
+    () => ({
+      enregistrerReglement: (saisie) => creerLaLigne(ecrireLeLot, (contexte, id) => enregistrerReglement(saisie, contexte, id)),
+      rendreAuClient: (saisie) => creerLaLigne(ecrireLeLot, (contexte, id) => rendreAuClient(saisie, contexte, id)),
+      noterEncaissement: (id, jour) => ecrireLeLot(() => noterEncaissement(id, jour)),
+      remettreAEncaisser: (id) => ecrireLeLot(() => remettreAEncaisser(id)),
+      annulerReglement: (id, motif) => ecrireLeLot((contexte) => annulerReglement(id, motif, contexte)),
+    }),
+    [ecrireLeLot],
+  );
+}
