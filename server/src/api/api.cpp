@@ -3,6 +3,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "stockage/sqlite.h"
+
 namespace ambrelune::serveur {
 
 namespace {
@@ -77,6 +79,9 @@ Reponse Api::traiter(const Requete& requete) {
     const auto base = services_.annuaire.societe(code ? *code : services_.annuaire.codeParDefaut().value_or(""));
     if (!base) return reponseErreur(404, SOCIETE_INCONNUE);
     return trouvee->traiter(requete, *base);
+  } catch (const ErreurSqlite& e) {
+    std::cerr << "ambrelune-serveur : " << requete.methode << ' ' << requete.chemin << " : " << e.what() << '\n';
+    return reponseErreur(503, PANNE);
   } catch (const std::exception& e) {
     std::cerr << "ambrelune-serveur : " << requete.methode << ' ' << requete.chemin << " : " << e.what() << '\n';
     return reponseErreur(500, PANNE);

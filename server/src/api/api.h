@@ -3,7 +3,8 @@
 // segment, without patterns; a segment PARAMETRE stands for any one segment (an id), which the handler
 // reads and checks. A request reaches its company by the first label of its host name, or the default
 // company when the host names none.
-// Handlers never throw out of the API: a failed input/output is answered 500 with a French message.
+// Handlers never throw out of the API: a database that fails (a busy file, no descriptor left) is
+// answered 503, any other failure 500, each with a French message.
 #pragma once
 
 #include <functional>
@@ -60,8 +61,6 @@ class Api {
   std::vector<std::string> cheminsAvecCorps() const;
   Reponse traiter(const Requete& requete);
 
-  // The most sync streams open at once, which the HTTP frame's worker pool must exceed.
-  std::size_t fluxAuPlus() const { return services_.diffusion->reglages().auPlus; }
   // Ends the open sync streams, and those opened later, at their next turn.
   void arreterLesFlux() { services_.diffusion->arreter(); }
 
