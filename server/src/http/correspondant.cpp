@@ -161,7 +161,7 @@ void Correspondant::declencherTour() {
   if (tourEnCours_ || fermee_ || !suite_ || phase_ != Phase::flux) return;
   tourEnCours_ = true;
   echeance_.cancel();
-  net::post(accueil_.travail(), [self = shared_from_this(), suite = suite_] { self->tour(suite); });
+  net::post(accueil_.travail(), [self = shared_from_this(), suite = suite_]() mutable { self->tour(std::move(suite)); });
 }
 
 void Correspondant::tour(std::shared_ptr<Suite> suite) {
