@@ -41,6 +41,7 @@ struct Route {
   std::string methode;
   std::string chemin;
   Traitement traiter;
+  bool hache = false;  // computes a password hash: slow, and run apart
 };
 
 std::vector<Route> routesAuth(Services& services);
@@ -56,15 +57,16 @@ class Api {
 
   // Whether the path belongs to the API or the sync service (never answered by the web application).
   static bool chemin(std::string_view chemin);
-  // The literal paths that take a body, for the HTTP frame to hand their requests over once read; a
-  // POST on a path with a parameter reaches traiter() through the frame's answer to unknown paths.
-  std::vector<std::string> cheminsAvecCorps() const;
   Reponse traiter(const Requete& requete);
+  // Whether the request's route computes a password hash.
+  bool hache(const Requete& requete) const;
 
   // Ends the open sync streams, and those opened later, at their next turn.
   void arreterLesFlux() { services_.diffusion->arreter(); }
 
  private:
+  const Route* route(const Requete& requete, bool* adresseConnue = nullptr) const;
+
   Services services_;
   std::vector<Route> routes_;
 };

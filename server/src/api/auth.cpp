@@ -172,11 +172,12 @@ Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base
 std::vector<Route> routesAuth(Services& s) {
   return {
       {"GET", "/api/auth/abonne", [](const Requete&, BaseSociete& base) { return abonne(base); }},
-      {"POST", "/api/auth/connexion", [&s](const Requete& r, BaseSociete& base) { return connexion(s, r, base); }},
+      {"POST", "/api/auth/connexion", [&s](const Requete& r, BaseSociete& base) { return connexion(s, r, base); },
+       true},
       {"GET", "/api/auth/session", [&s](const Requete& r, BaseSociete& base) { return renouveler(s, r, base); }},
       {"POST", "/api/auth/deconnexion", [&s](const Requete& r, BaseSociete& base) { return deconnexion(s, r, base); }},
       {"POST", "/api/auth/mot-de-passe",
-       [&s](const Requete& r, BaseSociete& base) { return changerMotDePasse(s, r, base); }},
+       [&s](const Requete& r, BaseSociete& base) { return changerMotDePasse(s, r, base); }, true},
   };
 }
 

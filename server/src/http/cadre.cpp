@@ -41,13 +41,17 @@ struct Cadre::Interne final : Accueil {
     accepteur.emplace(*io);
     reprise.emplace(*io);
     travail_.emplace(std::max<std::size_t>(reglages_.fils, 1));
+    hachages_.emplace(std::max<std::size_t>(reglages_.filsDesHachages, 1));
+    tours_.emplace(std::max<std::size_t>(reglages_.filsDesFlux, 1));
   }
   // The pool first, then the network: a connection that ends when its last handler goes still has its
   // socket's context and the counts it leaves.
   ~Interne() override {
-    travail_->stop();
-    travail_->join();
-    travail_.reset();
+    for (auto* pool : {&travail_, &hachages_, &tours_}) {
+      (*pool)->stop();
+      (*pool)->join();
+      pool->reset();
+    }
     reprise.reset();
     accepteur.reset();
     io.reset();
@@ -55,10 +59,27 @@ struct Cadre::Interne final : Accueil {
   }
 
   const ReglagesDuCadre& reglages() const override { return reglages_; }
-  net::thread_pool& travail() override { return *travail_; }
   bool arrete() const override { return arrete_; }
 
-  Reponse traiter(const Requete& requete) override {
+  void traiter(Requete requete, std::function<void(Reponse)> ensuite) override {
+    if (!api.hache(requete)) {
+      return net::post(*travail_, [this, requete = std::move(requete), ensuite = std::move(ensuite)] {
+        ensuite(repondre(requete));
+      });
+    }
+    if (hachagesEnAttente.fetch_add(1) >= HACHAGES_EN_ATTENTE) {
+      --hachagesEnAttente;
+      return ensuite(reponseErreur(503, PANNE));
+    }
+    net::post(*hachages_, [this, requete = std::move(requete), ensuite = std::move(ensuite)] {
+      --hachagesEnAttente;
+      ensuite(repondre(requete));
+    });
+  }
+
+  void executerUnTour(std::function<void()> tour) override { net::post(*tours_, std::move(tour)); }
+
+  Reponse repondre(const Requete& requete) {
     try {
       if (Api::chemin(requete.chemin)) return api.traiter(requete);
       if (web && (requete.methode == "GET" || requete.methode == "HEAD")) return web->servir(requete.chemin);
@@ -171,6 +192,9 @@ struct Cadre::Interne final : Accueil {
   std::optional<tcp::acceptor> accepteur;
   std::optional<net::steady_timer> reprise;
   std::optional<net::thread_pool> travail_;
+  std::optional<net::thread_pool> hachages_;
+  std::optional<net::thread_pool> tours_;
+  std::atomic<std::size_t> hachagesEnAttente = 0;
 };
 
 Cadre::Cadre(Api& api, ReglagesDuCadre reglages) : interne_(std::make_unique<Interne>(api, std::move(reglages))) {}

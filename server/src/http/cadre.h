@@ -1,6 +1,8 @@
 // The HTTP frame around the API, event-driven (Boost.Beast's parser over Boost.Asio): a few network
 // threads read and write every socket, so that an idle or slow connection costs memory and no thread;
-// the handlers (database, password hashes) run on a pool of a set size, never on those threads. Hard
+// the handlers run on pools of a set size, never on those threads: one for the requests, a small one
+// for those that hash a password (a flood of sign-ins queues there, at most HACHAGES_EN_ATTENTE, and
+// is answered 503 past that), one for the streams' turns. Hard
 // bounds, each with its answer: the header block within 16 KiB (431) and its time (408), the body
 // counted as it arrives (413), no request Content-Encoding (415), connections per client address and
 // in all (503). A sync stream is pushed: a commit wakes it, it sends from its position, and between two
@@ -24,6 +26,7 @@ namespace ambrelune::serveur {
 
 // The desktop host serves the application under its own scheme.
 inline constexpr std::string_view ORIGINE_DE_L_HOTE = "ambrelune://localhost";
+inline constexpr std::size_t HACHAGES_EN_ATTENTE = 256;
 
 struct ReglagesDuCadre {
   std::string adresse = "127.0.0.1";
@@ -31,6 +34,8 @@ struct ReglagesDuCadre {
   std::optional<std::filesystem::path> web;
   std::vector<std::string> origines;  // pages served elsewhere that may call the API
   std::size_t fils = 16;              // the handlers' pool
+  std::size_t filsDesHachages = 2;    // the pool of the requests that hash a password (sign-in…)
+  std::size_t filsDesFlux = 4;        // the pool of the sync streams' turns
   std::size_t filsDuReseau = 2;       // the threads that read and write the sockets
   std::size_t corpsMax = 8 * 1024 * 1024;
   std::chrono::seconds lecture{10};  // the header block in all, then each wait for the body's bytes

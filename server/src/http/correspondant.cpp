@@ -116,11 +116,9 @@ void Correspondant::traiter() {
   const bool preflight = requete.methode == "OPTIONS";
   EntetesDeReponse cors = accueil_.entetesCors(lecteur_.entete("Origin"), preflight);
   if (preflight) return repondre(reponseSansContenu(), false, garder, std::move(cors));
-  net::post(accueil_.travail(), [self = shared_from_this(), requete = std::move(requete), garder,
-                                 cors = std::move(cors)]() mutable {
-    Reponse reponse = self->accueil_.traiter(requete);
-    net::post(self->socket_.get_executor(), [self, reponse = std::move(reponse), tete = requete.methode == "HEAD",
-                                             garder, cors = std::move(cors)]() mutable {
+  const bool tete = requete.methode == "HEAD";
+  accueil_.traiter(std::move(requete), [self = shared_from_this(), tete, garder, cors = std::move(cors)](Reponse reponse) {
+    net::post(self->socket_.get_executor(), [self, reponse = std::move(reponse), tete, garder, cors]() mutable {
       self->repondre(std::move(reponse), tete, garder, std::move(cors));
     });
   });
@@ -161,7 +159,7 @@ void Correspondant::declencherTour() {
   if (tourEnCours_ || fermee_ || !suite_ || phase_ != Phase::flux) return;
   tourEnCours_ = true;
   echeance_.cancel();
-  net::post(accueil_.travail(), [self = shared_from_this(), suite = suite_]() mutable { self->tour(std::move(suite)); });
+  accueil_.executerUnTour([self = shared_from_this(), suite = suite_]() mutable { self->tour(std::move(suite)); });
 }
 
 void Correspondant::tour(std::shared_ptr<Suite> suite) {

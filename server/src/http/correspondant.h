@@ -9,7 +9,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,10 +26,11 @@ class Accueil {
  public:
   virtual ~Accueil() = default;
   virtual const ReglagesDuCadre& reglages() const = 0;
-  virtual boost::asio::thread_pool& travail() = 0;
   virtual bool arrete() const = 0;
-  // Answers a request read (on the pool; never throws).
-  virtual Reponse traiter(const Requete& requete) = 0;
+  // Answers a request read on the pool that fits it, and gives the answer to `ensuite` there.
+  virtual void traiter(Requete requete, std::function<void(Reponse)> ensuite) = 0;
+  // Runs a stream's turn on the streams' pool.
+  virtual void executerUnTour(std::function<void()> tour) = 0;
   // The CORS headers for a request's Origin; with the preflight's own when `preflight`.
   virtual EntetesDeReponse entetesCors(const std::optional<std::string>& origine, bool preflight) const = 0;
   // The connection from that address is over.
