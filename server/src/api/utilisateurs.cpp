@@ -181,7 +181,7 @@ Reponse motDePasseProvisoire(Services& s, const Requete& requete, BaseSociete& b
     remplacerLEmpreinte(c, id, empreinte, instant);
     modifierLigne(c, "utilisateurs", id, {{"mot_de_passe_provisoire", 1}}, instant);
     fermerLesSessionsDe(c, id);
-    oublierEchecs(c, colonne(a.compte, "telephone").get<std::string>());
+    oublierLesEchecsDuTelephone(c, colonne(a.compte, "telephone").get<std::string>());
     return reponseSansContenu();
   };
   return surUnAutreCompte(base, requete, MOT_DE_PASSE_PROVISOIRE, maintenant, preparer, agir);
