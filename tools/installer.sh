@@ -13,6 +13,7 @@ PAQUETS=(
   libcups2-dev cups
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsodium-dev libcpp-httplib-dev minisign xvfb
   libcurl4-openssl-dev
+  libboost-dev
   curl jq sqlite3
 )
 # The spreadsheet tests: an independent reader and writer of .xlsx, and zlib for deflated streams.

@@ -3,6 +3,7 @@
 // AIDE in options.cpp.
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,6 +26,14 @@ namespace {
 
 unsigned hachagesSimultanes() { return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U); }
 
+// Thousands of devices hold a connection each: as many descriptors as the system lets this process open.
+void leverLaLimiteDesDescripteurs() {
+  rlimit limite{};
+  if (getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == limite.rlim_max) return;
+  limite.rlim_cur = limite.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limite);
+}
+
 int servir(const OptionsServir& options) {
   // SIGINT and SIGTERM stop the server: blocked here, before any thread starts, and awaited by one.
   sigset_t signaux;
@@ -33,6 +42,7 @@ int servir(const OptionsServir& options) {
   sigaddset(&signaux, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signaux, nullptr);
 
+  leverLaLimiteDesDescripteurs();
   Annuaire annuaire(options.donnees);
   HorlogeSysteme horloge;
   MotsDePasse motsDePasse(hachagesSimultanes());
@@ -42,6 +52,7 @@ int servir(const OptionsServir& options) {
   reglages.port = options.port;
   reglages.web = options.web;
   reglages.origines = options.origines;
+  reglages.filsDesHachages = hachagesSimultanes();
   Cadre cadre(api, reglages);
   const int port = cadre.lier();
   const bool ipv6 = options.adresse.find(':') != std::string::npos;

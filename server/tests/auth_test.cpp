@@ -1,6 +1,7 @@
 // The /api/auth calls, in process: what the sign-in, renewal, sign-out and password screens rely on.
 #include <gtest/gtest.h>
 
+#include "comptes/essais.h"
 #include "societe_de_test.h"
 #include "stockage/lignes.h"
 
@@ -168,6 +169,33 @@ TEST(Auth, RepeatedFailuresOnOneTelephoneAreSlowedDownUntilTheWaitIsOver) {
   EXPECT_EQ(s.seConnecter().statut, 200);
   EXPECT_EQ(s.seConnecter("mauvais-1").statut, 401);  // the count started again
   EXPECT_EQ(s.seConnecter().statut, 200);
+}
+
+TEST(Auth, AStrangerElsewhereSlowsOnlyHisOwnTriesAndSprayingFromOneAddressIsSlowed) {
+  SocieteDeTest s;
+  const auto depuis = [&](const std::string& adresse, const std::string& motDePasse,
+                          const std::string& telephone = TELEPHONE) {
+    const Json corps = {{"telephone", telephone},
+                        {"motDePasse", motDePasse},
+                        {"appareil",
+                         {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}, {"secret", secretDe(POSTE)}}}};
+    return s.api.traiter({"POST", "/api/auth/connexion", "keroval.localhost", "0.1.1", std::nullopt, corps.dump(), {}, adresse});
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(depuis("10.0.0.9", "mauvais-1").statut, 401) << i;
+  EXPECT_EQ(depuis("10.0.0.9", MOT_DE_PASSE).statut, 429) << "the stranger's own tries wait";
+  EXPECT_EQ(depuis("10.0.0.7", MOT_DE_PASSE).statut, 200) << "the account's owner elsewhere is not locked out";
+
+  for (int i = 0; i < ESSAIS_LIBRES_PAR_ADRESSE; ++i) {
+    EXPECT_EQ(depuis("10.0.0.66", "mauvais-1", "6221" + std::to_string(10000 + i)).statut, 401) << i;
+  }
+  const Reponse ralenti = depuis("10.0.0.66", "mauvais-1", "655102030");
+  EXPECT_EQ(ralenti.statut, 429);
+  EXPECT_EQ(corpsDe(ralenti)["message"], "Trop d'essais manqués depuis ce réseau : réessayez dans 1 minute.");
+  s.horloge.avancer(30s);
+  EXPECT_EQ(depuis("10.0.0.66", "mauvais-1", "655102030").statut, 401);
+  EXPECT_EQ(depuis("10.0.0.66", MOT_DE_PASSE).statut, 429) << "each failure doubles the address's wait";
+  s.horloge.avancer(60s);
+  EXPECT_EQ(depuis("10.0.0.66", MOT_DE_PASSE).statut, 200) << "never longer than a minute";
 }
 
 TEST(Auth, ADeactivatedAccountNeitherSignsInNorRenews) {

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -25,6 +29,8 @@ class CadreSurLeReseau : public ::testing::Test {
     reglages.web = web.chemin();
     reglages.origines = {"http://127.0.0.1:5173"};
     reglages.corpsMax = 4096;
+    reglages.lecture = std::chrono::seconds(1);
+    reglages.connexionsParAdresse = 8;
     cadre = std::make_unique<Cadre>(societe.api, reglages);
     port = cadre->lier();
     fil = std::thread([this] { cadre->servir(); });
@@ -38,6 +44,34 @@ class CadreSurLeReseau : public ::testing::Test {
     httplib::Client c("127.0.0.1", port);
     c.set_default_headers({{"Host", "keroval.localhost"}});
     return c;
+  }
+
+  // A connection of our own, raw bytes in and out.
+  int connecter() const {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_port = htons(static_cast<uint16_t>(port));
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    const timeval delai{10, 0};
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
+    return s;
+  }
+  // Sends what it can of `envoi` (the server may stop reading and close), then reads the answer until the
+  // server closes; answers its status, 0 for none.
+  int statutDe(const std::string& envoi) const {
+    const int s = connecter();
+    for (std::size_t envoye = 0; envoye < envoi.size();) {
+      const ssize_t n = send(s, envoi.data() + envoye, std::min<std::size_t>(envoi.size() - envoye, 65536), MSG_NOSIGNAL);
+      if (n <= 0) break;
+      envoye += static_cast<std::size_t>(n);
+    }
+    std::string recu;
+    char tampon[4096];
+    for (ssize_t n; (n = recv(s, tampon, sizeof tampon, 0)) > 0;) recu.append(tampon, static_cast<std::size_t>(n));
+    close(s);
+    return recu.starts_with("HTTP/1.1 ") ? std::atoi(recu.c_str() + 9) : 0;
   }
 
   SocieteDeTest societe;
@@ -123,6 +157,62 @@ TEST_F(CadreSurLeReseau, TheHostTheBearerAndTheVersionReachTheApi) {
   auto ailleurs = client();
   ailleurs.set_default_headers({{"Host", "sabou.localhost"}});
   EXPECT_EQ(ailleurs.Get("/api/auth/abonne")->status, 404);
+}
+
+TEST_F(CadreSurLeReseau, HostileRequestsGetTheirBoundsAnswerAndTheServerGoesOn) {
+  const std::string debut = "POST /api/auth/connexion HTTP/1.1\r\nHost: keroval.localhost\r\n";
+  std::string morceaux;  // 5 MB in chunks of 1000 bytes, past a 4 KiB body
+  for (int i = 0; i < 5000; ++i) morceaux += "3e8\r\n" + std::string(1000, ' ') + "\r\n";
+  std::string entetes;  // 20 000 headers
+  for (int i = 0; i < 20000; ++i) entetes += "X-En-Tete-" + std::to_string(i) + ": " + std::string(20, 'a') + "\r\n";
+  struct Cas {
+    const char* nom;
+    std::string envoi;
+    int statut;
+  };
+  const Cas cas[] = {
+      {"a chunked body past the bound", debut + "Transfer-Encoding: chunked\r\n\r\n" + morceaux, 413},
+      {"a declared body past the bound", debut + "Content-Length: 50000000\r\n\r\n{", 413},
+      {"a compressed body", debut + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\n\x1f\x8b\x08\x00", 415},
+      {"a transfer coding other than chunked", debut + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 415},
+      {"twenty thousand headers", debut + entetes + "\r\n", 431},
+      {"an address past the header bound", "GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 414},
+      {"a header block that never ends", debut + "X-Lent: 1\r\n", 408},
+      {"bytes that are no HTTP", "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 400},
+      {"a NUL in the address", std::string("GET /a%00b HTTP/1.1\r\n\r\n"), 400},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(statutDe(c.envoi), c.statut) << c.nom;
+    EXPECT_EQ(client().Get("/assets/a.css")->status, 200) << "after " << c.nom;
+  }
+}
+
+TEST_F(CadreSurLeReseau, ConnectionsPerAddressAreCappedAndComeBack) {
+  std::vector<int> ouvertes;
+  for (int i = 0; i < 8; ++i) ouvertes.push_back(connecter());
+  EXPECT_EQ(statutDe("GET /assets/a.css HTTP/1.1\r\n\r\n"), 503);
+  for (int s : ouvertes) close(s);
+  // The server sees them close as it reads them.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int statut = 503;
+  while (statut == 503 && std::chrono::steady_clock::now() < limite) statut = client().Get("/assets/a.css")->status;
+  EXPECT_EQ(statut, 200);
+}
+
+TEST_F(CadreSurLeReseau, RequestsSentTogetherAreAnsweredInOrderOnOneConnection) {
+  const int s = connecter();
+  const std::string deux = "GET /assets/a.css HTTP/1.1\r\nHost: keroval.localhost\r\n\r\n"
+                           "GET /inconnue HTTP/1.1\r\nHost: keroval.localhost\r\nConnection: close\r\n\r\n";
+  ASSERT_EQ(send(s, deux.data(), deux.size(), MSG_NOSIGNAL), static_cast<ssize_t>(deux.size()));
+  std::string recu;
+  char tampon[4096];
+  for (ssize_t n; (n = recv(s, tampon, sizeof tampon, 0)) > 0;) recu.append(tampon, static_cast<std::size_t>(n));
+  close(s);
+  const auto second = recu.find("HTTP/1.1 ", 1);
+  ASSERT_NE(second, std::string::npos) << recu;
+  EXPECT_TRUE(recu.starts_with("HTTP/1.1 200")) << recu;
+  EXPECT_NE(recu.find("body{}"), std::string::npos);
+  EXPECT_EQ(recu.substr(second, 12), "HTTP/1.1 200") << "an address outside the API gets the application";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // all or nothing, with the same rules as on the device and a context the server takes from its own rows.
 #include <gtest/gtest.h>
 
+#include "localdb/protocole.h"
+#include "socle/catalogue.h"
 #include "societe_de_test.h"
 #include "stockage/lignes.h"
 
@@ -110,6 +112,8 @@ TEST_F(Remontee, ARefusedLotStoresNothingButOneRefusalOfTheWriteAtFault) {
       {"table que nul appareil n'écrit", ecriture("appareils", "PATCH", POSTE, {{"emetteur", 0}}), "table_non_modifiable",
        nullptr},
       {"type invalide", ecriture("clients", "PATCH", CLIENT, {{"actif", true}}), "type_invalide", "actif"},
+      {"texte trop long", ecriture("clients", "PATCH", CLIENT, {{"nom", std::string(6 * 1024 * 1024, 'a')}}),
+       "valeur_trop_longue", "nom"},
   };
   int numero = 0;
   for (const Cas& c : cas) {
@@ -356,6 +360,18 @@ TEST_F(Remontee, AnAcceptedGestureIsNotedUnderTheUploadersNameAndARefusedLotNote
   EXPECT_EQ(notes[0]["table_cible"], "bons_commande");
   EXPECT_EQ(Json::parse(notes[0]["colonnes"].get<std::string>()), Json::array({"annule_le"}));
   EXPECT_EQ(notes[0]["fait_le"], "2026-11-09T10:02:00.000Z");
+}
+
+// Every text within its bound, each character escaped at the most JSON takes (six bytes), and every
+// column named: the stream's line for the largest row the replay accepts stays within the protocol.
+TEST(BornesDesValeurs, TheLargestRowTheReplayAcceptsFitsAStreamLine) {
+  for (const socle::TableSynchronisee& table : socle::CATALOGUE) {
+    std::size_t octets = 1024;  // the line's own keys, the id, the server's columns
+    for (const socle::Colonne& colonne : table.colonnes) {
+      octets += colonne.nom.size() + 8 + (colonne.type == socle::TypeLocal::text ? 6 * socle::longueurMax(colonne) : 32);
+    }
+    EXPECT_LT(octets, localdb::protocole::LONGUEUR_MAX_DE_LIGNE) << table.nom;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Hostile requests at the server binary over loopback, one table: invalid JSON, nesting past the limit,
-# bodies past the limit, wrong types in every field, NUL bytes and invalid UTF-8, huge or negative
+# Hostile requests at the server binary over loopback: bodies past the limit chunked or compressed,
+# 20 000 headers, descriptors exhausted; then one table: invalid JSON, nesting past the limit, bodies
+# past the limit, wrong types in every field, NUL bytes and invalid UTF-8, huge or negative
 # numbers, positions from the future. Each gets a clear 4xx, or 200 where the protocol answers with
 # business: a write the replay refuses, a lot number that is text (it is decided, and moves no write
 # checkpoint), a position past the server's (the stream resumes from the server's own position). The
@@ -19,7 +20,8 @@ echec() { echo "ÉCHEC : $*" >&2; [ -f "$dossier/sortie" ] && tail -5 "$dossier/
 
 echo 'provisoire-1' | "$serveur" societe creer --donnees "$dossier/donnees" --code essai --nom "Essai Carburants" \
   --modules marketeur,transport --administrateur "Awa Camara" --telephone 622102030 >/dev/null
-"$serveur" --donnees "$dossier/donnees" --ecoute 127.0.0.1:0 >"$dossier/sortie" 2>&1 &
+# A low descriptor limit, so that exhausting the descriptors is one of the cases.
+(ulimit -n 160 && exec "$serveur" --donnees "$dossier/donnees" --ecoute 127.0.0.1:0) >"$dossier/sortie" 2>&1 &
 pid=$!
 adresse=
 for _ in $(seq 200); do
@@ -87,6 +89,59 @@ corps lot_loin_devant "$(lot '"999999999999999"' "$bonne")"
 corps lot_deja_pris "$(lot '"2"' "$bonne")"
 corps connexion_nul '{"telephone":"622\u0000102030","motDePasse":"definitif-1","appareil":{"id":"x\u0000","nom":"\u0000","genre":"poste"}}'
 corps connexion_types '{"telephone":622102030,"motDePasse":["definitif-1"],"appareil":"poste"}'
+
+# Bodies past the bounds in other shapes: 50 MB chunked, a compressed body at the sign-in (no token
+# needed), 20 000 headers of 8 KB.
+head -c $((50 * 1024 * 1024)) /dev/zero | tr '\0' ' ' >"$dossier/cinquante_mo"
+printf '{"telephone":"622102030","motDePasse":"%s"}' "$(head -c $((1024 * 1024)) /dev/zero | tr '\0' a)" | gzip -9 >"$dossier/bombe.gz"
+statut=$(curl -s -o /dev/null -w '%{http_code}' --max-time 20 -H 'Host: essai.localhost' -H 'Transfer-Encoding: chunked' \
+  -H 'Content-Type: application/json' --data-binary "@$dossier/cinquante_mo" "$adresse/api/sync/remontee" || true)
+[ "$statut" = 413 ] || echec "50 Mo découpés : $statut au lieu de 413"
+statut=$(curl -s -o /dev/null -w '%{http_code}' --max-time 20 -H 'Host: essai.localhost' -H 'Content-Encoding: gzip' \
+  -H 'Content-Type: application/json' --data-binary "@$dossier/bombe.gz" "$adresse/api/auth/connexion" || true)
+[ "$statut" = 415 ] || echec "corps compressé : $statut au lieu de 415"
+statut=$(python3 - "$adresse" <<'PY'
+import socket, sys
+hote, port = sys.argv[1].removeprefix("http://").split(":")
+s = socket.create_connection((hote, int(port)), timeout=10)
+try:
+    s.sendall(b"GET /api/auth/abonne HTTP/1.1\r\nHost: essai.localhost\r\n")
+    for i in range(20000):
+        s.sendall(b"X-Entete-%d: %s\r\n" % (i, b"a" * 8192))
+except OSError:
+    pass
+print(s.recv(64).decode(errors="replace")[9:12] or "000")
+PY
+)
+[ "$statut" = 431 ] || echec "20 000 en-têtes : $statut au lieu de 431"
+# Descriptors exhausted by idle connections: a waiting client is answered 503, and once they close the
+# server answers again (checked below, as after every case).
+statut=$(python3 - "$adresse" <<'PY'
+import socket, sys
+hote, port = sys.argv[1].removeprefix("http://").split(":")
+ouvertes = [socket.create_connection((hote, int(port)), timeout=10) for _ in range(250)]
+refus = 0
+for s in ouvertes:
+    s.setblocking(False)
+import select, time
+fin = time.monotonic() + 5
+while time.monotonic() < fin and refus == 0:
+    lisibles, _, _ = select.select(ouvertes, [], [], 0.1)
+    for s in lisibles:
+        try:
+            if s.recv(64).startswith(b"HTTP/1.1 503"):
+                refus += 1
+        except OSError:
+            pass
+for s in ouvertes:
+    s.close()
+print(503 if refus else 0)
+PY
+)
+[ "$statut" = 503 ] || echec "descripteurs épuisés : pas de 503"
+for _ in $(seq 100); do [ "$(envoyer GET /api/auth/session "" "$jeton")" = 200 ] && break; done
+[ "$(envoyer GET /api/auth/session "" "$jeton")" = 200 ] || echec "après l'épuisement des descripteurs, le serveur ne répond plus"
+rm -f "$dossier/cinquante_mo" "$dossier/bombe.gz"
 
 # name | method | path | body | token | expected statuses (a|b)
 flux="/synchro/flux?depuis"

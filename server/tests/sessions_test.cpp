@@ -76,25 +76,25 @@ TEST_F(SurUnFichier, ClosingAnAccountsSessionsCanKeepOne) {
 
 TEST_F(SurUnFichier, AfterFiveFailuresEachTryWaitsLongerUpToFifteenMinutes) {
   for (int i = 0; i < ESSAIS_LIBRES; ++i) {
-    EXPECT_EQ(attenteAvantEssai(connexion, "622102030", horloge.maintenant()), std::nullopt) << i;
-    noterEchec(connexion, "622102030", horloge.maintenant());
+    EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), std::nullopt) << i;
+    noterEchec(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant());
   }
-  EXPECT_EQ(attenteAvantEssai(connexion, "622102030", horloge.maintenant()), 30s);
-  EXPECT_EQ(attenteAvantEssai(connexion, "655102030", horloge.maintenant()), std::nullopt);  // per telephone
+  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), 30s);
+  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("655102030", ""), horloge.maintenant()), std::nullopt);  // per telephone
   horloge.avancer(29'500ms);
-  EXPECT_EQ(attenteAvantEssai(connexion, "622102030", horloge.maintenant()), 1s);
+  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), 1s);
   horloge.avancer(500ms);
-  EXPECT_EQ(attenteAvantEssai(connexion, "622102030", horloge.maintenant()), std::nullopt);
+  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), std::nullopt);
 
   const std::chrono::seconds attendues[] = {60s, 120s, 240s, 480s, 900s, 900s};
   for (const auto attendue : attendues) {
-    noterEchec(connexion, "622102030", horloge.maintenant());
-    EXPECT_EQ(attenteAvantEssai(connexion, "622102030", horloge.maintenant()), attendue);
+    noterEchec(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant());
+    EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), attendue);
     horloge.avancer(attendue);
   }
-  oublierEchecs(connexion, "622102030");
-  noterEchec(connexion, "622102030", horloge.maintenant());
-  EXPECT_EQ(attenteAvantEssai(connexion, "622102030", horloge.maintenant()), std::nullopt);
+  oublierEchecs(connexion, compteurDuTelephone("622102030", ""));
+  noterEchec(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant());
+  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), std::nullopt);
 }
 
 }  // namespace

@@ -340,6 +340,9 @@ class SynchroSurLeReseau : public Synchro {
             signal.notify_all();
             return true;
           });
+      std::lock_guard verrou(mutex);
+      ++finis;
+      signal.notify_all();
     });
     std::unique_lock verrou(mutex);
     signal.wait(verrou, [&] { return statut->has_value(); });
@@ -356,6 +359,12 @@ class SynchroSurLeReseau : public Synchro {
     });
   }
 
+  // Waits until `fois` streams ended.
+  bool voirFinir(std::size_t fois) {
+    std::unique_lock verrou(mutex);
+    return signal.wait_for(verrou, 10s, [&] { return finis >= fois; });
+  }
+
   std::unique_ptr<Cadre> cadre;
   int port = 0;
   std::thread fil;
@@ -364,6 +373,7 @@ class SynchroSurLeReseau : public Synchro {
   std::mutex mutex;
   std::condition_variable signal;
   std::string recu;
+  std::size_t finis = 0;
 };
 
 TEST_F(SynchroSurLeReseau, OpenStreamsLeaveAWorkerForUploadsAndReceiveTheirCommits) {
@@ -384,6 +394,25 @@ TEST_F(SynchroSurLeReseau, OpenStreamsLeaveAWorkerForUploadsAndReceiveTheirCommi
   EXPECT_EQ(r->body, R"({"resultats":[{"accepte":true}]})");
   EXPECT_TRUE(recevoir("Station Kaloum", 3)) << "each open stream pushes the commit";
   EXPECT_TRUE(recevoir("\"dernierLotDecide\":1", 3));
+}
+
+TEST_F(SynchroSurLeReseau, AStreamWhoseTurnFailsEndsAloneAndTheServerGoesOn) {
+  const std::string jeton = jetonDeSynchro();
+  ASSERT_EQ(ouvrirSurLeReseau(jeton), 200);
+  ASSERT_EQ(ouvrirSurLeReseau(jeton), 200);
+  ASSERT_TRUE(recevoir("\"type\":\"point\"", 2));
+  // The next turn of each stream reads a table that is gone: an error inside the turn, woken by this commit.
+  s.annuaire.societe("keroval")->ecrire([](Connexion& c) { c.executer("DROP TABLE serveur_points_d_ecriture"); });
+  EXPECT_TRUE(voirFinir(2));
+
+  httplib::Client autre("127.0.0.1", port);
+  const auto r = autre.Get("/api/auth/session",
+                           {{"Host", "keroval.localhost"}, {"Authorization", "Bearer " + jetonDeSession}});
+  ASSERT_TRUE(r) << "the server still answers";
+  EXPECT_EQ(r->status, 200);
+  std::vector<Reponse> ouverts;
+  for (int i = 0; i < 3; ++i) ouverts.push_back(appeler("GET", "/synchro/flux", "", "Bearer " + jeton));
+  EXPECT_EQ(ouverts.back().statut, 200) << "the failed streams gave their places back";
 }
 
 TEST_F(SynchroSurLeReseau, AClientThatStopsReadingIsDropped) {

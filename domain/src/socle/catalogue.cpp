@@ -914,4 +914,17 @@ std::string_view nomDe(Module module) {
   return {};
 }
 
+std::size_t longueurMax(const Colonne& colonne) {
+  constexpr std::string_view TEXTES_LIBRES[] = {"a_faire",     "adresse",        "annule_motif", "bons_manquants",
+                                                "clos_motif",  "desaccord_motif", "explication",  "ferme_motif",
+                                                "kilometrage_circonstance", "libelle", "message", "motif",
+                                                "note",        "objet",          "reimprime_motif"};
+  constexpr std::string_view GRANDS_TEXTES[] = {"gabarit", "signature", "donnees", "colonnes", "zones", "gestes"};
+  if (std::find(std::begin(GRANDS_TEXTES), std::end(GRANDS_TEXTES), colonne.nom) != std::end(GRANDS_TEXTES)) {
+    return 200000;
+  }
+  if (std::find(std::begin(TEXTES_LIBRES), std::end(TEXTES_LIBRES), colonne.nom) != std::end(TEXTES_LIBRES)) return 4000;
+  return 200;
+}
+
 }  // namespace ambrelune::socle

@@ -50,6 +50,11 @@ inline constexpr std::array<Colonne, 3> COLONNES_DU_SERVEUR = {{
     {"version", TypeLocal::integer, false, {}},
 }};
 
+// The most characters a text column takes: short for names, numbers, codes, ids and dates, larger for
+// free texts, and largest for the print template, the drawn signature and the lists kept as JSON, so
+// that no row can outgrow a line of the sync stream.
+std::size_t longueurMax(const Colonne& colonne);
+
 // The table of that name, or null: only the catalogue's names are known.
 const TableSynchronisee* tableDuCatalogue(std::string_view nom);
 bool tableConnue(std::string_view nom);

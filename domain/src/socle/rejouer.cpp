@@ -5,9 +5,11 @@
 #include <string>
 
 #include "socle/changements.h"
+#include "socle/formats.h"
 #include "socle/references.h"
 #include "socle/resultat.h"
 #include "socle/suppression.h"
+#include "socle/unicode.h"
 #include "socle/uuid.h"
 #include "socle/valeurs.h"
 #include "socle/verification_des_droits.h"
@@ -92,6 +94,12 @@ std::optional<Refus> refusDesTypes(const TableSynchronisee& table, const Json& d
     }
     if (!bienType(valeur, colonne->type)) {
       return refuse("type_invalide", information(nom) + attenduPour(colonne->type), {std::nullopt, nom});
+    }
+    if (colonne->type == TypeLocal::text && unicode::longueur(valeur.get_ref<const std::string&>()) > longueurMax(*colonne)) {
+      return refuse("valeur_trop_longue",
+                    information(nom) + " est trop longue : " + formaterEntier(static_cast<std::int64_t>(longueurMax(*colonne))) +
+                        " caractères au plus.",
+                    {std::nullopt, nom});
     }
   }
   if (creation) {

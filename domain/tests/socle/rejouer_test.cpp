@@ -37,6 +37,12 @@ struct Cas {
   Attendu attendu;
 };
 
+std::string repeter(std::string_view texte, std::size_t fois) {
+  std::string r;
+  for (std::size_t i = 0; i < fois; ++i) r += texte;
+  return r;
+}
+
 void rejouerLesCas(const std::vector<Cas>& cas, const std::optional<std::string>& utilisateur = std::nullopt) {
   for (const Cas& c : cas) {
     const Ecriture ecriture{c.table, c.operation, c.id, c.donnees};
@@ -94,6 +100,9 @@ TEST(Rejouer, CommonChecksRefuseInTheirOrder) {
       {"a PUT on an existing row is a change", "clients", "PUT", uuid(1), {{"nom", "B"}}, {}},
       {"server columns are dropped before any check", "clients", "PATCH", uuid(1),
        {{"recu_le", 5}, {"version", "x"}, {"modifie_le", true}, {"id", 7}, {"nom", "B"}}, {}},
+      {"a name past its bound", "clients", "PATCH", uuid(1), {{"nom", std::string(201, 'a')}},
+       {"valeur_trop_longue", "L'information « nom » est trop longue : 200 caractères au plus.", "nom"}},
+      {"a bound counts characters, not bytes", "clients", "PATCH", uuid(1), {{"nom", repeter("é", 200)}}, {}},
       {"types before the company", "clients", "PUT", uuid(3),
        donneesCompletes("clients", {{"abonne_id", AUTRE_SOCIETE}, {"nom", 3}}), {"type_invalide", nullptr, "nom"}},
       {"a creation for another company", "clients", "PUT", uuid(3),

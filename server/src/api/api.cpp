@@ -3,6 +3,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "stockage/sqlite.h"
+
 namespace ambrelune::serveur {
 
 namespace {
@@ -54,22 +56,24 @@ Api::Api(Services services) : services_(std::move(services)) {
 
 bool Api::chemin(std::string_view chemin) { return sous(chemin, "/api") || sous(chemin, "/synchro"); }
 
-std::vector<std::string> Api::cheminsAvecCorps() const {
-  std::vector<std::string> chemins;
+const Route* Api::route(const Requete& requete, bool* adresseConnue) const {
+  const Route* trouvee = nullptr;
   for (const Route& route : routes_) {
-    if (route.methode == "POST" && route.chemin.find(PARAMETRE) == std::string::npos) chemins.push_back(route.chemin);
+    if (!correspond(route.chemin, requete.chemin)) continue;
+    if (adresseConnue) *adresseConnue = true;
+    if (route.methode == requete.methode || (route.methode == "GET" && requete.methode == "HEAD")) trouvee = &route;
   }
-  return chemins;
+  return trouvee;
+}
+
+bool Api::hache(const Requete& requete) const {
+  const Route* trouvee = route(requete);
+  return trouvee && trouvee->hache;
 }
 
 Reponse Api::traiter(const Requete& requete) {
-  const Route* trouvee = nullptr;
   bool adresseConnue = false;
-  for (const Route& route : routes_) {
-    if (!correspond(route.chemin, requete.chemin)) continue;
-    adresseConnue = true;
-    if (route.methode == requete.methode || (route.methode == "GET" && requete.methode == "HEAD")) trouvee = &route;
-  }
+  const Route* trouvee = route(requete, &adresseConnue);
   if (!adresseConnue) return reponseErreur(404, ADRESSE_INCONNUE);
   if (!trouvee) return reponseErreur(405, METHODE_REFUSEE);
   try {
@@ -77,6 +81,9 @@ Reponse Api::traiter(const Requete& requete) {
     const auto base = services_.annuaire.societe(code ? *code : services_.annuaire.codeParDefaut().value_or(""));
     if (!base) return reponseErreur(404, SOCIETE_INCONNUE);
     return trouvee->traiter(requete, *base);
+  } catch (const ErreurSqlite& e) {
+    std::cerr << "ambrelune-serveur : " << requete.methode << ' ' << requete.chemin << " : " << e.what() << '\n';
+    return reponseErreur(503, PANNE);
   } catch (const std::exception& e) {
     std::cerr << "ambrelune-serveur : " << requete.methode << ' ' << requete.chemin << " : " << e.what() << '\n';
     return reponseErreur(500, PANNE);

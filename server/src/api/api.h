@@ -3,7 +3,8 @@
 // segment, without patterns; a segment PARAMETRE stands for any one segment (an id), which the handler
 // reads and checks. A request reaches its company by the first label of its host name, or the default
 // company when the host names none.
-// Handlers never throw out of the API: a failed input/output is answered 500 with a French message.
+// Handlers never throw out of the API: a database that fails (a busy file, no descriptor left) is
+// answered 503, any other failure 500, each with a French message.
 #pragma once
 
 #include <functional>
@@ -40,6 +41,7 @@ struct Route {
   std::string methode;
   std::string chemin;
   Traitement traiter;
+  bool hache = false;  // computes a password hash: slow, and run apart
 };
 
 std::vector<Route> routesAuth(Services& services);
@@ -55,17 +57,16 @@ class Api {
 
   // Whether the path belongs to the API or the sync service (never answered by the web application).
   static bool chemin(std::string_view chemin);
-  // The literal paths that take a body, for the HTTP frame to hand their requests over once read; a
-  // POST on a path with a parameter reaches traiter() through the frame's answer to unknown paths.
-  std::vector<std::string> cheminsAvecCorps() const;
   Reponse traiter(const Requete& requete);
+  // Whether the request's route computes a password hash.
+  bool hache(const Requete& requete) const;
 
-  // The most sync streams open at once, which the HTTP frame's worker pool must exceed.
-  std::size_t fluxAuPlus() const { return services_.diffusion->reglages().auPlus; }
   // Ends the open sync streams, and those opened later, at their next turn.
   void arreterLesFlux() { services_.diffusion->arreter(); }
 
  private:
+  const Route* route(const Requete& requete, bool* adresseConnue = nullptr) const;
+
   Services services_;
   std::vector<Route> routes_;
 };

@@ -26,19 +26,29 @@ constexpr std::string_view APPAREIL_NON_RECONNU =
     "Le serveur ne reconnaît pas cet appareil : il se présentera comme un nouvel appareil. "
     "Connectez-vous de nouveau.";
 
-Reponse tropDEssais(std::chrono::seconds attente) {
+Reponse tropDEssais(std::chrono::seconds attente, std::string_view depuis) {
   const auto minutes = std::chrono::ceil<std::chrono::minutes>(attente).count();
-  return reponseErreur(429, "Trop d'essais manqués pour ce numéro : réessayez dans " + std::to_string(minutes) +
-                                (minutes > 1 ? " minutes." : " minute."));
+  return reponseErreur(429, "Trop d'essais manqués " + std::string(depuis) + " : réessayez dans " +
+                                std::to_string(minutes) + (minutes > 1 ? " minutes." : " minute."));
 }
 
 // Counts the try before the slow check, one transaction at a time, so that a burst of tries cannot
-// outrun the count; a success forgets it. Answers the wait when the telephone must wait.
-std::optional<std::chrono::seconds> compterLEssai(BaseSociete& base, std::string_view telephone, Instant maintenant) {
-  return base.ecrire([&](Connexion& c) {
-    auto attente = attenteAvantEssai(c, telephone, maintenant);
-    if (!attente) noterEchec(c, telephone, maintenant);
-    return attente;
+// outrun the count, for the telephone from this address and for the address; a success forgets the
+// telephone's. Answers the refusal when one of them must wait.
+std::optional<Reponse> compterLEssai(BaseSociete& base, std::string_view telephone, const Requete& requete,
+                                     Instant maintenant) {
+  return base.ecrire([&](Connexion& c) -> std::optional<Reponse> {
+    const Compteur duTelephone = compteurDuTelephone(telephone, requete.adresse);
+    if (const auto attente = attenteAvantEssai(c, duTelephone, maintenant)) return tropDEssais(*attente, "pour ce numéro");
+    const auto deLAdresse = requete.adresse.empty() ? std::nullopt : std::optional(compteurDeLAdresse(requete.adresse));
+    if (deLAdresse) {
+      if (const auto attente = attenteAvantEssai(c, *deLAdresse, maintenant)) {
+        return tropDEssais(*attente, "depuis ce réseau");
+      }
+      noterEchec(c, *deLAdresse, maintenant);
+    }
+    noterEchec(c, duTelephone, maintenant);
+    return std::nullopt;
   });
 }
 
@@ -79,7 +89,7 @@ Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {
   if (!telephone || motDePasse->empty()) return reponseErreur(401, CONNEXION_REFUSEE);
 
   const Instant maintenant = s.horloge.maintenant();
-  if (const auto attente = compterLEssai(base, *telephone, maintenant)) return tropDEssais(*attente);
+  if (auto refus = compterLEssai(base, *telephone, requete, maintenant)) return std::move(*refus);
   const auto compte = base.lire([&](Connexion& c) { return compteDuTelephone(c, *telephone); });
   bool bon = false;
   if (compte && compte->empreinte) {
@@ -90,7 +100,7 @@ Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {
   if (!bon) return reponseErreur(401, CONNEXION_REFUSEE);
 
   return base.ecrire([&](Connexion& c) {
-    oublierEchecs(c, *telephone);
+    oublierEchecs(c, compteurDuTelephone(*telephone, requete.adresse));
     const std::string instant = enTexteIso(maintenant);
     const auto utilisateur = lireLigne(c, "utilisateurs", compte->utilisateurId);
     if (!utilisateur) return reponseErreur(401, CONNEXION_REFUSEE);
@@ -145,7 +155,7 @@ Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base
   }
 
   const std::string telephone = colonne(appelant.utilisateur, "telephone").get<std::string>();
-  if (const auto attente = compterLEssai(base, telephone, maintenant)) return tropDEssais(*attente);
+  if (auto refus = compterLEssai(base, telephone, requete, maintenant)) return std::move(*refus);
   const auto empreinte = base.lire([&](Connexion& c) { return empreinteDe(c, appelant.session.utilisateurId); });
   if (!empreinte || !s.motsDePasse.verifier(*empreinte, *ancien)) {
     return reponseErreur(422, MOT_DE_PASSE_ACTUEL_FAUX, "actuel");
@@ -155,7 +165,7 @@ Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base
   return pourLAppelant(
       base, requete, maintenant,
       [&](Connexion& c, const Appelant& present) {
-        oublierEchecs(c, telephone);
+        oublierEchecs(c, compteurDuTelephone(telephone, requete.adresse));
         const std::string instant = enTexteIso(maintenant);
         remplacerLEmpreinte(c, present.session.utilisateurId, nouvelleEmpreinte, instant);
         if (drapeau(present.utilisateur, "mot_de_passe_provisoire")) {
@@ -172,11 +182,12 @@ Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base
 std::vector<Route> routesAuth(Services& s) {
   return {
       {"GET", "/api/auth/abonne", [](const Requete&, BaseSociete& base) { return abonne(base); }},
-      {"POST", "/api/auth/connexion", [&s](const Requete& r, BaseSociete& base) { return connexion(s, r, base); }},
+      {"POST", "/api/auth/connexion", [&s](const Requete& r, BaseSociete& base) { return connexion(s, r, base); },
+       true},
       {"GET", "/api/auth/session", [&s](const Requete& r, BaseSociete& base) { return renouveler(s, r, base); }},
       {"POST", "/api/auth/deconnexion", [&s](const Requete& r, BaseSociete& base) { return deconnexion(s, r, base); }},
       {"POST", "/api/auth/mot-de-passe",
-       [&s](const Requete& r, BaseSociete& base) { return changerMotDePasse(s, r, base); }},
+       [&s](const Requete& r, BaseSociete& base) { return changerMotDePasse(s, r, base); }, true},
   };
 }
 

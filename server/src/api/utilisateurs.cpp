@@ -181,7 +181,7 @@ Reponse motDePasseProvisoire(Services& s, const Requete& requete, BaseSociete& b
     remplacerLEmpreinte(c, id, empreinte, instant);
     modifierLigne(c, "utilisateurs", id, {{"mot_de_passe_provisoire", 1}}, instant);
     fermerLesSessionsDe(c, id);
-    oublierEchecs(c, colonne(a.compte, "telephone").get<std::string>());
+    oublierLesEchecsDuTelephone(c, colonne(a.compte, "telephone").get<std::string>());
     return reponseSansContenu();
   };
   return surUnAutreCompte(base, requete, MOT_DE_PASSE_PROVISOIRE, maintenant, preparer, agir);
@@ -245,17 +245,17 @@ Reponse creer(Services& s, const Requete& requete, BaseSociete& base) {
 }  // namespace
 
 std::vector<Route> routesUtilisateurs(Services& s) {
-  const auto route = [&s](std::string_view chemin, auto traiter) {
+  const auto route = [&s](std::string_view chemin, auto traiter, bool hache = false) {
     return Route{"POST", std::string(chemin),
-                 [&s, traiter](const Requete& r, BaseSociete& base) { return traiter(s, r, base); }};
+                 [&s, traiter](const Requete& r, BaseSociete& base) { return traiter(s, r, base); }, hache};
   };
   return {
-      route(CREER, creer),
+      route(CREER, creer, true),
       route(PROFIL, changerDeProfil),
       route(DESACTIVER, desactiver),
       route(REACTIVER, reactiver),
       route(SUPPRIMER, supprimer),
-      route(MOT_DE_PASSE_PROVISOIRE, motDePasseProvisoire),
+      route(MOT_DE_PASSE_PROVISOIRE, motDePasseProvisoire, true),
   };
 }
 

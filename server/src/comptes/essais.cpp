@@ -7,39 +7,65 @@ namespace ambrelune::serveur {
 namespace {
 
 constexpr std::chrono::seconds PREMIERE_ATTENTE{30};
-constexpr std::chrono::seconds ATTENTE_MAX{15 * 60};
+constexpr std::chrono::seconds ATTENTE_MAX_DU_TELEPHONE{15 * 60};
+// Many people may sign in from one office's address: its count never holds them for long.
+constexpr std::chrono::seconds ATTENTE_MAX_DE_L_ADRESSE{60};
+constexpr std::chrono::hours OUBLI{24};
 
-std::chrono::seconds attenteApres(std::int64_t echecs) {
-  if (echecs < ESSAIS_LIBRES) return std::chrono::seconds{0};
+std::chrono::seconds attenteApres(std::int64_t echecs, const Compteur& compteur) {
+  if (echecs < compteur.libres) return std::chrono::seconds{0};
   std::chrono::seconds attente = PREMIERE_ATTENTE;
-  for (std::int64_t i = ESSAIS_LIBRES; i < echecs && attente < ATTENTE_MAX; ++i) attente *= 2;
-  return std::min(attente, ATTENTE_MAX);
+  for (std::int64_t i = compteur.libres; i < echecs && attente < compteur.attenteMax; ++i) attente *= 2;
+  return std::min(attente, compteur.attenteMax);
 }
 
 }  // namespace
 
-std::optional<std::chrono::seconds> attenteAvantEssai(Connexion& connexion, std::string_view telephone,
+Compteur compteurDuTelephone(std::string_view telephone, std::string_view adresse) {
+  std::string cle(telephone);
+  if (!adresse.empty()) cle.append(" ").append(adresse);
+  return {std::move(cle), ESSAIS_LIBRES, ATTENTE_MAX_DU_TELEPHONE};
+}
+
+Compteur compteurDeLAdresse(std::string_view adresse) {
+  return {"@" + std::string(adresse), ESSAIS_LIBRES_PAR_ADRESSE, ATTENTE_MAX_DE_L_ADRESSE};
+}
+
+std::optional<std::chrono::seconds> attenteAvantEssai(Connexion& connexion, const Compteur& compteur,
                                                       Instant maintenant) {
   Instruction lecture(connexion, "SELECT echecs, dernier_echec_ms FROM serveur_essais_connexion WHERE telephone = ?");
-  lecture.lier(1, telephone);
+  lecture.lier(1, compteur.cle);
   if (!lecture.avancer()) return std::nullopt;
-  const auto fin = std::chrono::milliseconds{lecture.entier(1)} + attenteApres(lecture.entier(0));
+  const auto dernierEchec = std::chrono::milliseconds{lecture.entier(1)};
   const auto maintenantMs = std::chrono::milliseconds{enMillisecondes(maintenant)};
+  if (maintenantMs - dernierEchec >= OUBLI) {
+    oublierEchecs(connexion, compteur);
+    return std::nullopt;
+  }
+  const auto fin = dernierEchec + attenteApres(lecture.entier(0), compteur);
   if (fin <= maintenantMs) return std::nullopt;
   return std::chrono::ceil<std::chrono::seconds>(fin - maintenantMs);
 }
 
-void noterEchec(Connexion& connexion, std::string_view telephone, Instant maintenant) {
+void noterEchec(Connexion& connexion, const Compteur& compteur, Instant maintenant) {
   Instruction(connexion,
               "INSERT INTO serveur_essais_connexion (telephone, echecs, dernier_echec_ms) VALUES (?, 1, ?) "
               "ON CONFLICT (telephone) DO UPDATE SET echecs = echecs + 1, dernier_echec_ms = excluded.dernier_echec_ms")
-      .lier(1, telephone)
+      .lier(1, compteur.cle)
       .lier(2, enMillisecondes(maintenant))
       .executer();
 }
 
-void oublierEchecs(Connexion& connexion, std::string_view telephone) {
-  Instruction(connexion, "DELETE FROM serveur_essais_connexion WHERE telephone = ?").lier(1, telephone).executer();
+void oublierEchecs(Connexion& connexion, const Compteur& compteur) {
+  Instruction(connexion, "DELETE FROM serveur_essais_connexion WHERE telephone = ?").lier(1, compteur.cle).executer();
+}
+
+void oublierLesEchecsDuTelephone(Connexion& connexion, std::string_view telephone) {
+  Instruction(connexion, "DELETE FROM serveur_essais_connexion WHERE telephone = ? OR substr(telephone, 1, ?) = ?")
+      .lier(1, telephone)
+      .lier(2, static_cast<std::int64_t>(telephone.size() + 1))
+      .lier(3, std::string(telephone) + " ")
+      .executer();
 }
 
 }  // namespace ambrelune::serveur

@@ -1,158 +1,236 @@
 #include "http/cadre.h"
 
-#include <httplib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <iostream>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
+#include "http/correspondant.h"
 #include "http/fichiers_web.h"
-#include "socle/versions.h"
 
 namespace ambrelune::serveur {
+
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
 
 namespace {
 
 constexpr std::string_view ENTETES_PERMIS = "authorization, content-type, x-ambrelune-version";
+// No descriptor left to accept a connection: the next try comes after this.
+constexpr auto REPRISE_DE_L_ACCUEIL = std::chrono::milliseconds(50);
 
-std::string_view messageDuStatut(int statut) {
-  switch (statut) {
-    case 400:
-      return "La demande n'est pas lisible.";
-    case 404:
-      return ADRESSE_INCONNUE;
-    case 413:
-      return "La demande est trop grosse pour le serveur.";
-    case 414:
-      return "L'adresse demandée est trop longue.";
-    default:
-      return statut >= 500 ? PANNE : "Le serveur a refusé la demande.";
-  }
-}
-
-std::optional<std::string> entete(const httplib::Request& req, const char* nom) {
-  if (!req.has_header(nom)) return std::nullopt;
-  return req.get_header_value(nom);
-}
-
-// A path the API registers as a literal route: letters, digits, dashes and slashes only, so that the
-// library's pattern is the path itself.
-void verifierLitteral(const std::string& chemin) {
-  const bool litteral = std::all_of(chemin.begin(), chemin.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '/';
-  });
-  if (!litteral) throw std::logic_error("chemin d'API non littéral : " + chemin);
-}
+int reserverUnDescripteur() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
 }  // namespace
 
-struct Cadre::Interne {
-  Api& api;
-  ReglagesDuCadre reglages;
-  std::optional<FichiersWeb> web;
-  httplib::Server serveur;
-
-  // Once per answer: an error found after the routes were chosen passes here a second time.
-  void poserCors(const httplib::Request& req, httplib::Response& res) const {
-    const auto origine = entete(req, "Origin");
-    if (!origine || res.has_header("Vary")) return;
-    const bool admise = *origine == ORIGINE_DE_L_HOTE ||
-                        std::find(reglages.origines.begin(), reglages.origines.end(), *origine) != reglages.origines.end();
-    res.set_header("Vary", "Origin");
-    if (admise) res.set_header("Access-Control-Allow-Origin", *origine);
+struct Cadre::Interne final : Accueil {
+  Interne(Api& api, ReglagesDuCadre reglages) : api(api), reglages_(std::move(reglages)) {
+    if (reglages_.web) web.emplace(*reglages_.web);
+    io.emplace();
+    accepteur.emplace(*io);
+    reprise.emplace(*io);
+    travail_.emplace(std::max<std::size_t>(reglages_.fils, 1));
+    hachages_.emplace(std::max<std::size_t>(reglages_.filsDesHachages, 1));
+    tours_.emplace(std::max<std::size_t>(reglages_.filsDesFlux, 1));
+  }
+  // The pool first, then the network: a connection that ends when its last handler goes still has its
+  // socket's context and the counts it leaves.
+  ~Interne() override {
+    for (auto* pool : {&travail_, &hachages_, &tours_}) {
+      (*pool)->stop();
+      (*pool)->join();
+      pool->reset();
+    }
+    reprise.reset();
+    accepteur.reset();
+    io.reset();
+    if (reserve >= 0) ::close(reserve);
   }
 
-  static void repondre(const Reponse& reponse, httplib::Response& res) {
-    res.status = reponse.statut;
-    if (reponse.suite) {
-      // Never an empty write: the library takes one for the end of the body.
-      res.set_chunked_content_provider(reponse.typeDeContenu, [suite = reponse.suite](std::size_t, httplib::DataSink& sink) {
-        const bool encore = suite->continuer(
-            [&sink](std::string_view octets) { return octets.empty() || sink.write(octets.data(), octets.size()); });
-        if (!encore && sink.is_writable()) sink.done();
-        return encore || sink.is_writable();
+  const ReglagesDuCadre& reglages() const override { return reglages_; }
+  bool arrete() const override { return arrete_; }
+
+  void traiter(Requete requete, std::function<void(Reponse)> ensuite) override {
+    if (!api.hache(requete)) {
+      return net::post(*travail_, [this, requete = std::move(requete), ensuite = std::move(ensuite)] {
+        ensuite(repondre(requete));
       });
-    } else if (!reponse.typeDeContenu.empty()) {
-      res.set_content(reponse.corps, reponse.typeDeContenu.c_str());
     }
-  }
-
-  Reponse traiterParLApi(const httplib::Request& req) const {
-    Requete requete{req.method, req.path, req.get_header_value("Host"), entete(req, std::string(socle::ENTETE_DE_VERSION).c_str()),
-                    entete(req, "Authorization"), req.body, {req.params.begin(), req.params.end()}};
-    return api.traiter(requete);
-  }
-
-  httplib::Server::HandlerResponse avantLesRoutes(const httplib::Request& req, httplib::Response& res) const {
-    poserCors(req, res);
-    if (req.method == "OPTIONS") {
-      res.status = 204;
-      res.set_header("Access-Control-Allow-Methods", "GET, POST, OPTIONS");
-      res.set_header("Access-Control-Allow-Headers", std::string(ENTETES_PERMIS));
-      res.set_header("Access-Control-Max-Age", "600");
-      return httplib::Server::HandlerResponse::Handled;
+    if (hachagesEnAttente.fetch_add(1) >= HACHAGES_EN_ATTENTE) {
+      --hachagesEnAttente;
+      return ensuite(reponseErreur(503, PANNE));
     }
-    if (Api::chemin(req.path)) {
-      if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;  // once its body is read
-      repondre(traiterParLApi(req), res);
-    } else if (web && (req.method == "GET" || req.method == "HEAD")) {
-      repondre(web->servir(req.path), res);
-    } else {
-      repondre(reponseErreur(404, ADRESSE_INCONNUE), res);
-    }
-    return httplib::Server::HandlerResponse::Handled;
-  }
-};
-
-Cadre::Cadre(Api& api, ReglagesDuCadre reglages) : interne_(new Interne{api, std::move(reglages), {}, {}}) {
-  Interne& i = *interne_;
-  if (i.reglages.web) i.web.emplace(*i.reglages.web);
-  const std::size_t fils = i.reglages.fils;
-  if (i.api.fluxAuPlus() >= fils) throw std::logic_error("les flux de synchronisation prendraient tous les fils");
-  i.serveur.new_task_queue = [fils] { return new httplib::ThreadPool(fils); };
-  i.serveur.set_payload_max_length(i.reglages.corpsMax);
-  i.serveur.set_tcp_nodelay(true);  // an answer leaves at once, not after the client's delayed acknowledgement
-  i.serveur.set_read_timeout(i.reglages.lecture);
-  i.serveur.set_write_timeout(i.reglages.ecriture);
-  i.serveur.set_keep_alive_timeout(i.reglages.garderOuverte.count());
-  i.serveur.set_pre_routing_handler(
-      [&i](const httplib::Request& req, httplib::Response& res) { return i.avantLesRoutes(req, res); });
-  for (const std::string& chemin : i.api.cheminsAvecCorps()) {
-    verifierLitteral(chemin);
-    i.serveur.Post(chemin, [&i](const httplib::Request& req, httplib::Response& res) {
-      Interne::repondre(i.traiterParLApi(req), res);
+    net::post(*hachages_, [this, requete = std::move(requete), ensuite = std::move(ensuite)] {
+      --hachagesEnAttente;
+      ensuite(repondre(requete));
     });
   }
-  i.serveur.set_error_handler(
-      httplib::Server::HandlerWithResponse([&i](const httplib::Request& req, httplib::Response& res) {
-        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;  // already ours
-        i.poserCors(req, res);
-        // A POST that no literal route took, its body read: the API knows the paths with an id.
-        const bool pourLApi = res.status == 404 && req.method == "POST" && Api::chemin(req.path);
-        Interne::repondre(
-            pourLApi ? i.traiterParLApi(req) : reponseErreur(res.status, messageDuStatut(res.status)), res);
-        return httplib::Server::HandlerResponse::Handled;
-      }));
-  i.serveur.set_exception_handler([&i](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
-    i.poserCors(req, res);
-    Interne::repondre(reponseErreur(500, PANNE), res);
-  });
-}
+
+  void executerUnTour(std::function<void()> tour) override { net::post(*tours_, std::move(tour)); }
+
+  Reponse repondre(const Requete& requete) {
+    try {
+      if (Api::chemin(requete.chemin)) return api.traiter(requete);
+      if (web && (requete.methode == "GET" || requete.methode == "HEAD")) return web->servir(requete.chemin);
+      return reponseErreur(404, ADRESSE_INCONNUE);
+    } catch (const std::exception& e) {
+      std::cerr << "ambrelune-serveur : " << requete.methode << ' ' << requete.chemin << " : " << e.what() << '\n';
+    } catch (...) {
+      std::cerr << "ambrelune-serveur : " << requete.methode << ' ' << requete.chemin << '\n';
+    }
+    return reponseErreur(500, PANNE);
+  }
+
+  EntetesDeReponse entetesCors(const std::optional<std::string>& origine, bool preflight) const override {
+    EntetesDeReponse entetes;
+    if (preflight) {
+      entetes.emplace_back("Access-Control-Allow-Methods", "GET, POST, OPTIONS");
+      entetes.emplace_back("Access-Control-Allow-Headers", std::string(ENTETES_PERMIS));
+      entetes.emplace_back("Access-Control-Max-Age", "600");
+    }
+    if (!origine) return entetes;
+    entetes.emplace_back("Vary", "Origin");
+    const bool admise = *origine == ORIGINE_DE_L_HOTE ||
+                        std::find(reglages_.origines.begin(), reglages_.origines.end(), *origine) != reglages_.origines.end();
+    if (admise) entetes.emplace_back("Access-Control-Allow-Origin", *origine);
+    return entetes;
+  }
+
+  void quitter(const std::string& adresse) override {
+    std::lock_guard verrou(mutexDesConnexions);
+    --ouvertes;
+    const auto trouvee = parAdresse.find(adresse);
+    if (trouvee != parAdresse.end() && --trouvee->second == 0) parAdresse.erase(trouvee);
+  }
+
+  bool admettre(const std::string& adresse) {
+    std::lock_guard verrou(mutexDesConnexions);
+    std::size_t& deLAdresse = parAdresse[adresse];
+    if (ouvertes >= reglages_.connexionsAuPlus || deLAdresse >= reglages_.connexionsParAdresse) {
+      if (deLAdresse == 0) parAdresse.erase(adresse);
+      return false;
+    }
+    ++ouvertes;
+    ++deLAdresse;
+    return true;
+  }
+
+  void accueillir(Correspondant::Socket socket) {
+    boost::system::error_code erreur;
+    const auto point = socket.remote_endpoint(erreur);
+    const std::string adresse = erreur ? std::string() : point.address().to_string();
+    socket.set_option(tcp::no_delay(true), erreur);  // an answer leaves at once
+    const bool admise = admettre(adresse);
+    auto correspondant = std::make_shared<Correspondant>(*this, std::move(socket), adresse, admise);
+    admise ? correspondant->commencer() : correspondant->refuser(503);
+  }
+
+  // No descriptor left: the one held back answers one waiting client 503, and is taken again later.
+  void refuserFauteDeDescripteurs() {
+    if (reserve < 0) return;
+    ::close(reserve);
+    reserve = -1;
+    boost::system::error_code erreur;
+    Correspondant::Socket socket(net::make_strand(*io));
+    accepteur->accept(socket, erreur);
+    if (!erreur) std::make_shared<Correspondant>(*this, std::move(socket), std::string(), false)->refuser(503);
+  }
+
+  void accepter() {
+    accepteur->async_accept(net::make_strand(*io), [this](boost::system::error_code erreur, Correspondant::Socket socket) {
+      if (!accepteur->is_open() || arrete_) return;
+      try {
+        if (reserve < 0) reserve = reserverUnDescripteur();
+        if (erreur) {
+          if (erreur == net::error::no_descriptors) refuserFauteDeDescripteurs();
+          reprise->expires_after(REPRISE_DE_L_ACCUEIL);
+          reprise->async_wait([this](boost::system::error_code) { accepter(); });
+          return;
+        }
+        accueillir(std::move(socket));
+      } catch (const std::exception& e) {
+        std::cerr << "ambrelune-serveur : une connexion n'a pas pu être prise : " << e.what() << '\n';
+      }
+      accepter();
+    });
+  }
+
+  // Runs the network's callbacks until the server stops; one that throws is reported, the others go on.
+  void tourner() {
+    while (true) {
+      try {
+        io->run();
+        return;
+      } catch (const std::exception& e) {
+        std::cerr << "ambrelune-serveur : " << e.what() << '\n';
+      } catch (...) {
+        std::cerr << "ambrelune-serveur : erreur inconnue\n";
+      }
+    }
+  }
+
+  Api& api;
+  ReglagesDuCadre reglages_;
+  std::optional<FichiersWeb> web;
+  std::atomic<bool> arrete_ = false;
+  std::mutex mutexDesConnexions;
+  std::size_t ouvertes = 0;
+  std::map<std::string, std::size_t> parAdresse;
+  int reserve = -1;  // a descriptor held back, given up to answer 503 when none is left
+  std::optional<net::io_context> io;
+  std::optional<tcp::acceptor> accepteur;
+  std::optional<net::steady_timer> reprise;
+  std::optional<net::thread_pool> travail_;
+  std::optional<net::thread_pool> hachages_;
+  std::optional<net::thread_pool> tours_;
+  std::atomic<std::size_t> hachagesEnAttente = 0;
+};
+
+Cadre::Cadre(Api& api, ReglagesDuCadre reglages) : interne_(std::make_unique<Interne>(api, std::move(reglages))) {}
 
 Cadre::~Cadre() = default;
 
 int Cadre::lier() {
-  httplib::Server& serveur = interne_->serveur;
-  const ReglagesDuCadre& r = interne_->reglages;
-  const int port = r.port == 0 ? serveur.bind_to_any_port(r.adresse) : (serveur.bind_to_port(r.adresse, r.port) ? r.port : -1);
-  if (port < 0) throw std::runtime_error("l'adresse " + r.adresse + ":" + std::to_string(r.port) + " n'est pas libre");
-  return port;
+  Interne& i = *interne_;
+  const ReglagesDuCadre& r = i.reglages_;
+  boost::system::error_code erreur;
+  const auto adresse = net::ip::make_address(r.adresse, erreur);
+  if (erreur) throw std::runtime_error("l'adresse " + r.adresse + " n'est pas lisible");
+  const tcp::endpoint point(adresse, static_cast<unsigned short>(r.port));
+  i.accepteur->open(point.protocol());
+  i.accepteur->set_option(tcp::acceptor::reuse_address(true));
+  i.accepteur->bind(point, erreur);
+  if (erreur) throw std::runtime_error("l'adresse " + r.adresse + ":" + std::to_string(r.port) + " n'est pas libre");
+  i.accepteur->listen(net::socket_base::max_listen_connections);
+  i.accepteur->non_blocking(true);
+  i.reserve = reserverUnDescripteur();
+  return i.accepteur->local_endpoint().port();
 }
 
-void Cadre::servir() { interne_->serveur.listen_after_bind(); }
+void Cadre::servir() {
+  Interne& i = *interne_;
+  i.accepter();
+  std::vector<std::thread> reseau;
+  for (std::size_t n = 1; n < i.reglages_.filsDuReseau; ++n) reseau.emplace_back([&i] { i.tourner(); });
+  i.tourner();
+  for (std::thread& fil : reseau) fil.join();
+}
 
 void Cadre::arreter() {
+  interne_->arrete_ = true;
   interne_->api.arreterLesFlux();
-  interne_->serveur.stop();
+  interne_->io->stop();
 }
 
 }  // namespace ambrelune::serveur

@@ -2,6 +2,7 @@
 // and give a Reponse, so that they are tested in process without a socket.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,18 +26,24 @@ struct Requete {
   std::optional<std::string> autorisation;  // Authorization, as sent
   std::string corps;
   std::vector<std::pair<std::string, std::string>> parametres;  // of the query, decoded, in order
+  std::string adresse;  // the client's network address, as the frame saw it
 };
 
 // The values given to the query's parameter `nom`, in order.
 std::vector<std::string_view> valeursDuParametre(const Requete& requete, std::string_view nom);
 
-// An answer that goes on after its handler returned (the sync stream, chunked): the frame calls
-// `continuer` again and again, each time with the way to send bytes (false once the client is gone),
-// until it answers false, or the server stops.
+// An answer that goes on after its handler returned (the sync stream, chunked), in turns: the frame
+// calls `continuer` with the way to send bytes (false once the client is gone), until it answers false
+// or the server stops; between two turns it holds nothing but memory, and asks `attendre` when to come
+// back. Neither may throw past the frame, which ends that answer alone when one does.
 class Suite {
  public:
   virtual ~Suite() = default;
+  // One turn, without waiting for anything new: sends what is ready; false once the answer is over.
   virtual bool continuer(const std::function<bool(std::string_view)>& envoyer) = 0;
+  // Asks for `reveil` to be called once something new may be ready (at once, or later from any thread);
+  // answers the longest wait before the next turn all the same.
+  virtual std::chrono::milliseconds attendre(std::function<void()> reveil) = 0;
 };
 
 struct Reponse {

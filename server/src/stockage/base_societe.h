@@ -21,18 +21,25 @@ class BaseSociete {
   BaseSociete(std::filesystem::path fichier, std::filesystem::path fichierNational);
 
   // Runs `f(Connexion&)` in one write transaction, committed when `f` returns, rolled back when it
-  // throws; answers what `f` answers.
+  // throws; answers what `f` answers. The commit is announced once the writer is free again.
   template <class F>
   auto ecrire(F&& f) {
-    std::lock_guard verrou(ecriture_);
-    Transaction transaction(*ecrivain_, "BEGIN IMMEDIATE");
     if constexpr (std::is_void_v<decltype(f(*ecrivain_))>) {
-      f(*ecrivain_);
-      transaction.valider();
+      {
+        std::lock_guard verrou(ecriture_);
+        Transaction transaction(*ecrivain_, "BEGIN IMMEDIATE");
+        f(*ecrivain_);
+        transaction.valider();
+      }
       annonces_.annoncer();
     } else {
-      auto resultat = f(*ecrivain_);
-      transaction.valider();
+      auto resultat = [&] {
+        std::lock_guard verrou(ecriture_);
+        Transaction transaction(*ecrivain_, "BEGIN IMMEDIATE");
+        auto r = f(*ecrivain_);
+        transaction.valider();
+        return r;
+      }();
       annonces_.annoncer();
       return resultat;
     }

@@ -1,6 +1,6 @@
 // What the sync streams of this server share: their settings, the count of those open (capped per
-// company, per device and in all, below the HTTP worker pool, so that uploads and sign-ins always find
-// a worker), and the order to stop when the server stops.
+// company, per account, per device and in all, so that no one fills the places of others), and the
+// order to stop when the server stops.
 #pragma once
 
 #include <atomic>
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "localdb/protocole.h"
 #include "stockage/base_societe.h"
@@ -23,9 +24,10 @@ struct ReglagesDuFlux {
   std::chrono::milliseconds veille{std::chrono::seconds(localdb::protocole::INTERVALLE_DE_VEILLE_S)};
   // An idle stream looks this often for commits this process did not announce (administration commands).
   std::chrono::milliseconds relance{std::chrono::seconds(1)};
-  std::size_t auPlus = 48;
+  std::size_t auPlus = 4096;
   std::size_t parSociete = 32;
   std::size_t parAppareil = 4;
+  std::size_t parCompte = 8;
 };
 
 class Diffusion : public std::enable_shared_from_this<Diffusion> {
@@ -36,7 +38,8 @@ class Diffusion : public std::enable_shared_from_this<Diffusion> {
   // One open stream: its place is given back when it is destroyed.
   class Place {
    public:
-    Place(std::shared_ptr<Diffusion> diffusion, BaseSociete* societe, std::string appareilId);
+    Place(std::shared_ptr<Diffusion> diffusion, BaseSociete* societe, std::string appareilId,
+          std::string utilisateurId);
     ~Place();
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
@@ -45,23 +48,26 @@ class Diffusion : public std::enable_shared_from_this<Diffusion> {
     std::shared_ptr<Diffusion> diffusion_;
     BaseSociete* societe_;
     std::string appareilId_;
+    std::string utilisateurId_;
   };
 
-  // A place for one more stream of that company and device, or none when a cap is reached.
-  std::unique_ptr<Place> prendrePlace(BaseSociete* societe, std::string_view appareilId);
+  // A place for one more stream of that company, device and account, or none when a cap is reached.
+  std::unique_ptr<Place> prendrePlace(BaseSociete* societe, std::string_view appareilId,
+                                      std::string_view utilisateurId);
 
   // Wakes the open streams, which then end.
   void arreter();
   bool arretee() const { return arretee_; }
 
  private:
-  void rendre(BaseSociete* societe, const std::string& appareilId);
+  void rendre(BaseSociete* societe, const std::string& appareilId, const std::string& utilisateurId);
 
   ReglagesDuFlux reglages_;
   std::mutex mutex_;
   std::size_t ouverts_ = 0;
   std::map<BaseSociete*, std::size_t> parSociete_;
   std::map<std::pair<BaseSociete*, std::string>, std::size_t> parAppareil_;
+  std::map<std::pair<BaseSociete*, std::string>, std::size_t> parCompte_;
   std::atomic<bool> arretee_ = false;
 };
 

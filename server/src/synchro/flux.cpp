@@ -24,13 +24,18 @@ Flux::Flux(BaseSociete& base, const Horloge& horloge, std::unique_ptr<Diffusion:
       position_(depuis),
       derniereEmission_(std::chrono::steady_clock::now()) {}
 
+Flux::~Flux() { base_.annonces().oublier(this); }
+
+std::chrono::milliseconds Flux::attendre(std::function<void()> reveil) {
+  base_.annonces().suivre(this, vu_, std::move(reveil));
+  const ReglagesDuFlux& reglages = diffusion_->reglages();
+  const auto avantLaVeille = std::chrono::duration_cast<std::chrono::milliseconds>(
+      reglages.veille - (std::chrono::steady_clock::now() - derniereEmission_));
+  return std::clamp(avantLaVeille, std::chrono::milliseconds(0), reglages.relance);
+}
+
 bool Flux::continuer(const std::function<bool(std::string_view)>& envoyer) {
   const ReglagesDuFlux& reglages = diffusion_->reglages();
-  if (premierTourFait_) {
-    const auto avantLaVeille = std::chrono::duration_cast<std::chrono::milliseconds>(
-        reglages.veille - (std::chrono::steady_clock::now() - derniereEmission_));
-    base_.annonces().attendre(vu_, std::clamp(avantLaVeille, std::chrono::milliseconds(0), reglages.relance));
-  }
   if (diffusion_->arretee()) return false;
   const Tour tour = lireEtEnvoyer(envoyer);
   if (tour == Tour::fini) return false;

@@ -1,9 +1,9 @@
 // One device's sync stream, after its first answer: every change after its position and a checkpoint,
 // then, for as long as it reads, each later commit's changes and a checkpoint, and a keep-alive line
-// when nothing was sent for a while. Between two turns it holds no read transaction: it waits for the
-// company's next commit (or its own delay) and reads one snapshot then. It ends when the client is
-// gone (a send that fails, after the frame's write timeout for a client that stopped reading), when
-// its session ends, or when the server stops.
+// when nothing was sent for a while. Between two turns it holds no read transaction and no thread: the
+// company's next commit (or its own delay) wakes it, and it reads one snapshot then. It ends when the
+// client is gone (a send that fails, after the frame's write timeout for a client that stopped
+// reading), when its session ends, or when the server stops.
 #pragma once
 
 #include <chrono>
@@ -25,7 +25,12 @@ class Flux final : public Suite {
   Flux(BaseSociete& base, const Horloge& horloge, std::unique_ptr<Diffusion::Place> place,
        std::shared_ptr<Diffusion> diffusion, SessionDuJeton session, std::optional<Position> depuis);
 
+  ~Flux() override;
+  Flux(const Flux&) = delete;
+  Flux& operator=(const Flux&) = delete;
+
   bool continuer(const std::function<bool(std::string_view)>& envoyer) override;
+  std::chrono::milliseconds attendre(std::function<void()> reveil) override;
 
  private:
   enum class Tour { fini, rien, envoye };

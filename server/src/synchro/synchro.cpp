@@ -41,7 +41,7 @@ Reponse ouvrirLeFlux(Services& s, const Requete& requete, BaseSociete& base) {
           ? base.lire([&](Connexion& c) { return sessionDuJetonDeSynchro(c, *requete.autorisation, maintenant); })
           : std::nullopt;
   if (!session) return reponseErreur(401, JETON_PERIME);
-  auto place = s.diffusion->prendrePlace(&base, session->appareilId);
+  auto place = s.diffusion->prendrePlace(&base, session->appareilId, session->utilisateurId);
   if (!place) return reponseErreur(503, FLUX_COMPLETS);
   Reponse reponse;
   reponse.typeDeContenu = "application/x-ndjson";
