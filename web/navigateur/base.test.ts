@@ -6,7 +6,7 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } 
 import type { GenreDeTravailleur } from '../src/donnees/choixDuTravailleur';
 import type { MomentDArret } from '../src/donnees/client';
 import type { Ecriture } from '../src/domaine';
-import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 
 const PAGE = '/navigateur/pages/base.html';
 const ABONNE = 'a0000000-0000-4000-8000-000000000001';
@@ -219,7 +219,8 @@ describe('the local database in the browser', () => {
       void window.essaiBase.connecter(fichier, 'dedie').demander('etat').then(() => Object.assign(window, { ouverte: true }));
     }, fichier);
     // The second worker waits for the file's lock, which the first one holds.
-    await autre.waitForFunction(
+    await attendreQue(
+      autre,
       async (verrou) => ((await navigator.locks.query()).pending ?? []).some((l) => l.name === verrou),
       `ambrelune-base:${fichier}`,
     );

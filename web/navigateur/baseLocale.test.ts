@@ -4,7 +4,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Ecriture } from '../src/domaine';
-import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { demarrerLeServeur, MOT_DE_PASSE, type ServeurDEssai, TELEPHONE } from './serveur';
 
 let serveur: ServeurDEssai;
@@ -59,7 +59,8 @@ it('keeps lots written offline, sends them in order when the network returns, an
 
   const lire = (sql: string, parametres: unknown[] = []) =>
     page.evaluate(([sql, parametres]) => window.essaiBaseLocale.lire(sql, parametres), [sql, parametres] as const);
-  await page.waitForFunction(
+  await attendreQue(
+    page,
     async (id) => (await window.essaiBaseLocale.lire('SELECT id FROM envois_refuses WHERE ligne_id = ?', [id])).length === 1,
     refuse.id,
   );

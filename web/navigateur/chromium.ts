@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
 import { preview, type PreviewServer } from 'vite';
+import { vi } from 'vitest';
 
 export interface NavigateurOuvert {
   /** A new tab at that path (the browser's first, blank one the first time). */
@@ -95,4 +96,23 @@ export async function capturerALaTaille(page: Page, nom: string, largeur: number
   mkdirSync(CAPTURES, { recursive: true });
   await page.setViewportSize({ width: largeur, height: hauteur });
   await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
+}
+
+/**
+ * Until the page's asynchronous check answers true. Playwright's `waitForFunction` cannot do this: it takes the
+ * promise an async check returns for a true answer and does not wait at all.
+ */
+export async function attendreQue<A extends string | number | null>(
+  page: Page,
+  verifier: (arg: A) => Promise<unknown>,
+  arg: A,
+  delai = 20_000,
+): Promise<void> {
+  await vi.waitFor(
+    async () => {
+      // The check's argument is a plain value: it reaches the page as it is.
+      if (!(await page.evaluate(verifier as (arg: unknown) => Promise<unknown>, arg as unknown))) throw new Error('la page ne répond pas encore oui');
+    },
+    { interval: 100, timeout: delai },
+  );
 }

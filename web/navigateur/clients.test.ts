@@ -6,7 +6,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ligne, SaisieStation, ValeurStation } from '../src/domaine';
 import type { SaisieClient } from '../src/marketeur/clients';
-import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/clients.html';
@@ -66,10 +66,7 @@ beforeAll(async () => {
   await page.waitForFunction(() => window.essaiClients !== undefined);
   await page.evaluate((s) => window.essaiClients.preparer('essai-clients.db', s as never), session);
   await page.evaluate((a) => window.essaiClients.synchroniser(a), accesDeSynchro(serveur, session));
-  await page.waitForFunction(async () => (await window.essaiClients.lire('SELECT id FROM structures_prix')).length > 0, null, {
-    polling: 100,
-    timeout: 20_000,
-  });
+  await attendreQue(page, async () => (await window.essaiClients.lire('SELECT id FROM structures_prix')).length > 0, null);
   // The test's lots wait in the queue: the test reads what this device shows.
   await page.evaluate(() => window.essaiClients.deconnecter());
   destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;

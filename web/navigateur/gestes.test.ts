@@ -6,7 +6,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import type { Issue } from './pages/gestes';
-import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/gestes.html';
@@ -66,9 +66,9 @@ beforeAll(async () => {
     'SELECT id FROM reglages_transport',
     'SELECT id FROM destinations',
   ]) {
-    await page.waitForFunction(async (q) => (await window.essaiGestes.lire(q)).length > 0, sql, { polling: 100, timeout: 20_000 });
+    await attendreQue(page, async (q) => (await window.essaiGestes.lire(q)).length > 0, sql);
   }
-  await page.waitForFunction(async () => (await window.essaiGestes.etat()).premiereDescenteFaite, null, { polling: 100, timeout: 20_000 });
+  await attendreQue(page, async () => (await window.essaiGestes.etat()).premiereDescenteFaite, null);
   // The test's lots wait in the queue: the gestures read what this device holds.
   await page.evaluate(() => window.essaiGestes.deconnecter());
   destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;

@@ -6,7 +6,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
-import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/marketeur.html';
@@ -54,7 +54,7 @@ beforeAll(async () => {
   await page.evaluate((s) => window.essaiMarketeur.preparer('essai-marketeur.db', s as never), session);
   await page.evaluate((a) => window.essaiMarketeur.synchroniser(a), accesDeSynchro(serveur, session));
   const arrive = (sql: string) =>
-    page.waitForFunction(async (q) => (await window.essaiMarketeur.lire(q)).length > 0, sql, { polling: 100, timeout: 20_000 });
+    attendreQue(page, async (q) => (await window.essaiMarketeur.lire(q)).length > 0, sql);
   await arrive('SELECT id FROM transporteurs WHERE propre = 1');
   await arrive('SELECT id FROM destinations');
   // The fixture's lots wait in the queue: the test reads what this device shows.
