@@ -1,13 +1,13 @@
 // The charges as typed, with or without the cancelled ones, and the list the result reads: the notes'
 // commissions, the received invoices other than SONAP's and the typed charges, each with its month.
 import { useMemo } from 'react';
-import { type ChargeDuRegistre, type ChargeVue, chargesDuResultat, type LigneApporteurs, type LigneCharges } from '../../domaine';
+import { type ChargeDuRegistre, type ChargeVue, chargesDuResultat, type LigneCharges } from '../../domaine';
 import { useRequete } from '../../donnees/lectures';
+import { useApporteurs } from '../clients/lectures';
 import { useBons, useFacturesRecuesLues } from '../lectures';
 
 const TOUTES_LES_CHARGES = 'SELECT * FROM charges ORDER BY date_charge DESC, cree_le DESC';
 const CHARGES_EN_COURS = 'SELECT * FROM charges WHERE annule_le IS NULL ORDER BY date_charge DESC, cree_le DESC';
-const NOMS_DES_APPORTEURS = 'SELECT id, nom FROM apporteurs';
 
 const AUCUNE: never[] = [];
 
@@ -32,11 +32,11 @@ export function useChargesDuResultat(): { charges: ChargeVue[]; pret: boolean } 
   const { charges, pret: chargesLues } = useToutesLesCharges();
   const { bons, pret: bonsLus } = useBons();
   const { factures, pret: facturesLues } = useFacturesRecuesLues();
-  const apporteurs = useRequete<Pick<LigneApporteurs, 'id' | 'nom'>>(NOMS_DES_APPORTEURS);
+  const { apporteurs } = useApporteurs();
   const pret = chargesLues && bonsLus && facturesLues;
   const vues = useMemo(
-    () => (pret ? chargesDuResultat(bons, apporteurs.lignes, factures, charges as ChargeDuRegistre[]) : AUCUNE),
-    [pret, bons, apporteurs.lignes, factures, charges],
+    () => (pret ? chargesDuResultat(bons, apporteurs, factures, charges as ChargeDuRegistre[]) : AUCUNE),
+    [pret, bons, apporteurs, factures, charges],
   );
   return { charges: vues, pret };
 }
