@@ -25,7 +25,7 @@ declare global {
     essaiArrets: {
       /** Opens the file in a new worker; resolves once it is open. */
       ouvrir(fichier: string, genre: GenreDeTravailleur): Promise<void>;
-      /** Writes lot `premier`, then the next ones, `tailles[i]` rows for the i-th, until the worker is gone. */
+      /** Writes lot `premier`, then the next ones (their sizes taken from `tailles` in turn), until the worker is gone. */
       ecrireSansFin(premier: number, tailles: number[]): void;
       /** Terminates the dedicated worker once `lots` lots are answered and the page's loop turned `tours` times. */
       terminerApres(lots: number, tours: number): Promise<void>;
