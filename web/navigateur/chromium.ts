@@ -1,7 +1,6 @@
 // Serves the built page (web/dist) on loopback and opens it in Debian's Chromium, headless, with a fresh
-// profile (in memory where /dev/shm exists: the databases' strict commits cost no disk flush) and none of
-// the background traffic this closed network would refuse.
-import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+// profile and none of the background traffic this closed network would refuse.
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -30,7 +29,7 @@ export async function ouvrirLeNavigateur({ essais = false } = {}): Promise<Navig
   });
   const adresse = serveur.resolvedUrls?.local[0];
   if (!adresse) throw new Error('le serveur de la page ne donne pas son adresse');
-  const profil = mkdtempSync(join(existsSync('/dev/shm') ? '/dev/shm' : tmpdir(), 'ambrelune-chromium-'));
+  const profil = mkdtempSync(join(tmpdir(), 'ambrelune-chromium-'));
   const navigateur: BrowserContext = await chromium.launchPersistentContext(profil, {
     executablePath: '/usr/bin/chromium',
     headless: true,
