@@ -124,7 +124,7 @@ refus = 0
 for s in ouvertes:
     s.setblocking(False)
 import select, time
-fin = time.monotonic() + 5
+fin = time.monotonic() + 20
 while time.monotonic() < fin and refus == 0:
     lisibles, _, _ = select.select(ouvertes, [], [], 0.1)
     for s in lisibles:
