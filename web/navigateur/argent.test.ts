@@ -5,9 +5,9 @@
 // money screens' header is captured in its four forms at both sizes.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
+import type { Ecriture, Ligne } from '../src/domaine';
 import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
+import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/argent.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
@@ -38,20 +38,9 @@ const lire = (sql: string, parametres: unknown[] = []) =>
 const vue = () => page.evaluate(() => window.essaiArgent.vue());
 const geste = (zone: string, nom: string, ...args: unknown[]) =>
   page.evaluate(([z, g, a]) => window.essaiArgent.geste(z as never, g, ...a), [zone, nom, args] as const);
-const contexte = (): ContexteEcriture => ({
-  abonneId: session.abonne.id,
-  utilisateurId: null,
-  appareilId: session.appareil.id,
-  emetteur: true,
-  maintenant: MAINTENANT,
-});
+const contexte = () => contexteDuPosteEmetteur(session, MAINTENANT);
 const ecrire = (ecritures: Ecriture[]) => page.evaluate(([e, c]) => window.essaiArgent.ecrire(e, c), [ecritures, contexte()] as const);
-const creer = (table: string, ligneId: string, donnees: Ligne): Ecriture => ({
-  table,
-  operation: 'PUT',
-  id: ligneId,
-  donnees: { abonne_id: session.abonne.id, cree_le: MAINTENANT, ...donnees },
-});
+const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
 const station = (ligneId: string, nom: string, destination: Ligne, apporteur: string | null): Ecriture =>
   creer('stations_client', ligneId, {
     client_id: CLIENT,

@@ -4,10 +4,10 @@
 // a printer failure and its retry with the same number, the own-transport trip, and the reprints.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
+import type { Ecriture, Ligne } from '../src/domaine';
 import type { Issue } from './pages/gestes';
 import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
+import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/gestes.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
@@ -29,20 +29,9 @@ let transporteur: Ligne;
 
 const lire = (sql: string, parametres: unknown[] = []) =>
   page.evaluate(([s, p]) => window.essaiGestes.lire(s, p), [sql, parametres] as const);
-const contexte = (): ContexteEcriture => ({
-  abonneId: session.abonne.id,
-  utilisateurId: null,
-  appareilId: session.appareil.id,
-  emetteur: true,
-  maintenant: MAINTENANT,
-});
+const contexte = () => contexteDuPosteEmetteur(session, MAINTENANT);
 const ecrire = (ecritures: Ecriture[]) => page.evaluate(([e, c]) => window.essaiGestes.ecrire(e, c), [ecritures, contexte()] as const);
-const creer = (table: string, ligneId: string, donnees: Ligne): Ecriture => ({
-  table,
-  operation: 'PUT',
-  id: ligneId,
-  donnees: { abonne_id: session.abonne.id, cree_le: MAINTENANT, ...donnees },
-});
+const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
 const geste = (nom: string, ...args: unknown[]): Promise<Issue> =>
   page.evaluate(([n, a]) => (window.essaiGestes.geste as (n: string, ...a: unknown[]) => Promise<Issue>)(n, ...a), [nom, args] as const);
 const documents = () => page.evaluate(() => window.essaiGestes.imprimante.documents);

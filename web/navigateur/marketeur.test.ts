@@ -5,9 +5,9 @@
 // menu and the phone tabs at both sizes.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
+import type { Ecriture, Ligne } from '../src/domaine';
 import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
+import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/marketeur.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
@@ -29,20 +29,9 @@ let destination: Ligne;
 let transporteur: Ligne;
 
 const lire = (sql: string) => page.evaluate((s) => window.essaiMarketeur.lire(s), sql);
-const contexte = (): ContexteEcriture => ({
-  abonneId: session.abonne.id,
-  utilisateurId: null,
-  appareilId: session.appareil.id,
-  emetteur: true,
-  maintenant: MAINTENANT,
-});
+const contexte = () => contexteDuPosteEmetteur(session, MAINTENANT);
 const ecrire = (ecritures: Ecriture[]) => page.evaluate(([e, c]) => window.essaiMarketeur.ecrire(e, c), [ecritures, contexte()] as const);
-const creer = (table: string, ligneId: string, donnees: Ligne): Ecriture => ({
-  table,
-  operation: 'PUT',
-  id: ligneId,
-  donnees: { abonne_id: session.abonne.id, cree_le: MAINTENANT, ...donnees },
-});
+const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
 
 beforeAll(async () => {
   navigateur = await ouvrirLeNavigateur({ essais: true });

@@ -10,6 +10,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import type { AccesSynchro } from '../src/donnees/protocole';
 
 const BINAIRE = fileURLToPath(new URL('../../build/bin/ambrelune-serveur', import.meta.url));
@@ -189,3 +190,20 @@ export function accesDeSynchro(serveur: ServeurDEssai, session: SessionDEssai): 
     versionRefusee: null,
   };
 }
+
+/** The write context of that session's device as the issuing desk, with no person named. */
+export const contexteDuPosteEmetteur = (session: SessionDEssai, maintenant: string): ContexteEcriture => ({
+  abonneId: session.abonne.id,
+  utilisateurId: null,
+  appareilId: session.appareil.id,
+  emetteur: true,
+  maintenant,
+});
+
+/** A row that session's company creates at that instant. */
+export const ligneACreer = (session: SessionDEssai, maintenant: string, table: string, id: string, donnees: Ligne): Ecriture => ({
+  table,
+  operation: 'PUT',
+  id,
+  donnees: { abonne_id: session.abonne.id, cree_le: maintenant, ...donnees },
+});

@@ -7,8 +7,8 @@
 import { createRoot } from 'react-dom/client';
 import '../../src/design/style.css';
 import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne } from '../../src/domaine';
-import { type BaseLocale, ouvrirBaseLocale } from '../../src/donnees/baseLocale';
-import { type ConnexionBase, connecterLaBase } from '../../src/donnees/client';
+import type { BaseLocale } from '../../src/donnees/baseLocale';
+import type { ConnexionBase } from '../../src/donnees/client';
 import { EcritureRefusee } from '../../src/donnees/ecritureRefusee';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import { useActionsApporteurs } from '../../src/marketeur/apporteurs/gestes';
@@ -20,10 +20,10 @@ import { useActionsReglements } from '../../src/marketeur/reglements/gestes';
 import { useFacturesEtReglements } from '../../src/marketeur/reglements/lectures';
 import { useActionsSommiers } from '../../src/marketeur/sommiers/gestes';
 import { useVueDesSommiers } from '../../src/marketeur/sommiers/lectures';
-import { cle } from '../../src/socle/appareil';
 import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
+import { ouvrirSousLaSession } from './baseSousSession';
 
 /** What a gesture answered: its value, or the refusal's code and field. */
 type Reponse = { valeur: unknown } | { refus: { code: string; champ: string | null } };
@@ -115,12 +115,7 @@ let base: BaseLocale;
 await chargerDomaine();
 window.essaiArgent = {
   async preparer(fichier, session) {
-    poserLHorloge(() => Date.parse('2026-11-09T10:52:00.000Z'));
-    localStorage.setItem(cle('session'), JSON.stringify(session));
-    connexion = connecterLaBase(fichier, 'dedie');
-    base = ouvrirBaseLocale({ session: () => null, finDeSession: () => undefined, connexion });
-    // The session's renewal never gets an answer: the kept session stays.
-    window.fetch = () => new Promise(() => undefined);
+    ({ connexion, base } = ouvrirSousLaSession(fichier, session));
     createRoot(document.getElementById('racine')!).render(
       <FournisseurSession ouvrirLaBase={() => base}>
         <Essai />

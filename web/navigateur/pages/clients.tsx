@@ -8,8 +8,8 @@ import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../../src/design/style.css';
 import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne, type PrixDuReseau } from '../../src/domaine';
-import { type BaseLocale, ouvrirBaseLocale } from '../../src/donnees/baseLocale';
-import { type ConnexionBase, connecterLaBase } from '../../src/donnees/client';
+import type { BaseLocale } from '../../src/donnees/baseLocale';
+import type { ConnexionBase } from '../../src/donnees/client';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import {
   type ActionsClients,
@@ -23,10 +23,9 @@ import {
   useClientsVus,
   type ValeurStation,
 } from '../../src/marketeur/clients';
-import { cle } from '../../src/socle/appareil';
-import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
+import { ouvrirSousLaSession } from './baseSousSession';
 
 declare global {
   interface Window {
@@ -95,12 +94,7 @@ let base: BaseLocale;
 await chargerDomaine();
 window.essaiClients = {
   async preparer(fichier, session) {
-    poserLHorloge(() => Date.parse('2026-11-09T10:52:00.000Z'));
-    localStorage.setItem(cle('session'), JSON.stringify(session));
-    connexion = connecterLaBase(fichier, 'dedie');
-    base = ouvrirBaseLocale({ session: () => null, finDeSession: () => undefined, connexion });
-    // The session's renewal never gets an answer: the kept session stays.
-    window.fetch = () => new Promise(() => undefined);
+    ({ connexion, base } = ouvrirSousLaSession(fichier, session));
     createRoot(document.getElementById('racine')!).render(
       <FournisseurSession ouvrirLaBase={() => base}>
         <main style={{ padding: 24, display: 'grid', gap: 16 }}>

@@ -7,16 +7,15 @@ import { createRoot, type Root } from 'react-dom/client';
 import { createHashRouter, type RouteObject, RouterProvider } from 'react-router';
 import '../../src/design/style.css';
 import type { ContexteEcriture, Ecriture, Ligne } from '../../src/domaine';
-import { type BaseLocale, ouvrirBaseLocale } from '../../src/donnees/baseLocale';
-import { type ConnexionBase, connecterLaBase } from '../../src/donnees/client';
+import type { BaseLocale } from '../../src/donnees/baseLocale';
+import type { ConnexionBase } from '../../src/donnees/client';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import { MODULE_MARKETEUR } from '../../src/marketeur/module';
-import { cle } from '../../src/socle/appareil';
 import { Coque, CoqueTelephone } from '../../src/socle/coques';
 import { GardeDesSaisies } from '../../src/socle/formulaires';
-import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
+import { ouvrirSousLaSession } from './baseSousSession';
 import { profilDeLaPage } from './profilDeLaPage';
 
 export type GenreDeCoque = 'poste' | 'telephone';
@@ -60,12 +59,7 @@ export function essaiDuMarketeur(routes: (coque: ReactNode, genre: GenreDeCoque)
 
   const essai: EssaiDuMarketeur = {
     async preparer(fichier, session) {
-      poserLHorloge(() => Date.parse('2026-11-09T10:52:00.000Z'));
-      localStorage.setItem(cle('session'), JSON.stringify(session));
-      connexion = connecterLaBase(fichier, 'dedie');
-      base = ouvrirBaseLocale({ session: () => null, finDeSession: () => undefined, connexion });
-      // The session's renewal never gets an answer: the kept session stays.
-      window.fetch = () => new Promise(() => undefined);
+      ({ connexion, base } = ouvrirSousLaSession(fichier, session));
       essai.montrer('poste');
       await premiereLecture;
       await derniere.choisirCode('1234');
