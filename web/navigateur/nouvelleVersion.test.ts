@@ -1,8 +1,10 @@
 // The installable application in Chromium, against the company's real server serving a copy of the
 // product's build (web/dist): the manifest and the page's head, the files the service worker keeps, the
 // application opening with the server gone while the API and the synchronisation stream never get the
-// page, then a second build published in the same folder: found, announced, and taken on "Recharger",
-// while a tab still on the first version keeps the database file until it closes.
+// page, then a second build published in the same folder: found, announced, and taken on "Recharger" (a
+// tab it no longer waits for simply reloads, a first opening no worker controls reloads once it took over),
+// while a tab still on the first version keeps the database file until it closes, each version's lot
+// reaching the server once.
 import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -16,6 +18,7 @@ import { demarrerLeServeur, MOT_DE_PASSE, MOT_DE_PASSE_DEFINITIF, type ServeurDE
 
 const CODE = '1234';
 const DEUXIEME_CONSTRUCTION = '<!-- deuxième construction -->';
+const NOUVELLE_VERSION = "Une nouvelle version d'Ambrelune est prête.";
 
 let dossier: string;
 let serveur: ServeurDEssai;
@@ -138,32 +141,93 @@ describe('the installable application', () => {
 });
 
 describe('a second build published on the server', () => {
+  /** A tab of the same origin signed in on the first version, beside `page`. */
+  let voisin: Page;
+  /**
+   * A very first opening on another origin: its worker keeps the first version without controlling it,
+   * while a second tab opened after it is controlled, so that a newer version waits.
+   */
+  let premiere: Page;
+  let controlee: Page;
   beforeAll(async () => {
     await seConnecter(page, TELEPHONE, MOT_DE_PASSE, MOT_DE_PASSE_DEFINITIF, CODE);
-    await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
+    await menuDuMarketeur(page);
+    voisin = await navigateur.ouvrirUnOnglet(`${origine}/marketeur`);
+    await deverrouiller(voisin);
+    premiere = await navigateur.ouvrirUnOnglet(`${serveur.surLocalhost('essai')}/connexion`);
+    await seConnecter(premiere, TELEPHONE, MOT_DE_PASSE_DEFINITIF, undefined, CODE);
+    await menuDuMarketeur(premiere);
+    await premiere.evaluate(() => navigator.serviceWorker.ready);
+    controlee = await navigateur.ouvrirUnOnglet(`${serveur.surLocalhost('essai')}/marketeur`);
+    await controlee.getByLabel('Code à quatre chiffres').waitFor();
+    expect(await controlee.evaluate(() => navigator.serviceWorker.controller?.scriptURL)).toBe(`${serveur.surLocalhost('essai')}/sw.js`);
   });
 
   it('is found when the network returns, announced, and taken on "Recharger"; an older tab keeps the database until it closes', async () => {
     await publierUneDeuxiemeConstruction();
     await page.evaluate(() => dispatchEvent(new Event('online')));
-    const bandeau = page.getByRole('status').filter({ hasText: "Une nouvelle version d'Ambrelune est prête." });
+    const bandeau = page.getByRole('status').filter({ hasText: NOUVELLE_VERSION });
     await bandeau.waitFor({ timeout: 30_000 });
     await capturer(page, 'nouvelle-version');
     // A tab opened meanwhile still gets the version its worker keeps, and shares the first database worker.
     const ancienne = await navigateur.ouvrirUnOnglet(`${origine}/marketeur`);
     await ancienne.getByLabel('Code à quatre chiffres').waitFor();
-    for (const onglet of [page, ancienne]) expect(await enTete(onglet)).not.toContain(DEUXIEME_CONSTRUCTION);
+    for (const onglet of [page, ancienne, voisin]) expect(await enTete(onglet)).not.toContain(DEUXIEME_CONSTRUCTION);
 
     await Promise.all([page.waitForEvent('load'), bandeau.getByRole('button', { name: 'Recharger' }).click()]);
     expect(await enTete(page)).toContain(DEUXIEME_CONSTRUCTION);
+    // The tab beside it was told too; the new version already runs, so its "Recharger" simply reloads.
+    const bandeauVoisin = voisin.getByRole('status').filter({ hasText: NOUVELLE_VERSION });
+    await Promise.all([voisin.waitForEvent('load'), bandeauVoisin.getByRole('button', { name: 'Recharger' }).click()]);
+    expect(await enTete(voisin)).toContain(DEUXIEME_CONSTRUCTION);
     // The new version's database worker waits for the file the older tab's worker still holds.
     await expect.poll(() => verrousDeLaBase(page), { timeout: 15_000 }).toEqual({ tenus: 1, attendus: 1 });
+
+    // A setting saved on each version, one after the other: each lot reaches the server once.
+    const decidesAvant = lotsDecides();
+    await deverrouiller(ancienne);
+    await enregistrerLEcart(ancienne, '50');
+    await expect.poll(() => ecartSurLeServeur(), { timeout: 20_000 }).toBe(50);
     await ancienne.close();
     await expect.poll(() => verrousDeLaBase(page), { timeout: 15_000 }).toEqual({ tenus: 1, attendus: 0 });
-    await page.getByLabel('Code à quatre chiffres').fill(CODE);
-    await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
-    expect(await page.getByText("Une nouvelle version d'Ambrelune est prête.").count()).toBe(0);
+    await deverrouiller(page);
+    expect(await page.getByText(NOUVELLE_VERSION).count()).toBe(0);
+    await enregistrerLEcart(page, '60');
+    await expect.poll(() => ecartSurLeServeur(), { timeout: 20_000 }).toBe(60);
+    const decides = lotsDecides().slice(decidesAvant.length);
+    expect(decides.map((l) => l.accepte)).toEqual([1, 1]);
+    expect(new Set(decides.map((l) => l.lot_id)).size).toBe(2);
+    expect(lotsDecides().length).toBe(decidesAvant.length + 2);
   });
+
+  it('on a very first opening, with no worker in control, reloads once the new version has taken over', async () => {
+    expect(await premiere.evaluate(() => navigator.serviceWorker.controller)).toBeNull();
+    await premiere.evaluate(() => dispatchEvent(new Event('online')));
+    const bandeau = premiere.getByRole('status').filter({ hasText: NOUVELLE_VERSION });
+    await bandeau.waitFor({ timeout: 30_000 });
+    await Promise.all([premiere.waitForEvent('load'), bandeau.getByRole('button', { name: 'Recharger' }).click()]);
+    expect(await enTete(premiere)).toContain(DEUXIEME_CONSTRUCTION);
+    expect(await premiere.evaluate(() => navigator.serviceWorker.controller?.scriptURL)).toBe(`${serveur.surLocalhost('essai')}/sw.js`);
+    await controlee.close();
+  });
+
+  const menuDuMarketeur = (onglet: Page) =>
+    onglet.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
+  async function deverrouiller(onglet: Page): Promise<void> {
+    await onglet.getByLabel('Code à quatre chiffres').fill(CODE);
+    await menuDuMarketeur(onglet);
+  }
+  /** Saves the gap with the SGP in the settings, from the screen. */
+  async function enregistrerLEcart(onglet: Page, litres: string): Promise<void> {
+    await onglet.getByRole('navigation', { name: 'Menu du marketeur' }).getByRole('link', { name: 'Réglages' }).click();
+    const seuils = onglet.locator('section').filter({ has: onglet.getByRole('heading', { name: "Seuils d'alerte", exact: true }) });
+    await onglet.getByLabel('Écart avec la SGP').fill(litres);
+    await seuils.getByRole('button', { name: 'Enregistrer' }).click();
+    await seuils.getByRole('status').filter({ hasText: 'Réglages enregistrés.' }).waitFor({ timeout: 20_000 });
+  }
+  const ecartSurLeServeur = () => serveur.lire('essai', 'SELECT seuil_ecart_sgp_litres AS n FROM reglages_marketeur')[0]?.n;
+  const lotsDecides = () =>
+    serveur.lire('essai', 'SELECT lot_id, accepte FROM serveur_lots_decides ORDER BY decide_le, lot_id') as Array<{ lot_id: string; accepte: number }>;
 });
 
 /**
