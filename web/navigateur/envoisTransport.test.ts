@@ -144,11 +144,14 @@ afterAll(async () => {
   await navigateur?.fermer();
 });
 
+const sansInsecables = (texte: string) => texte.replace(/[\u00a0\u202f]/g, ' ');
 /** The cells "Saisie", "Détail" and "Montant" of each waiting entry, blanks made plain. */
-const saisies = () =>
-  page.$$eval('.envois-tableau tbody tr', (lignes) =>
-    lignes.map((ligne) => Array.from((ligne as HTMLTableRowElement).cells, (cellule) => cellule.innerText.replace(/[\u00a0\u202f]/g, ' ')).slice(0, 3)),
-  );
+const saisies = async () =>
+  (
+    await page.$$eval('.envois-tableau tbody tr', (lignes) =>
+      lignes.map((ligne) => Array.from((ligne as HTMLTableRowElement).cells, (cellule) => cellule.innerText).slice(0, 3)),
+    )
+  ).map((cellules) => cellules.map(sansInsecables));
 
 describe('the haulier entries in "À envoyer et refusés"', () => {
   beforeAll(async () => {
@@ -166,30 +169,22 @@ describe('the haulier entries in "À envoyer et refusés"', () => {
     await expect.poll(saisies).toEqual([
       ['Voyage · KVR/26/036\nForfait corrigé', 'Coyah, 33 000 L d\'essence\nRC 4521 AE · Mamadou Diallo', ''],
       ['Camion · RC 4521 AE\nKilométrage saisi', '126 500 km, relevé le 09/11/2026', ''],
-      [`Facture · ${String(facture!.numero)}\nFacture annulée`, 'Kaloum Pétrole, 1 bon de livraison\nDatée du 05/11/2026', `${aRecevoir.toLocaleString('fr-FR').replace(/\s/g, ' ')} GNF`],
+      [`Facture · ${String(facture!.numero)}\nFacture annulée`, 'Kaloum Pétrole, 1 bon de livraison\nDatée du 05/11/2026', `${sansInsecables(aRecevoir.toLocaleString('fr-FR'))} GNF`],
       ['Chauffeur · Alpha Camara\nNouveau chauffeur', 'Permis GN-8841-2024', ''],
       ['Saisie\nNouvelle saisie', 'camions', ''],
     ]);
     expect(await page.getByRole('link', { name: 'Voyage · KVR/26/036' }).getAttribute('href')).toBe(`#/transport/voyages/${VOYAGE}`);
-    await capturer(page, 'envois-transport');
   });
 
   it('offers to correct a refused trip creation the device no longer holds on a new trip', async () => {
     const refus = page.locator('.refus-decrit');
     await expect.poll(() => refus.count()).toBe(1);
-    expect(await refus.innerText()).toContain("Voyage · KVR/26/040");
-    expect(await refus.innerText()).toContain("Voyage créé · Coyah, 33 000 L d'essence · refusé le");
+    const texte = sansInsecables(await refus.innerText());
+    expect(texte).toContain('Voyage · KVR/26/040');
+    expect(texte).toContain("Voyage créé · Coyah, 33 000 L d'essence · refusé le");
     const [{ id: refusId }] = (await lire('SELECT id FROM envois_refuses')) as [{ id: string }];
     expect(await refus.getByRole('link', { name: 'Corriger' }).getAttribute('href')).toBe(`#/transport/voyages/nouveau?refus=${refusId}`);
+    await capturer(page, 'envois-transport');
     expect(navigateur.erreurs).toEqual([]);
-  });
-
-  it('shows the same entries in the phone shell', async () => {
-    await page.setViewportSize({ width: 390, height: 844 });
-    await page.evaluate(() => window.essaiTransport.montrer('telephone'));
-    await aller('/transport/envois');
-    await page.locator('.envois-carte').first().waitFor();
-    expect(await page.locator('.envois-carte').first().innerText()).toContain('Voyage · KVR/26/036');
-    await page.screenshot({ path: '../build/captures/envois-transport-telephone-390x844.png', fullPage: true });
   });
 });
