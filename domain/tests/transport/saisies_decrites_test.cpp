@@ -212,7 +212,7 @@ TEST(SaisiesDecritesTransport, LaNatureDuVoyageSuitSonDernierGeste) {
 }
 
 TEST(SaisiesDecritesTransport, UneCreationRefuseeQueLAppareilNaPlusSeCorrigeSurUnNouveauVoyage) {
-  const Json d = saisieDecriteTransport({ecriture("voyages", "PUT", "v9", VOYAGE)}, {{"ligne", nullptr}});
+  const Json d = saisieDecriteTransport(Json::array({ecriture("voyages", "PUT", "v9", VOYAGE)}), {{"ligne", nullptr}});
   EXPECT_EQ(socle::texteDe(socle::phraseDepuisJson(d.at("titre"))), "Voyage · KVR/26/036");
   EXPECT_EQ(socle::texteDe(socle::phraseDepuisJson(d.at("detail"))), "30" + MILLE + "000 L d'essence");
   EXPECT_FALSE(d.contains("vers"));
@@ -250,18 +250,19 @@ TEST(SaisiesDecritesTransport, LeMontantDeLaFactureEnAttente) {
 
 TEST(SaisiesDecritesTransport, LeVoyageDUneSaisieDEtapes) {
   const Json etape = ecriture("etapes_voyage", "PATCH", "e1", {{"litres", 10}});
-  EXPECT_EQ(voyageDeLaSaisie({etape}, {{"voyage_id", "v1"}}), "v1");
-  EXPECT_EQ(voyageDeLaSaisie({ecriture("etapes_voyage", "PUT", "e1", {{"voyage_id", "v2"}})}, Json()), "v2");
-  EXPECT_EQ(voyageDeLaSaisie({etape}, Json()), std::nullopt);
-  EXPECT_EQ(voyageDeLaSaisie({ecriture("voyages", "PATCH", "v3")}, Json()), "v3");
-  EXPECT_EQ(voyageDeLaSaisie({ecriture("camions", "PATCH", "c1")}, Json()), std::nullopt);
+  EXPECT_EQ(voyageDeLaSaisie(Json::array({etape}), {{"voyage_id", "v1"}}), "v1");
+  EXPECT_EQ(voyageDeLaSaisie(Json::array({ecriture("etapes_voyage", "PUT", "e1", {{"voyage_id", "v2"}})}), Json()), "v2");
+  EXPECT_EQ(voyageDeLaSaisie(Json::array({etape}), Json()), std::nullopt);
+  EXPECT_EQ(voyageDeLaSaisie(Json::array({ecriture("voyages", "PATCH", "v3")}), Json()), "v3");
+  EXPECT_EQ(voyageDeLaSaisie(Json::array({ecriture("camions", "PATCH", "c1")}), Json()), std::nullopt);
 }
 
 TEST(SaisiesDecritesTransport, UneTableInconnueOuUneValeurInattendueNeFaitPasErreur) {
-  EXPECT_TRUE(saisieDecriteTransport({ecriture("bons_livraison", "PUT", "b1")}, Json::object()).is_null());
+  EXPECT_TRUE(saisieDecriteTransport(Json::array({ecriture("bons_livraison", "PUT", "b1")}), Json::object()).is_null());
   EXPECT_TRUE(saisieDecriteTransport(Json::array(), Json::object()).is_null());
   const Json bizarre = saisieDecriteTransport(
-      {ecriture("voyages", "PATCH", "v1", {{"litres_bon", "beaucoup"}, {"numero_bon", 36}})}, Json::object());
+      Json::array({ecriture("voyages", "PATCH", "v1", {{"litres_bon", "beaucoup"}, {"numero_bon", 36}})}),
+      Json::object());
   EXPECT_EQ(bizarre.at("nature"), "Voyage modifié");
   EXPECT_EQ(socle::texteDe(socle::phraseDepuisJson(bizarre.at("titre"))), "Voyage");
 }
