@@ -4,7 +4,7 @@
 // meter reading, an invoice's cancellation and a new driver are told in business words, while a
 // carrier's truck written from the marketer side is not told as a haulier truck. Screenshots at both sizes.
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, demarrerLeServeur, ENTETE_DE_VERSION, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
@@ -62,9 +62,9 @@ const camion = (ligne: string, immatriculation: string, transporteur: string | n
     derniere_vidange_km: 120000, pneus_changes_le: null, pneus_changes_km: null, pneus_prochain_le: null, pneus_prochain_km: null,
     entretien_general_le: null, entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
   });
-const chauffeur = (ligne: string, nom: string, permis: string) =>
+const chauffeur = (ligne: string, nom: string, telephone: string, permis: string) =>
   put('chauffeurs', ligne, {
-    transporteur_id: null, nom, telephone: null, permis, permis_categorie: 'C', permis_delivre_le: null,
+    transporteur_id: null, nom, telephone, permis, permis_categorie: 'C', permis_delivre_le: null,
     permis_valable_jusquau: '2028-06-30', camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
   });
 
@@ -110,7 +110,7 @@ beforeAll(async () => {
     }),
   );
   await ecrire(camion(CAMION, 'RC 4521 AE', null));
-  await ecrire(chauffeur(CHAUFFEUR, 'Mamadou Diallo', 'GN-0412-2019'));
+  await ecrire(chauffeur(CHAUFFEUR, 'Mamadou Diallo', '622123456', 'GN-0412-2019'));
   await ecrire(put('transporteurs', TRANSPORTEUR, { nom: 'Transports Bah', cle_tva: 0, mode_paiement: 'cheque', telephone: null, propre: 0, actif: 1 }));
   await ecrire(await voyage(VOYAGE, 'KVR/26/036'), put('etapes_voyage', ETAPE, { voyage_id: VOYAGE, rang: 1, libelle: 'Au départ', lieu: null, station_carburant_id: null, litres: 200 }));
   await ecrire(await voyage(VOYAGE_FACTURE, 'KVR/26/037'));
@@ -120,23 +120,23 @@ beforeAll(async () => {
     put('factures_transport', FACTURE, { marketeur_client_id: MARKETEUR, datee_du: '2026-11-05', remise_le: '2026-11-05', annule_le: null, annule_motif: null }),
     put('lignes_facture_transport', id(22), { facture_id: FACTURE, voyage_id: VOYAGE_FACTURE, retiree_le: null }),
   );
-  await expect.poll(pilule, { timeout: 20_000 }).toContain('Tout est envoyé');
+  await vi.waitFor(async () => expect(await pilule()).toContain('Tout est envoyé'), { timeout: 20_000, interval: 100 });
 
   // Cut off, the device enters trip 040, which the other workstation enters too and sends first.
   await page.evaluate(() => window.essaiTransport.couper());
   await ecrire(await voyage(VOYAGE_REFUSE, 'KVR/26/040'));
   const autre = await serveur.connecter(AUTRE_POSTE);
-  expect(await envoyerDeLAutrePoste(autre, '1', [await voyage(VOYAGE_DE_L_AUTRE, 'KVR/26/040')])).toBe(true);
+  if (!(await envoyerDeLAutrePoste(autre, '1', [await voyage(VOYAGE_DE_L_AUTRE, 'KVR/26/040')]))) throw new Error("l'autre poste n'a pas pu saisir le voyage 040");
   await page.evaluate((a) => window.essaiTransport.synchroniser(a), accesDeSynchro(serveur, session));
-  await expect.poll(() => lire('SELECT id FROM envois_refuses'), { timeout: 20_000 }).toHaveLength(1);
-  await expect.poll(() => lire(`SELECT id FROM voyages WHERE id = '${VOYAGE_REFUSE}'`), { timeout: 20_000 }).toEqual([]);
+  await vi.waitFor(async () => expect(await lire('SELECT id FROM envois_refuses')).toHaveLength(1), { timeout: 20_000, interval: 100 });
+  await vi.waitFor(async () => expect(await lire(`SELECT id FROM voyages WHERE id = '${VOYAGE_REFUSE}'`)).toEqual([]), { timeout: 20_000, interval: 100 });
 
   // Cut off again, the entries that wait.
   await page.evaluate(() => window.essaiTransport.couper());
   await ecrire(patch('etapes_voyage', ETAPE, { rang: 1, libelle: 'Au départ', lieu: null, station_carburant_id: null, litres: 250 }));
   await ecrire(patch('camions', CAMION, { kilometrage: 126500, kilometrage_releve_le: '2026-11-09' }));
   await ecrire(patch('factures_transport', FACTURE, { annule_le: MAINTENANT, annule_motif: 'Mauvais tarif' }));
-  await ecrire(chauffeur(NOUVEAU_CHAUFFEUR, 'Alpha Camara', 'GN-8841-2024'));
+  await ecrire(chauffeur(NOUVEAU_CHAUFFEUR, 'Alpha Camara', '622654321', 'GN-8841-2024'));
   await ecrire(camion(CAMION_DU_TRANSPORTEUR, 'RC 9001 AB', TRANSPORTEUR));
 }, 90_000);
 afterAll(async () => {
