@@ -25,6 +25,7 @@
 #include "transport/reglages_transport.h"
 #include "transport/rentabilite.h"
 #include "transport/reste_des_voyages.h"
+#include "transport/saisies_decrites.h"
 #include "transport/stations_livrees.h"
 #include "transport/synthese_marketeur.h"
 #include "transport/voyages_vus.h"
@@ -403,6 +404,10 @@ Groupe groupeTransport() {
       {"camionsVus", [](const Json& a) -> Json { return camionsVus(liste(a, 0), liste(a, 1)); }},
       {"avecLeContrePleinEstime",
        [](const Json& a) -> Json { return avecLeContrePleinEstime(liste(a, 0), ouNul(entierOuNul(a, 1))); }},
+
+      // The haulier's pending and refused entries in business words.
+      {"voyageDeLaSaisie", [](const Json& a) -> Json { return ouNul(voyageDeLaSaisie(liste(a, 0), argument(a, 1))); }},
+      {"saisieDecriteTransport", [](const Json& a) -> Json { return saisieDecriteTransport(liste(a, 0), argument(a, 1)); }},
   };
 }
 

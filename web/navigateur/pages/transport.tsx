@@ -1,9 +1,10 @@
 // A test page for the haulier module in the shells over the worker's real database: the desktop or the
 // phone shell of MODULE_TRANSPORT under a hash router, the menu and counters from the module's own reads.
 // `essaiTransport.preparer` opens a fresh database file under a session, synchronised with the real
-// server when given its access, else alone (the rows are then the page's own writes). The person's
-// profile comes from the page, which the test changes; the page's clock is 9 November 2026. Under the
-// shell, a screen that says the day's alerts as the alert list reads them, and the missing-trip screen.
+// server when given its access, else alone (the rows are then the page's own writes); `couper` and
+// `synchroniser` cut it off and connect it again. The person's profile comes from the page, which the
+// test changes; the page's clock is 9 November 2026. Under the shell, a screen that says the day's alerts
+// as the alert list reads them, the missing-trip screen and "À envoyer et refusés".
 import { createRoot, type Root } from 'react-dom/client';
 import { createHashRouter, RouterProvider, useLocation } from 'react-router';
 import '../../src/design/style.css';
@@ -13,6 +14,7 @@ import { type ConnexionBase, connecterLaBase } from '../../src/donnees/client';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import { cle } from '../../src/socle/appareil';
 import { Coque, CoqueTelephone, MenuTelephone } from '../../src/socle/coques';
+import { Envois } from '../../src/socle/envois';
 import { GardeDesSaisies } from '../../src/socle/formulaires';
 import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurDroits, FournisseurSession } from '../../src/socle/session';
@@ -29,6 +31,8 @@ declare global {
       ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
       lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
       etat(): EtatSynchro;
+      synchroniser(acces: AccesSynchro): Promise<unknown>;
+      couper(): Promise<unknown>;
     };
   }
 }
@@ -41,6 +45,7 @@ function Ecran() {
   const { pathname } = useLocation();
   const { alertes, pret } = useAlertesTransportLues();
   if (pathname === '/transport/menu') return <MenuTelephone />;
+  if (pathname === '/transport/envois') return <Envois />;
   if (/^\/transport\/voyages\/[^/]+$/.test(pathname)) return <Introuvable {...INTROUVABLES.voyage} />;
   return (
     <div>
@@ -92,4 +97,6 @@ window.essaiTransport = {
   ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
   lire: (sql, parametres = []) => base.lire(sql, parametres),
   etat: () => base.etat(),
+  synchroniser: (acces) => connexion.demander('connecter', acces),
+  couper: () => connexion.demander('deconnecter'),
 };

@@ -1,5 +1,5 @@
 // The haulier module as the shells draw it: its menu with live counters, search, main gesture, alert
-// count, offline sentences and phone navigation.
+// count, offline sentences, the describer of its pending writes and phone navigation.
 import {
   formaterDateLongue,
   formaterJourMois,
@@ -16,6 +16,7 @@ import {
 import { sansLesRappelees, useRappels } from '../socle/journal';
 import { T } from './adresses';
 import { useAlertesTransport, useAlertesTransportDe } from './alertes';
+import { decrireSaisieTransport } from './decrireSaisie';
 import { useVoyages } from './voyagesEtFactures';
 
 const compter = (oui: readonly boolean[]): number => oui.filter(Boolean).length;
@@ -78,6 +79,7 @@ export const MODULE_TRANSPORT: DefinitionModule = {
   phraseSansReseau: LES_SAISIES_PARTIRONT,
   useMenu,
   useNombreAlertes,
+  decrireSaisie: decrireSaisieTransport,
   telephone: {
     onglets: [
       { libelle: 'Accueil', icone: 'accueil', vers: T.accueil, exacte: true },
