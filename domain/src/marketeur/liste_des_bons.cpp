@@ -1,7 +1,6 @@
 #include "marketeur/liste_des_bons.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <stdexcept>
 
@@ -12,6 +11,7 @@
 #include "marketeur/noms_avec_article.h"
 #include "marketeur/numero_bon.h"
 #include "marketeur/pied_de_liste.h"
+#include "socle/calendrier.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
 #include "socle/phrases.h"
@@ -70,13 +70,6 @@ std::string duree(const socle::Periode& periode, std::string_view aujourdhui) {
       return periode.genre == socle::GenrePeriode::mois && periode.cle == aujourdhui.substr(0, 7) ? "ce mois-ci"
                                                                                                    : "sur le mois";
   }
-}
-
-// The year of a day, or none when it reads as no day.
-std::optional<int> anneeDe(std::string_view jour) {
-  int annee = 0;
-  const auto lu = std::from_chars(jour.data(), jour.data() + std::min<std::size_t>(jour.size(), 4), annee);
-  return lu.ec == std::errc() && lu.ptr == jour.data() + 4 ? std::optional(annee) : std::nullopt;
 }
 
 // What the list reads once of each note.
@@ -170,7 +163,7 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
   if (std::find(std::begin(ONGLETS_DE_LA_LISTE_DES_BONS), finDesOnglets, choix.onglet) == finDesOnglets)
     throw std::invalid_argument("onglet inconnu : " + choix.onglet);
   const NomsDesProduits noms(produits);
-  const std::string recherche(socle::rogner(choix.recherche));
+  const std::string recherche(socle::unicode::rogner(choix.recherche));
   const std::string cherche = nomPourChercher(recherche);
 
   std::vector<BonLu> lus;
@@ -231,8 +224,18 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
   };
 }
 
-Json aTraiterDesBons(const Json& commandes, const Json& bons, const Json& alertes, const Json& factures,
-                     const Json& paiements) {
+std::int64_t facturesNiControleesNiPayees(const Json& factures, const Json& paiements) {
+  std::vector<std::string_view> payees;
+  for (const Json& p : paiements) {
+    if (!renseigne(p, "annule_le")) payees.push_back(texteDe(p, "facture_transporteur_id"));
+  }
+  std::sort(payees.begin(), payees.end());
+  return std::count_if(factures.begin(), factures.end(), [&](const Json& f) {
+    return !renseigne(f, "controlee_le") && !std::binary_search(payees.begin(), payees.end(), texteDe(f, "id"));
+  });
+}
+
+Json aTraiterDesBons(const Json& commandes, const Json& bons, const Json& alertes, std::int64_t facturesAControler) {
   Json puces = Json::array();
   auto puce = [&](std::string texte, std::string_view ecran, const Json* id = nullptr) {
     Json vers = {{"ecran", ecran}};
@@ -277,15 +280,8 @@ Json aTraiterDesBons(const Json& commandes, const Json& bons, const Json& alerte
   const auto ecarts = std::count_if(alertes.begin(), alertes.end(), [](const Json& a) { return texteDe(a, "nature") == "ecart_sommier"; });
   if (ecarts > 0) puce(socle::pluriel(ecarts, ECART, ECARTS), "situationSgp");
 
-  std::vector<std::string_view> payees;
-  for (const Json& p : paiements) {
-    if (!renseigne(p, "annule_le")) payees.push_back(texteDe(p, "facture_transporteur_id"));
-  }
-  std::sort(payees.begin(), payees.end());
-  const auto aControler = std::count_if(factures.begin(), factures.end(), [&](const Json& f) {
-    return !renseigne(f, "controlee_le") && !std::binary_search(payees.begin(), payees.end(), texteDe(f, "id"));
-  });
-  if (aControler > 0) puce(socle::pluriel(aControler, FACTURE_A_CONTROLER, FACTURES_A_CONTROLER), "facturesTransport");
+  if (facturesAControler > 0)
+    puce(socle::pluriel(facturesAControler, FACTURE_A_CONTROLER, FACTURES_A_CONTROLER), "facturesTransport");
   return puces;
 }
 
@@ -293,7 +289,7 @@ Json lignesDeLaListeDesBons(const Json& bons, const Json& sommiers, const Json& 
   std::map<std::string_view, const Json*> parId;
   for (const Json& s : sommiers) parId.emplace(texteDe(s, "id"), &s);
   const NomsDesProduits noms(produits);
-  const std::optional<int> annee = anneeDe(aujourdhui);
+  const std::optional<int> annee = socle::lireNombre(aujourdhui, 0, 4);
   Json lignes = Json::array();
   for (const Json& bon : bons) {
     const std::int64_t contrePlein = entierDe(bon, "contre_plein_litres");
@@ -313,6 +309,7 @@ Json lignesDeLaListeDesBons(const Json& bons, const Json& sommiers, const Json& 
                            : std::string(renseigne(bon, "sommier_id") ? "" : A_CHOISIR)},
         {"epuise", trouve && estEpuise(entierDe(*sommier->second, "solde"))},
         {"suite", std::move(suite)},
+        {"aCompleter", etatBon(bon) == EtatBon::en_preparation},
     });
   }
   return lignes;

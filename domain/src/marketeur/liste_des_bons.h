@@ -39,18 +39,21 @@ struct ChoixDeLaListeDesBons {
 Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDesBons& choix,
                   std::string_view aujourdhui);
 
+// The carrier invoices to check: neither checked (`controlee_le`) nor paid (`factures`: `id`,
+// `controlee_le`); an invoice with a payment not cancelled (`paiements`: `facture_transporteur_id`,
+// `annule_le`) counts as paid.
+std::int64_t facturesNiControleesNiPayees(const Json& factures, const Json& paiements);
+
 // What waits, counted over all time: the orders to serve (`commandes`: `id`, `numero`, `etat`), the
 // notes whose return is awaited, the sommier gaps among the alerts (`alertes`: `nature`) and the
-// carrier invoices to check (`factures`: `id`, `controlee_le`; `paiements`: `facture_transporteur_id`,
-// `annule_le`; an invoice with a payment not cancelled counts as paid). Each chip: {texte, vers:
-// {ecran, id?}} with `ecran` one of `commande`, `commandes`, `bon`, `bons`, `situationSgp`,
-// `facturesTransport`; only the chips that count something.
-Json aTraiterDesBons(const Json& commandes, const Json& bons, const Json& alertes, const Json& factures,
-                     const Json& paiements);
+// carrier invoices to check. Each chip: {texte, vers: {ecran, id?}} with `ecran` one of `commande`,
+// `commandes`, `bon`, `bons`, `situationSgp`, `facturesTransport`; only the chips that count something.
+Json aTraiterDesBons(const Json& commandes, const Json& bons, const Json& alertes, std::int64_t facturesAControler);
 
 // What the table writes of each note under its main texts: `date`, `tarif` ("tarif 90,23"), `quantite`,
-// `produit`, `contrePlein` (or null), `sommier` (its code or "à choisir"), `epuise`, and `suite` (the
-// days since delivery while the return is awaited, or null). `sommiers`: `id`, `code`, `solde`.
+// `produit`, `contrePlein` (or null), `sommier` (its code or "à choisir"), `epuise`, `suite` (the days
+// since delivery while the return is awaited, or null) and `aCompleter` (in preparation: it opens at
+// its first step, else on its card). `sommiers`: `id`, `code`, `solde`.
 Json lignesDeLaListeDesBons(const Json& bons, const Json& sommiers, const Json& produits, std::string_view aujourdhui);
 
 }  // namespace ambrelune::marketeur

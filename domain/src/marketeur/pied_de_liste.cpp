@@ -24,7 +24,7 @@ std::string litresParProduit(const std::map<std::string, std::int64_t>& litres, 
   for (const auto& [id, l] : litres) {
     if (l <= 0) continue;
     auto& liste = id == referentiels::ESSENCE || id == referentiels::GASOIL ? fixes : autres;
-    liste.emplace_back(socle::enMinuscules(noms.nom(id)), l);
+    liste.emplace_back(socle::unicode::enMinuscules(noms.nom(id)), l);
   }
   socle::trierEnFrancais(autres, [](const auto& p) { return p.first; });
   fixes.insert(fixes.end(), autres.begin(), autres.end());  // "essence" sorts before "gasoil" in the map

@@ -1583,7 +1583,7 @@ Groupe groupeMarketeur() {
        }},
       {"modePaiement", [](const Json& a) -> Json { return modePaiement(booleen(a, 0), texte(a, 1)); }},
   };
-  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages()})
+  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages(), exportsDesListes()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }
