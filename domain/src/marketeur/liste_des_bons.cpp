@@ -212,7 +212,7 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
   if (!numeros.empty()) droite += " · " + suiteDesNumeros(std::move(numeros));
   return {
       {"rangs", std::move(rangs)},
-      {"compteurs", compteurs},
+      {"compteurs", compteursDesOnglets(compteurs, ONGLETS_DE_LA_LISTE_DES_BONS)},
       {"chiffres", chiffresDeLaPeriode(lus, choix.periode, aujourdhui)},
       {"choix",
        {{"client", choixEnOrdreFrancais(clients)},

@@ -407,7 +407,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   return {
       {"chiffres", std::move(chiffres)},
       {"aTraiter", std::move(carte)},
-      {"compteurs", compteurs},
+      {"compteurs", compteursDesOnglets(compteurs, ONGLETS_DE_LA_LISTE_DES_COMMANDES)},
       {"groupes", std::move(groupes)},
       {"choix",
        {{"client", std::move(choixClientsJson)},

@@ -37,6 +37,15 @@ std::string litresParProduit(const std::map<std::string, std::int64_t>& litres, 
   return texte;
 }
 
+Json compteursDesOnglets(const std::map<std::string, std::int64_t>& compteurs, std::span<const std::string_view> onglets) {
+  Json json = Json::object();
+  for (const std::string_view onglet : onglets) {
+    const auto n = compteurs.find(std::string(onglet));
+    json[std::string(onglet)] = n == compteurs.end() ? 0 : n->second;
+  }
+  return json;
+}
+
 Json choixEnOrdreFrancais(const std::map<std::string, std::string>& choix) {
   std::vector<std::pair<std::string, std::string>> liste(choix.begin(), choix.end());
   socle::trierEnFrancais(liste, [](const auto& c) { return c.second; });

@@ -1,9 +1,10 @@
-// What the note and order lists share under their tables and in their filter menus: a product's name
-// from the reference rows, the litres by product of a footer, and a filter's choices in French order.
+// What the note and order lists share around their tables: a product's name from the reference rows,
+// the litres by product of a footer, the tab counters, and a filter's choices in French order.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ class NomsDesProduits {
 // " · essence 264 000 L, gasoil 132 000 L": the products that have litres, petrol, diesel, then the
 // others in French order, their names in lower case; "" when none has litres.
 std::string litresParProduit(const std::map<std::string, std::int64_t>& litres, const NomsDesProduits& noms);
+
+// The counters of the tabs, in the order of the tabs (0 for a tab not counted).
+Json compteursDesOnglets(const std::map<std::string, std::int64_t>& compteurs, std::span<const std::string_view> onglets);
 
 // Value → label, as [{valeur, libelle}] in French order of labels.
 Json choixEnOrdreFrancais(const std::map<std::string, std::string>& choix);
