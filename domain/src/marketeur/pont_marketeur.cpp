@@ -1478,7 +1478,7 @@ Groupe groupeMarketeur() {
       // Serving an order across sommiers.
       {"ordinal", [](const Json& a) -> Json { return ordinal(entier(a, 0)); }},
       {"enLettres", [](const Json& a) -> Json { return enLettres(entier(a, 0)); }},
-      {"capitale", [](const Json& a) -> Json { return socle::unicode::avecMajusculeInitiale(texte(a, 0)); }},
+      {"majuscule", [](const Json& a) -> Json { return socle::unicode::avecMajusculeInitiale(texte(a, 0)); }},
       {"bonsEmis", [](const Json& a) -> Json { return bonsEmis(liste(a, 0)); }},
       {"gabaritDeLaCommande",
        [](const Json& a) -> Json { return cleDe(gabaritDeLaCommande(argument(a, 0), liste(a, 1), liste(a, 2))); }},
@@ -1570,8 +1570,20 @@ Groupe groupeMarketeur() {
        [](const Json& a) -> Json {
          return lotEnJson(ecrituresDuVoyageNe(argument(a, 0), texte(a, 1), contexteDe(a, 2), textes(a, 3)));
        }},
+      // The text helpers of the order screens.
+      {"numerosDeBons",
+       [](const Json& a) -> Json {
+         std::vector<std::int64_t> numeros;
+         for (const Json& n : liste(a, 0)) {
+           const auto numero = entierSur(n);
+           if (!numero) attendu(0, "une liste de numéros");
+           numeros.push_back(*numero);
+         }
+         return numerosDeBons(std::move(numeros));
+       }},
+      {"modePaiement", [](const Json& a) -> Json { return modePaiement(booleen(a, 0), texte(a, 1)); }},
   };
-  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages()})
+  for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages(), exportsDesListes()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }

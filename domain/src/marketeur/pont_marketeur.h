@@ -10,5 +10,6 @@ Groupe exportsDesSituations();  // the management situations
 Groupe exportsDeLaReprise();    // the take-over of earlier data
 Groupe exportsDesClients();     // the clients' reads and the station's fields
 Groupe exportsDesReglages();    // the settings screens
+Groupe exportsDesListes();      // the note and order lists
 
 }  // namespace ambrelune::pont

@@ -1728,7 +1728,8 @@ export interface SommierApresLaCommande<S extends SommierAvecSolde = SommierAvec
 export const ordinal = (rang: number): string => appeler('ordinal', rang);
 /** "un" to "dix", then the figures. */
 export const enLettres = (nombre: number): string => appeler('enLettres', nombre);
-export const capitale = (texte: string): string => appeler('capitale', texte);
+/** The first letter upper-cased in French: "Novembre". */
+export const majuscule = (texte: string): string => appeler('majuscule', texte);
 /** The notes not cancelled, in note order. */
 export const bonsEmis = <B extends NumeroDeBon & ColonnesDuBon<'annule_le'>>(bons: readonly B[]): B[] =>
   appeler('bonsEmis', bons);
@@ -1881,3 +1882,10 @@ export const ecrituresDuVoyageNe = (
 
 // The management situations, typed in their own file.
 export * from './situations';
+
+// The text helpers of the order screens.
+
+/** Note numbers of one year, each once, ascending: "029 à 034", "035 et 036", "029, 031 et 040". */
+export const numerosDeBons = (numeros: readonly number[]): string => appeler('numerosDeBons', numeros);
+/** "Avec clé TVA · payé par chèque": how a carrier is paid, under its name. */
+export const modePaiement = (cleTva: boolean, mode: string): string => appeler('modePaiement', cleTva, mode);

@@ -20,6 +20,7 @@ export {
   useDestinationsFrequentes,
   useDestinationsFrequentesLues,
   usePrixDuReseau,
+  useProduits,
   useStructure,
 } from './referentiels';
 export { useDerniereSituation, useEcartsSgp } from './sgp';

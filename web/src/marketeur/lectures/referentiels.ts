@@ -74,3 +74,11 @@ export function useDestinationsFrequentesLues(): { destinationsFrequentes: strin
 export function useDestinationsFrequentes(): string[] {
   return useDestinationsFrequentesLues().destinationsFrequentes;
 }
+
+const PRODUITS = 'SELECT id, nom FROM produits ORDER BY ordre';
+
+/** The products' names, in their reference order: to name a product other than petrol and diesel. */
+export function useProduits(): { produits: { id: string; nom: string | null }[]; pret: boolean } {
+  const { lignes, pret } = useRequete<{ id: string; nom: string | null }>(PRODUITS);
+  return { produits: lignes, pret };
+}

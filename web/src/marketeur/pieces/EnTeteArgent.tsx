@@ -1,6 +1,6 @@
-// The header every money screen shares: the breadcrumb's one label, the title and its sentence, and on
-// the right the screen's actions, then its period chooser; a fixed period shows as an inert period
-// button when the screen has neither; with none of them, the title block alone.
+// The header every money screen shares, and the note and order lists: the breadcrumb's one label, the
+// title and its sentence, and on the right the screen's actions, then its period chooser; a fixed period
+// shows as an inert period button when the screen has neither; with none of them, the title block alone.
 import type { ReactNode } from 'react';
 import { Icone, TitreEcran } from '../../design';
 import { Fil } from '../../socle/coques/Fil';

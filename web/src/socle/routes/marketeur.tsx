@@ -3,17 +3,19 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { ListeBons } from '../../marketeur/bons/ListeBons';
+import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
   cle: 'marketeur',
   bureau: [
     { chemin: '', ecran: aVenir('Accueil') },
-    { chemin: 'bons-de-commande', zone: 'bons_commande', ecran: aVenir('Bons de commande') },
+    { chemin: 'bons-de-commande', zone: 'bons_commande', ecran: <ListeCommandes /> },
     { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: aVenir('Nouveau bon de commande') },
     { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: aVenir('Bon de commande') },
     { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: aVenir('Modifier le bon de commande') },
-    { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
+    { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: <ListeBons /> },
     { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: aVenir('Nouveau bon de livraison') },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
     { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: aVenir('Compléter le bon de livraison') },

@@ -112,6 +112,8 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'reglages/utilisateurs/nouveau': 'Nouvel utilisateur',
   'reglages/profils': 'Profils et droits',
   'reglages/impression': 'Réglages',
+  'bons-de-commande': 'Bons de commande',
+  'bons-de-livraison': 'Bons de livraison',
 };
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {

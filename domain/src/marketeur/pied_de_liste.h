@@ -1,0 +1,36 @@
+// What the note and order lists share around their tables: a product's name from the reference rows,
+// the litres by product of a footer, the tab counters, and a filter's choices in French order.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "socle/json.h"
+
+namespace ambrelune::marketeur {
+
+// A product's name with a capital ("Essence", "Gasoil", or the name of its reference row, else its id).
+// `produits`: `id` and `nom`.
+class NomsDesProduits {
+ public:
+  explicit NomsDesProduits(const Json& produits);
+  std::string nom(std::string_view id) const;
+
+ private:
+  std::map<std::string, std::string, std::less<>> noms_;
+};
+
+// " · essence 264 000 L, gasoil 132 000 L": the products that have litres, petrol, diesel, then the
+// others in French order, their names in lower case; "" when none has litres.
+std::string litresParProduit(const std::map<std::string, std::int64_t>& litres, const NomsDesProduits& noms);
+
+// The counters of the tabs, in the order of the tabs (0 for a tab not counted).
+Json compteursDesOnglets(const std::map<std::string, std::int64_t>& compteurs, std::span<const std::string_view> onglets);
+
+// Value → label, as [{valeur, libelle}] in French order of labels.
+Json choixEnOrdreFrancais(const std::map<std::string, std::string>& choix);
+
+}  // namespace ambrelune::marketeur

@@ -1,0 +1,220 @@
+// The delivery-note list: the four figures of the period, what waits to be handled over all time, the
+// tabs with their counters, the search, filters and sort, 50 rows a page and the footer. Everything the
+// user sets lives in the address; the domain computes rows, counters, figures and sentences.
+import { useMemo } from 'react';
+import { Icone, Mono, Pastille } from '../../design';
+import { Lien } from '../../design/Lien';
+import {
+  aTraiterDesBons,
+  type BonVu,
+  lignesDeLaListeDesBons,
+  listeDesBons,
+  type OngletListeBons,
+  type PuceATraiter,
+  TOUTE_LA_PERIODE,
+} from '../../domaine';
+import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
+import { aujourdhui } from '../../socle/horloge';
+import { ChoixPeriode, EcranVide, Pages, useListe, usePages } from '../../socle/listes';
+import { M } from '../adresses';
+import { useAlertes, useBons, useCommandes, useProduits, useRetardDuRetour, useSommiers } from '../lectures';
+import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, useChoixDeListe } from '../pieces/ChoixDeListe';
+import { EnTeteArgent } from '../pieces/EnTeteArgent';
+import { EtatBon } from '../pieces/EtatBon';
+import { useFacturesAControler } from './lectures';
+
+const BONS_DE_LIVRAISON = 'Bons de livraison';
+const ONGLETS: readonly OngletListeBons[] = ['tous', 'en_preparation', 'en_route', 'retour_attendu', 'retour_recu', 'annules'];
+const LIBELLES_DES_ONGLETS: Record<OngletListeBons, string> = {
+  tous: 'Tous',
+  en_preparation: 'En préparation',
+  en_route: 'En route',
+  retour_attendu: 'Retour attendu',
+  retour_recu: 'Retour reçu',
+  annules: 'Annulés',
+};
+const FILTRES: readonly FiltreDeLaBarre[] = [
+  { cle: 'client', libelle: 'Client', tous: 'Tous les clients', indice: 'Chercher un client' },
+  { cle: 'transporteur', libelle: 'Transporteur', tous: 'Tous les transporteurs', indice: 'Chercher un transporteur' },
+  { cle: 'produit', libelle: 'Produit', tous: 'Tous les produits' },
+  { cle: 'destination', libelle: 'Destination', tous: 'Toutes les destinations', indice: 'Chercher une destination' },
+];
+const NOM_RECHERCHE = 'Chercher par numéro de bon de livraison ou par client';
+
+/** Where a chip of what waits leads. */
+function versLaPuce({ vers }: PuceATraiter): string {
+  switch (vers.ecran) {
+    case 'commande':
+      return M.commande(vers.id ?? '');
+    case 'commandes':
+      return M.commandes;
+    case 'bon':
+      return M.bon(vers.id ?? '');
+    case 'bons':
+      return M.bons;
+    case 'situationSgp':
+      return M.situationSgp;
+    case 'facturesTransport':
+      return M.facturesTransport;
+  }
+}
+
+export function ListeBons() {
+  const liste = useChoixDeListe(ONGLETS, 'tous');
+  const { choix } = liste;
+  const jour = aujourdhui();
+  const { bons, pret } = useBons();
+  const { commandes } = useCommandes();
+  const { produits } = useProduits();
+  const alertes = useAlertes();
+  const facturesAControler = useFacturesAControler();
+
+  const vue = useMemo(() => listeDesBons(bons, produits, choix, jour), [bons, produits, choix, jour]);
+  const puces = useMemo(
+    () => aTraiterDesBons(commandes, bons, alertes, facturesAControler),
+    [commandes, bons, alertes, facturesAControler],
+  );
+  const rangees = useMemo(() => vue.rangs.map((rang) => bons[rang]!), [vue, bons]);
+  const pages = usePages(rangees);
+
+  return (
+    <div className="liste-marketeur">
+      <EnTeteArgent
+        fil={BONS_DE_LIVRAISON}
+        titre={BONS_DE_LIVRAISON}
+        choixPeriode={<ChoixPeriode valeur={choix.periode} onChange={liste.poserPeriode} droite />}
+      />
+      <ChiffresDeListe chiffres={vue.chiffres} />
+      {puces.length > 0 && (
+        <section className="a-traiter-de-liste" aria-label="À traiter">
+          <strong>À traiter</strong>
+          {puces.map((puce) => (
+            <Lien key={puce.texte} vers={versLaPuce(puce)} className="chip">
+              {puce.texte}
+            </Lien>
+          ))}
+        </section>
+      )}
+      <section className="card">
+        <div className="tabs" role="tablist" aria-label="État des bons de livraison">
+          {ONGLETS.map((onglet) => (
+            <button
+              key={onglet}
+              type="button"
+              role="tab"
+              className="tab"
+              aria-selected={onglet === choix.onglet}
+              onClick={() => liste.poserOnglet(onglet)}
+            >
+              {LIBELLES_DES_ONGLETS[onglet]}
+              <span className="tc">{vue.compteurs[onglet]}</span>
+            </button>
+          ))}
+        </div>
+        <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
+        {pret && vue.vide ? (
+          <EcranVide phrase={vue.vide.phrase}>
+            {vue.vide.toutePeriode && (
+              <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
+                Chercher sur toute la période
+              </button>
+            )}
+            {choix.recherche !== '' && (
+              <button type="button" className="btn" onClick={() => liste.poserRecherche('')}>
+                Effacer la recherche
+              </button>
+            )}
+          </EcranVide>
+        ) : (
+          <div className="table-de-liste">
+            <TableDesBons bons={pages.visibles} ancien={choix.tri === 'ancien'} jour={jour} produits={produits} />
+          </div>
+        )}
+        <div className="pied-de-liste">
+          <span>{vue.pied.gauche}</span>
+          <span>{vue.pied.droite}</span>
+        </div>
+        <Pages page={pages.page} pages={pages.pages} poser={pages.poser} total={rangees.length} nature="bons de livraison" />
+      </section>
+    </div>
+  );
+}
+
+interface ProprietesTable {
+  bons: BonVu[];
+  ancien: boolean;
+  jour: string;
+  produits: { id: string; nom: string | null }[];
+}
+
+function TableDesBons({ bons, ancien, jour, produits }: ProprietesTable) {
+  const { sommiers } = useSommiers();
+  const retard = useRetardDuRetour();
+  const envoi = useEnvoiDesLignes();
+  const { ouvrir, proprietesDeLigne } = useListe(M.bons);
+  const lignes = useMemo(() => lignesDeLaListeDesBons(bons, sommiers, produits, jour), [bons, sommiers, produits, jour]);
+  return (
+    <table aria-label="Liste des bons de livraison">
+      <thead>
+        <tr>
+          <th aria-sort={ancien ? 'ascending' : 'descending'}>
+            Bon de livraison <Icone nom={ancien ? 'fleche-haut' : 'fleche-bas'} />
+          </th>
+          <th>Client</th>
+          <th>Destination</th>
+          <th className="r">Quantité</th>
+          <th>Transporteur</th>
+          <th>Sommier</th>
+          <th>État</th>
+        </tr>
+      </thead>
+      <tbody>
+        {bons.map((bon, rang) => {
+          const ligne = lignes[rang]!;
+          const vers = ligne.aCompleter ? M.bonCompleter(bon.id) : M.bon(bon.id);
+          return (
+            <tr key={bon.id} {...proprietesDeLigne(bon.id, vers)}>
+              <td>
+                <Lien
+                  vers={vers}
+                  onClick={(e) => {
+                    e.preventDefault();
+                    ouvrir(bon.id, vers);
+                  }}
+                >
+                  <Mono>{bon.numeroComplet}</Mono>
+                </Lien>{' '}
+                <MarqueDEnvoi id={bon.id} envoi={envoi} />
+                {bon.repris_le && <Pastille ton="at">repris</Pastille>}
+                <div className="sous">{ligne.date}</div>
+              </td>
+              <td>
+                {bon.client_nom}
+                {bon.station_nom && <div className="sous">{bon.station_nom}</div>}
+              </td>
+              <td>
+                {bon.destination_nom}
+                <div className="sous">{ligne.tarif}</div>
+              </td>
+              <td className="r">
+                {ligne.quantite}
+                <div className="sous">{ligne.produit}</div>
+              </td>
+              <td>
+                {bon.transporteur_nom}
+                {ligne.contrePlein && <div className="sous">{ligne.contrePlein}</div>}
+              </td>
+              <td>
+                <Mono>{ligne.sommier}</Mono>
+                {ligne.epuise && <div className="sous">épuisé</div>}
+              </td>
+              <td>
+                <EtatBon bon={bon} retard={retard} suite={ligne.suite ?? undefined} />
+              </td>
+            </tr>
+          );
+        })}
+      </tbody>
+    </table>
+  );
+}

@@ -1,0 +1,289 @@
+// The purchase-order list: the figures of today, the orders to handle with the next gesture for each,
+// and every order received in the period, grouped by state, with tabs, search, filters and sort; no
+// pages. Everything the user sets lives in the address; the domain computes rows, groups and sentences.
+import { Fragment, useMemo } from 'react';
+import { Icone, Mono, Pastille } from '../../design';
+import { Lien } from '../../design/Lien';
+import {
+  type CommandeVue,
+  type LigneDeLaListeDesCommandes,
+  listeDesCommandes,
+  type OngletListeCommandes,
+  TOUTE_LA_PERIODE,
+} from '../../domaine';
+import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
+import { aujourdhui } from '../../socle/horloge';
+import { ChoixPeriode, EcranVide, type Liste, useListe } from '../../socle/listes';
+import { useSaisie } from '../../socle/session';
+import { M } from '../adresses';
+import {
+  useClients,
+  useCommandes,
+  useDestinations,
+  useEcartsSgp,
+  useProduits,
+  useSommiers,
+  useStations,
+  useTransporteurs,
+} from '../lectures';
+import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, useChoixDeListe } from '../pieces/ChoixDeListe';
+import { EnTeteArgent } from '../pieces/EnTeteArgent';
+
+const BONS_DE_COMMANDE = 'Bons de commande';
+const ONGLETS: readonly OngletListeCommandes[] = ['toutes', 'a_traiter', 'en_partie_servie', 'servie', 'annulee'];
+const LIBELLES_DES_ONGLETS: Record<OngletListeCommandes, string> = {
+  toutes: 'Tous',
+  a_traiter: 'À traiter',
+  en_partie_servie: 'En partie servis',
+  servie: 'Servis',
+  annulee: 'Annulés',
+};
+const FILTRES: readonly FiltreDeLaBarre[] = [
+  { cle: 'client', libelle: 'Client', tous: 'Tous les clients', indice: 'Client ou station' },
+  { cle: 'produit', libelle: 'Produit', tous: 'Tous les produits' },
+  { cle: 'transporteur', libelle: 'Transporteur', tous: 'Tous les transporteurs', indice: 'Transporteur' },
+  { cle: 'destination', libelle: 'Destination', tous: 'Toutes les destinations', indice: 'Destination' },
+];
+const NOM_RECHERCHE = 'Chercher par numéro de bon de commande ou par client';
+const NOTE =
+  'Un bon de livraison puise dans un seul sommier. Un bon de commande plus grand que le solde d\'un sommier est servi en plusieurs bons de livraison, un par sommier : il reste « en partie servi » jusqu\'au dernier.';
+
+export function ListeCommandes() {
+  const liste = useChoixDeListe(ONGLETS, 'toutes');
+  const { choix } = liste;
+  const jour = aujourdhui();
+  const saisie = useSaisie();
+  const { commandes, pret } = useCommandes();
+  const clients = useClients();
+  const stations = useStations();
+  const transporteurs = useTransporteurs();
+  const { destinations } = useDestinations();
+  const { produits } = useProduits();
+  const { sommiers } = useSommiers();
+  const { ecartDuSommier } = useEcartsSgp();
+
+  const vue = useMemo(
+    () =>
+      listeDesCommandes(
+        {
+          commandes,
+          clients: [...clients.values()],
+          stations: [...stations.values()],
+          transporteurs,
+          destinations: [...destinations.values()].map((d) => ({ id: d.id, nom: d.nom })),
+          produits,
+          sommiers,
+          enEcart: sommiers.filter((s) => ecartDuSommier(s.id) !== null).map((s) => s.id),
+        },
+        choix,
+        jour,
+      ),
+    [commandes, clients, stations, transporteurs, destinations, produits, sommiers, ecartDuSommier, choix, jour],
+  );
+
+  return (
+    <div className="liste-marketeur">
+      <EnTeteArgent
+        fil={BONS_DE_COMMANDE}
+        titre={BONS_DE_COMMANDE}
+        phrase="Les demandes des clients et ce qui reste à livrer."
+        choixPeriode={<ChoixPeriode valeur={choix.periode} onChange={liste.poserPeriode} droite />}
+        actions={
+          saisie ? (
+            <Lien vers={M.commandeNouvelle} className="btn p">
+              <Icone nom="plus" />
+              Nouveau bon de commande
+            </Lien>
+          ) : undefined
+        }
+      />
+      <ChiffresDeListe chiffres={vue.chiffres} />
+      {vue.aTraiter.length > 0 && <CarteATraiter commandes={commandes} aTraiter={vue.aTraiter} />}
+      <section className="card">
+        <div className="tabs" role="tablist" aria-label="État des bons de commande">
+          {ONGLETS.map((onglet) => (
+            <button
+              key={onglet}
+              type="button"
+              role="tab"
+              className="tab"
+              aria-selected={onglet === choix.onglet}
+              onClick={() => liste.poserOnglet(onglet)}
+            >
+              {LIBELLES_DES_ONGLETS[onglet]}
+              <span className="tc">{vue.compteurs[onglet]}</span>
+            </button>
+          ))}
+        </div>
+        <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
+        {pret && vue.vide ? (
+          <EcranVide phrase={vue.vide.phrase}>
+            {vue.vide.toutePeriode && (
+              <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
+                Chercher sur toute la période
+              </button>
+            )}
+            {vue.vide.effacer && (
+              <button type="button" className="btn" onClick={() => liste.poserRecherche('')}>
+                Effacer la recherche
+              </button>
+            )}
+          </EcranVide>
+        ) : (
+          <div className="table-de-liste">
+            <TableDesCommandes commandes={commandes} groupes={vue.groupes} ancien={choix.tri === 'ancien'} />
+          </div>
+        )}
+        <p className="note-de-liste">{NOTE}</p>
+        <div className="pied-de-liste">
+          <span>{vue.pied.gauche}</span>
+          <span>{vue.pied.droite}</span>
+        </div>
+      </section>
+    </div>
+  );
+}
+
+interface ProprietesCarte {
+  commandes: CommandeVue[];
+  aTraiter: ReturnType<typeof listeDesCommandes>['aTraiter'];
+}
+
+function CarteATraiter({ commandes, aTraiter }: ProprietesCarte) {
+  const saisieDesBons = useSaisie('bons_livraison');
+  return (
+    <section className="card carte-a-traiter" aria-label="À traiter">
+      <div className="sh">
+        <h2>
+          À traiter <span className="tc">{aTraiter.length}</span>
+        </h2>
+        <p>Le plus ancien d'abord</p>
+      </div>
+      {aTraiter.map((a, i) => {
+        const id = commandes[a.rang]!.id;
+        return (
+          <div key={id} className={i === aTraiter.length - 1 ? 'row last' : 'row'}>
+            <Icone nom={a.icone} />
+            <div>
+              <Lien vers={M.commande(id)}>
+                <strong>{a.titre}</strong>
+              </Lien>
+              <div className="sous">{a.detail}</div>
+            </div>
+            {saisieDesBons &&
+              (a.unSeulBonSuffit ? (
+                <Lien vers={M.bonNouveauPour(id)} className="btn sm p">
+                  Nouveau bon de livraison
+                </Lien>
+              ) : (
+                <Lien vers={M.commande(id)} className="btn sm">
+                  Préparer les bons de livraison
+                </Lien>
+              ))}
+          </div>
+        );
+      })}
+    </section>
+  );
+}
+
+interface ProprietesTable {
+  commandes: CommandeVue[];
+  groupes: ReturnType<typeof listeDesCommandes>['groupes'];
+  ancien: boolean;
+}
+
+function TableDesCommandes({ commandes, groupes, ancien }: ProprietesTable) {
+  const liste = useListe(M.commandes);
+  const envoi = useEnvoiDesLignes();
+  return (
+    <table aria-label="Liste des bons de commande">
+      <thead>
+        <tr>
+          <th aria-sort={ancien ? 'ascending' : 'descending'}>
+            N° <Icone nom={ancien ? 'fleche-haut' : 'fleche-bas'} />
+          </th>
+          <th>Client</th>
+          <th className="r">Quantité</th>
+          <th>Transporteur</th>
+          <th>Bons de livraison issus</th>
+          <th className="r">Reste à livrer</th>
+          <th>État</th>
+        </tr>
+      </thead>
+      <tbody>
+        {groupes.map((groupe) => (
+          <Fragment key={groupe.cle}>
+            <tr>
+              <td className="grp" colSpan={7}>
+                {groupe.libelle}
+              </td>
+            </tr>
+            {groupe.lignes.map((ligne) => (
+              <RangeeDeCommande key={ligne.rang} id={commandes[ligne.rang]!.id} ligne={ligne} liste={liste} envoi={envoi} />
+            ))}
+          </Fragment>
+        ))}
+      </tbody>
+    </table>
+  );
+}
+
+interface ProprietesRangee {
+  id: string;
+  ligne: LigneDeLaListeDesCommandes;
+  liste: Liste;
+  envoi: ReturnType<typeof useEnvoiDesLignes>;
+}
+
+function RangeeDeCommande({ id, ligne, liste, envoi }: ProprietesRangee) {
+  const vers = M.commande(id);
+  return (
+    <tr {...liste.proprietesDeLigne(id, vers)}>
+      <td>
+        <Lien
+          vers={vers}
+          onClick={(e) => {
+            e.preventDefault();
+            liste.ouvrir(id, vers);
+          }}
+        >
+          <Mono>{ligne.numero}</Mono>
+        </Lien>{' '}
+        <MarqueDEnvoi id={id} envoi={envoi} />
+        <div className="sous">{ligne.jour}</div>
+      </td>
+      <td>
+        {ligne.client}
+        {ligne.sousClient !== '' && <div className="sous">{ligne.sousClient}</div>}
+      </td>
+      <td className="r">
+        {ligne.quantite}
+        <div className="sous">{ligne.produit}</div>
+      </td>
+      <td>{ligne.transporteur}</td>
+      <td>
+        {ligne.aucun ? (
+          <>
+            {ligne.aucun.texte}
+            {ligne.aucun.sous && <div className="sous">{ligne.aucun.sous}</div>}
+          </>
+        ) : (
+          ligne.bons.map((bon) => (
+            <div key={bon.id}>
+              <Lien vers={M.bon(bon.id)}>
+                <Mono>{bon.numero}</Mono>
+              </Lien>
+              {bon.sommier && <div className="sous">{bon.sommier}</div>}
+            </div>
+          ))
+        )}
+      </td>
+      <td className={ligne.resteNul ? 'r nul' : 'r'}>{ligne.resteNul ? ligne.reste : <strong>{ligne.reste}</strong>}</td>
+      <td>
+        <Pastille ton={ligne.etat.ton}>{ligne.etat.libelle}</Pastille>
+        {ligne.etat.sous && <div className="sous">{ligne.etat.sous}</div>}
+      </td>
+    </tr>
+  );
+}
