@@ -43,6 +43,9 @@
 #include "marketeur/emission_du_bon.h"
 #include "marketeur/stations.h"
 #include "marketeur/voyage_ne.h"
+// Choosing the sommier of a note.
+#include "marketeur/bon_a_imprimer.h"
+#include "marketeur/choix_du_sommier.h"
 // Clients.
 #include "marketeur/clients.h"
 #include "marketeur/historique_client.h"
@@ -1570,6 +1573,12 @@ Groupe groupeMarketeur() {
        [](const Json& a) -> Json {
          return lotEnJson(ecrituresDuVoyageNe(argument(a, 0), texte(a, 1), contexteDe(a, 2), textes(a, 3)));
        }},
+      // Choosing the sommier of a note.
+      {"grouperPourLeChoix", [](const Json& a) -> Json { return grouperPourLeChoix(liste(a, 0)); }},
+      {"sommiersDuBon",
+       [](const Json& a) -> Json { return sommiersDuBon(argument(a, 0), liste(a, 1), argument(a, 2), texte(a, 3)); }},
+      {"vueDuBonAImprimer",
+       [](const Json& a) -> Json { return vueDuBonAImprimer(argument(a, 0), argument(a, 1), texte(a, 2)); }},
   };
   for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
