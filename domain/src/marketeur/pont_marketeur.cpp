@@ -43,6 +43,8 @@
 #include "marketeur/emission_du_bon.h"
 #include "marketeur/stations.h"
 #include "marketeur/voyage_ne.h"
+#include "marketeur/commande_proposee.h"
+#include "marketeur/suggestions_du_transporteur.h"
 // Choosing the sommier of a note.
 #include "marketeur/bon_a_imprimer.h"
 #include "marketeur/choix_du_sommier.h"
@@ -1573,6 +1575,15 @@ Groupe groupeMarketeur() {
        [](const Json& a) -> Json {
          return lotEnJson(ecrituresDuVoyageNe(argument(a, 0), texte(a, 1), contexteDe(a, 2), textes(a, 3)));
        }},
+      // The delivery-note path.
+      {"choixDeLaCommande",
+       [](const Json& a) -> Json { return enJson(choixDeLaCommande(liste(a, 0), liste(a, 1), enEcartDe(a, 2))); }},
+      {"suggestionsDuTransporteur",
+       [](const Json& a) -> Json {
+         return suggestionsDuTransporteur(argument(a, 0), liste(a, 1), liste(a, 2), liste(a, 3));
+       }},
+      {"cleDuChauffeur",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& n) { return cleDuChauffeur(texteDeLaListe(n)); }); }},
       // Choosing the sommier of a note.
       {"grouperPourLeChoix", [](const Json& a) -> Json { return grouperPourLeChoix(liste(a, 0)); }},
       {"sommiersDuBon",
