@@ -1,20 +1,18 @@
 #include "marketeur/choix_du_sommier.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "marketeur/etat_sommier.h"
 #include "marketeur/lire_ligne.h"
 #include "marketeur/plan_de_service.h"
-#include "socle/calendrier.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
 #include "socle/instants.h"
+#include "socle/mois.h"
 #include "socle/ordre_francais.h"
 #include "socle/phrases.h"
-#include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
 
@@ -37,19 +35,8 @@ constexpr std::string_view SEULS_LES_SOMMIERS =
 constexpr std::string_view LE_GASOIL = "le gasoil";
 constexpr std::string_view L_ESSENCE = "l'essence";
 
-// An arrival day as the groups sort: none sorts after every day.
-std::string cleDArrivee(const Json& sommier) {
-  const std::string jour = socle::jourDe(texteDe(sommier, "arrivee_le"));
-  return jour.empty() ? std::string("~") : jour;
-}
-
-// Calendar months from the first day's month to the second's; nothing when one is unreadable.
-std::optional<int> moisEntre(std::string_view de, std::string_view a) {
-  const auto debut = socle::lireJour(socle::jourDe(de));
-  const auto fin = socle::lireJour(socle::jourDe(a));
-  if (!debut || !fin) return std::nullopt;
-  return (fin->annee * 12 + fin->mois) - (debut->annee * 12 + debut->mois);
-}
+// The arrival day of the sommier's reception, "" when none.
+std::string jourDArrivee(const Json& sommier) { return socle::jourDe(texteDe(sommier, "arrivee_le")); }
 
 std::string remarque(const Json& sommier, const Json* ecart, std::string_view jourDuBon) {
   std::vector<std::string> morceaux;
@@ -60,7 +47,7 @@ std::string remarque(const Json& sommier, const Json* ecart, std::string_view jo
                        std::string(litres < 0 ? DE_MOINS : DE_PLUS));
   }
   const std::string_view ouvertLe = texteDe(sommier, "ouvert_le");
-  if (const auto mois = moisEntre(ouvertLe, jourDuBon); mois && *mois >= 2)
+  if (const auto mois = socle::moisEntre(ouvertLe, jourDuBon); mois && *mois >= 2)
     morceaux.push_back(std::string(OUVERT_DEPUIS) + socle::nomDuMois(ouvertLe));
   std::string texte;
   for (const std::string& m : morceaux) texte += (texte.empty() ? "" : std::string(SEPARATEUR)) + m;
@@ -81,33 +68,14 @@ std::string avecLesLitres(std::string_view modele, std::string_view du, std::int
 }  // namespace
 
 Json grouperPourLeChoix(const Json& sommiers) {
-  std::map<std::string, std::vector<const Json*>, std::less<>> parReception;
-  for (const Json& sommier : sommiers) parReception[std::string(texteDe(sommier, "reception_id"))].push_back(&sommier);
-
-  std::vector<std::vector<const Json*>*> groupes;
-  for (auto& [reception, membres] : parReception) {
-    std::stable_sort(membres.begin(), membres.end(),
-                     [](const Json* a, const Json* b) { return texteDe(*a, "code") < texteDe(*b, "code"); });
-    groupes.push_back(&membres);
-  }
-  std::stable_sort(groupes.begin(), groupes.end(), [](const auto* a, const auto* b) {
-    const std::string arriveeA = cleDArrivee(*a->front());
-    const std::string arriveeB = cleDArrivee(*b->front());
-    if (arriveeA != arriveeB) return arriveeA == "~" ? false : arriveeB == "~" || arriveeA > arriveeB;
-    return socle::comparerEnFrancais(texteDe(*a->front(), "bateau"), texteDe(*b->front(), "bateau")) < 0;
-  });
-
-  Json resultat = Json::array();
-  for (const auto* membres : groupes) {
-    const Json& premier = *membres->front();
-    Json groupe = {{"reception_id", socle::valeurDe(premier, "reception_id")},
-                   {"bateau", texteDe(premier, "bateau")},
-                   {"arrivee_le", socle::valeurDe(premier, "arrivee_le")},
-                   {"sommiers", Json::array()}};
-    for (const Json* sommier : *membres) groupe["sommiers"].push_back(*sommier);
-    resultat.push_back(std::move(groupe));
-  }
-  return resultat;
+  return grouperLesSommiers(
+      sommiers, [](const Json& a, const Json& b) { return texteDe(a, "code") < texteDe(b, "code"); },
+      [](const Json& a, const Json& b) {
+        const std::string arriveeA = jourDArrivee(a);
+        const std::string arriveeB = jourDArrivee(b);
+        if (arriveeA != arriveeB) return arriveeB.empty() || (!arriveeA.empty() && arriveeA > arriveeB);
+        return socle::comparerEnFrancais(texteDe(a, "bateau"), texteDe(b, "bateau")) < 0;
+      });
 }
 
 Json sommiersDuBon(const Json& bon, const Json& sommiers, const Json& ecarts, std::string_view du) {
@@ -130,8 +98,8 @@ Json sommiersDuBon(const Json& bon, const Json& sommiers, const Json& ecarts, st
     for (const Json& sommier : groupe["sommiers"]) {
       const std::string id(texteDe(sommier, "id"));
       const std::int64_t avant = entierDe(sommier, "solde") + (id == actuel ? litres : 0);
-      const auto ecart = ecarts.is_object() ? ecarts.find(id) : ecarts.end();
-      const Json* enEcart = ecarts.is_object() && ecart != ecarts.end() && ecart->is_number_integer() ? &*ecart : nullptr;
+      const Json* enEcart = nullptr;
+      if (const auto ecart = ecarts.find(id); ecart != ecarts.end() && ecart->is_number_integer()) enEcart = &*ecart;
       std::string arrivee(texteDe(sommier, "bateau"));
       if (renseigne(sommier, "arrivee_le")) arrivee += ", " + socle::formaterDate(texteDe(sommier, "arrivee_le"));
       lignes.push_back({{"id", id},

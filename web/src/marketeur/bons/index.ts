@@ -4,3 +4,8 @@ export { type Brouillon, type BrouillonLu, useBrouillon } from './useBrouillon';
 export { horsParcours } from './horsParcours';
 export { AnnulerLeBon, type ProprietesAnnulerLeBon } from './AnnulerLeBon';
 export { type SuggestionsDuTransporteur, useSuggestionsDuTransporteur } from './useSuggestionsDuTransporteur';
+export { ChoisirSommier } from './ChoisirSommier';
+export { VerifierImprimer } from './VerifierImprimer';
+export { ImprimanteAbsente } from './ImprimanteAbsente';
+export { BonImprime } from './BonImprime';
+export { ReimprimerLeBon, type ProprietesReimprimerLeBon } from './ReimprimerLeBon';
