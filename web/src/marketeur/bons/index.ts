@@ -4,3 +4,4 @@ export { type Brouillon, type BrouillonLu, useBrouillon } from './useBrouillon';
 export { horsParcours } from './horsParcours';
 export { AnnulerLeBon, type ProprietesAnnulerLeBon } from './AnnulerLeBon';
 export { type SuggestionsDuTransporteur, useSuggestionsDuTransporteur } from './useSuggestionsDuTransporteur';
+export { NouveauBon } from './NouveauBon';

@@ -3,6 +3,7 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { NouveauBon } from '../../marketeur/bons';
 import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
@@ -14,9 +15,9 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: aVenir('Bon de commande') },
     { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: aVenir('Modifier le bon de commande') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
-    { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: aVenir('Nouveau bon de livraison') },
+    { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
-    { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: aVenir('Compléter le bon de livraison') },
+    { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: aVenir('Sommier du bon de livraison') },
     { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: aVenir('Vérifier et imprimer') },
     { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: aVenir('Bon imprimé') },

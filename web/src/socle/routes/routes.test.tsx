@@ -112,6 +112,8 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'reglages/utilisateurs/nouveau': 'Nouvel utilisateur',
   'reglages/profils': 'Profils et droits',
   'reglages/impression': 'Réglages',
+  'bons-de-livraison/nouveau': 'Nouveau bon de livraison',
+  'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
 };
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
