@@ -28,7 +28,7 @@ import { useDestinations, useTransporteursLus } from '../lectures';
 import { AnnulerLeBon } from './AnnulerLeBon';
 import { ChiffresDuBonSaisi } from './ChiffresDuBonSaisi';
 import { useDepotsDansLOrdre, useProduits } from './lectures';
-import { ilManque, ilManqueStatut, liensAuParc, litresSaisis, manquants, type SaisieDuBon, saisieBon, saisieDepuisLeBon } from './saisieDuBon';
+import { destinationEnVigueur, ilManque, ilManqueStatut, liensAuParc, litresSaisis, manquants, type SaisieDuBon, saisieBon, saisieDepuisLeBon } from './saisieDuBon';
 import {
   A_SAISIR,
   ABANDONNER,
@@ -105,16 +105,9 @@ export function EtapeCompleter({ brouillon, aServir }: ProprietesEtapeCompleter)
     [aServir, commande.id],
   ));
 
-  // The destination in force: the note's in its own depot, else the one of the same grid name in the chosen depot's grid.
   const destinationDuBon = useDestination(bon.destination_id);
   const { destinations: duDepot, pret: grilleLue } = useDestinations(saisie.depotId);
-  const destination = !destinationDuBon
-    ? undefined
-    : saisie.depotId === destinationDuBon.depot_id
-      ? destinationDuBon
-      : grilleLue
-        ? ([...duDepot.values()].find((d) => d.nom_grille === destinationDuBon.nom_grille) ?? null)
-        : undefined;
+  const destination = destinationEnVigueur(destinationDuBon, saisie.depotId, grilleLue ? [...duDepot.values()] : undefined);
   const horsGrille = destination === null ? HORS_DE_LA_GRILLE.replace('{destination}', bon.destination_nom) : null;
   const tarif = destination?.tarif ?? bon.tarif_destination;
   const [bonneZone] = estBonneZone([{ tarif, perequation: bon.perequation }]);

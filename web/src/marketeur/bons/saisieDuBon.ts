@@ -6,6 +6,7 @@ import {
   formaterEntier,
   formaterTelephone,
   type LigneBonsLivraison,
+  type LigneDestinations,
 } from '../../domaine';
 import { dateDepuisTexte } from '../../socle/formulaires';
 import type { SaisieBon } from '../gestes';
@@ -82,6 +83,21 @@ export function saisieBon(saisie: SaisieDuBon, ecrit: CeQuiSEcrit): SaisieBon {
     chauffeur_telephone: texteOuNul(chiffresDuTexte(saisie.telephone)),
     depot_id: saisie.depotId,
   };
+}
+
+/**
+ * The destination in force on the form: the note's own when the chosen depot is its depot, else the one of
+ * the same grid name in the chosen depot's grid; null when that grid has none, undefined while either is read.
+ */
+export function destinationEnVigueur<D extends Pick<LigneDestinations, 'depot_id' | 'nom_grille'>>(
+  duBon: D | null | undefined,
+  depotId: string,
+  grille: readonly D[] | undefined,
+): D | null | undefined {
+  if (!duBon) return undefined;
+  if (depotId === duBon.depot_id) return duBon;
+  if (grille === undefined) return undefined;
+  return grille.find((d) => d.nom_grille === duBon.nom_grille) ?? null;
 }
 
 /**
