@@ -9,6 +9,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
 import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { bonRepris } from './pages/bons';
+import { camionDEssai, sommierDEssai } from './pages/fiches';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/parcoursDuBon.html';
@@ -55,21 +56,9 @@ async function ouvrirLePoste(appareil: string, fichier: string): Promise<Poste> 
       client_id: CLIENT, nom: 'Station de Madina', destination_id: destination.id, adresse: null, gerant: null, gerante: null,
       telephone_gerant: null, remise_essence: 0, remise_gasoil: 0, apporteur_id: null, apporteur_par_litre: null, actif: 1,
     }),
-    creer('receptions', RECEPTION, { bateau: 'MT Kaloum', arrivee_le: '2026-11-01', depot_id: null }),
-    creer('dossiers_reception', DOSSIER, {
-      produit_id: 'essence', demande_id: null, pretention_tonnes: 750, pretention_le: '2026-09-20', validee_tonnes: 750, validee_le: '2026-10-01',
-    }),
-    creer('sommiers', SOMMIER, {
-      reception_id: RECEPTION, dossier_id: DOSSIER, produit_id: 'essence', code: '4521', reference_sgp: null, ouvert_le: '2026-11-01',
-      quantite_litres: 1_000_000, ferme_le: null, ferme_motif: null, ferme_reste_litres: null,
-    }),
+    ...sommierDEssai(creer, { reception: RECEPTION, dossier: DOSSIER, sommier: SOMMIER }),
     creer('transporteurs', TRANSPORTEUR, { nom: 'Transports du Niger', cle_tva: 0, mode_paiement: 'cheque', telephone: null, propre: 0, actif: 1 }),
-    creer('camions', CAMION, {
-      transporteur_id: TRANSPORTEUR, immatriculation: 'RC 7777 AB', compartiments: 3, capacite_litres: 36000, chauffeur_habituel_id: null,
-      kilometrage: null, kilometrage_releve_le: null, kilometrage_circonstance: null, vidange_tous_les_km: null, derniere_vidange_km: null,
-      pneus_changes_le: null, pneus_changes_km: null, pneus_prochain_le: null, pneus_prochain_km: null, entretien_general_le: null,
-      entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
-    }),
+    camionDEssai(creer, CAMION, TRANSPORTEUR, 'RC 7777 AB'),
     creer('chauffeurs', CHAUFFEUR, {
       transporteur_id: TRANSPORTEUR, nom: 'Alpha Bah', telephone: '655102030', permis: null, permis_categorie: null,
       permis_delivre_le: null, permis_valable_jusquau: null, camion_habituel_id: null, mode_paie: null, salaire_mensuel: null, actif: 1,
