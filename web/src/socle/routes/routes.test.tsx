@@ -112,6 +112,8 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'reglages/utilisateurs/nouveau': 'Nouvel utilisateur',
   'reglages/profils': 'Profils et droits',
   'reglages/impression': 'Réglages',
+  'bons-de-livraison/nouveau': 'Nouveau bon de livraison',
+  'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
   // The old printed-note address leads to the note's card; the steps show nothing until the note is read.
   'bons-de-livraison/:id/imprime': 'Bon de livraison',
 };
