@@ -54,7 +54,9 @@ const texte = async (selecteur: string) => ((await page.locator(selecteur).first
 /** Ctrl P (or Cmd P) on the page, and whether the page's own handling kept it from the browser. */
 async function ctrlP(touches = 'Control+p'): Promise<boolean> {
   await page.evaluate(() => {
-    addEventListener('keydown', (e) => ((window as unknown as { empeche: boolean }).empeche = e.defaultPrevented), { once: true });
+    addEventListener('keydown', (e) => {
+      if (e.key === 'p') (window as unknown as { empeche: boolean }).empeche = e.defaultPrevented;
+    });
   });
   await page.locator('body').press(touches);
   return page.evaluate(() => (window as unknown as { empeche: boolean }).empeche);

@@ -1,7 +1,8 @@
 // A test page for a note's second and third steps, the printer-absent screen and the reprint question,
 // over the worker's real database filled by the real server and the module's real route table, and over
 // a printer bridge the test drives: the printer answers ready or absent, `imprimer` succeeds or fails,
-// and every command asked and every byte stream printed is kept. `geste` runs a gesture of
+// and every printer command asked and every byte stream printed is kept (the host's other commands
+// answer nothing). The session person may print the notes. `geste` runs a gesture of
 // `useActionsMarketeur` to build the notes; `/marketeur/essai-reimpression/{id}?numero=…` stands for a
 // printed note's card with its reprint question.
 import { useState } from 'react';
@@ -36,6 +37,7 @@ declare global {
 const imprimante: Imprimante = { prete: true, enPanne: false, commandes: [], documents: [] };
 globalThis.__AMBRELUNE_HOTE__ = {
   invoke: async (commande, args) => {
+    if (commande !== 'imprimante_prete' && commande !== 'imprimer') return null;
     imprimante.commandes.push(commande);
     if (commande === 'imprimante_prete') return imprimante.prete;
     if (imprimante.enPanne) throw "Aucune imprimante n'est installée sur ce poste.";
@@ -80,6 +82,10 @@ const essai = essaiDuMarketeur(
 
 window.essaiImpression = {
   ...essai,
+  preparer: async (fichier, session) => {
+    await essai.preparer(fichier, session);
+    essai.poserLesZones({}, ['imprimer_bons']);
+  },
   imprimante,
   geste: (nom, ...args) => (actionsMarketeur(essai.base())[nom] as (...a: unknown[]) => Promise<unknown>)(...args),
 };
