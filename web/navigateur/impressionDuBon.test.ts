@@ -7,7 +7,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { bonRepris } from './pages/bons';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
@@ -54,12 +54,23 @@ const texte = async (selecteur: string) => ((await page.locator(selecteur).first
 /** Ctrl P (or Cmd P) on the page, and whether the page's own handling kept it from the browser. */
 async function ctrlP(touches = 'Control+p'): Promise<boolean> {
   await page.evaluate(() => {
-    addEventListener('keydown', (e) => {
+    addEventListener('keydown', (e: KeyboardEvent) => {
       if (e.key === 'p') (window as unknown as { empeche: boolean }).empeche = e.defaultPrevented;
     });
   });
   await page.locator('body').press(touches);
   return page.evaluate(() => (window as unknown as { empeche: boolean }).empeche);
+}
+
+/** The screen in the desktop shell at 1366×768, then in the phone shell at 390×844, until `titre` shows again. */
+async function capturer(nom: string, titre: string): Promise<void> {
+  await capturerALaTaille(page, nom, 1366, 768);
+  await page.evaluate(() => window.essaiImpression.montrer('telephone'));
+  await page.getByRole('heading', { name: titre }).waitFor();
+  await capturerALaTaille(page, nom, 390, 844);
+  await page.evaluate(() => window.essaiImpression.montrer('poste'));
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await page.getByRole('heading', { name: titre }).waitFor();
 }
 
 const sommier = (sommierId: string, reception: string, code: string, quantite: number, colonnes: Ligne = {}) =>
@@ -169,7 +180,7 @@ describe('on the issuing desk', () => {
     expect(groupes).toEqual(['MT Conakry · arrivé le 20/10/2026 · 2 sommiers de gasoil', 'MT Atlantique · 1 sommier de gasoil']);
     expect(await page.getByRole('radio', { name: 'Choisir le sommier 4103' }).count()).toBe(0);
     expect(await page.getByText('réf. SGP SGP-77 · ouvert depuis septembre').count()).toBe(1);
-    await capturer(page, 'bon-sommier');
+    await capturer('bon-sommier', 'Quel sommier sert ce bon de livraison ?');
   });
 
   it('with no sommier to offer, says so and asks for a choice on Continuer', async () => {
@@ -204,15 +215,17 @@ describe('on the issuing desk', () => {
     await aller(`/marketeur/bons-de-livraison/${note}/imprimer`);
     await page.getByText('Imprimante absente', { exact: true }).waitFor();
     expect(await texte('.etape-numero .val')).toBe('KVR/26/037');
+    // The refusal of the note seen before stays with it.
+    expect(await page.getByText("Choisissez le transporteur du bon de livraison avant de l'imprimer.").count()).toBe(0);
     expect(await page.getByText('2 mm à droite,', { exact: true }).count()).toBe(1);
     expect(await page.getByText('0 mm vers le haut', { exact: true }).count()).toBe(1);
-    await capturer(page, 'bon-imprimer');
+    await capturer('bon-imprimer', 'Aperçu des mentions sur la liasse');
 
     await page.getByRole('button', { name: /^Imprimer le bon de livraison/ }).click();
     await page.getByText("L'imprimante n'a pas répondu. Le numéro KVR/26/037 reste réservé à ce bon de livraison.").waitFor();
     expect(await adresse()).toBe(`/marketeur/bons-de-livraison/${note}/imprimante`);
     expect((await bon(note)).imprime_le).toBeNull();
-    await capturer(page, 'bon-imprimante');
+    await capturer('bon-imprimante', "L'imprimante ne répond pas");
 
     expect(await ctrlP()).toBe(true);
     await page.getByText("L'imprimante ne répond toujours pas.").waitFor();

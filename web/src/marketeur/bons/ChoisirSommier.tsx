@@ -46,7 +46,12 @@ const SANS_CHOIX = 'Choisissez le sommier de ce bon de livraison.';
 const ECHEC = "Le sommier n'a pas pu être enregistré sur cet appareil. Réessayez.";
 
 export function ChoisirSommier() {
+  // Another note's address starts afresh: no choice, error or print of the previous note stays.
   const { id } = useParams();
+  return <ChoisirSommierDuBon key={id} id={id} />;
+}
+
+function ChoisirSommierDuBon({ id }: { id: string | undefined }) {
   const { emetteur } = useSessionOuverte().appareil;
   const cetAppareil = useCetAppareil();
   useBandeauSansReseau(emetteur ? BANDEAU_EMETTEUR : BANDEAU_AILLEURS(cetAppareil), false);

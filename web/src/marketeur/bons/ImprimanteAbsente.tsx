@@ -40,7 +40,12 @@ const RETOUR = 'Retour : vérifier et imprimer';
 const REGLAGES = "Réglages de l'impression";
 
 export function ImprimanteAbsente() {
+  // Another note's address starts afresh: no choice, error or print of the previous note stays.
   const { id } = useParams();
+  return <ImprimanteAbsenteDuBon key={id} id={id} />;
+}
+
+function ImprimanteAbsenteDuBon({ id }: { id: string | undefined }) {
   const { emetteur } = useSessionOuverte().appareil;
   useBandeauSansReseau(BANDEAU, false);
   const impression = useImpressionDuBon(id, emetteur);

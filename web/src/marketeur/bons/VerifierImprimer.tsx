@@ -45,7 +45,12 @@ const RETOUR = 'Retour : le sommier';
 const PLUS_TARD = 'Enregistrer, finir plus tard';
 
 export function VerifierImprimer() {
+  // Another note's address starts afresh: no choice, error or print of the previous note stays.
   const { id } = useParams();
+  return <VerifierImprimerDuBon key={id} id={id} />;
+}
+
+function VerifierImprimerDuBon({ id }: { id: string | undefined }) {
   const { emetteur } = useSessionOuverte().appareil;
   useBandeauSansReseau(emetteur ? BANDEAU_EMETTEUR : BANDEAU_AILLEURS, false);
   const impression = useImpressionDuBon(id, emetteur);
