@@ -9,6 +9,7 @@ import * as facturesRecues from './facturesRecues';
 import * as impression from './impression';
 import * as journal from './journal';
 import * as listes from './listes';
+import * as parcoursDuBon from './parcoursDuBon';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as reglages from './reglages';
@@ -42,4 +43,6 @@ export const GROUPES = {
   reglages,
   // the marketer's group, continued: the note and order lists
   listes,
+  // the marketer's group, continued: the delivery-note path
+  parcoursDuBon,
 } as const;

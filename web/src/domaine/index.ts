@@ -21,3 +21,4 @@ export * from './journal';
 export * from './clients';
 export * from './reglages';
 export * from './listes';
+export * from './parcoursDuBon';

@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
@@ -16,13 +17,13 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: aVenir('Bon de commande') },
     { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: aVenir('Modifier le bon de commande') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: <ListeBons /> },
-    { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: aVenir('Nouveau bon de livraison') },
+    { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
-    { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: aVenir('Compléter le bon de livraison') },
-    { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: aVenir('Sommier du bon de livraison') },
-    { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: aVenir('Vérifier et imprimer') },
-    { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: aVenir('Bon imprimé') },
-    { chemin: 'bons-de-livraison/:id/imprimante', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: aVenir('Imprimante absente') },
+    { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
+    { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: <ChoisirSommier /> },
+    { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <VerifierImprimer /> },
+    { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: <BonImprime /> },
+    { chemin: 'bons-de-livraison/:id/imprimante', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <ImprimanteAbsente /> },
     { chemin: 'receptions', zone: 'receptions', ecran: aVenir('Réceptions') },
     { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: aVenir('Demande à la SONAP') },
     { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
