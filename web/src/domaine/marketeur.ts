@@ -1108,8 +1108,8 @@ export const jourDeServiceDeLaCommande = (
 export type GenreClient = 'station' | 'industriel';
 
 export type FicheClientSaisie = Pick<LigneClients, 'nom' | 'genre' | 'telephone'> & {
-  /** Francs; null when there is no ceiling. */
-  plafond_credit?: number | null;
+  /** Francs; null when there is no ceiling; a text typed that is no amount (refused). */
+  plafond_credit?: number | string | null;
 };
 
 /** A numbered note as the client card reads it. */
