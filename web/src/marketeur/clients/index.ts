@@ -29,3 +29,5 @@ export { ChampsDeLAffaire } from './ChampsDeLAffaire';
 export type { ClientVu } from '../../domaine';
 export { useSaisieStation, type SaisieDUneStation } from './useSaisieStation';
 export { StationEnDialogue, type ProprietesStationEnDialogue } from './StationEnDialogue';
+export { FormulaireClient } from './FormulaireClient';
+export { FormulaireStation } from './FormulaireStation';
