@@ -976,7 +976,9 @@ export const pastilleDeLaFacture = (etats: readonly EtatFactureClient[]): Pastil
 
 // Stations and issuing a note.
 
-export type StationSaisie = Pick<LigneStationsClient, 'nom' | 'destination_id' | 'telephone_gerant'> & {
+export type StationSaisie = Pick<LigneStationsClient, 'nom' | 'telephone_gerant'> & {
+  /** Null while none is chosen (the check says so). */
+  destination_id: string | null;
   /** Centimes per litre; null when the text is no amount; absent: not judged. */
   remise_essence?: number | null;
   remise_gasoil?: number | null;
@@ -1108,8 +1110,8 @@ export const jourDeServiceDeLaCommande = (
 export type GenreClient = 'station' | 'industriel';
 
 export type FicheClientSaisie = Pick<LigneClients, 'nom' | 'genre' | 'telephone'> & {
-  /** Francs; null when there is no ceiling. */
-  plafond_credit?: number | null;
+  /** Francs; null when there is no ceiling; a text typed that is no amount (refused). */
+  plafond_credit?: number | string | null;
 };
 
 /** A numbered note as the client card reads it. */
