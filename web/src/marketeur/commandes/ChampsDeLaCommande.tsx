@@ -157,7 +157,7 @@ export function ChampsDeLaCommande({ saisie, listes, grille, commande, nouvelleS
             vide={AUCUN_CLIENT}
             desactive={figee}
             invalide={Boolean(messages.client_id)}
-            aria-describedby={ligneDuChamp('commande-client')}
+            aria-describedby={messages.client_id || client ? ligneDuChamp('commande-client') : undefined}
           />
         </Champ>
         <ChampTexte
@@ -268,7 +268,8 @@ export function ChampsDeLaCommande({ saisie, listes, grille, commande, nouvelleS
             onChange={(transporteurId) => changer({ transporteurId })}
             placeholder={CHOISIR_LE_TRANSPORTEUR}
             vide={AUCUN_TRANSPORTEUR}
-            aria-describedby={ligneDuChamp('commande-transporteur')}
+            invalide={Boolean(messages.transporteur_id)}
+            aria-describedby={messages.transporteur_id || transporteur ? ligneDuChamp('commande-transporteur') : undefined}
           />
         </Champ>
       </Carte>

@@ -7,11 +7,10 @@ import { Link, useNavigate, useParams, useSearchParams } from 'react-router';
 import { Icone, Note, TitreEcran } from '../../design';
 import { chapoDeLaCommande, type CommandeVue, confirmationDeLaCommande, duProduit, numeroDeCommande } from '../../domaine';
 import { Fil } from '../../socle/coques';
-import { RaisonDuRefus, raisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
+import { RaisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
 import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
 import { BarreDuFormulaire, EnTeteDuFormulaire } from '../clients/cadre';
-import type { RefusSousUnChamp } from '../clients/messages';
 import { StationEnDialogue } from '../clients';
 import { AvantDEnregistrer } from './AvantDEnregistrer';
 import { ChampsDeLaCommande } from './ChampsDeLaCommande';
@@ -27,7 +26,7 @@ import {
   MODIFIER,
   NOUVEAU_BON_DE_COMMANDE,
   NOUVEAU_BON_DE_LIVRAISON,
-  TITRE_INTROUVABLE,
+  MODIFIER_LE_BON_DE_COMMANDE,
   VOIR_LES_COMMANDES,
 } from './textes';
 import { avecLesParametres, useSaisieCommande, valeurDeLaCommande, type ValeurCommande } from './useSaisieCommande';
@@ -43,7 +42,7 @@ export function FormulaireCommande() {
   if (commande === undefined) {
     return (
       <div className="formulaire-commande">
-        <TitreEcran titre={TITRE_INTROUVABLE} />
+        <TitreEcran titre={MODIFIER_LE_BON_DE_COMMANDE} />
         <Note>
           {INTROUVABLE} <Link to={M.commandes}>{VOIR_LES_COMMANDES}</Link>
         </Note>
@@ -53,8 +52,6 @@ export function FormulaireCommande() {
   const refusee = correction.saisie?.lignes('bons_commande')[0] ?? {};
   let depart = valeurDeLaCommande({ ...commande, ...refusee });
   if (!commande && !correction.saisie) depart = avecLesParametres(depart, parametres, listes);
-  const champ = correction.saisie?.champ ?? null;
-  const refus = correction.saisie && champ ? { champ, raison: raisonDuRefus(correction.saisie.refus) } : null;
   return (
     <Saisie
       key={`${id ?? ''}:${correction.cle ?? ''}`}
@@ -62,7 +59,6 @@ export function FormulaireCommande() {
       depart={depart}
       listes={listes}
       correction={correction.saisie}
-      refus={refus}
     />
   );
 }
@@ -71,14 +67,13 @@ interface ProprietesSaisie {
   commande: CommandeVue | null;
   depart: ValeurCommande;
   listes: ListesDuFormulaire;
+  /** The refused entry being corrected: its reason stands at the head. */
   correction: SaisieRefusee | null;
-  /** The refusal being corrected, when it names a column. */
-  refus: RefusSousUnChamp | null;
 }
 
-function Saisie({ commande, depart, listes, correction, refus }: ProprietesSaisie) {
+function Saisie({ commande, depart, listes, correction }: ProprietesSaisie) {
   const naviguer = useNavigate();
-  const saisie = useSaisieCommande(commande, depart, refus, listes);
+  const saisie = useSaisieCommande(commande, depart, listes);
   const [dialogue, poserDialogue] = useState(false);
   const { valeur } = saisie;
   const grille = useGrilleDuFormulaire(valeur.produitId);
@@ -88,7 +83,6 @@ function Saisie({ commande, depart, listes, correction, refus }: ProprietesSaisi
   const station = (listes.stationsParClient.get(valeur.clientId) ?? []).find((s) => s.id === valeur.stationId) ?? null;
   const produit = listes.produits.find((p) => p.id === valeur.produitId);
   const du = useMemo(() => duProduit([{ produitId: valeur.produitId, nom: produit?.nom ?? null }])[0]!, [valeur.produitId, produit]);
-  const refusEnTete = correction !== null && (refus === null || saisie.messages[refus.champ] === undefined);
 
   const enregistrer = (puisLeBon: boolean) =>
     saisie.enregistrer(async (id, ecrite) => {
@@ -118,7 +112,7 @@ function Saisie({ commande, depart, listes, correction, refus }: ProprietesSaisi
             { libelle: numeroDeCommande([commande.numero], true)[0]!, vers: M.commande(commande.id) },
             { libelle: MODIFIER },
           ]}
-          titre={`${TITRE_INTROUVABLE} ${numero}`}
+          titre={`${MODIFIER_LE_BON_DE_COMMANDE} ${numero}`}
           pastille={MODIFICATION}
           introduction={chapoDeLaCommande(false, commande.bons.filter((b) => !b.annule_le).length)}
         />
@@ -130,7 +124,7 @@ function Saisie({ commande, depart, listes, correction, refus }: ProprietesSaisi
           introduction={chapoDeLaCommande(true, 0)}
         />
       )}
-      {refusEnTete && correction && <RaisonDuRefus saisie={correction} />}
+      {correction && <RaisonDuRefus saisie={correction} />}
       <div className="commande-en-deux">
         <div className="commande-champs">
           <ChampsDeLaCommande

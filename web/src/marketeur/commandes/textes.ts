@@ -1,5 +1,5 @@
 // The words of the purchase order form.
-export const TITRE_INTROUVABLE = 'Modifier le bon de commande';
+export const MODIFIER_LE_BON_DE_COMMANDE = 'Modifier le bon de commande';
 export const INTROUVABLE = 'Ce bon de commande est introuvable sur cet appareil.';
 export const VOIR_LES_COMMANDES = 'Voir les bons de commande';
 export const CHOISIR_LE_CLIENT = 'Choisir le client';

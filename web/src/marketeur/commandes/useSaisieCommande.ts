@@ -129,13 +129,12 @@ export interface SaisieDeLaCommande {
 export function useSaisieCommande(
   commande: CommandeVue | null,
   depart: ValeurCommande,
-  refusDeDepart: RefusSousUnChamp | null,
   listes: ListesDuFormulaire,
 ): SaisieDeLaCommande {
   const { creerCommande, modifierCommande } = useActionsMarketeur();
   const [valeur, poserValeur] = useState(depart);
   const [tente, poserTente] = useState(false);
-  const [refus, poserRefus] = useState(refusDeDepart);
+  const [refus, poserRefus] = useState<RefusSousUnChamp | null>(null);
   const [erreurGenerale, poserErreurGenerale] = useState<string | null>(null);
   const [stationAttendue, poserStationAttendue] = useState<string | null>(null);
   const { enCours, enregistrer } = useEnregistrement();
