@@ -15,6 +15,7 @@ import {
   LIBELLE_GENRE_CLIENT,
   litresDepuisTexte,
   modePaiement,
+  nomDuProduit,
   phraseCommeLaDerniere,
   telephoneDepuisTexte,
   trierEnFrancais,
@@ -67,6 +68,7 @@ export function ChampsDeLaCommande({ saisie, listes, grille, commande, nouvelleS
   const { valeur, changer, messages, figee } = saisie;
   const { clients, stationsParClient, transporteurs, produits, commandes } = listes;
   const client = clients.get(valeur.clientId) ?? null;
+  const nomsDesProduits = useMemo(() => nomDuProduit(produits.map((p) => ({ produitId: p.id, nom: p.nom }))), [produits]);
 
   const optionsClients = useMemo((): OptionDeListe[] => {
     const offerts = [...clients.values()].filter((c) => c.actif === 1 || c.id === commande?.client_id);
@@ -169,7 +171,7 @@ export function ChampsDeLaCommande({ saisie, listes, grille, commande, nouvelleS
         />
         <Champ id="commande-produit" libelle={PRODUIT}>
           <div id="commande-produit" className="seg" role="group" aria-label={PRODUIT}>
-            {produits.map((p) => (
+            {produits.map((p, rang) => (
               <button
                 key={p.id}
                 type="button"
@@ -177,7 +179,7 @@ export function ChampsDeLaCommande({ saisie, listes, grille, commande, nouvelleS
                 disabled={figee && valeur.produitId !== p.id}
                 onClick={() => changer({ produitId: p.id })}
               >
-                {p.nom}
+                {nomsDesProduits[rang]}
               </button>
             ))}
           </div>
