@@ -81,8 +81,10 @@ beforeAll(async () => {
   }
   // The tests' lots wait in the queue: the server numbers no order.
   await page.evaluate(() => window.essaiFormulaireCommande.deconnecter());
-  destination = (await lire("SELECT * FROM destinations WHERE depot_id = 'sgp-conakry' ORDER BY ordre LIMIT 1"))[0]!;
+  destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
   await ecrire([
+    // The demonstration's depot names the destinations of the form.
+    { table: 'reglages_marketeur', operation: 'PUT', id: session.abonne.id, donnees: { abonne_id: session.abonne.id, depot_defaut_id: destination.depot_id } },
     creer('clients', KALOUM, { nom: 'Station Kaloum', genre: 'station', telephone: '622000000', proprietaire: null, transporteur_id: null, plafond_credit: null, actif: 1 }),
     creer('stations_client', STATION_KALOUM, {
       client_id: KALOUM, nom: 'Station de Kaloum', destination_id: destination.id, adresse: 'Boulbinet', gerant: 'Awa Camara', gerante: 1,
@@ -184,11 +186,11 @@ describe('an order partly served', () => {
     await bouton('Enregistrer les changements').click();
     await expect.poll(adresse).toBe(`#/marketeur/bons-de-commande/${commande}`);
     const [dernier] = await lire('SELECT changement FROM file_envois ORDER BY entree DESC LIMIT 1');
-    const { donnees } = JSON.parse(dernier!.changement as string) as { donnees: Ligne };
-    expect(Object.keys(donnees).sort()).toEqual(['proprietaire_gerant', 'quantite_litres', 'recu_le_client', 'telephone', 'transporteur_id']);
-    expect(donnees.quantite_litres).toBe(35000);
-    expect(await page.evaluate(() => (history.state as { usr?: { confirmation?: { phrase: string } } }).usr?.confirmation?.phrase)).toBe(
-      'Bon de commande modifié : 35\u202F000\u00A0L de gasoil pour Station Kaloum.',
-    );
+    // What leaves for the server: the columns the change really changed, none of the locked ones.
+    expect(JSON.parse(dernier!.changement as string)).toMatchObject({ op: 'PATCH', type: 'bons_commande', id: commande, data: { quantite_litres: 35000 } });
+    expect(Object.keys(JSON.parse(dernier!.changement as string).data)).toEqual(['quantite_litres']);
+    await expect
+      .poll(() => page.getByRole('status').filter({ has: page.locator('.note.ok') }).textContent())
+      .toBe('Bon de commande modifié : 35\u202F000\u00A0L de gasoil pour Station Kaloum.');
   });
 });
