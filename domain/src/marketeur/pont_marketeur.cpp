@@ -86,6 +86,7 @@
 // Serving an order across sommiers, and the note sheet.
 #include "marketeur/arrivee_a_la_station.h"
 #include "marketeur/fiche_du_bon.h"
+#include "marketeur/formulaire_commande.h"
 #include "marketeur/mots_du_rang.h"
 #include "marketeur/noms_avec_article.h"
 #include "marketeur/phrases_du_service.h"
@@ -1602,6 +1603,32 @@ Groupe groupeMarketeur() {
        [](const Json& a) -> Json { return sommiersDuBon(argument(a, 0), liste(a, 1), argument(a, 2), texte(a, 3)); }},
       {"vueDuBonAImprimer",
        [](const Json& a) -> Json { return vueDuBonAImprimer(argument(a, 0), argument(a, 1), texte(a, 2)); }},
+      // The order form.
+      {"problemesDeLaCommande",
+       [](const Json& a) -> Json {
+         const Json& s = argument(a, 0);
+         const auto lire = [&](const char* nom) { return std::string(texteDe(s, nom)); };
+         const auto problemes = problemesDeLaCommande({lire("recu_le_client"), lire("client_id"), lire("quantite_litres"),
+                                                       ouiDe(s, "sansStationActive"), lire("station_id"),
+                                                       lire("destination_id"), lire("telephone")});
+         Json parChamp = Json::object();
+         for (const auto& p : problemes) parChamp[std::string(p.champ)] = p.message;
+         return {{"problemes", parChamp}, {"barre", barreDeLaCommande(problemes)}};
+       }},
+      {"noteDuService",
+       [](const Json& a) -> Json {
+         return enJson(noteDuService(entier(a, 0), entier(a, 1), liste(a, 2), texte(a, 3), enEcartDe(a, 4), texte(a, 5)));
+       }},
+      {"derniereCommandeDuClient", [](const Json& a) -> Json { return derniereCommandeDuClient(liste(a, 0), texte(a, 1)); }},
+      {"phraseCommeLaDerniere",
+       [](const Json& a) -> Json {
+         const auto transporteur = texteOuNul(a, 2);
+         return phraseCommeLaDerniere(argument(a, 0), texte(a, 1),
+                                      transporteur ? std::optional<std::string_view>(*transporteur) : std::nullopt);
+       }},
+      {"chapoDeLaCommande", [](const Json& a) -> Json { return chapoDeLaCommande(booleen(a, 0), entier(a, 1)); }},
+      {"confirmationDeLaCommande",
+       [](const Json& a) -> Json { return confirmationDeLaCommande(booleen(a, 0), entier(a, 1), texte(a, 2), texte(a, 3)); }},
   };
   for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages(), exportsDesListes()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());

@@ -3,6 +3,8 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
+import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
+import { FormulaireCommande } from '../../marketeur/commandes';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
@@ -13,11 +15,11 @@ export const TABLE_MARKETEUR: TableDuModule = {
   bureau: [
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'bons-de-commande', zone: 'bons_commande', ecran: <ListeCommandes /> },
-    { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: aVenir('Nouveau bon de commande') },
-    { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: aVenir('Bon de commande') },
-    { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: aVenir('Modifier le bon de commande') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: <ListeBons /> },
     { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
+    { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
+    { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: aVenir('Bon de commande') },
+    { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
     { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: <ChoisirSommier /> },
@@ -32,11 +34,11 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'sommiers', zone: 'sommiers', ecran: aVenir('Sommiers') },
     { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: aVenir('Situation de la SGP') },
     { chemin: 'clients', zone: 'clients', ecran: aVenir('Clients') },
-    { chemin: 'clients/nouveau', zone: 'clients', saisie: true, ecran: aVenir('Nouveau client') },
+    { chemin: 'clients/nouveau', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
     { chemin: 'clients/:id', zone: 'clients', ecran: aVenir('Client') },
-    { chemin: 'clients/:id/modifier', zone: 'clients', saisie: true, ecran: aVenir('Modifier le client') },
-    { chemin: 'clients/:id/stations/nouvelle', zone: 'clients', saisie: true, ecran: aVenir('Nouvelle station') },
-    { chemin: 'clients/:id/stations/:stationId/modifier', zone: 'clients', saisie: true, ecran: aVenir('Modifier la station') },
+    { chemin: 'clients/:id/modifier', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
+    { chemin: 'clients/:id/stations/nouvelle', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
+    { chemin: 'clients/:id/stations/:stationId/modifier', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
     { chemin: 'transporteurs', zone: 'transporteurs', ecran: aVenir('Transporteurs') },
     { chemin: 'transporteurs/nouveau', zone: 'transporteurs', saisie: true, ecran: aVenir('Nouveau transporteur') },
     { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: aVenir('Transporteur') },
