@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -11,7 +12,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'bons-de-commande', zone: 'bons_commande', ecran: aVenir('Bons de commande') },
     { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: aVenir('Nouveau bon de commande') },
-    { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: aVenir('Bon de commande') },
+    { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: <FicheCommande /> },
     { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: aVenir('Modifier le bon de commande') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
     { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: aVenir('Nouveau bon de livraison') },
