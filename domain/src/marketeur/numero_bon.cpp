@@ -22,6 +22,19 @@ std::string avecDesZeros(std::int64_t nombre, std::size_t chiffres) {
 
 std::string troisChiffres(std::int64_t numero) { return avecDesZeros(numero, 3); }
 
+std::string numerosDeBons(std::vector<std::int64_t> numeros) {
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  const auto trou = std::adjacent_find(numeros.begin(), numeros.end(),
+                                       [](std::int64_t a, std::int64_t b) { return b - 1 != a; });
+  if (numeros.size() > 2 && trou == numeros.end()) {
+    return troisChiffres(numeros.front()) + " à " + troisChiffres(numeros.back());
+  }
+  std::vector<std::string> courts;
+  for (std::int64_t numero : numeros) courts.push_back(troisChiffres(numero));
+  return socle::enumeration(courts);
+}
+
 std::string formaterNumeroBon(std::string_view prefixe, std::optional<std::int64_t> annee,
                               std::optional<std::int64_t> numero) {
   if (!annee || !numero) return std::string(socle::NUMERO_A_VENIR);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "socle/json.h"
 
@@ -34,6 +35,9 @@ std::int64_t numeroBonSuivant(const Json& bonsExistants, std::int64_t annee, con
 std::string avecDesZeros(std::int64_t nombre, std::size_t chiffres);
 // "035": the short form of a note number, in a list of one year.
 std::string troisChiffres(std::int64_t numero);
+// Note numbers of one year in a sentence, each once, ascending, in their short form: "029 à 034" for
+// more than two that follow each other without gap, else "035 et 036" or "029, 031 et 040".
+std::string numerosDeBons(std::vector<std::int64_t> numeros);
 
 // Both `numero` and `annee` set.
 bool estNumerote(const Json& bon);

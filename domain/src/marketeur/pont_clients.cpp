@@ -1,10 +1,11 @@
 // The clients' reads and the station's fields over the bridge: every client as the screens see it, the
 // client invoices as the account reads them, the short name of a station, and the reading of a
-// station's typed fields.
+// station's typed fields, and of a client's.
 #include "marketeur/clients_vus.h"
 #include "marketeur/factures_clients.h"
 #include "marketeur/mentions_client.h"
 #include "marketeur/pont_marketeur.h"
+#include "marketeur/saisie_de_la_fiche.h"
 #include "marketeur/saisie_de_la_station.h"
 #include "pont/arguments.h"
 
@@ -30,6 +31,7 @@ Groupe exportsDesClients() {
          const auto station = stationComplete(argument(a, 0));
          return station ? *station : Json();
        }},
+      {"saisieDeLaFiche", [](const Json& a) -> Json { return saisieDeLaFiche(argument(a, 0)); }},
   };
 }
 

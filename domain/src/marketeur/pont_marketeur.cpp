@@ -81,6 +81,7 @@
 // Serving an order across sommiers, and the note sheet.
 #include "marketeur/arrivee_a_la_station.h"
 #include "marketeur/fiche_du_bon.h"
+#include "marketeur/formulaire_commande.h"
 #include "marketeur/mots_du_rang.h"
 #include "marketeur/noms_avec_article.h"
 #include "marketeur/phrases_du_service.h"
@@ -1478,7 +1479,7 @@ Groupe groupeMarketeur() {
       // Serving an order across sommiers.
       {"ordinal", [](const Json& a) -> Json { return ordinal(entier(a, 0)); }},
       {"enLettres", [](const Json& a) -> Json { return enLettres(entier(a, 0)); }},
-      {"capitale", [](const Json& a) -> Json { return socle::unicode::avecMajusculeInitiale(texte(a, 0)); }},
+      {"majuscule", [](const Json& a) -> Json { return socle::unicode::avecMajusculeInitiale(texte(a, 0)); }},
       {"bonsEmis", [](const Json& a) -> Json { return bonsEmis(liste(a, 0)); }},
       {"gabaritDeLaCommande",
        [](const Json& a) -> Json { return cleDe(gabaritDeLaCommande(argument(a, 0), liste(a, 1), liste(a, 2))); }},
@@ -1570,6 +1571,44 @@ Groupe groupeMarketeur() {
        [](const Json& a) -> Json {
          return lotEnJson(ecrituresDuVoyageNe(argument(a, 0), texte(a, 1), contexteDe(a, 2), textes(a, 3)));
        }},
+      // The text helpers of the order screens.
+      {"numerosDeBons",
+       [](const Json& a) -> Json {
+         std::vector<std::int64_t> numeros;
+         for (const Json& n : liste(a, 0)) {
+           const auto numero = entierSur(n);
+           if (!numero) attendu(0, "une liste de numéros");
+           numeros.push_back(*numero);
+         }
+         return numerosDeBons(std::move(numeros));
+       }},
+      {"modePaiement", [](const Json& a) -> Json { return modePaiement(booleen(a, 0), texte(a, 1)); }},
+      // The order form.
+      {"problemesDeLaCommande",
+       [](const Json& a) -> Json {
+         const Json& s = argument(a, 0);
+         const auto lire = [&](const char* nom) { return std::string(texteDe(s, nom)); };
+         const auto problemes = problemesDeLaCommande({lire("recu_le_client"), lire("client_id"), lire("quantite_litres"),
+                                                       ouiDe(s, "sansStationActive"), lire("station_id"),
+                                                       lire("destination_id"), lire("telephone")});
+         Json parChamp = Json::object();
+         for (const auto& p : problemes) parChamp[std::string(p.champ)] = p.message;
+         return {{"problemes", parChamp}, {"barre", barreDeLaCommande(problemes)}};
+       }},
+      {"noteDuService",
+       [](const Json& a) -> Json {
+         return enJson(noteDuService(planDeService(entier(a, 0), liste(a, 1), texte(a, 2), enEcartDe(a, 3)), texte(a, 4)));
+       }},
+      {"derniereCommandeDuClient", [](const Json& a) -> Json { return derniereCommandeDuClient(liste(a, 0), texte(a, 1)); }},
+      {"phraseCommeLaDerniere",
+       [](const Json& a) -> Json {
+         const auto transporteur = texteOuNul(a, 2);
+         return phraseCommeLaDerniere(argument(a, 0), texte(a, 1),
+                                      transporteur ? std::optional<std::string_view>(*transporteur) : std::nullopt);
+       }},
+      {"chapoDeLaCommande", [](const Json& a) -> Json { return chapoDeLaCommande(booleen(a, 0), entier(a, 1)); }},
+      {"confirmationDeLaCommande",
+       [](const Json& a) -> Json { return confirmationDeLaCommande(booleen(a, 0), entier(a, 1), texte(a, 2), texte(a, 3)); }},
   };
   for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());

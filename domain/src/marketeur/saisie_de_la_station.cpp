@@ -29,12 +29,13 @@ Json centimesOuNul(const std::optional<std::int64_t>& centimes) { return centime
 
 Json remiseDepuis(const Json& valeur, std::string_view champ) { return centimesOuNul(remiseTapee(texteDe(valeur, champ))); }
 
-Json telephoneDepuis(const std::string& texte) {
-  if (const auto chiffres = socle::telephoneDepuisTexte(texte)) return *chiffres;
-  return texteOuNul(texte);
-}
-
 }  // namespace
+
+Json telephoneSaisi(std::string_view texte) {
+  const std::string rogne(socle::unicode::rogner(texte));
+  if (const auto chiffres = socle::telephoneDepuisTexte(rogne)) return *chiffres;
+  return texteOuNul(rogne);
+}
 
 Json saisieDeLaStation(const Json& valeur, std::string_view nomParDefaut) {
   std::string nom = texteRogneDe(valeur, "nom");
@@ -47,7 +48,7 @@ Json saisieDeLaStation(const Json& valeur, std::string_view nomParDefaut) {
           {"adresse", texteOuNul(texteRogneDe(valeur, "adresse"))},
           {"gerant", texteOuNul(gerant)},
           {"gerante", gerant.empty() ? Json() : Json(gerante ? 1 : 0)},
-          {"telephone_gerant", telephoneDepuis(texteRogneDe(valeur, "telephoneGerant"))},
+          {"telephone_gerant", telephoneSaisi(texteDe(valeur, "telephoneGerant"))},
           {"remise_essence", remiseDepuis(valeur, "remiseEssence")},
           {"remise_gasoil", remiseDepuis(valeur, "remiseGasoil")},
           {"apporteur_id", texteOuNul(apporteur)},

@@ -25,6 +25,10 @@ Json saisieDeLaStation(const Json& valeur, std::string_view nomParDefaut);
 // unreadable, or a chosen person's amount per litre is unreadable.
 std::optional<Json> stationComplete(const Json& saisie);
 
+// A typed telephone as a write carries it: its nine digits when it holds exactly nine, else the trimmed
+// text (for the rule to judge), null when empty.
+Json telephoneSaisi(std::string_view texte);
+
 // The help under a typed discount: "Prix du jour : {prix} · {remise}" and, when that price falls under the
 // depot exit price, the warning that follows it in the alert colour. Nothing while the discount cannot be
 // read, the network price is unknown, or the discount is not below it.

@@ -36,6 +36,11 @@ constexpr std::string_view PAR_CHEQUE = "Par chèque";
 constexpr std::string_view EN_CARBURANT = "En carburant";
 constexpr std::string_view PAYE_CHEQUE = "Payé par chèque";
 constexpr std::string_view PAYE_CARBURANT = "Payé en carburant";
+constexpr std::string_view AVEC_CLE_TVA = "Avec clé TVA";
+constexpr std::string_view SANS_CLE_TVA = "Sans clé TVA";
+constexpr std::string_view PAYE_PAR_CHEQUE = "payé par chèque";
+constexpr std::string_view PAYE_EN_CARBURANT = "payé en carburant";
+constexpr std::string_view PAYE_AUTREMENT = "payé : ";
 
 // A driver or a truck: the words of its refusals and the note column that names it.
 struct Fiche {
@@ -86,6 +91,14 @@ std::string_view cleDe(ModeDePaiement mode) {
 Json libellesModeDePaiement() { return {{"cheque", PAR_CHEQUE}, {"carburant", EN_CARBURANT}}; }
 
 Json libellesPayePar() { return {{"cheque", PAYE_CHEQUE}, {"carburant", PAYE_CARBURANT}}; }
+
+std::string modePaiement(bool cleTva, std::string_view mode) {
+  std::string texte(cleTva ? AVEC_CLE_TVA : SANS_CLE_TVA);
+  texte += " · ";
+  if (mode == cleDe(ModeDePaiement::carburant)) return texte += PAYE_EN_CARBURANT;
+  if (mode == cleDe(ModeDePaiement::cheque)) return texte += PAYE_PAR_CHEQUE;
+  return texte += std::string(PAYE_AUTREMENT) + std::string(mode);
+}
 
 std::string immatriculationNormalisee(std::string_view immatriculation) {
   std::string collee;

@@ -23,6 +23,10 @@ Json libellesModeDePaiement();
 // The badge of a carrier's card: {cheque: "Payé par chèque", carburant: "Payé en carburant"}.
 Json libellesPayePar();
 
+// How a carrier is paid, under its name: "Avec clé TVA · payé par chèque", "Sans clé TVA · payé en
+// carburant", "… · payé : {mode}" for a mode the program does not know.
+std::string modePaiement(bool cleTva, std::string_view mode);
+
 // The registration without any blank, in capitals: "rc 4521 ae" and "RC4521AE" are one truck.
 std::string immatriculationNormalisee(std::string_view immatriculation);
 

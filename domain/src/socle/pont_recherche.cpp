@@ -35,6 +35,7 @@ std::vector<std::string> textesDUnElement(const Json& valeur) {
 Groupe exportsDeLaRecherche() {
   using namespace socle;
   return {
+      {"sansAccent", [](const Json& a) -> Json { return sansAccent(texte(a, 0)); }},
       {"normaliserPourRecherche", [](const Json& a) -> Json { return normaliserPourRecherche(texte(a, 0)); }},
       {"motsDeRecherche", [](const Json& a) -> Json { return motsDeRecherche(texte(a, 0)); }},
       {"correspondALaRecherche",

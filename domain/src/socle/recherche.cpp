@@ -52,30 +52,43 @@ std::string joindreLesNonVides(std::span<const std::string> textes) {
 
 }  // namespace
 
-std::string normaliserPourRecherche(std::string_view texte) {
+std::string sansAccent(std::string_view texte) {
   std::string sortie;
   sortie.reserve(texte.size());
-  Ecrivain ecrivain(sortie);
   std::u32string decompose;
   std::u32string minuscules;
   for (std::size_t i = 0; i < texte.size();) {
     const char32_t c = unicode::lire(texte, i);
     if (c < 0x80) {
-      ecrivain.garder(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-    } else if (c == U'œ' || c == U'Œ' || c == U'æ' || c == U'Æ') {
-      ecrivain.garder(c == U'œ' || c == U'Œ' ? 'o' : 'a');
+      sortie.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c));
+      continue;
+    }
+    decompose.clear();
+    unicode::decomposer(c, decompose);
+    for (char32_t d : decompose) {
+      if (unicode::estMarque(d)) continue;
+      minuscules.clear();
+      unicode::minuscule(d, minuscules);
+      for (char32_t m : minuscules) {
+        if (!unicode::estMarque(m)) unicode::ecrire(sortie, m);
+      }
+    }
+  }
+  return sortie;
+}
+
+std::string normaliserPourRecherche(std::string_view texte) {
+  const std::string sansAccents = sansAccent(texte);
+  std::string sortie;
+  sortie.reserve(sansAccents.size());
+  Ecrivain ecrivain(sortie);
+  for (std::size_t i = 0; i < sansAccents.size();) {
+    const char32_t c = unicode::lire(sansAccents, i);
+    if (c == U'œ' || c == U'æ') {
+      ecrivain.garder(c == U'œ' ? 'o' : 'a');
       ecrivain.garder('e');
     } else {
-      decompose.clear();
-      unicode::decomposer(c, decompose);
-      for (char32_t d : decompose) {
-        if (unicode::estMarque(d)) continue;
-        minuscules.clear();
-        unicode::minuscule(d, minuscules);
-        for (char32_t m : minuscules) {
-          if (!unicode::estMarque(m)) ecrivain.garder(m);
-        }
-      }
+      ecrivain.garder(c);
     }
   }
   return sortie;

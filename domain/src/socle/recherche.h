@@ -11,6 +11,8 @@
 
 namespace ambrelune::socle {
 
+// The text decomposed, its combining marks removed, in lower case: "Élodie N'Diaye" → "elodie n'diaye".
+std::string sansAccent(std::string_view texte);
 // "N'Zérékoré" → "nzerekore", "KVR/26/037" → "kvr 26 037".
 std::string normaliserPourRecherche(std::string_view texte);
 // The words of the normalised query; none for an empty query.

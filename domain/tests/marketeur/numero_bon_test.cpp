@@ -31,6 +31,25 @@ TEST(FormaterNumeroBon, WritesPrefixTwoDigitYearAndAtLeastThreeDigits) {
   for (const Cas& c : cas) EXPECT_EQ(formaterNumeroBon(c.prefixe, c.annee, c.numero), c.attendu) << c.nom;
 }
 
+TEST(NumerosDeBons, WritesEachNumberOnceAscendingAndARunOfMoreThanTwoAsARange) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::int64_t> numeros;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"a run of six in any order", {34, 29, 30, 31, 32, 33}, "029 à 034"},
+      {"two that follow each other", {35, 36}, "035 et 036"},
+      {"gaps and a repeat", {40, 29, 31, 31}, "029, 031 et 040"},
+      {"a repeated run", {3, 1, 2, 2}, "001 à 003"},
+      {"one alone", {7}, "007"},
+      {"a repeat of one", {7, 7}, "007"},
+      {"four digits kept whole", {999, 1000, 1001}, "999 à 1001"},
+      {"none", {}, ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(numerosDeBons(c.numeros), c.attendu) << c.nom;
+}
+
 TEST(NumeroBonSuivant, FollowsTheYearsHighestNumberCancelledOnesIncluded) {
   const Json bons = lignes("bons_livraison", R"([
     {"annee": 2026, "numero": 1}, {"annee": 2026, "numero": 12, "annule_le": "2026-03-01T08:00:00Z"},

@@ -39,6 +39,20 @@ TEST(ImmatriculationNormalisee, DropsEveryBlankAndWritesCapitals) {
   EXPECT_EQ(immatriculationNormalisee("RC4521AE"), "RC4521AE");
 }
 
+TEST(ModePaiement, SaysTheVatKeyThenHowTheCarrierIsPaid) {
+  struct Cas {
+    bool cleTva;
+    const char* mode;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {true, "cheque", "Avec clé TVA · payé par chèque"},
+      {false, "carburant", "Sans clé TVA · payé en carburant"},
+      {false, "virement", "Sans clé TVA · payé : virement"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(modePaiement(c.cleTva, c.mode), c.attendu) << c.mode;
+}
+
 TEST(RegleTransporteur, RefusesTheCompanysOwnTransportFromADeviceThenChecksNameVatKeyAndPayment) {
   socle::LecteurMemoire lecteur = transporteurs();
   lecteur.avec("transporteurs", avec(transporteur(uuid(205), "Notre transport", 1), {{"propre", 1}}));

@@ -104,6 +104,20 @@ TEST(Formats, PlurielTakesTheSingularForZeroAndOne) {
   EXPECT_EQ(pluriel(-3, "bon"), MOINS "3 bon");
 }
 
+TEST(Formats, EnumerationSeparatesWithCommasAndTheLastTwoWithEt) {
+  struct Cas {
+    std::vector<std::string> textes;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {{"117", "118", "119"}, "117, 118 et 119"},
+      {{"118", "119"}, "118 et 119"},
+      {{"118"}, "118"},
+      {{}, ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(enumeration(c.textes), c.attendu) << c.attendu;
+}
+
 TEST(Phrases, PiecesSayWhatTheyAreAndJoinWithoutSeparator) {
   const Phrase phrase{Morceau{Morceau::Genre::texte, "Bon "}, numero("KVR/26/037"),
                       Morceau{Morceau::Genre::texte, " : "}, nombre("33" MILLIERS "000"),

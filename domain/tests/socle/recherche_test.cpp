@@ -31,6 +31,24 @@ TEST(Recherche, NormalisesAccentsCaseApostrophesAndSeparators) {
   for (const Cas& c : cas) EXPECT_EQ(normaliserPourRecherche(c.texte), c.attendu) << "« " << c.texte << " »";
 }
 
+TEST(SansAccent, DropsTheMarksAndLowersTheCaseButKeepsEverythingElse) {
+  struct Cas {
+    const char* texte;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"Élodie N'Diaye", "elodie n'diaye"},
+      {"  Station de COYAH — Km 36 ", "  station de coyah — km 36 "},
+      {"Ça déçoit", "ca decoit"},
+      {"E\u0301LISE", "elise"},  // already decomposed
+      {"Œuvre", "œuvre"},
+      {"STRAẞE", "straße"},
+      {"655\u00A010", "655\u00A010"},
+      {"", ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(sansAccent(c.texte), c.attendu) << "« " << c.texte << " »";
+}
+
 TEST(Recherche, SplitsTheQueryIntoWords) {
   EXPECT_EQ(motsDeRecherche(" Coyah, CARREFOUR "), (std::vector<std::string>{"coyah", "carrefour"}));
   EXPECT_TRUE(motsDeRecherche("").empty());

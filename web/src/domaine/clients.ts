@@ -1,6 +1,6 @@
 // The clients' reads and the station's fields, typed: every client as the screens see it, the client
-// invoices as the account reads them, the short name of a station and the reading of a station's typed
-// fields. Each is the C++ function of the same name; large lists cross the bridge as the columns the
+// invoices as the account reads them, the short name of a station and the reading of a station's and a
+// client's typed fields. Each is the C++ function of the same name; large lists cross the bridge as the columns the
 // computation reads, and the page keeps its own rows.
 import type {
   LigneBonsCommande,
@@ -184,3 +184,22 @@ export const aideDeLaRemise = (
   reseau: number | null,
   sortie: number | null,
 ): { prix: string; sousLaSortie: string | null } | null => appeler('aideDeLaRemise', remise, reseau, sortie);
+
+/** The client fields as typed: all texts. */
+export interface ValeurClient {
+  nom: string;
+  genre: LigneClients['genre'];
+  telephone: string;
+  proprietaire: string;
+  /** Empty: not a carrier. */
+  transporteurId: string;
+  /** Francs as typed; empty: no ceiling. */
+  plafond: string;
+}
+
+/** What the client form writes, whose ceiling may be the typed text when it is no amount (the check refuses it). */
+export type SaisieDeLaFiche = Pick<LigneClients, 'nom' | 'genre' | 'telephone' | 'proprietaire' | 'transporteur_id'> & {
+  plafond_credit: number | string | null;
+};
+
+export const saisieDeLaFiche = (valeur: ValeurClient): SaisieDeLaFiche => appeler('saisieDeLaFiche', valeur);

@@ -9,6 +9,9 @@ import {
   cocherEtape,
   etatCommande,
   formaterNumeroBon,
+  majuscule,
+  modePaiement,
+  numerosDeBons,
   parNumeroDeBon,
   parNumeroDeCommande,
   pastilleDuBon,
@@ -114,6 +117,12 @@ describe('the marketer facade', () => {
       { numero: 119 },
       { numero: null },
     ]);
+  });
+
+  it('writes the texts of the order screens', () => {
+    expect(numerosDeBons([40, 29, 31, 31])).toBe('029, 031 et 040');
+    expect(modePaiement(false, 'carburant')).toBe('Sans clé TVA · payé en carburant');
+    expect(majuscule('élodie')).toBe('Élodie');
   });
 
   it('answers a refused tick as data', () => {

@@ -976,7 +976,9 @@ export const pastilleDeLaFacture = (etats: readonly EtatFactureClient[]): Pastil
 
 // Stations and issuing a note.
 
-export type StationSaisie = Pick<LigneStationsClient, 'nom' | 'destination_id' | 'telephone_gerant'> & {
+export type StationSaisie = Pick<LigneStationsClient, 'nom' | 'telephone_gerant'> & {
+  /** Null while none is chosen (the check says so). */
+  destination_id: string | null;
   /** Centimes per litre; null when the text is no amount; absent: not judged. */
   remise_essence?: number | null;
   remise_gasoil?: number | null;
@@ -1108,8 +1110,8 @@ export const jourDeServiceDeLaCommande = (
 export type GenreClient = 'station' | 'industriel';
 
 export type FicheClientSaisie = Pick<LigneClients, 'nom' | 'genre' | 'telephone'> & {
-  /** Francs; null when there is no ceiling. */
-  plafond_credit?: number | null;
+  /** Francs; null when there is no ceiling; a text typed that is no amount (refused). */
+  plafond_credit?: number | string | null;
 };
 
 /** A numbered note as the client card reads it. */
@@ -1728,7 +1730,8 @@ export interface SommierApresLaCommande<S extends SommierAvecSolde = SommierAvec
 export const ordinal = (rang: number): string => appeler('ordinal', rang);
 /** "un" to "dix", then the figures. */
 export const enLettres = (nombre: number): string => appeler('enLettres', nombre);
-export const capitale = (texte: string): string => appeler('capitale', texte);
+/** The first letter upper-cased in French: "Novembre". */
+export const majuscule = (texte: string): string => appeler('majuscule', texte);
 /** The notes not cancelled, in note order. */
 export const bonsEmis = <B extends NumeroDeBon & ColonnesDuBon<'annule_le'>>(bons: readonly B[]): B[] =>
   appeler('bonsEmis', bons);
@@ -1881,3 +1884,55 @@ export const ecrituresDuVoyageNe = (
 
 // The management situations, typed in their own file.
 export * from './situations';
+
+// The text helpers of the order screens.
+
+/** Note numbers of one year, each once, ascending: "029 à 034", "035 et 036", "029, 031 et 040". */
+export const numerosDeBons = (numeros: readonly number[]): string => appeler('numerosDeBons', numeros);
+/** "Avec clé TVA · payé par chèque": how a carrier is paid, under its name. */
+export const modePaiement = (cleTva: boolean, mode: string): string => appeler('modePaiement', cleTva, mode);
+
+// The order form.
+
+/** What the order form holds, as typed. */
+export interface SaisieDuFormulaireCommande {
+  recu_le_client: string;
+  client_id: string;
+  quantite_litres: string;
+  /** The client chosen has no active station. */
+  sansStationActive: boolean;
+  station_id: string;
+  destination_id: string;
+  telephone: string;
+}
+/** One message per field at fault (the station's under `destination_id`) and the bar's "Il manque : …". */
+export const problemesDeLaCommande = (
+  saisie: SaisieDuFormulaireCommande,
+): { problemes: Partial<Record<'recu_le_client' | 'client_id' | 'quantite_litres' | 'destination_id' | 'telephone', string>>; barre: string } =>
+  appeler('problemesDeLaCommande', saisie);
+/** How the remainder will be served from the product's sommiers, those in gap never proposed. */
+export const noteDuService = <S extends SommierAvecSolde>(
+  reste: number,
+  sommiers: readonly S[],
+  produitId: string,
+  enEcart: (sommier: S) => boolean,
+  du: string,
+): { phrase: Phrase; ton: TonPastille } =>
+  appeler('noteDuService', reste, sommiers, produitId, sommiers.filter(enEcart).map((s) => s.id), du);
+/** The client's last order that is numbered and not cancelled, or null. */
+export const derniereCommandeDuClient = <C extends Pick<LigneBonsCommande, 'client_id' | 'numero' | 'annule_le'>>(
+  commandes: readonly C[],
+  clientId: string,
+): C | null => appeler('derniereCommandeDuClient', commandes, clientId);
+/** "Comme le n° 118 : 30 000 L d'essence, Trans Sow". */
+export const phraseCommeLaDerniere = (
+  commande: Pick<LigneBonsCommande, 'numero' | 'quantite_litres'>,
+  du: string,
+  transporteur: string | null,
+): string => appeler('phraseCommeLaDerniere', { numero: commande.numero, quantite_litres: commande.quantite_litres }, du, transporteur);
+/** The lead sentence of a new order, or of a change with that many notes issued. */
+export const chapoDeLaCommande = (nouvelle: boolean, bonsIssus: number): string =>
+  appeler('chapoDeLaCommande', nouvelle, bonsIssus);
+/** "Bon de commande enregistré : 30 000 L d'essence pour Station Kaloum." */
+export const confirmationDeLaCommande = (modifiee: boolean, litres: number, du: string, client: string): string =>
+  appeler('confirmationDeLaCommande', modifiee, litres, du, client);

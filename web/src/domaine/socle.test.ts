@@ -56,6 +56,7 @@ describe('the foundation through the facade', () => {
       [null, 'Toute la période'],
     ],
     ['holds a late instant in its UTC month', () => d.dansLaPeriode('2026-11-30T23:30:00Z', d.periodeDuMois(2026, 11)), true],
+    ['drops accents and case', () => d.sansAccent("Élodie N'Diaye"), "elodie n'diaye"],
     ['normalises for search', () => ["N'Zérékoré", 'KVR/26/037'].map(d.normaliserPourRecherche), ['nzerekore', 'kvr 26 037']],
     [
       'searches accent-blind',

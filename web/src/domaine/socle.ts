@@ -173,6 +173,8 @@ export const dansLaPeriode = (date: string | null | undefined, periode: Pick<Per
 /** One text, or several (empty and missing ones ignored). */
 export type TextesDeRecherche = string | null | undefined | readonly (string | null | undefined)[];
 
+/** Decomposed, without its combining marks, in lower case: "Élodie" → "elodie". */
+export const sansAccent = (texte: string): string => appeler('sansAccent', texte);
 export const normaliserPourRecherche = (texte: string): string => appeler('normaliserPourRecherche', texte);
 export const motsDeRecherche = (requete: string): string[] => appeler('motsDeRecherche', requete);
 export const correspondALaRecherche = (textes: TextesDeRecherche, requete: string): boolean =>

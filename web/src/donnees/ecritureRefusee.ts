@@ -5,6 +5,9 @@ import type { Refus } from '../domaine';
 /** Sent on the window after every accepted lot (the form kit stops warning about leaving). */
 export const EVENEMENT_ECRITURE = 'ambrelune:ecrit';
 
+/** A refusal's message, then what to do about it when the rule says so. */
+export const raisonDe = (refus: Refus): string => (refus.aFaire ? `${refus.message} ${refus.aFaire}` : refus.message);
+
 export class EcritureRefusee extends Error {
   override name = 'EcritureRefusee';
   /** The refusal's message, then what to do about it when the rule says so. */
@@ -12,6 +15,6 @@ export class EcritureRefusee extends Error {
 
   constructor(readonly refus: Refus) {
     super(refus.message);
-    this.raison = refus.aFaire ? `${refus.message} ${refus.aFaire}` : refus.message;
+    this.raison = raisonDe(refus);
   }
 }

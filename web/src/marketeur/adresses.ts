@@ -73,4 +73,6 @@ export const M = {
   argent: `${racine}/argent`,
   /** Phone only: the same menu as on the desktop. */
   menu: `${racine}/menu`,
+  /** A new order for that client (from its card, or once the client is saved). */
+  commandeNouvellePour: (client: string) => `${racine}/bons-de-commande/nouveau${requete({ client })}`,
 } as const;

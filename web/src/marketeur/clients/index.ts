@@ -1,4 +1,5 @@
-// The client area's data layer and the field blocks shared by the client form and the station form.
+// The client area's data layer, the field blocks shared by the client form and the station form, and
+// the station entry the order form opens over itself.
 export {
   type ClientsVus,
   type FacturesDesClients,
@@ -6,6 +7,7 @@ export {
   useClientsVus,
   useContrePleinsRetenus,
   useFacturesDesClients,
+  useDestinationDeDepart,
   useOptionsDeDestinations,
 } from './lectures';
 export { type ActionsClients, type SaisieClient, useActionsClients } from './gestes';
@@ -25,3 +27,7 @@ export { ChampsDeLaStation, type ErreursDesChamps } from './ChampsDeLaStation';
 export { ChampsDuPrix } from './ChampsDuPrix';
 export { ChampsDeLAffaire } from './ChampsDeLAffaire';
 export type { ClientVu } from '../../domaine';
+export { useSaisieStation, type SaisieDUneStation } from './useSaisieStation';
+export { StationEnDialogue, type ProprietesStationEnDialogue } from './StationEnDialogue';
+export { FormulaireClient } from './FormulaireClient';
+export { FormulaireStation } from './FormulaireStation';

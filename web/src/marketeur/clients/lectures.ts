@@ -33,7 +33,7 @@ import { useDestinationsEffectives } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
 import { useBons } from '../lectures/bons';
 import { useDepots } from '../lectures/fiches';
-import { usePrixDuReseau } from '../lectures/referentiels';
+import { useDestinationsFrequentesLues, usePrixDuReseau } from '../lectures/referentiels';
 import { useReglages } from '../lectures/reglages';
 import { useSommiers } from '../lectures/sommiers';
 
@@ -187,4 +187,23 @@ export function useOptionsDeDestinations(gardee: string | null = null): {
       }));
   }, [destinations, depots, gardee]);
   return { options, destinations: parId };
+}
+
+/** The company's most served destination that is active ('' when there is none), once both are read. */
+export function useDestinationDeDepart(): { destinationId: string; pret: boolean } {
+  const { destinationsFrequentes, pret: frequentesLues } = useDestinationsFrequentesLues();
+  const { parId, pret: destinationsLues } = useDestinationsEffectives(null);
+  const destinationId = useMemo(
+    () => destinationsFrequentes.find((id) => parId.get(id)?.active) ?? '',
+    [destinationsFrequentes, parId],
+  );
+  return { destinationId, pret: frequentesLues && destinationsLues };
+}
+
+const REMISES_D_AVANT = 'SELECT remise_essence, remise_gasoil FROM stations_client WHERE id = ?';
+
+/** A station's discounts as stored, before the change being typed; null for a new station or until read. */
+export function useRemisesDAvant(stationId: string | null): Pick<LigneStationsClient, 'remise_essence' | 'remise_gasoil'> | null {
+  const { lignes } = useRequete<Pick<LigneStationsClient, 'remise_essence' | 'remise_gasoil'>>(REMISES_D_AVANT, [stationId]);
+  return stationId === null ? null : (lignes[0] ?? null);
 }

@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
@@ -30,11 +31,11 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'sommiers', zone: 'sommiers', ecran: aVenir('Sommiers') },
     { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: aVenir('Situation de la SGP') },
     { chemin: 'clients', zone: 'clients', ecran: aVenir('Clients') },
-    { chemin: 'clients/nouveau', zone: 'clients', saisie: true, ecran: aVenir('Nouveau client') },
+    { chemin: 'clients/nouveau', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
     { chemin: 'clients/:id', zone: 'clients', ecran: aVenir('Client') },
-    { chemin: 'clients/:id/modifier', zone: 'clients', saisie: true, ecran: aVenir('Modifier le client') },
-    { chemin: 'clients/:id/stations/nouvelle', zone: 'clients', saisie: true, ecran: aVenir('Nouvelle station') },
-    { chemin: 'clients/:id/stations/:stationId/modifier', zone: 'clients', saisie: true, ecran: aVenir('Modifier la station') },
+    { chemin: 'clients/:id/modifier', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
+    { chemin: 'clients/:id/stations/nouvelle', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
+    { chemin: 'clients/:id/stations/:stationId/modifier', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
     { chemin: 'transporteurs', zone: 'transporteurs', ecran: aVenir('Transporteurs') },
     { chemin: 'transporteurs/nouveau', zone: 'transporteurs', saisie: true, ecran: aVenir('Nouveau transporteur') },
     { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: aVenir('Transporteur') },

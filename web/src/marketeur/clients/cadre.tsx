@@ -1,0 +1,65 @@
+// The frame of the client and station forms: the breadcrumb, the title with its pill and lead sentence,
+// and at the foot the general error in a red note above the bar of "Annuler", the keyboard hints and the
+// save button.
+import type { ReactNode } from 'react';
+import { Icone, Note, Pastille, TitreEcran } from '../../design';
+import { type EtapeDuFilDAriane, Fil } from '../../socle/coques';
+import { Touches } from '../../socle/formulaires';
+import { ANNULER } from '../../socle/formulaires/textes';
+import './formulaires.css';
+
+export function EnTeteDuFormulaire({
+  fil,
+  titre,
+  pastille,
+  introduction,
+}: {
+  fil: readonly EtapeDuFilDAriane[];
+  titre: string;
+  pastille?: string;
+  introduction: ReactNode;
+}) {
+  return (
+    <>
+      <Fil etapes={fil} />
+      <div className="titre-de-la-saisie">
+        <TitreEcran titre={titre} introduction={introduction} />
+        {pastille && <Pastille ton="pe">{pastille}</Pastille>}
+      </div>
+    </>
+  );
+}
+
+export function BarreDuFormulaire({
+  erreur,
+  annuler,
+  enregistrer,
+  enCours,
+}: {
+  /** A refusal naming no field of the form, or the failure sentence. */
+  erreur: string | null;
+  annuler(): void;
+  /** The save button's words. */
+  enregistrer: string;
+  enCours: boolean;
+}) {
+  return (
+    <>
+      {erreur && (
+        <Note ton="er" icone="attention" alerte>
+          {erreur}
+        </Note>
+      )}
+      <div className="barre-saisie">
+        <button type="button" className="btn" onClick={annuler}>
+          {ANNULER}
+        </button>
+        <Touches />
+        <button type="submit" className="btn p" disabled={enCours}>
+          <Icone nom="coche" />
+          {enregistrer}
+        </button>
+      </div>
+    </>
+  );
+}
