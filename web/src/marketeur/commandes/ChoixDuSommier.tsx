@@ -5,7 +5,7 @@ import { type MouseEvent, useMemo, useRef, useState } from 'react';
 import { Icone, Lien, N, Note } from '../../design';
 import {
   bonsEmis,
-  capitale,
+  majuscule,
   type Ensuite as EnsuiteDuBon,
   duProduit,
   estEpuise,
@@ -238,7 +238,7 @@ export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Cr
         {possible && (
           <aside className="projet-du-bon">
             <div className="card">
-              <h3>{capitale(rangDuBon)}</h3>
+              <h3>{majuscule(rangDuBon)}</h3>
               {projet ? (
                 <>
                   <p>
@@ -276,7 +276,7 @@ export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Cr
         ) : (
           projet && (
             <span>
-              {RANG_CODE_LITRES.replace('{Rang capitalisé}', capitale(rangDuBon))
+              {RANG_CODE_LITRES.replace('{Rang capitalisé}', majuscule(rangDuBon))
                 .replace('{code}', projet.sommier.code)
                 .replace('{litres}', formaterLitres(projet.litres))}
             </span>

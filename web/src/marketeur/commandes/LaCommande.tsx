@@ -1,9 +1,8 @@
 // What the client asks, while the first note's sommier is chosen: each note of the order takes its fields.
-import { capitale, formaterDate, formaterLitres, formaterTelephone, LIBELLE_GENRE_CLIENT, nomDuProduit } from '../../domaine';
+import { formaterDate, formaterLitres, formaterTelephone, LIBELLE_GENRE_CLIENT, majuscule, modePaiement, nomDuProduit } from '../../domaine';
 import type { GenreClient } from '../../domaine';
 import { TarifEtZone } from './TarifEtZone';
 import {
-  AVEC_CLE_TVA,
   CE_QUE_LE_CLIENT_DEMANDE,
   CLIENT,
   DESTINATION_DANS_LA_GRILLE,
@@ -14,7 +13,6 @@ import {
   QUANTITE,
   RECU_LE,
   SAISI_PAR,
-  SANS_CLE_TVA,
   STATION,
   TRANSPORTEUR,
 } from './textes';
@@ -44,7 +42,7 @@ export function LaCommande({ fiche }: { fiche: Fiche }) {
         <span>{CLIENT}</span>
         <span>
           {client?.nom}
-          {client && <span className="sous-la-valeur">{capitale(LIBELLE_GENRE_CLIENT[client.genre as GenreClient] ?? client.genre)}</span>}
+          {client && <span className="sous-la-valeur">{majuscule(LIBELLE_GENRE_CLIENT[client.genre as GenreClient] ?? client.genre)}</span>}
         </span>
       </div>
       {station && station.nom !== client?.nom && (
@@ -87,7 +85,7 @@ export function LaCommande({ fiche }: { fiche: Fiche }) {
           <span>{TRANSPORTEUR}</span>
           <span>
             {transporteur.nom}
-            <span className="sous-la-valeur">{transporteur.cle_tva ? AVEC_CLE_TVA : SANS_CLE_TVA}</span>
+            <span className="sous-la-valeur">{modePaiement(transporteur.cle_tva === 1, transporteur.mode_paiement)}</span>
           </span>
         </div>
       )}
