@@ -143,25 +143,17 @@ std::int64_t partRestante(std::int64_t solde, std::int64_t quantite) {
   return std::clamp<std::int64_t>(socle::diviserArrondi(solde * 100, quantite), 0, 100);
 }
 
-Json grouperParReception(const Json& sommiers) {
+Json grouperLesSommiers(const Json& sommiers, const AvantLAutre& dansLeGroupe, const AvantLAutre& entreGroupes) {
   std::map<std::string, std::vector<const Json*>, std::less<>> parReception;
   for (const Json& sommier : sommiers) parReception[std::string(texteDe(sommier, "reception_id"))].push_back(&sommier);
 
   std::vector<std::vector<const Json*>*> groupes;
   for (auto& [reception, membres] : parReception) {
-    std::sort(membres.begin(), membres.end(), [](const Json* a, const Json* b) {
-      const std::int64_t qa = entierDe(*a, "quantite_litres");
-      const std::int64_t qb = entierDe(*b, "quantite_litres");
-      return qa != qb ? qa > qb : texteDe(*a, "code") < texteDe(*b, "code");
-    });
+    std::stable_sort(membres.begin(), membres.end(), [&](const Json* a, const Json* b) { return dansLeGroupe(*a, *b); });
     groupes.push_back(&membres);
   }
-  std::stable_sort(groupes.begin(), groupes.end(), [](const auto* a, const auto* b) {
-    const std::string arriveeA = cleDArrivee(*a->front());
-    const std::string arriveeB = cleDArrivee(*b->front());
-    if (arriveeA != arriveeB) return arriveeA > arriveeB;
-    return socle::comparerEnFrancais(texteDe(*a->front(), "bateau"), texteDe(*b->front(), "bateau")) < 0;
-  });
+  std::stable_sort(groupes.begin(), groupes.end(),
+                   [&](const auto* a, const auto* b) { return entreGroupes(*a->front(), *b->front()); });
 
   Json resultat = Json::array();
   for (const auto* membres : groupes) {
@@ -174,6 +166,22 @@ Json grouperParReception(const Json& sommiers) {
     resultat.push_back(std::move(groupe));
   }
   return resultat;
+}
+
+Json grouperParReception(const Json& sommiers) {
+  return grouperLesSommiers(
+      sommiers,
+      [](const Json& a, const Json& b) {
+        const std::int64_t qa = entierDe(a, "quantite_litres");
+        const std::int64_t qb = entierDe(b, "quantite_litres");
+        return qa != qb ? qa > qb : texteDe(a, "code") < texteDe(b, "code");
+      },
+      [](const Json& a, const Json& b) {
+        const std::string arriveeA = cleDArrivee(a);
+        const std::string arriveeB = cleDArrivee(b);
+        if (arriveeA != arriveeB) return arriveeA > arriveeB;
+        return socle::comparerEnFrancais(texteDe(a, "bateau"), texteDe(b, "bateau")) < 0;
+      });
 }
 
 }  // namespace ambrelune::marketeur

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,5 +59,11 @@ std::int64_t partRestante(std::int64_t solde, std::int64_t quantite);
 // yet arrived counts as the latest), then by ship name in French order; inside, the largest quantity
 // first, then by code.
 Json grouperParReception(const Json& sommiers);
+
+// Whether the first sommier comes before the second.
+using AvantLAutre = std::function<bool(const Json& a, const Json& b)>;
+// One group {`reception_id`, `bateau`, `arrivee_le`, `sommiers`} per reception; inside a group the
+// sommiers in `dansLeGroupe` order, the groups in `entreGroupes` order of their first sommiers.
+Json grouperLesSommiers(const Json& sommiers, const AvantLAutre& dansLeGroupe, const AvantLAutre& entreGroupes);
 
 }  // namespace ambrelune::marketeur

@@ -5,10 +5,10 @@
 
 #include "marketeur/lire_ligne.h"
 #include "marketeur/mots_du_rang.h"
-#include "socle/calendrier.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
 #include "socle/instants.h"
+#include "socle/mois.h"
 #include "socle/unicode.h"
 
 namespace ambrelune::marketeur {
@@ -116,14 +116,6 @@ bool unParSommier(const Json& emis) {
   return emis.size() >= 2 && sommiers.size() == emis.size();
 }
 
-// Months between two days, counted by year and month numbers only.
-std::optional<int> moisEntre(std::string_view de, std::string_view a) {
-  const auto debut = socle::lireJour(socle::jourDe(de));
-  const auto fin = socle::lireJour(socle::jourDe(a));
-  if (!debut || !fin) return std::nullopt;
-  return (fin->annee * 12 + fin->mois) - (debut->annee * 12 + debut->mois);
-}
-
 }  // namespace
 
 Phrase phraseDuBon(const ProjetDeBon& projet) {
@@ -224,7 +216,7 @@ std::optional<Phrase> remarqueSurLeSommier(const Json& sommier, const Json& bons
     }
   }
   const std::string_view ouvertLe = texteDe(sommier, "ouvert_le");
-  const auto mois = moisEntre(ouvertLe, aujourdhui);
+  const auto mois = socle::moisEntre(ouvertLe, aujourdhui);
   if (!mois || *mois < 2) return std::nullopt;
   std::string nom = socle::nomDuMois(ouvertLe);
   if (ouvertLe.substr(0, 4) != aujourdhui.substr(0, 4)) nom += " " + std::string(ouvertLe.substr(0, 4));

@@ -5,6 +5,7 @@
 
 #include "socle/calendrier.h"
 #include "socle/dates.h"
+#include "socle/instants.h"
 #include "socle/phrases.h"
 #include "socle/unicode.h"
 
@@ -71,6 +72,13 @@ std::string libellePeriode(std::vector<std::string> mois) {
   const bool memeAnnee = premier.substr(0, 4) == dernier.substr(0, 4);
   return (memeAnnee ? nomDuMoisCapitale(premier) : moisAvecAnnee(premier)) + std::string(mois.size() == 2 ? ET : A) +
          nomDuMois(dernier) + " " + dernier.substr(0, 4);
+}
+
+std::optional<int> moisEntre(std::string_view de, std::string_view a) {
+  const auto debut = lireJour(jourDe(de));
+  const auto fin = lireJour(jourDe(a));
+  if (!debut || !fin) return std::nullopt;
+  return (fin->annee * 12 + fin->mois) - (debut->annee * 12 + debut->mois);
 }
 
 }  // namespace ambrelune::socle

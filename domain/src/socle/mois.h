@@ -3,6 +3,7 @@
 // several months. Days are year-month-day text, months year-month text ("2026-11").
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ std::string moisAvecAnnee(std::string_view mois);
 std::string deLeMois(std::string_view mois);
 // 2026-01 → 2025-12. A text that reads as no month: std::invalid_argument.
 std::string moisPrecedent(std::string_view mois);
+// Calendar months from the first day's month to the second's, by their year and month only (negative
+// when the second comes first); days or instants. Nothing when one does not read as a day.
+std::optional<int> moisEntre(std::string_view de, std::string_view a);
 // Each month once, most recent first.
 std::vector<std::string> moisDecroissants(std::vector<std::string> mois);
 // "Octobre et novembre 2026", "Août à novembre 2026", "Décembre 2025 et janvier 2026"; one month

@@ -45,5 +45,20 @@ TEST(Mois, NamesAndCountsMonths) {
             (std::vector<std::string>{"2026-11", "2026-03", "2025-12"}));
 }
 
+TEST(MoisEntre, CountsCalendarMonthsAcrossYears) {
+  const struct {
+    const char* de;
+    const char* a;
+    std::optional<int> mois;
+  } cas[] = {
+      {"2026-09-30", "2026-11-01", 2},
+      {"2026-10-01", "2026-11-30", 1},
+      {"2025-12-31", "2026-02-01T08:00:00Z", 2},
+      {"2026-11-09", "2026-09-09", -2},
+      {"", "2026-11-09", std::nullopt},
+  };
+  for (const auto& c : cas) EXPECT_EQ(moisEntre(c.de, c.a), c.mois) << c.de << " → " << c.a;
+}
+
 }  // namespace
 }  // namespace ambrelune::socle

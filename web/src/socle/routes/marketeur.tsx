@@ -4,6 +4,7 @@ import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
+import { BonImprime, ChoisirSommier, ImprimanteAbsente, VerifierImprimer } from '../../marketeur/bons';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -19,10 +20,10 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: aVenir('Nouveau bon de livraison') },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
     { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: aVenir('Compléter le bon de livraison') },
-    { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: aVenir('Sommier du bon de livraison') },
-    { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: aVenir('Vérifier et imprimer') },
-    { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: aVenir('Bon imprimé') },
-    { chemin: 'bons-de-livraison/:id/imprimante', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: aVenir('Imprimante absente') },
+    { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: <ChoisirSommier /> },
+    { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <VerifierImprimer /> },
+    { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: <BonImprime /> },
+    { chemin: 'bons-de-livraison/:id/imprimante', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <ImprimanteAbsente /> },
     { chemin: 'receptions', zone: 'receptions', ecran: aVenir('Réceptions') },
     { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: aVenir('Demande à la SONAP') },
     { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
