@@ -1,7 +1,7 @@
 // The order card's choice of the next note: the sommier it draws on and its litres, checked while typed,
 // what the note leaves and what will be needed next; the button creates the note, which then goes
 // through the note path from step 1. Nothing is chosen in advance.
-import { type MouseEvent, useMemo, useRef, useState } from 'react';
+import { Fragment, type MouseEvent, type ReactNode, useMemo, useRef, useState } from 'react';
 import { Icone, Lien, N, Note } from '../../design';
 import {
   bonsEmis,
@@ -9,8 +9,11 @@ import {
   type Ensuite as EnsuiteDuBon,
   duProduit,
   estEpuise,
+  formaterDate,
   formaterEntier,
   formaterLitres,
+  type GroupeDeSommiers,
+  grouperPourLeChoix,
   litresDuBon,
   litresPossibles,
   ordinal,
@@ -18,7 +21,9 @@ import {
   phraseEnsuite,
   phrasePlusieursBons,
   type ProduitNomme,
+  type Phrase,
   phraseResteApres,
+  pluriel,
   projeterLeBon,
   remarqueSurLeSommier,
   sommiersAuChoix,
@@ -37,6 +42,7 @@ import {
   CHOISIR_LE_SOMMIER,
   CHOISISSEZ_LE_SOMMIER,
   ENSUITE,
+  GROUPE_DE_LA_RECEPTION,
   LE_SOMMIER_DU_BON,
   LE_SUIVANT_SE_CHOISIRA,
   LISTE_DES_COMMANDES,
@@ -75,17 +81,20 @@ export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Cr
   const rang = bonsEmis(commande.bons).length + 1;
   const leRang = ordinal(rang);
   const rangDuBon = RANG_DU_BON.replace('{ordinal}', leRang);
-  const { liste, epuises, remarques, plusieursBons } = useMemo(() => {
+  const { lignes, groupes, plusieursBons } = useMemo(() => {
     const offerts = sommiersAuChoix(sommiers, commande.produit_id, commande.id, bons);
+    const epuises = estEpuise(offerts.map((s) => s.solde));
+    const remarques = remarqueSurLeSommier(offerts, bons, commande, aujourdhui());
+    const lesLignes = offerts.map((sommier, rang) => ({ sommier, epuise: epuises[rang]!, remarque: remarques[rang] ?? null }));
+    const parId = new Map(lesLignes.map((ligne) => [ligne.sommier.id, ligne]));
     return {
-      liste: offerts,
-      epuises: estEpuise(offerts.map((s) => s.solde)),
-      remarques: remarqueSurLeSommier(offerts, bons, commande, aujourdhui()),
+      lignes: lesLignes,
+      groupes: grouperPourLeChoix(offerts).map((groupe) => ({ ...groupe, lignes: groupe.sommiers.map((s) => parId.get(s.id)!) })),
       plusieursBons: phrasePlusieursBons(commande.reste, sommiers, produitNomme, rang),
     };
   }, [sommiers, bons, commande, produitNomme, rang]);
-  const possible = epuises.some((epuise) => !epuise);
-  const choisi = liste.find((s) => s.id === choix) ?? null;
+  const possible = lignes.some((ligne) => !ligne.epuise);
+  const choisi = lignes.find((ligne) => ligne.sommier.id === choix)?.sommier ?? null;
   const verdict = choisi ? litresDuBon(litres, choisi, commande.reste) : null;
   const projet = verdict?.ok ? projeterLeBon(commande.reste, rang, choisi!, verdict.valeur, sommiers, commande.produit_id) : null;
   const erreur = creation.erreur;
@@ -120,6 +129,46 @@ export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Cr
     });
   };
 
+  const champDesLitres = (sommier: SommierVu) => (
+    <div className="f">
+      <div className="u">
+        <input
+          id={CHAMP}
+          ref={(champ) => {
+            if (champ && aFocaliser.current) {
+              aFocaliser.current = false;
+              champ.focus();
+              champ.select();
+            }
+          }}
+          className={erreurDuChamp ? 'fi num err' : 'fi num'}
+          inputMode="numeric"
+          aria-label={CHAMP_LITRES.replace('{ordinal}', leRang).replace('{code}', sommier.code)}
+          aria-invalid={erreurDuChamp !== null}
+          aria-describedby={`${CHAMP}-aide`}
+          value={litres}
+          onChange={(evenement) => {
+            poserLitres(evenement.target.value);
+            poserTape(true);
+            if (creation.erreur) creation.signaler(null);
+          }}
+        />
+        <span>L</span>
+      </div>
+      {erreurDuChamp ? (
+        <div id={`${CHAMP}-aide`} className="help er" role="alert">
+          {erreurDuChamp}
+        </div>
+      ) : (
+        projet && (
+          <div id={`${CHAMP}-aide`} className="help">
+            {projet.toutLeReste ? TOUT_LE_RESTE : projet.toutLeSolde ? TOUT_LE_SOLDE : null}
+          </div>
+        )
+      )}
+    </div>
+  );
+
   const pretACreer = projet !== null && !creation.enCours;
   const rangEtChoix = projet && SOMMIER_ET_LITRES.replace('{code}', projet.sommier.code).replace('{litres}', formaterLitres(projet.litres));
 
@@ -142,7 +191,7 @@ export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Cr
               <PhraseLiee de={plusieursBons.suite} />
             </Note>
           )}
-          {liste.length === 0 ? (
+          {lignes.length === 0 ? (
             <p className="vide-du-choix">{AUCUN_SOMMIER_N_A_DE_SOLDE.replace('{du produit}', duProduitDeLaCommande)}</p>
           ) : (
             <div className="tableau-defilant">
@@ -156,75 +205,28 @@ export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Cr
                   </tr>
                 </thead>
                 <tbody>
-                  {liste.map((sommier, rangDansLaListe) => {
-                    const epuise = epuises[rangDansLaListe]!;
-                    const estChoisi = sommier.id === choix;
-                    return (
-                      <tr
-                        key={sommier.id}
-                        className={['ligne-choix', estChoisi && 'sel', epuise && 'epuise'].filter(Boolean).join(' ')}
-                        onClick={(evenement) => choisir(sommier, epuise, evenement)}
-                      >
-                        <td>
-                          <input
-                            type="radio"
-                            name="sommier-du-bon"
-                            checked={estChoisi}
-                            disabled={epuise}
-                            readOnly
-                            aria-label={(epuise ? SOMMIER_EPUISE : CHOISIR_LE_SOMMIER).replace('{code}', sommier.code)}
-                          />
-                        </td>
-                        <td>
-                          <DetailDuSommier sommier={sommier} ecart={fiche.ecartDe(sommier.id)} remarque={remarques[rangDansLaListe] ?? null} />
-                        </td>
-                        <td className="r">
-                          <N>{formaterLitres(Math.max(0, sommier.solde))}</N>
-                        </td>
-                        <td className="r litres-du-bon">
-                          {estChoisi && (
-                            <div className="f">
-                              <div className="u">
-                                <input
-                                  id={CHAMP}
-                                  ref={(champ) => {
-                                    if (champ && aFocaliser.current) {
-                                      aFocaliser.current = false;
-                                      champ.focus();
-                                      champ.select();
-                                    }
-                                  }}
-                                  className={erreurDuChamp ? 'fi num err' : 'fi num'}
-                                  inputMode="numeric"
-                                  aria-label={CHAMP_LITRES.replace('{ordinal}', leRang).replace('{code}', sommier.code)}
-                                  aria-invalid={erreurDuChamp !== null}
-                                  aria-describedby={`${CHAMP}-aide`}
-                                  value={litres}
-                                  onChange={(evenement) => {
-                                    poserLitres(evenement.target.value);
-                                    poserTape(true);
-                                    if (creation.erreur) creation.signaler(null);
-                                  }}
-                                />
-                                <span>L</span>
-                              </div>
-                              {erreurDuChamp ? (
-                                <div id={`${CHAMP}-aide`} className="help er" role="alert">
-                                  {erreurDuChamp}
-                                </div>
-                              ) : (
-                                projet && (
-                                  <div id={`${CHAMP}-aide`} className="help">
-                                    {projet.toutLeReste ? TOUT_LE_RESTE : projet.toutLeSolde ? TOUT_LE_SOLDE : null}
-                                  </div>
-                                )
-                              )}
-                            </div>
-                          )}
+                  {groupes.map((groupe) => (
+                    <Fragment key={groupe.reception_id}>
+                      <tr>
+                        <td className="grp" colSpan={4}>
+                          {titreDuGroupe(groupe, duProduitDeLaCommande)}
                         </td>
                       </tr>
-                    );
-                  })}
+                      {groupe.lignes.map(({ sommier, epuise, remarque }) => (
+                        <LigneDuChoix
+                          key={sommier.id}
+                          sommier={sommier}
+                          epuise={epuise}
+                          remarque={remarque}
+                          ecart={fiche.ecartDe(sommier.id)}
+                          choisi={sommier.id === choix}
+                          surChoix={(evenement) => choisir(sommier, epuise, evenement)}
+                        >
+                          {sommier.id === choix && champDesLitres(sommier)}
+                        </LigneDuChoix>
+                      ))}
+                    </Fragment>
+                  ))}
                 </tbody>
               </table>
             </div>
@@ -297,6 +299,54 @@ export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Cr
       </div>
     </>
   );
+}
+
+interface ProprietesLigneDuChoix {
+  sommier: SommierVu;
+  epuise: boolean;
+  remarque: Phrase | null;
+  ecart: number | null;
+  choisi: boolean;
+  surChoix: (evenement: MouseEvent) => void;
+  /** The litres field, on the chosen row. */
+  children: ReactNode;
+}
+
+/** A click anywhere on the row chooses it; an exhausted sommier keeps a disabled radio. */
+function LigneDuChoix({ sommier, epuise, remarque, ecart, choisi, surChoix, children }: ProprietesLigneDuChoix) {
+  return (
+    <tr className={['ligne-choix', choisi && 'sel', epuise && 'epuise'].filter(Boolean).join(' ')} onClick={surChoix}>
+      <td>
+        <input
+          type="radio"
+          name="sommier-du-bon"
+          checked={choisi}
+          disabled={epuise}
+          readOnly
+          aria-label={(epuise ? SOMMIER_EPUISE : CHOISIR_LE_SOMMIER).replace('{code}', sommier.code)}
+        />
+      </td>
+      <td>
+        <DetailDuSommier sommier={sommier} ecart={ecart} remarque={remarque} />
+      </td>
+      <td className="r">
+        <N>{formaterLitres(Math.max(0, sommier.solde))}</N>
+      </td>
+      <td className="r litres-du-bon">{children}</td>
+    </tr>
+  );
+}
+
+const UN_SOMMIER = 'sommier';
+const ARRIVEE = ' · arrivée le {date}';
+
+/** "Réception {bateau} · arrivée le {date} · {n sommier(s)} {du produit}", without the day when not known. */
+function titreDuGroupe(groupe: GroupeDeSommiers<unknown>, du: string): string {
+  const modele = groupe.arrivee_le ? GROUPE_DE_LA_RECEPTION.replace('{date}', formaterDate(groupe.arrivee_le)) : GROUPE_DE_LA_RECEPTION.replace(ARRIVEE, '');
+  return modele
+    .replace('{bateau}', groupe.bateau)
+    .replace('{n sommier(s)}', pluriel(groupe.sommiers.length, UN_SOMMIER))
+    .replace('{du produit}', du);
 }
 
 function Ensuite({ ensuite, produit }: { ensuite: EnsuiteDuBon; produit: ProduitNomme }) {
