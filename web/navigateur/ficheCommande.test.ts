@@ -50,7 +50,9 @@ async function ouvrir(commande: string): Promise<void> {
   await fiche().getByRole('heading', { level: 1 }).waitFor();
 }
 const fiche = () => page.locator('.fiche-commande');
-const carte = (titre: string | RegExp) => page.locator('section').filter({ has: page.getByRole('heading', { name: titre }) });
+const carte = (titre: string) => page.locator('section').filter({ has: page.getByRole('heading', { name: titre, exact: true }) });
+/** The help or error line under the litres field. */
+const sousLesLitres = () => page.locator('#litres-du-bon-aide');
 const ligneDuSommier = (code: string) => fiche().getByRole('row').filter({ hasText: code }).first();
 
 /** A reception of that ship, its supply file and its sommier of that product. */
@@ -132,11 +134,12 @@ describe('an order of 30 000 L that no sommier holds whole', () => {
     await ligneDuSommier('4521').click();
     const litres = page.getByLabel('Litres du premier bon de livraison, pris dans le sommier 4521');
     await expect.poll(() => litres.inputValue()).toBe('16\u202F220');
-    expect(await litres.evaluate((champ) => champ === document.activeElement)).toBe(true);
-    await page.locator('#litres-du-bon-aide').getByText('tout le solde', { exact: true }).waitFor();
+    await expect.poll(() => litres.evaluate((champ) => champ === document.activeElement)).toBe(true);
+    await expect.poll(() => sousLesLitres().textContent()).toBe('tout le solde');
     await capturer(page, 'fiche-commande-premier-bon');
     await litres.fill('20 000');
-    await page.locator('#litres-du-bon-aide[role="alert"]').getByText("Le sommier 4521 n'a que 16\u202F220\u00A0L.").waitFor();
+    await expect.poll(() => sousLesLitres().textContent()).toBe("Le sommier 4521 n'a que 16\u202F220\u00A0L.");
+    expect(await sousLesLitres().getAttribute('role')).toBe('alert');
     await litres.fill('16220');
   });
 
@@ -156,7 +159,7 @@ describe('an order of 30 000 L that no sommier holds whole', () => {
     expect(await ligneDuSommier('4521').getAttribute('class')).toContain('epuise');
     await ligneDuSommier('4522').click();
     await expect.poll(() => page.getByLabel('Litres du deuxième bon de livraison, pris dans le sommier 4522').inputValue()).toBe('13\u202F780');
-    await page.locator('#litres-du-bon-aide').getByText('tout le reste du bon de commande').waitFor();
+    await expect.poll(() => sousLesLitres().textContent()).toBe('tout le reste du bon de commande');
     await capturer(page, 'fiche-commande-bon-suivant');
     await page.getByRole('button', { name: 'Nouveau bon de livraison sur le sommier 4522' }).click();
     await page.waitForFunction(() => location.hash.endsWith('/completer'));
@@ -188,14 +191,14 @@ describe('an order whose only note was cancelled', () => {
     await fiche().getByRole('button', { name: 'Annuler le bon de commande' }).click();
     const question = page.getByRole('dialog', { name: /^Annuler le bon de commande numéro à venir \?$/ });
     await question.waitFor();
-    expect(await question.getByRole('button', { name: 'Garder le bon de commande' }).evaluate((b) => b === document.activeElement)).toBe(true);
+    await expect.poll(() => question.getByRole('button', { name: 'Garder le bon de commande' }).evaluate((b) => b === document.activeElement)).toBe(true);
     await question.getByRole('button', { name: 'Annuler le bon de commande' }).click();
     await question.getByRole('alert').getByText('Dites pourquoi le bon de commande est annulé.').waitFor();
     await question.getByLabel('Motif').fill(' client parti ');
     await question.getByRole('button', { name: 'Annuler le bon de commande' }).click();
     await question.waitFor({ state: 'detached' });
     expect(await lire('SELECT annule_motif FROM bons_commande WHERE id = ?', [commande])).toEqual([{ annule_motif: 'client parti' }]);
-    await fiche().getByText(/^Bon de commande annulé le 09\/11 à \d\d:\d\d : client parti$/).waitFor();
+    await fiche().getByText(/^Bon de commande annulé le 09\/11.* à 10\u00A0h\u00A052 : client parti$/).waitFor();
   });
 });
 
