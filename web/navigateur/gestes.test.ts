@@ -5,6 +5,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
+import { camionDEssai, sommierDEssai } from './pages/fiches';
 import type { Issue } from './pages/gestes';
 import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
@@ -68,20 +69,8 @@ beforeAll(async () => {
       client_id: CLIENT, nom: 'Station de Kaloum', destination_id: destination.id, adresse: null, gerant: null, gerante: null,
       telephone_gerant: null, remise_essence: 0, remise_gasoil: 0, apporteur_id: null, apporteur_par_litre: null, actif: 1,
     }),
-    creer('receptions', RECEPTION, { bateau: 'MT Kaloum', arrivee_le: '2026-11-01', depot_id: null }),
-    creer('dossiers_reception', DOSSIER, {
-      produit_id: 'essence', demande_id: null, pretention_tonnes: 750, pretention_le: '2026-09-20', validee_tonnes: 750, validee_le: '2026-10-01',
-    }),
-    creer('sommiers', SOMMIER, {
-      reception_id: RECEPTION, dossier_id: DOSSIER, produit_id: 'essence', code: '4521', reference_sgp: null, ouvert_le: '2026-11-01',
-      quantite_litres: 1_000_000, ferme_le: null, ferme_motif: null, ferme_reste_litres: null,
-    }),
-    creer('camions', CAMION, {
-      transporteur_id: null, immatriculation: 'RC 4521 AE', compartiments: 3, capacite_litres: 36000, chauffeur_habituel_id: null,
-      kilometrage: null, kilometrage_releve_le: null, kilometrage_circonstance: null, vidange_tous_les_km: null, derniere_vidange_km: null,
-      pneus_changes_le: null, pneus_changes_km: null, pneus_prochain_le: null, pneus_prochain_km: null, entretien_general_le: null,
-      entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
-    }),
+    ...sommierDEssai(creer, { reception: RECEPTION, dossier: DOSSIER, sommier: SOMMIER }),
+    camionDEssai(creer, CAMION, null, 'RC 4521 AE'),
     creer('chauffeurs', CHAUFFEUR, {
       transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: 'GN-0412-2019', permis_categorie: 'C',
       permis_delivre_le: null, permis_valable_jusquau: '2028-06-30', camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,

@@ -45,3 +45,27 @@ export const annulationDeCharge = (id: string, le: string, par: string): Ecritur
   id,
   donnees: { annule_le: le, annule_motif: 'Doublon', annule_par: par },
 });
+
+/** How a test writes a row its company creates (`ligneACreer` of the test server, at the test's instant). */
+type Creer = (table: string, id: string, donnees: Record<string, unknown>) => Ecriture;
+
+/** The reception of the ship MT Kaloum on 1 November 2026, its supply file of 750 t of essence and its sommier 4521 of 1 000 000 L. */
+export const sommierDEssai = (creer: Creer, ids: { reception: string; dossier: string; sommier: string }): Ecriture[] => [
+  creer('receptions', ids.reception, { bateau: 'MT Kaloum', arrivee_le: '2026-11-01', depot_id: null }),
+  creer('dossiers_reception', ids.dossier, {
+    produit_id: 'essence', demande_id: null, pretention_tonnes: 750, pretention_le: '2026-09-20', validee_tonnes: 750, validee_le: '2026-10-01',
+  }),
+  creer('sommiers', ids.sommier, {
+    reception_id: ids.reception, dossier_id: ids.dossier, produit_id: 'essence', code: '4521', reference_sgp: null, ouvert_le: '2026-11-01',
+    quantite_litres: 1_000_000, ferme_le: null, ferme_motif: null, ferme_reste_litres: null,
+  }),
+];
+
+/** A truck of three compartments, 36 000 L, of the carrier `transporteur` (null: the company's own fleet). */
+export const camionDEssai = (creer: Creer, id: string, transporteur: string | null, immatriculation: string): Ecriture =>
+  creer('camions', id, {
+    transporteur_id: transporteur, immatriculation, compartiments: 3, capacite_litres: 36000, chauffeur_habituel_id: null,
+    kilometrage: null, kilometrage_releve_le: null, kilometrage_circonstance: null, vidange_tous_les_km: null, derniere_vidange_km: null,
+    pneus_changes_le: null, pneus_changes_km: null, pneus_prochain_le: null, pneus_prochain_km: null, entretien_general_le: null,
+    entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
+  });

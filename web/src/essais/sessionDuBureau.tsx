@@ -1,7 +1,7 @@
 // For tests of the marketer's hooks: a hook rendered under the kept session of an office workstation
 // (the issuing desk) of the company `ABONNE_DU_BUREAU`, over a base whose live queries answer when the
 // test says.
-import { renderHook } from '@testing-library/react';
+import { render, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { cle } from '../socle/appareil';
 import { FournisseurSession } from '../socle/session';
@@ -23,10 +23,20 @@ const SESSION = {
   appareil: { id: 'd1', nom: 'Poste du bureau', genre: 'poste', emetteur: true },
 };
 
+/** The office session around what is rendered, over `base`; `emetteur`: whether the device issues the notes. */
+function sousLaSession(base: BaseDEssai, emetteur: boolean) {
+  localStorage.setItem(cle('session'), JSON.stringify({ ...SESSION, appareil: { ...SESSION.appareil, emetteur } }));
+  return ({ children }: { children: ReactNode }) => <FournisseurSession ouvrirLaBase={() => base}>{children}</FournisseurSession>;
+}
+
 /** The session's renewal must get no answer (stub `fetch`), so that the kept session stays. */
 export function rendreAuBureau<R>(hook: () => R) {
-  localStorage.setItem(cle('session'), JSON.stringify(SESSION));
   const base = new BaseDEssai();
-  const wrapper = ({ children }: { children: ReactNode }) => <FournisseurSession ouvrirLaBase={() => base}>{children}</FournisseurSession>;
-  return { base, ...renderHook(hook, { wrapper }) };
+  return { base, ...renderHook(hook, { wrapper: sousLaSession(base, true) }) };
+}
+
+/** A component under the same session, on the issuing desk unless `emetteur` is false. */
+export function afficherAuBureau(element: ReactNode, { emetteur = true } = {}) {
+  const base = new BaseDEssai();
+  return { base, ...render(element, { wrapper: sousLaSession(base, emetteur) }) };
 }

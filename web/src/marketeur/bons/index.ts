@@ -4,6 +4,7 @@ export { type Brouillon, type BrouillonLu, useBrouillon } from './useBrouillon';
 export { horsParcours } from './horsParcours';
 export { AnnulerLeBon, type ProprietesAnnulerLeBon } from './AnnulerLeBon';
 export { type SuggestionsDuTransporteur, useSuggestionsDuTransporteur } from './useSuggestionsDuTransporteur';
+export { NouveauBon } from './NouveauBon';
 export { ChoisirSommier } from './ChoisirSommier';
 export { VerifierImprimer } from './VerifierImprimer';
 export { ImprimanteAbsente } from './ImprimanteAbsente';

@@ -88,10 +88,13 @@ export interface ImpressionPreparee {
 export function useImpressionPreparee(bon: BonVu | LigneBonsLivraison | null, emetteur: boolean): ImpressionPreparee {
   const base = useBase();
   const [etat, poserEtat] = useState<ImpressionPreparee>({ mentions: null, imprimante: null });
+  // The row's columns, not its object: a read of the notes gives new objects for an unchanged row.
+  const ligne = bon && JSON.stringify(bon);
+  const id = bon?.id;
   useEffect(() => {
-    if (!bon) return;
+    if (!id) return;
     let ouvert = true;
-    preparerImpression(base, bon.id).then(
+    preparerImpression(base, id).then(
       ({ mentions }) => ouvert && poserEtat((e) => ({ ...e, mentions })),
       () => ouvert && poserEtat((e) => ({ ...e, mentions: null })),
     );
@@ -99,6 +102,6 @@ export function useImpressionPreparee(bon: BonVu | LigneBonsLivraison | null, em
     return () => {
       ouvert = false;
     };
-  }, [base, bon, emetteur]);
+  }, [base, id, ligne, emetteur]);
   return etat;
 }

@@ -4,7 +4,7 @@ import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
-import { BonImprime, ChoisirSommier, ImprimanteAbsente, VerifierImprimer } from '../../marketeur/bons';
+import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -17,9 +17,9 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: <FicheCommande /> },
     { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: aVenir('Modifier le bon de commande') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
-    { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: aVenir('Nouveau bon de livraison') },
+    { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
-    { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: aVenir('Compléter le bon de livraison') },
+    { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: <ChoisirSommier /> },
     { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <VerifierImprimer /> },
     { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: <BonImprime /> },

@@ -112,7 +112,13 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'reglages/utilisateurs/nouveau': 'Nouvel utilisateur',
   'reglages/profils': 'Profils et droits',
   'reglages/impression': 'Réglages',
+  'bons-de-livraison/nouveau': 'Nouveau bon de livraison',
+  'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
+  // The old printed-note address leads to the note's card; the steps show nothing until the note is read.
+  'bons-de-livraison/:id/imprime': 'Bon de livraison',
 };
+/** Addresses that lead at once to another screen's. */
+const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
@@ -167,7 +173,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
       lireLesProfils(o, ecran);
       if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
       else expect(titre(), adresse).toBe(titreDe(ecran));
-      const duBureau = !prises.has(ecran.chemin);
+      const duBureau = !prises.has(REDIRECTIONS[ecran.chemin] ?? ecran.chemin);
       expect(document.querySelector('.bureau') !== null, adresse).toBe(duBureau);
       expect(screen.queryByRole('button', { name: 'Retour' }) !== null, adresse).toBe(duBureau);
     }
