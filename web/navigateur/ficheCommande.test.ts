@@ -53,7 +53,7 @@ const fiche = () => page.locator('.fiche-commande');
 const carte = (titre: string) => page.locator('section').filter({ has: page.getByRole('heading', { name: titre, exact: true }) });
 /** The help or error line under the litres field. */
 const sousLesLitres = () => page.locator('#litres-du-bon-aide');
-const ligneDuSommier = (code: string) => fiche().getByRole('row').filter({ hasText: code }).first();
+const ligneDuSommier = (code: string) => fiche().locator('tr.ligne-choix').filter({ hasText: code });
 
 /** A reception of that ship, its supply file and its sommier of that product. */
 function sommier(reception: string, bateau: string, arrivee: string, sommierId: string, code: string, produit: string, litres: number): Ecriture[] {
