@@ -6,7 +6,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/ficheCommande.html';
@@ -42,11 +42,15 @@ const commandeDe = async (produit: string, litres: number) =>
   })) as string;
 const bonsDe = (commande: string) => lire('SELECT id, sommier_id, quantite_litres FROM bons_livraison WHERE bon_commande_id = ?', [commande]);
 
-/** Opens the order's card, as a link would. */
+/** Opens the order's card, as a link would, from the orders list so that no other card still shows. */
 async function ouvrir(commande: string): Promise<void> {
-  await page.evaluate((c) => {
-    location.hash = `/marketeur/bons-de-commande/${c}`;
-  }, commande);
+  const aller = (adresse: string) =>
+    page.evaluate((a) => {
+      location.hash = a;
+    }, adresse);
+  await aller('/marketeur/bons-de-commande');
+  await fiche().waitFor({ state: 'detached' });
+  await aller(`/marketeur/bons-de-commande/${commande}`);
   await fiche().getByRole('heading', { level: 1 }).waitFor();
 }
 const fiche = () => page.locator('.fiche-commande');
@@ -54,6 +58,17 @@ const carte = (titre: string) => page.locator('section').filter({ has: page.getB
 /** The help or error line under the litres field. */
 const sousLesLitres = () => page.locator('#litres-du-bon-aide');
 const ligneDuSommier = (code: string) => fiche().locator('tr.ligne-choix').filter({ hasText: code });
+
+/** The card in the desktop shell at 1366×768, then in the phone shell at 390×844, and back. */
+async function capturer(nom: string): Promise<void> {
+  await capturerALaTaille(page, nom, 1366, 768);
+  await page.evaluate(() => window.essaiFicheCommande.montrer('telephone'));
+  await fiche().getByRole('heading', { level: 1 }).waitFor();
+  await capturerALaTaille(page, nom, 390, 844);
+  await page.evaluate(() => window.essaiFicheCommande.montrer('poste'));
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await fiche().getByRole('heading', { level: 1 }).waitFor();
+}
 
 /** A reception of that ship, its supply file and its sommier of that product. */
 function sommier(reception: string, bateau: string, arrivee: string, sommierId: string, code: string, produit: string, litres: number): Ecriture[] {
@@ -114,7 +129,7 @@ describe('an order one sommier serves whole', () => {
     await carte('La demande').waitFor();
     expect(await fiche().getByRole('link', { name: 'Nouveau bon de livraison', exact: true }).count()).toBe(2);
     expect(await fiche().getByText("Aucun bon de livraison pour l'instant. Le sommier 4610 a 35\u202F000\u00A0L : un seul bon de livraison suffit.").count()).toBe(1);
-    await capturer(page, 'fiche-commande-demande');
+    await capturer('fiche-commande-demande');
   });
 });
 
@@ -136,7 +151,9 @@ describe('an order of 30 000 L that no sommier holds whole', () => {
     await expect.poll(() => litres.inputValue()).toBe('16\u202F220');
     await expect.poll(() => litres.evaluate((champ) => champ === document.activeElement)).toBe(true);
     await expect.poll(() => sousLesLitres().textContent()).toBe('tout le solde');
-    await capturer(page, 'fiche-commande-premier-bon');
+    await capturer('fiche-commande-premier-bon');
+    // The shells drawn again have forgotten the choice.
+    await ligneDuSommier('4521').click();
     await litres.fill('20 000');
     await expect.poll(() => sousLesLitres().textContent()).toBe("Le sommier 4521 n'a que 16\u202F220\u00A0L.");
     expect(await sousLesLitres().getAttribute('role')).toBe('alert');
@@ -160,7 +177,8 @@ describe('an order of 30 000 L that no sommier holds whole', () => {
     await ligneDuSommier('4522').click();
     await expect.poll(() => page.getByLabel('Litres du deuxième bon de livraison, pris dans le sommier 4522').inputValue()).toBe('13\u202F780');
     await expect.poll(() => sousLesLitres().textContent()).toBe('tout le reste du bon de commande');
-    await capturer(page, 'fiche-commande-bon-suivant');
+    await capturer('fiche-commande-bon-suivant');
+    await ligneDuSommier('4522').click();
     await page.getByRole('button', { name: 'Nouveau bon de livraison sur le sommier 4522' }).click();
     await page.waitForFunction(() => location.hash.endsWith('/completer'));
     expect(await bonsDe(commande)).toHaveLength(2);
@@ -172,7 +190,7 @@ describe('an order of 30 000 L that no sommier holds whole', () => {
     await page.getByText('Réceptions MT Kaloum et MT Boké : ce que chaque bon de livraison a pris dans son sommier.').waitFor();
     const total = fiche().getByRole('row').filter({ hasText: 'Total du bon de commande' });
     expect(await total.textContent()).toContain('2 bons de livraison, 2 sommiers');
-    await capturer(page, 'fiche-commande-servie');
+    await capturer('fiche-commande-servie');
   });
 });
 

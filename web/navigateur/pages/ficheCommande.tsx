@@ -1,9 +1,9 @@
-// A test page for the purchase order card in the desktop shell, over the worker's real database filled by
+// A test page for the purchase order card in both shells, over the worker's real database filled by
 // the real server, with the module's real route table. `geste` runs one of the marketer's gestures.
 import { chargerDomaine } from '../../src/domaine';
 import { type ActionsMarketeur, actionsMarketeur } from '../../src/marketeur/gestes';
 import { TABLE_MARKETEUR } from '../../src/socle/routes/marketeur';
-import { routesDuBureau } from '../../src/socle/routes/tables';
+import { routesDuBureau, routesDuTelephone } from '../../src/socle/routes/tables';
 import { type EssaiDuMarketeur, essaiDuMarketeur } from './moduleMarketeur';
 
 declare global {
@@ -15,7 +15,10 @@ declare global {
 }
 
 await chargerDomaine();
-const essai = essaiDuMarketeur((coque) => [{ path: '/marketeur', element: coque, children: routesDuBureau(TABLE_MARKETEUR) }], '#/marketeur');
+const essai = essaiDuMarketeur(
+  (coque, genre) => [{ path: '/marketeur', element: coque, children: genre === 'poste' ? routesDuBureau(TABLE_MARKETEUR) : routesDuTelephone(TABLE_MARKETEUR) }],
+  '#/marketeur',
+);
 window.essaiFicheCommande = {
   ...essai,
   geste: (nom, ...args) => (actionsMarketeur(essai.base())[nom] as (...a: unknown[]) => never)(...args),

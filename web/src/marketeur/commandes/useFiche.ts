@@ -15,11 +15,11 @@ import {
   type SommierVu,
 } from '../../domaine';
 import { useRequete } from '../../donnees/lectures';
+import { useDestination } from '../../donnees/referentiels';
 import {
   useBons,
   useClients,
   useCommandes,
-  useDestinations,
   useEcartsSgp,
   useSommiers,
   useStations,
@@ -33,7 +33,7 @@ export interface Fiche {
   client: LigneClients | null;
   /** The client's station where the order is delivered. */
   station: LigneStationsClient | null;
-  /** In the default depot's grid, with the company's overrides. */
+  /** The order's destination, with the company's overrides. */
   destination: DestinationEffective | null;
   transporteur: LigneTransporteurs | null;
   produit: LigneProduits | null;
@@ -59,10 +59,10 @@ export function useFiche(commandeId: string): { fiche: Fiche | null; pret: boole
   const clients = useClients();
   const stations = useStations();
   const transporteurs = useTransporteurs();
-  const { destinations } = useDestinations();
   const commande = useMemo(() => commandes.find((c) => c.id === commandeId) ?? null, [commandes, commandeId]);
   const produit = useRequete<LigneProduits>(PRODUIT, [commande?.produit_id ?? null]).lignes[0] ?? null;
   const saisiPar = useRequete<{ nom: string }>(UTILISATEUR, [commande?.saisi_par ?? null]).lignes[0]?.nom ?? null;
+  const destination = useDestination(commande?.destination_id) ?? null;
   const { structure } = useStructure(commande?.produit_id ?? null);
   const pret = commandesLues && sommiersLus && ecartsLus;
 
@@ -73,7 +73,7 @@ export function useFiche(commandeId: string): { fiche: Fiche | null; pret: boole
       gabarit: gabaritDeLaCommande(commande, commande.bons, sommiers),
       client: clients.get(commande.client_id) ?? null,
       station: stations.get(commande.station_id) ?? null,
-      destination: destinations.get(commande.destination_id) ?? null,
+      destination,
       transporteur: transporteurs.find((t) => t.id === commande.transporteur_id) ?? null,
       produit,
       saisiPar,
@@ -82,6 +82,6 @@ export function useFiche(commandeId: string): { fiche: Fiche | null; pret: boole
       bons,
       ecartDe: ecartDuSommier,
     };
-  }, [pret, commande, sommiers, clients, stations, destinations, transporteurs, produit, saisiPar, structure, bons, ecartDuSommier]);
+  }, [pret, commande, sommiers, clients, stations, destination, transporteurs, produit, saisiPar, structure, bons, ecartDuSommier]);
   return { fiche, pret };
 }
