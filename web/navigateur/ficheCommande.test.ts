@@ -2,7 +2,8 @@
 // ficheCommande.tsx), the server having given the reference data and numbered a first order: a gas oil
 // order one sommier serves whole; a petrol order of 30 000 L served from two sommiers of two ships, note by
 // note from the card; an order whose only note was cancelled, then cancelled itself with its reason; the
-// reading level. Screenshots of each layout at both sizes.
+// reading level; an order served in part whose remainder is closed with its reason. Screenshots of each
+// layout at both sizes.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
@@ -231,5 +232,23 @@ describe('a user at the reading level', () => {
       expect(await fiche().getByRole('button', { name: nom }).or(fiche().getByRole('link', { name: nom })).count(), String(nom)).toBe(0);
     }
     await page.evaluate(() => window.essaiFicheCommande.poserLesZones({}));
+  });
+});
+
+describe('an order served in part', () => {
+  it('closes its remainder with the reason, and says so', async () => {
+    const commande = await commandeDe('essence', 20_000);
+    await geste('creerBon', commande, { sommierId: SOMMIER_BOKE, quantiteLitres: 1_220 });
+    await ouvrir(commande);
+    await fiche().getByRole('button', { name: 'Clore le reste' }).click();
+    const question = page.getByRole('dialog', { name: 'Clore le reste du bon de commande numéro à venir ?' });
+    await question.getByText('Les 18\u202F780\u00A0L qui restent ne seront pas livrés ; les bons de livraison déjà émis ne changent pas.').waitFor();
+    await question.getByRole('button', { name: 'Clore le reste' }).click();
+    await question.getByRole('alert').getByText("Dites pourquoi le reste n'est pas livré.").waitFor();
+    await question.getByLabel('Motif').fill('Plus de place en cuve');
+    await question.getByRole('button', { name: 'Clore le reste' }).click();
+    await question.waitFor({ state: 'detached' });
+    expect(await lire('SELECT clos_motif FROM bons_commande WHERE id = ?', [commande])).toEqual([{ clos_motif: 'Plus de place en cuve' }]);
+    await fiche().getByText(/^Reste clos le 09\/11.* à 10\u00A0h\u00A052 : Plus de place en cuve$/).waitFor();
   });
 });
