@@ -1,5 +1,7 @@
 #include "marketeur/formulaire_commande.h"
 
+#include <algorithm>
+
 #include "marketeur/arrivee_a_la_station.h"
 #include "marketeur/lire_ligne.h"
 #include "socle/annee_du_jour.h"
@@ -79,7 +81,9 @@ std::string barreDeLaCommande(const std::vector<ProblemeDeLaCommande>& problemes
   return barre;
 }
 
-NoteDuService noteDuService(const PlanDeService& plan, std::string_view du) {
+NoteDuService noteDuService(std::int64_t quantite, std::int64_t enBons, const Json& sommiers, std::string_view produitId,
+                            const EnEcart& enEcart, std::string_view du) {
+  const PlanDeService plan = planDeService(std::max<std::int64_t>(0, quantite - enBons), sommiers, produitId, enEcart);
   const auto reste = socle::nombre(litresEnTexte(plan.reste));
   const auto produit = socle::Morceau{socle::Morceau::Genre::texte, std::string(du)};
   if (plan.unSeulBonSuffit) {

@@ -42,8 +42,10 @@ struct NoteDuService {
   socle::Phrase phrase;
   std::string_view ton;  // "ok" when one note suffices, else "al"
 };
-// How the `reste` litres will be served from the product's sommiers, those in gap never proposed.
-NoteDuService noteDuService(const PlanDeService& plan, std::string_view du);
+// How the litres still to serve (the quantity less the litres already in notes, never below 0) will be
+// served from the product's sommiers, those in gap never proposed.
+NoteDuService noteDuService(std::int64_t quantite, std::int64_t enBons, const Json& sommiers, std::string_view produitId,
+                            const EnEcart& enEcart, std::string_view du);
 
 // The client's last order that is numbered and not cancelled (the highest number), or null.
 Json derniereCommandeDuClient(const Json& commandes, std::string_view clientId);

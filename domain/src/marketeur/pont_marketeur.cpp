@@ -1602,7 +1602,7 @@ Groupe groupeMarketeur() {
        }},
       {"noteDuService",
        [](const Json& a) -> Json {
-         return enJson(noteDuService(planDeService(entier(a, 0), liste(a, 1), texte(a, 2), enEcartDe(a, 3)), texte(a, 4)));
+         return enJson(noteDuService(entier(a, 0), entier(a, 1), liste(a, 2), texte(a, 3), enEcartDe(a, 4), texte(a, 5)));
        }},
       {"derniereCommandeDuClient", [](const Json& a) -> Json { return derniereCommandeDuClient(liste(a, 0), texte(a, 1)); }},
       {"phraseCommeLaDerniere",

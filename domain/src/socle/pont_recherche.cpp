@@ -35,7 +35,6 @@ std::vector<std::string> textesDUnElement(const Json& valeur) {
 Groupe exportsDeLaRecherche() {
   using namespace socle;
   return {
-      {"sansAccent", [](const Json& a) -> Json { return sansAccent(texte(a, 0)); }},
       {"normaliserPourRecherche", [](const Json& a) -> Json { return normaliserPourRecherche(texte(a, 0)); }},
       {"motsDeRecherche", [](const Json& a) -> Json { return motsDeRecherche(texte(a, 0)); }},
       {"correspondALaRecherche",
@@ -50,6 +49,7 @@ Groupe exportsDeLaRecherche() {
       {"comparerEnFrancais", [](const Json& a) -> Json { return comparerEnFrancais(texte(a, 0), texte(a, 1)); }},
       // The positions of the texts in French order.
       {"trierEnFrancais", [](const Json& a) -> Json { return trierEnFrancais(textes(a, 0)); }},
+      {"sansAccent", [](const Json& a) -> Json { return sansAccent(texte(a, 0)); }},
   };
 }
 

@@ -74,21 +74,22 @@ TEST(NoteDuService, SaysWhetherOneNoteSufficesAndOtherwiseWhy) {
   const EnEcart aEnEcart = [](const Json& s) { return s["id"] == "a"; };
   struct Cas {
     const char* nom;
-    std::int64_t reste;
+    std::int64_t quantite;
+    std::int64_t enBons;
     const char* produit;
     EnEcart enEcart;
     const char* phrase;
     const char* ton;
   };
   const Cas cas[] = {
-      {"one sommier covers it", 12000, "essence", nullptr,
+      {"one sommier covers it", 12000, 0, "essence", nullptr,
        "Un sommier d'essence a 12" MILLIERS "000 L : un seul bon de livraison suffit.", "ok"},
-      {"only a sommier in gap covers it", 12000, "essence", aEnEcart,
+      {"only a sommier in gap covers it", 20000, 8000, "essence", aEnEcart,
        "Seul le sommier 4102 a 12" MILLIERS "000 L, et il est en écart avec la SGP : il ne sera pas proposé d'office ; "
        "vous pourrez le choisir sur le bon de livraison.",
        "al"},
-      {"no sommier of the product", 12000, "gasoil", nullptr, "Aucun sommier de gasoil n'a de solde.", "al"},
-      {"more than the largest", 30000, "essence", nullptr,
+      {"no sommier of the product", 12000, 0, "gasoil", nullptr, "Aucun sommier de gasoil n'a de solde.", "al"},
+      {"more than the largest", 30000, 0, "essence", nullptr,
        "Aucun sommier d'essence n'a 30" MILLIERS "000 L (le plus grand : 16" MILLIERS
        "220 L). Le bon de commande sera servi en plusieurs bons de livraison, un par sommier : vous les choisirez "
        "ensuite.",
@@ -96,7 +97,7 @@ TEST(NoteDuService, SaysWhetherOneNoteSufficesAndOtherwiseWhy) {
   };
   for (const Cas& c : cas) {
     const std::string du = std::string(c.produit) == "essence" ? "d'essence" : "de gasoil";
-    const NoteDuService note = noteDuService(planDeService(c.reste, sommiers, c.produit, c.enEcart), du);
+    const NoteDuService note = noteDuService(c.quantite, c.enBons, sommiers, c.produit, c.enEcart, du);
     EXPECT_EQ(socle::texteDe(note.phrase), c.phrase) << c.nom;
     EXPECT_EQ(note.ton, c.ton) << c.nom;
   }

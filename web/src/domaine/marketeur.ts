@@ -1966,15 +1966,16 @@ export const problemesDeLaCommande = (
   saisie: SaisieDuFormulaireCommande,
 ): { problemes: Partial<Record<'recu_le_client' | 'client_id' | 'quantite_litres' | 'destination_id' | 'telephone', string>>; barre: string } =>
   appeler('problemesDeLaCommande', saisie);
-/** How the remainder will be served from the product's sommiers, those in gap never proposed. */
+/** How the litres still to serve (never below 0) will be served from the product's sommiers, those in gap never proposed. */
 export const noteDuService = <S extends SommierAvecSolde>(
-  reste: number,
+  quantite: number,
+  enBons: number,
   sommiers: readonly S[],
   produitId: string,
   enEcart: (sommier: S) => boolean,
   du: string,
-): { phrase: Phrase; ton: TonPastille } =>
-  appeler('noteDuService', reste, sommiers, produitId, sommiers.filter(enEcart).map((s) => s.id), du);
+): { phrase: Phrase; ton: 'ok' | 'al' } =>
+  appeler('noteDuService', quantite, enBons, sommiers, produitId, sommiers.filter(enEcart).map((s) => s.id), du);
 /** The client's last order that is numbered and not cancelled, or null. */
 export const derniereCommandeDuClient = <C extends Pick<LigneBonsCommande, 'client_id' | 'numero' | 'annule_le'>>(
   commandes: readonly C[],

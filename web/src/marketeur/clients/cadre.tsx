@@ -35,6 +35,8 @@ export function BarreDuFormulaire({
   annuler,
   enregistrer,
   enCours,
+  etat,
+  children,
 }: {
   /** A refusal naming no field of the form, or the failure sentence. */
   erreur: string | null;
@@ -42,6 +44,10 @@ export function BarreDuFormulaire({
   /** The save button's words. */
   enregistrer: string;
   enCours: boolean;
+  /** What the form still misses, said beside the hints. */
+  etat?: string;
+  /** Other buttons, before the save button. */
+  children?: ReactNode;
 }) {
   return (
     <>
@@ -55,6 +61,12 @@ export function BarreDuFormulaire({
           {ANNULER}
         </button>
         <Touches />
+        {etat && (
+          <span className="help" role="status">
+            {etat}
+          </span>
+        )}
+        {children}
         <button type="submit" className="btn p" disabled={enCours}>
           <Icone nom="coche" />
           {enregistrer}

@@ -2,7 +2,7 @@
 // printed here on the issuing desk, prepared elsewhere.
 import { useSessionOuverte } from '../../socle/session';
 import { useBandeauSansReseau } from '../../socle/coques';
-import { SANS_RESEAU_AILLEURS, SANS_RESEAU_EMETTEUR } from './textes';
+import { SANS_RESEAU_AILLEURS, SANS_RESEAU_EMETTEUR } from './textesDeLaFiche';
 
 export function BandeauPremierBon() {
   const { emetteur } = useSessionOuverte().appareil;

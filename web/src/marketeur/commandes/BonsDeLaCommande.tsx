@@ -34,7 +34,7 @@ import {
   TOTAL_DU_BON_DE_COMMANDE,
   UN_BON_PAR_SOMMIER,
   UN_SEUL_BON_SUFFIT,
-} from './textes';
+} from './textesDeLaFiche';
 import type { Fiche } from './useFiche';
 
 const UN_SOMMIER = 'sommier';

@@ -61,7 +61,7 @@ import {
   TOUT_LE_SOLDE,
   UN_BON_UN_SOMMIER,
   VOIR_LES_SOMMIERS,
-} from './textes';
+} from './textesDeLaFiche';
 import type { Creation } from './useCreation';
 import type { Fiche } from './useFiche';
 

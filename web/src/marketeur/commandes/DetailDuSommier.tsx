@@ -4,7 +4,7 @@ import { Fragment, type ReactNode } from 'react';
 import { Mono, Pastille } from '../../design';
 import { formaterLitres, type Phrase, type SommierVu } from '../../domaine';
 import { PhraseLiee } from './PhraseLiee';
-import { DE_MOINS_CHEZ_VOUS, DE_PLUS_CHEZ_VOUS, ECART_AVEC_LA_SGP, POINT_MEDIAN, REFERENCE_SGP } from './textes';
+import { DE_MOINS_CHEZ_VOUS, DE_PLUS_CHEZ_VOUS, ECART_AVEC_LA_SGP, POINT_MEDIAN, REFERENCE_SGP } from './textesDeLaFiche';
 
 export interface ProprietesDetailDuSommier {
   sommier: Pick<SommierVu, 'code' | 'reference_sgp'>;

@@ -23,7 +23,7 @@ import {
   NUMERO_A_VENIR_EN_TITRE,
   PLUSIEURS_BONS,
   SUITE_TRANSPORTEUR,
-} from './textes';
+} from './textesDeLaFiche';
 import type { Fiche } from './useFiche';
 
 const TON_DE_L_ETAT: Record<EtatCommande, { ton: Ton; icone: NomIcone }> = {

@@ -19,7 +19,7 @@ import { PhraseLiee } from './PhraseLiee';
 import { SommiersApres } from './SommiersApres';
 import { type Fiche, useFiche } from './useFiche';
 import { type Creation, useCreation } from './useCreation';
-import './commandes.css';
+import './ficheCommande.css';
 
 const CHOIX: readonly GabaritCommande[] = ['premier_bon', 'bon_suivant'];
 

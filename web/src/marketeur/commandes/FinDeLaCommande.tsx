@@ -23,7 +23,7 @@ import {
   MOTIF_D_ANNULATION_MANQUANT,
   MOTIF_DE_CLOTURE_MANQUANT,
   SUITE_MOTIF,
-} from './textes';
+} from './textesDeLaFiche';
 
 type Commande = Pick<CommandeVue, 'id' | 'numero' | 'etat' | 'reste' | 'annule_le' | 'annule_motif' | 'clos_le' | 'clos_motif'>;
 

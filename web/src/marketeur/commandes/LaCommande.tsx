@@ -15,7 +15,7 @@ import {
   SAISI_PAR,
   STATION,
   TRANSPORTEUR,
-} from './textes';
+} from './textesDeLaFiche';
 import type { Fiche } from './useFiche';
 
 /** The name comes before the first ", ", the quality after it. */

@@ -24,7 +24,7 @@ import {
   STATION,
   TRANSPORTEUR,
   VOIR_LES_SOMMIERS,
-} from './textes';
+} from './textesDeLaFiche';
 import type { Fiche } from './useFiche';
 
 export interface ProprietesLaDemande {

@@ -12,7 +12,7 @@ import {
   LIVRAISON_DU_BON_DE_COMMANDE,
   NUMERO_ANNULE,
   RESTE_A_LIVRER,
-} from './textes';
+} from './textesDeLaFiche';
 import type { Fiche } from './useFiche';
 
 const BON = 'bon de livraison';

@@ -23,7 +23,7 @@ import {
   RESTE,
   SOMMIER,
   VOIR_LES_SOMMIERS,
-} from './textes';
+} from './textesDeLaFiche';
 import type { Fiche } from './useFiche';
 
 /** "Réception {bateau}, arrivée le {date}" for one reception, else "Réceptions {a}, {b} et {c}". */

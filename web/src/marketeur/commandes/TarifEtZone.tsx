@@ -2,7 +2,7 @@
 // known, whether it lies in the good zone.
 import { Pastille } from '../../design';
 import { type DestinationEffective, estBonneZone, formaterParLitre } from '../../domaine';
-import { BONNE_ZONE, HORS_BONNE_ZONE, TARIF } from './textes';
+import { BONNE_ZONE, HORS_BONNE_ZONE, TARIF } from './textesDeLaFiche';
 
 export function TarifEtZone({ destination, perequation }: { destination: DestinationEffective; perequation: number | null }) {
   const bonne = perequation !== null && estBonneZone([{ tarif: destination.tarif, perequation }])[0];

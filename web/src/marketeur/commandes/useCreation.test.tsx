@@ -3,7 +3,7 @@ import { act, renderHook } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { M } from '../adresses';
-import { BON_PAS_CREE } from './textes';
+import { BON_PAS_CREE } from './textesDeLaFiche';
 import { useCreation } from './useCreation';
 
 const creerBon = vi.fn<(commandeId: string, choix: object) => Promise<string>>();

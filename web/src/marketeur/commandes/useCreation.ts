@@ -5,7 +5,7 @@ import { useNavigate } from 'react-router';
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { M } from '../adresses';
 import { useActionsMarketeur } from '../gestes';
-import { BON_PAS_CREE } from './textes';
+import { BON_PAS_CREE } from './textesDeLaFiche';
 
 export interface ErreurDeCreation {
   message: string;

@@ -5,6 +5,7 @@ import { Envois } from '../envois';
 import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
+import { FormulaireCommande } from '../../marketeur/commandes';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -13,9 +14,9 @@ export const TABLE_MARKETEUR: TableDuModule = {
   bureau: [
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'bons-de-commande', zone: 'bons_commande', ecran: aVenir('Bons de commande') },
-    { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: aVenir('Nouveau bon de commande') },
+    { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
     { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: <FicheCommande /> },
-    { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: aVenir('Modifier le bon de commande') },
+    { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
     { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },

@@ -116,13 +116,31 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
   // The old printed-note address leads to the note's card; the steps show nothing until the note is read.
   'bons-de-livraison/:id/imprime': 'Bon de livraison',
+  'clients/nouveau': 'Nouveau client',
+  // A client not found sends to the clients list.
+  'clients/:id/modifier': 'Clients',
+  'clients/:id/stations/nouvelle': 'Clients',
+  'clients/:id/stations/:stationId/modifier': 'Clients',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
+/** Screens that show once their reads answer: every read they start answers with no row. */
+const LUS_SANS_LIGNE = new Set(['clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
+/** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it starts, and those these start. */
+async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {
+  const avant = o.base.observations.length;
+  await o.aller(adresse);
+  if (!LUS_SANS_LIGNE.has(ecran.chemin)) return;
+  for (let repondues = avant; repondues < o.base.observations.length; ) {
+    const nouvelles = o.base.observations.slice(repondues).filter((observation) => observation.active);
+    repondues = o.base.observations.length;
+    act(() => nouvelles.forEach((observation) => observation.surResultat([])));
+  }
+}
 const titreDe = (ecran: EcranDuModule) =>
   (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
 
@@ -134,7 +152,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
     const o = await ouvrir({ genre: 'poste' });
     o.base.repondre([UTILISATEUR], [profil('saisie', ['imprimer_bons'])], 'profils');
     for (const ecran of table.bureau) {
-      await o.aller(adresseDe(table.cle, ecran));
+      await allerALEcran(o, adresseDe(table.cle, ecran), ecran);
       lireLesProfils(o, ecran);
       expect(titre(), adresseDe(table.cle, ecran)).toBe(titreDe(ecran));
     }
@@ -169,7 +187,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
     const prises = new Set(table.telephone.map((e) => e.chemin));
     for (const ecran of [...table.telephone, ...table.bureau.filter((e) => !prises.has(e.chemin))]) {
       const adresse = adresseDe(table.cle, ecran);
-      await o.aller(adresse);
+      await allerALEcran(o, adresse, ecran);
       lireLesProfils(o, ecran);
       if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
       else expect(titre(), adresse).toBe(titreDe(ecran));

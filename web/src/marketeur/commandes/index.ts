@@ -1,0 +1,2 @@
+// The purchase order form, new or changed.
+export { FormulaireCommande } from './FormulaireCommande';

@@ -1,0 +1,86 @@
+// What the order form reads: the orders with their notes, the clients, their stations (deactivated ones
+// included, for an order that keeps one), the carriers, the products, the default depot's grid, the
+// sommiers with their gap to the depot operator, and the day's price structure of the chosen product.
+import { useMemo } from 'react';
+import { type CommandeVue, type DestinationEffective, type LigneClients, type LigneProduits, type LigneStationsClient, type LigneTransporteurs, type SommierVu } from '../../domaine';
+import { useRequete } from '../../donnees/lectures';
+import {
+  DEPOT_PAR_DEFAUT,
+  useClientsLus,
+  useCommandes,
+  useDepots,
+  useDestinations,
+  useEcartsSgp,
+  useReglages,
+  useSommiers,
+  useStationsParClientLues,
+  useStructure,
+  useTransporteursLus,
+} from '../lectures';
+
+const PRODUITS = 'SELECT id, nom, ordre FROM produits ORDER BY ordre';
+/** The products offered when the reference table is empty. */
+const PRODUITS_PAR_DEFAUT: ProduitDuChoix[] = [
+  { id: 'essence', nom: 'Essence' },
+  { id: 'gasoil', nom: 'Gasoil' },
+];
+
+export type ProduitDuChoix = Pick<LigneProduits, 'id' | 'nom'>;
+
+export interface ListesDuFormulaire {
+  commandes: CommandeVue[];
+  clients: Map<string, LigneClients>;
+  /** Client id → its stations, deactivated ones included. */
+  stationsParClient: Map<string, LigneStationsClient[]>;
+  transporteurs: LigneTransporteurs[];
+  produits: ProduitDuChoix[];
+  /** What the form waits for: the orders, clients, stations and carriers. */
+  pret: boolean;
+}
+
+export function useListesDuFormulaire(): ListesDuFormulaire {
+  const { commandes, pret: commandesLues } = useCommandes();
+  const { clients, pret: clientsLus } = useClientsLus();
+  const { stationsParClient, pret: stationsLues } = useStationsParClientLues(true);
+  const { transporteurs, pret: transporteursLus } = useTransporteursLus();
+  const { lignes } = useRequete<ProduitDuChoix>(PRODUITS);
+  const produits = useMemo(() => (lignes.length > 0 ? lignes : PRODUITS_PAR_DEFAUT), [lignes]);
+  return {
+    commandes,
+    clients,
+    stationsParClient,
+    transporteurs,
+    produits,
+    pret: commandesLues && clientsLus && stationsLues && transporteursLus,
+  };
+}
+
+export interface GrilleDuFormulaire {
+  /** The name of the depot whose grid names destinations. */
+  depot: string;
+  destinations: Map<string, DestinationEffective>;
+  /** The chosen product's equalisation and network price today, null when unknown. */
+  perequation: number | null;
+  prixDuReseau: number | null;
+  sommiers: SommierVu[];
+  enEcart(sommier: Pick<SommierVu, 'id'>): boolean;
+}
+
+/** The company's default depot, else the Conakry one; the chosen product's structure in force today. */
+export function useGrilleDuFormulaire(produitId: string): GrilleDuFormulaire {
+  const { reglages } = useReglages();
+  const depotId = reglages?.depot_defaut_id || DEPOT_PAR_DEFAUT;
+  const depots = useDepots();
+  const { destinations } = useDestinations(depotId);
+  const { structure } = useStructure(produitId);
+  const { sommiers } = useSommiers();
+  const { ecartDuSommier } = useEcartsSgp();
+  return {
+    depot: depots.find((d) => d.id === depotId)?.nom ?? depotId,
+    destinations,
+    perequation: structure?.perequation_transport ?? null,
+    prixDuReseau: structure?.prix_vente_detaillant ?? null,
+    sommiers,
+    enEcart: (sommier) => ecartDuSommier(sommier.id) !== null,
+  };
+}
