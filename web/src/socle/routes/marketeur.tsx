@@ -4,6 +4,8 @@ import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
+import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
+import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { FormulaireCommande } from '../../marketeur/commandes';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
@@ -18,7 +20,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: <ListeBons /> },
     { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
-    { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: aVenir('Bon de commande') },
+    { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: <FicheCommande /> },
     { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
     { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
