@@ -5,7 +5,6 @@ import { Envois } from '../envois';
 import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
-import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { FormulaireCommande } from '../../marketeur/commandes';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
