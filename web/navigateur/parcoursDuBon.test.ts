@@ -96,7 +96,7 @@ const aller = (poste: Poste, adresse: string) =>
     location.hash = a;
   }, adresse);
 const adresse = (poste: Poste) => poste.page.evaluate(() => location.hash.slice(1));
-const champ = (page: Page, libelle: string) => page.getByLabel(libelle, { exact: true });
+const champ = (page: Page, libelle: string) => page.getByLabel(libelle, { exact: true }).and(page.locator('input, select'));
 const ligneSous = (champ: Locator) => champ.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " f ")][1]/div[contains(@class, "help")]');
 const numeroDuBon = (page: Page) => page.locator('.numero-du-bon');
 const barre = (page: Page) => page.locator('.barre-saisie .help');
@@ -149,6 +149,7 @@ describe('step 1 on the issuing desk, whose notes go up to 36', () => {
     await choisir(page, 'Téléphone du chauffeur', /^655/);
     expect(await champ(page, 'Chauffeur').inputValue()).toBe('Ibrahima Sow');
     await champ(page, 'Chauffeur').fill('');
+    await champ(page, 'Téléphone du chauffeur').fill('');
     await choisir(page, 'Téléphone du chauffeur', /^655/);
     expect(await champ(page, 'Chauffeur').inputValue()).toBe('Alpha Bah');
     await champ(page, 'Immatriculation').fill('RC 7777 AB');
