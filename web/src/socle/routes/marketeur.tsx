@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { FicheBon } from '../../marketeur/bons';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -15,7 +16,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: aVenir('Modifier le bon de commande') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
     { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: aVenir('Nouveau bon de livraison') },
-    { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
+    { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: <FicheBon /> },
     { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: aVenir('Compléter le bon de livraison') },
     { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: aVenir('Sommier du bon de livraison') },
     { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: aVenir('Vérifier et imprimer') },

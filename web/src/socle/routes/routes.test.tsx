@@ -112,10 +112,17 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'reglages/utilisateurs/nouveau': 'Nouvel utilisateur',
   'reglages/profils': 'Profils et droits',
   'reglages/impression': 'Réglages',
+  'bons-de-livraison/:id': 'Bons de livraison',
 };
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
+};
+/** A note's card reads the notes and the settings; a note this device does not hold sends to the notes list. */
+const lireLesBons = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
+  if (ecran.chemin !== 'bons-de-livraison/:id') return;
+  o.base.repondre([], [], 'FROM bons_livraison');
+  o.base.repondre(['a1'], [], 'FROM reglages_marketeur');
 };
 const titreDe = (ecran: EcranDuModule) =>
   (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
@@ -130,6 +137,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
     for (const ecran of table.bureau) {
       await o.aller(adresseDe(table.cle, ecran));
       lireLesProfils(o, ecran);
+      lireLesBons(o, ecran);
       expect(titre(), adresseDe(table.cle, ecran)).toBe(titreDe(ecran));
     }
     o.base.repondre([UTILISATEUR], [profil('lecture', ['imprimer_bons'])], 'profils');
