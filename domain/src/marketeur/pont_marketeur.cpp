@@ -43,6 +43,8 @@
 #include "marketeur/emission_du_bon.h"
 #include "marketeur/stations.h"
 #include "marketeur/voyage_ne.h"
+#include "marketeur/commande_proposee.h"
+#include "marketeur/suggestions_du_transporteur.h"
 // Clients.
 #include "marketeur/clients.h"
 #include "marketeur/historique_client.h"
@@ -1570,6 +1572,15 @@ Groupe groupeMarketeur() {
        [](const Json& a) -> Json {
          return lotEnJson(ecrituresDuVoyageNe(argument(a, 0), texte(a, 1), contexteDe(a, 2), textes(a, 3)));
        }},
+      // The delivery-note path.
+      {"choixDeLaCommande",
+       [](const Json& a) -> Json { return enJson(choixDeLaCommande(liste(a, 0), liste(a, 1), enEcartDe(a, 2))); }},
+      {"suggestionsDuTransporteur",
+       [](const Json& a) -> Json {
+         return suggestionsDuTransporteur(argument(a, 0), liste(a, 1), liste(a, 2), liste(a, 3));
+       }},
+      {"cleDuChauffeur",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& n) { return cleDuChauffeur(texteDeLaListe(n)); }); }},
   };
   for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());

@@ -23,14 +23,6 @@ std::uint64_t valeurAbsolue(std::int64_t valeur) {
   return valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
 }
 
-std::string chiffresDuTexte(std::string_view texte) {
-  std::string chiffres;
-  for (char c : texte) {
-    if (c >= '0' && c <= '9') chiffres += c;
-  }
-  return chiffres;
-}
-
 std::string premiereLettre(std::string_view mot) {
   std::size_t apres = 0;
   unicode::lire(mot, apres);
@@ -38,6 +30,14 @@ std::string premiereLettre(std::string_view mot) {
 }
 
 }  // namespace
+
+std::string chiffresDuTexte(std::string_view texte) {
+  std::string chiffres;
+  for (char c : texte) {
+    if (c >= '0' && c <= '9') chiffres += c;
+  }
+  return chiffres;
+}
 
 std::string formaterEntier(std::int64_t valeur) {
   return (valeur < 0 ? std::string(SIGNE_MOINS) : std::string()) + chiffresGroupes(valeurAbsolue(valeur));

@@ -30,6 +30,8 @@ std::string formaterParLitre(std::int64_t centimes);
 std::string formaterTelephone(std::string_view telephone);
 // The nine digits of the text, or null when it does not hold exactly nine.
 std::optional<std::string> telephoneDepuisTexte(std::string_view texte);
+// Only the digits of the text, in order: "655 10-20" → "6551020".
+std::string chiffresDuTexte(std::string_view texte);
 
 // First letter of the first word and, from two words on, of the last one, in upper case.
 std::string initiales(std::string_view nom);

@@ -72,6 +72,7 @@ Groupe exportsDesFormats() {
 
       {"formaterTelephone", [](const Json& a) -> Json { return formaterTelephone(texte(a, 0)); }},
       {"telephoneDepuisTexte", [](const Json& a) -> Json { return ouNul(telephoneDepuisTexte(texte(a, 0))); }},
+      {"chiffresDuTexte", [](const Json& a) -> Json { return chiffresDuTexte(texte(a, 0)); }},
       {"initiales", [](const Json& a) -> Json { return initiales(texte(a, 0)); }},
       {"pluriel",
        [](const Json& a) -> Json {

@@ -8,6 +8,7 @@ import * as droits from './droits';
 import * as facturesRecues from './facturesRecues';
 import * as impression from './impression';
 import * as journal from './journal';
+import * as parcoursDuBon from './parcoursDuBon';
 import * as marketeur from './marketeur';
 import * as referentiels from './referentiels';
 import * as reglages from './reglages';
@@ -39,4 +40,6 @@ export const GROUPES = {
   clients,
   // the marketer's group, continued: the settings screens
   reglages,
+  // the marketer's group, continued: the delivery-note path
+  parcoursDuBon,
 } as const;

@@ -20,3 +20,4 @@ export * from './transport';
 export * from './journal';
 export * from './clients';
 export * from './reglages';
+export * from './parcoursDuBon';

@@ -100,6 +100,8 @@ export const ajouterJours = (jour: string, jours: number): string | null => appe
 
 export const formaterTelephone = (telephone: string): string => appeler('formaterTelephone', telephone);
 export const telephoneDepuisTexte = (texte: string): string | null => appeler('telephoneDepuisTexte', texte);
+/** Only the digits of the text: "655 10-20" → "6551020". */
+export const chiffresDuTexte = (texte: string): string => appeler('chiffresDuTexte', texte);
 export const initiales = (nom: string): string => appeler('initiales', nom);
 export const pluriel = (nombre: number, singulier: string, plurielDuMot?: string): string =>
   appeler('pluriel', nombre, singulier, plurielDuMot ?? null);

@@ -121,3 +121,14 @@ export async function lireStructureEnVigueur(
   const [surcharge] = await base.lire<LigneStructuresPrixAbonne>(SURCHARGE_DE_LA_STRUCTURE, [nationale.id]);
   return structureEffective(nationale, surcharge);
 }
+
+/** One effective destination, whatever its depot: null when absent, undefined while reading. */
+export function useDestination(id: string | null | undefined): DestinationEffective | null | undefined {
+  const nationale = useRequete<LigneDestinations>(DESTINATION, [id ?? null]);
+  const surcharge = useRequete<LigneDestinationsAbonne>(SURCHARGE_DE_LA_DESTINATION, [id ?? null]);
+  return useMemo(() => {
+    if (!nationale.pret || !surcharge.pret) return undefined;
+    const ligne = nationale.lignes[0];
+    return ligne ? destinationEffective(ligne, surcharge.lignes[0]) : null;
+  }, [nationale.pret, nationale.lignes, surcharge.pret, surcharge.lignes]);
+}

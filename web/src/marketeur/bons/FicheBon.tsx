@@ -41,7 +41,7 @@ import {
   BON_REPRIS,
   BONS_DE_LIVRAISON,
   BONS_DE_LIVRAISON_EN_MINUSCULES,
-  COMPLETER,
+  ETAPE_COMPLETER,
   COMPLETER_ET_IMPRIMER,
   DETAIL_DE_L_IMPRESSION,
   ETAPES_FRANCHIES,
@@ -49,7 +49,7 @@ import {
   LE_NUMERO_RESTE,
   LIGNE_DE_TETE,
   NE_S_ANNULE_PLUS,
-  NUMERO_A_VENIR_EN_TITRE,
+  NUMERO_A_VENIR,
   RECLAMER_LE_RETOUR,
   REPRIS_LE,
   REPRIS_NE_S_ANNULE_PAS,
@@ -124,16 +124,16 @@ function Fiche({ bon }: { bon: BonVu }) {
         <div className="titre-du-bon">
           <h1>{BON_DE_LIVRAISON}</h1>
           {bon.numero === null ? (
-            <Pastille ton="at">{NUMERO_A_VENIR_EN_TITRE}</Pastille>
+            <Pastille ton="at">{NUMERO_A_VENIR}</Pastille>
           ) : (
-            <span className="numero-du-bon mono">{bon.numeroComplet}</span>
+            <span className="numero-de-la-fiche mono">{bon.numeroComplet}</span>
           )}
           <EtatBon bon={bon} retard={retard} libelle={libelleDeLEtat} />
         </div>
         <div className="gestes-du-bon">
           {bon.imprime_le === null && bon.annule_le === null && saisie && (
             <Lien vers={M.bonCompleter(bon.id)} className="btn">
-              {session.appareil.emetteur ? COMPLETER_ET_IMPRIMER : COMPLETER}
+              {session.appareil.emetteur ? COMPLETER_ET_IMPRIMER : ETAPE_COMPLETER}
             </Lien>
           )}
           {saisie && <CocherLEtape etapes={etapes} />}

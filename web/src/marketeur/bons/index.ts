@@ -1,3 +1,9 @@
-// The delivery notes' screens and the reads of a note's card.
+// The delivery-note path: step 1, the pieces every step, the print screens and the note card share, the
+// note card and its reads.
+export { EnTeteBon, type EtapeDuParcours, type ProprietesEnTeteBon } from './EnTeteBon';
+export { type Brouillon, type BrouillonLu, useBrouillon } from './useBrouillon';
+export { horsParcours } from './horsParcours';
+export { AnnulerLeBon, type ProprietesAnnulerLeBon } from './AnnulerLeBon';
+export { type SuggestionsDuTransporteur, useSuggestionsDuTransporteur } from './useSuggestionsDuTransporteur';
 export { FicheBon } from './FicheBon';
 export { type FactureDuBon, type NoteDeLaFacture, useFactureDuBon, useNoteDeLaFacture, useVoyageDuBon } from './lectures';

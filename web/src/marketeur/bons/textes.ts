@@ -1,10 +1,27 @@
-// The card's own words. Each {…} is filled with a value the domain formats.
-export const BONS_DE_LIVRAISON = 'Bons de livraison';
+// The sentences of the delivery-note path (its steps, its header and step 1) and of a note's card. Each {…}
+// is filled with a value the domain formats.
+export const BONS_DE_LIVRAISON = "Bons de livraison";
+export const NOUVEAU_BON = "Nouveau bon de livraison";
+export const NUMERO_A_VENIR = "Numéro à venir";
+export const NUMERO_PREVU = "Numéro prévu";
+export const NUMERO_RESERVE = "Numéro réservé";
+
+export const ETAPES_DU_BON = "Étapes du bon de livraison";
+export const ETAPE_COMPLETER = "Compléter le bon de livraison";
+export const ETAPE_SOMMIER = "Choisir le sommier";
+export const ETAPE_IMPRIMER = "Vérifier et imprimer";
+export const ETAPE_VERIFIER = "Vérifier le bon de livraison";
+
+export const ANNULER_LE_BON = "Annuler le bon de livraison";
+export const ANNULER_LE_BON_NUMERO = "Annuler le bon de livraison {numéro} ?";
+export const ANNULER_EXPLICATION = "Ce bon de livraison n'avancera plus. Son numéro reste dans la suite, marqué « annulé ».";
+export const ANNULER_SOMMIER = " Les {litres} L reviennent au solde du sommier {code}.";
+export const GARDER_LE_BON = "Garder le bon de livraison";
+export const ANNULATION_ECHOUEE = "Le bon de livraison n'a pas pu être annulé sur cet appareil. Réessayez.";
+
 export const BON_DE_LIVRAISON = 'Bon de livraison';
-export const NUMERO_A_VENIR_EN_TITRE = 'Numéro à venir';
 export const REIMPRIMER = 'Réimprimer, même numéro';
 export const COMPLETER_ET_IMPRIMER = 'Compléter et imprimer le bon de livraison';
-export const COMPLETER = 'Compléter le bon de livraison';
 export const LIGNE_DE_TETE = '{station} · {destination} · {litres} {du produit} · daté du {date}';
 export const ISSU_DE_LA_COMMANDE = ', issu du bon de commande {commande}';
 export const REPRIS_LE = ', repris de votre fichier le {date}';
@@ -93,7 +110,6 @@ export const VOTRE_TRANSPORT = "pas de facture : c'est votre transport";
 export const PAS_ENCORE_FACTURE = 'pas encore facturé';
 export const PAS_DE_VOYAGE = "Pas de voyage au transport : le camion ou le chauffeur du bon de livraison n'est pas une fiche du transport.";
 export const OUVRIR_LE_VOYAGE = 'Ouvrir le voyage côté transporteur';
-export const ANNULER_LE_BON = 'Annuler le bon de livraison';
 export const BONS_DE_LIVRAISON_EN_MINUSCULES = 'bons de livraison';
 export const REPRIS_NE_S_ANNULE_PAS = "Repris de votre fichier : le bon de livraison ne s'annule pas.";
 export const LE_NUMERO_RESTE = 'Le numéro reste, marqué « annulé ».';
