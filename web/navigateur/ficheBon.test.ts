@@ -199,6 +199,23 @@ describe('the delivery-note card', () => {
     expect(await page.locator('.etapes-du-bon .sh').textContent()).toContain('6 sur 8');
   });
 
+  it('cancels a note after a question that keeps the note by default, its litres back on its sommier', async () => {
+    const note = await bonImprime('essence', 12000);
+    await ouvrir(note);
+    await page.getByRole('button', { name: 'Annuler le bon de livraison' }).click();
+    const question = page.getByRole('dialog');
+    await question.waitFor();
+    expect(await question.getByRole('heading').textContent()).toMatch(/^Annuler le bon de livraison .+\/26\/\d{3} \?$/);
+    expect(await question.textContent()).toContain(' Les 12\u202f000 L reviennent au solde du sommier 4417.');
+    expect(await question.getByRole('button', { name: 'Garder le bon de livraison' }).evaluate((b) => b === document.activeElement)).toBe(true);
+    await question.getByRole('button', { name: 'Annuler le bon de livraison' }).click();
+    await question.waitFor({ state: 'detached' });
+    await page.getByText('Bon de livraison annulé : rien à facturer.').waitFor();
+    expect((await bon(note)).annule_le).toBe(MAINTENANT);
+    expect(await page.locator('.etapes-du-bon .quand').allTextContents()).toEqual(Array(8).fill('Annulé'));
+    expect(await page.getByRole('button', { name: /^Cocher l'étape suivante/ }).count()).toBe(0);
+  });
+
   it('no longer corrects the arrival of a note on a client invoice, and names that invoice', async () => {
     const note = await bonImprime('essence', 15000);
     await cocherJusqua(note, 'charge_le');

@@ -1,7 +1,7 @@
 // The card of one delivery note: where it stands, the confirmation of its print, its eight steps with
 // the gesture on the next one, its arrival at the station, its figures and invoice, its sommier and
 // transport, and the way back to the list. A note taken over from earlier files is shown for history.
-import { useMemo } from 'react';
+import { useMemo, useState } from 'react';
 import { Navigate, useParams } from 'react-router';
 import { Appel, Lien, Note, Pastille } from '../../design';
 import {
@@ -27,6 +27,7 @@ import { T } from '../../transport/adresses';
 import { M } from '../adresses';
 import { useCamions, useCommandes, useReglages, useRetardDuRetour, useSommiers, useTransporteurs } from '../lectures';
 import { EtatBon } from '../pieces/EtatBon';
+import { AnnulerLeBon } from './AnnulerLeBon';
 import { ArriveeALaStation } from './ArriveeALaStation';
 import { BonEnChiffres } from './BonEnChiffres';
 import { CocherLEtape, NotesDesEtapes, useEtapesACocher } from './cocher';
@@ -35,6 +36,7 @@ import { FilDesEtapes } from './FilDesEtapes';
 import { useBonDeLaFiche, useFactureDuBon, useNoteDeLaFacture, useVoyageDuBon } from './lectures';
 import { SommierEtVoyage } from './SommierEtVoyage';
 import {
+  ANNULER_LE_BON,
   BON_ANNULE,
   BON_DE_LIVRAISON,
   BON_IMPRIME,
@@ -83,6 +85,7 @@ function Fiche({ bon }: { bon: BonVu }) {
   const facture = useFactureDuBon(bon.id);
   const voyage = useVoyageDuBon(bon.numeroComplet);
   const etapes = useEtapesACocher(bon);
+  const [annulation, poserAnnulation] = useState(false);
 
   const commande = commandes.find((c) => c.id === bon.bon_commande_id) ?? null;
   const sommier = sommiers.find((s) => s.id === bon.sommier_id) ?? null;
@@ -209,6 +212,11 @@ function Fiche({ bon }: { bon: BonVu }) {
 
       <div className="barre-saisie barre-du-bon">
         <RetourALaListe chemin={M.bons} nom={BONS_DE_LIVRAISON_EN_MINUSCULES} />
+        {saisie && !repris && annulable && (
+          <button type="button" className="btn" onClick={() => poserAnnulation(true)}>
+            {ANNULER_LE_BON}
+          </button>
+        )}
         <span className="help">
           {repris ? REPRIS_NE_S_ANNULE_PAS : annulable ? LE_NUMERO_RESTE : bon.annule_le !== null ? BON_ANNULE : NE_S_ANNULE_PLUS}
         </span>
@@ -217,6 +225,14 @@ function Fiche({ bon }: { bon: BonVu }) {
         )}
         {imprime && !repris && suivante === null && <Pastille ton="ok" icone="coche">{ETAPES_FRANCHIES}</Pastille>}
       </div>
+      {annulation && (
+        <AnnulerLeBon
+          bon={bon}
+          codeSommier={sommier?.code ?? null}
+          surFermeture={() => poserAnnulation(false)}
+          surAnnulation={() => undefined}
+        />
+      )}
     </div>
   );
 }
