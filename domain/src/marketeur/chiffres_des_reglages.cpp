@@ -45,7 +45,7 @@ constexpr std::string_view AUCUN_POSTE = "Aucun poste n'émet encore les bons de
 constexpr std::string_view UN_SEUL_POSTE = "Un seul poste émet les bons de livraison : le numéro reste sûr, même sans réseau. L'imprimante matricielle y est branchée, liasse de {n} exemplaires.";
 constexpr std::string_view VOYEZ_AVEC_QUARNEL = " Pour changer de poste émetteur, voyez avec Quarnel.";
 constexpr std::string_view LE_PREMIER_POSTE = " Le premier poste du bureau qui se connecte le devient.";
-constexpr std::int64_t EXEMPLAIRES_PAR_DEFAUT = 7;
+constexpr std::string_view LIASSE_DE = "Liasse de {n} exemplaires";
 
 constexpr std::string_view MARKETEUR = "Marketeur";
 constexpr std::string_view BUREAU_DE = " · bureau de {bureau}";
@@ -164,6 +164,10 @@ Json enJson(const ProchainNumero& prochain) {
   return {{"numero", prochain.numero},
           {"aide", prochain.aide},
           {"surLePrefixe", prochain.surLePrefixe ? Json(*prochain.surLePrefixe) : Json()}};
+}
+
+std::string papierDeLaLiasse(std::optional<std::int64_t> exemplaires) {
+  return remplacer(LIASSE_DE, "{n}", socle::formaterEntier(exemplaires.value_or(EXEMPLAIRES_PAR_DEFAUT)));
 }
 
 PosteEmetteur posteEmetteurDesReglages(bool cePoste, const std::optional<std::string>& nomDuPoste,

@@ -40,6 +40,11 @@ struct PosteEmetteur {
 
   bool operator==(const PosteEmetteur&) const = default;
 };
+// The form's sheets when the settings give none.
+inline constexpr std::int64_t EXEMPLAIRES_PAR_DEFAUT = 7;
+// "Liasse de 7 exemplaires": the form of the settings' sheets.
+std::string papierDeLaLiasse(std::optional<std::int64_t> exemplaires);
+
 // `cePoste`: this device issues the notes; else `nomDuPoste` names the one that does, or none does.
 // `bureau`: the office, typed or stored; `exemplaires`: the form's sheets (7 when none).
 PosteEmetteur posteEmetteurDesReglages(bool cePoste, const std::optional<std::string>& nomDuPoste,

@@ -45,6 +45,9 @@
 #include "marketeur/voyage_ne.h"
 #include "marketeur/commande_proposee.h"
 #include "marketeur/suggestions_du_transporteur.h"
+// Choosing the sommier of a note.
+#include "marketeur/bon_a_imprimer.h"
+#include "marketeur/choix_du_sommier.h"
 // Clients.
 #include "marketeur/clients.h"
 #include "marketeur/historique_client.h"
@@ -1581,6 +1584,12 @@ Groupe groupeMarketeur() {
        }},
       {"cleDuChauffeur",
        [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& n) { return cleDuChauffeur(texteDeLaListe(n)); }); }},
+      // Choosing the sommier of a note.
+      {"grouperPourLeChoix", [](const Json& a) -> Json { return grouperPourLeChoix(liste(a, 0)); }},
+      {"sommiersDuBon",
+       [](const Json& a) -> Json { return sommiersDuBon(argument(a, 0), liste(a, 1), argument(a, 2), texte(a, 3)); }},
+      {"vueDuBonAImprimer",
+       [](const Json& a) -> Json { return vueDuBonAImprimer(argument(a, 0), argument(a, 1), texte(a, 2)); }},
   };
   for (Groupe partie : {exportsDesSituations(), exportsDeLaReprise(), exportsDesClients(), exportsDesReglages()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());

@@ -55,6 +55,7 @@ Groupe exportsDesReglages() {
        }},
       {"apercuDeLEntete", [](const Json& a) -> Json { return apercuDeLEntete(texte(a, 0), texteOuNul(a, 1)); }},
       {"decalagesEnMots", [](const Json& a) -> Json { return decalagesEnMots(entier(a, 0), entier(a, 1)); }},
+      {"papierDeLaLiasse", [](const Json& a) -> Json { return papierDeLaLiasse(entierOuNul(a, 0)); }},
   };
 }
 

@@ -122,6 +122,11 @@ TEST(PosteEmetteurDesReglages, NamesTheIssuingDeskAndHowItChanges) {
   EXPECT_TRUE(aucun.suite.ends_with("liasse de 7 exemplaires. Le premier poste du bureau qui se connecte le devient."));
 }
 
+TEST(PapierDeLaLiasse, CountsTheSheetsSevenWhenNoneIsSet) {
+  EXPECT_EQ(papierDeLaLiasse(5), "Liasse de 5 exemplaires");
+  EXPECT_EQ(papierDeLaLiasse(std::nullopt), "Liasse de 7 exemplaires");
+}
+
 TEST(ApercuDeLEntete, AddsTheBureauAndTheDepotWhenGiven) {
   EXPECT_EQ(apercuDeLEntete("  ", std::nullopt), "Marketeur");
   EXPECT_EQ(apercuDeLEntete("Kaloum", "Kassa"), "Marketeur · bureau de Kaloum · dépôt Kassa");

@@ -113,3 +113,5 @@ export const decalagesDe = (reglages: Reglages): Decalages => appeler('decalages
 export const dixiemesDepuisMm = (texte: string): number | null => appeler('dixiemesDepuisMm', texte);
 export const mmPourChamp = (dixiemes: number): string => appeler('mmPourChamp', dixiemes);
 export const mmSignesPourChamp = (dixiemes: number): string => appeler('mmSignesPourChamp', dixiemes);
+/** The offsets said in words, one line each: "2 mm à droite", "0 mm vers le haut"; "Aucun décalage". */
+export const calageEnMots = (decalages: Decalages): string[] => appeler('calageEnMots', decalages);

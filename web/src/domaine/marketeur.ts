@@ -1879,5 +1879,61 @@ export const ecrituresDuVoyageNe = (
   ids: readonly string[],
 ): Ecriture[] => appeler('ecrituresDuVoyageNe', sources, numeroComplet, contexte, ids);
 
+// Choosing the sommier of a note, on its second step and on the order's card.
+
+/** One group per reception: the latest arrival day first, none last; rows by code. */
+export const grouperPourLeChoix = <S extends Pick<SommierVu, 'reception_id' | 'bateau' | 'arrivee_le' | 'code'>>(
+  sommiers: readonly S[],
+): GroupeDeSommiers<S>[] => appeler('grouperPourLeChoix', sommiers);
+/** A sommier offered on a note's second step, its balance before and after the note. */
+export interface SommierDuBon {
+  id: string;
+  code: string;
+  /** The ship. */
+  reception: string;
+  /** "{bateau}, {date d'arrivée}". */
+  arrivee: string;
+  avant: number;
+  apres: number;
+  soldeAvant: string;
+  soldeApres: string;
+  enEcart: boolean;
+  /** "réf. SGP … · … L de plus chez vous · ouvert depuis …", "" when nothing. */
+  remarque: string;
+}
+export interface SommiersDuBon {
+  groupes: (Omit<GroupeDeSommiers<SommierDuBon>, 'sommiers'> & { titre: string; sommiers: SommierDuBon[] })[];
+  /** The sentence when no sommier can serve the note, else null. */
+  vide: string | null;
+  explication: string;
+}
+/** `ecarts`: sommier id → its signed gap with the SGP, for the sommiers in gap only; `du`: "de gasoil". */
+export const sommiersDuBon = (
+  bon: Pick<LigneBonsLivraison, 'produit_id' | 'quantite_litres' | 'sommier_id' | 'date_bon'>,
+  sommiers: readonly SommierVu[],
+  ecarts: Readonly<Record<string, number>>,
+  du: string,
+): SommiersDuBon => appeler('sommiersDuBon', bon, sommiers, ecarts, du);
+
+/** What the note's later steps and the printer-absent screen say of it. */
+export interface VueDuBonAImprimer {
+  /** "{station, else client} · {destination} · {litres} L {du produit}". */
+  resume: string;
+  lieu: 'Station' | 'Client';
+  nom: string;
+  /** "{litres} L {du produit}". */
+  quantite: string;
+  /** "{code} · {litres} L", null without sommier. */
+  sommier: string | null;
+  /** "il restera {solde} L", null without sommier. */
+  ilRestera: string | null;
+}
+/** `sommier`: the note's, with its balance (this note counted), or null; `du`: "de gasoil". */
+export const vueDuBonAImprimer = (
+  bon: Pick<LigneBonsLivraison, 'client_nom' | 'station_nom' | 'destination_nom' | 'quantite_litres'>,
+  sommier: Pick<SommierVu, 'code' | 'solde'> | null,
+  du: string,
+): VueDuBonAImprimer => appeler('vueDuBonAImprimer', bon, sommier, du);
+
 // The management situations, typed in their own file.
 export * from './situations';

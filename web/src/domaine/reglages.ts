@@ -91,3 +91,5 @@ export const posteEmetteurDesReglages = (
 export const apercuDeLEntete = (bureau: string, depot: string | null): string => appeler('apercuDeLEntete', bureau, depot);
 export const decalagesEnMots = (horizontal: number, vertical: number): DecalagesEnMots =>
   appeler('decalagesEnMots', horizontal, vertical);
+/** "Liasse de 7 exemplaires": the settings' sheets, 7 when none. */
+export const papierDeLaLiasse = (exemplaires: number | null): string => appeler('papierDeLaLiasse', exemplaires);

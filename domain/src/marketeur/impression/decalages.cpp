@@ -15,6 +15,15 @@ void remplacerLePremier(std::string& texte, std::string_view quoi, std::string_v
 
 bool estChiffre(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::string_view AUCUN_DECALAGE = "Aucun décalage";
+constexpr std::string_view MM = " mm ";
+
+// The absolute tenths to whole millimetres, a half upwards, with the direction of its sign.
+std::string enMots(std::int64_t dixiemes, std::string_view positif, std::string_view negatif) {
+  const std::int64_t absolu = dixiemes < 0 ? -dixiemes : dixiemes;
+  return socle::formaterEntier((absolu + 5) / 10) + std::string(MM) + std::string(dixiemes > 0 ? positif : negatif);
+}
+
 }  // namespace
 
 std::optional<std::int64_t> dixiemesDepuisMm(std::string_view saisi) {
@@ -55,6 +64,14 @@ std::string mmPourChamp(std::int64_t dixiemes) {
 
 std::string mmSignesPourChamp(std::int64_t dixiemes) {
   return dixiemes < 0 ? std::string(socle::SIGNE_MOINS) + mmPourChamp(dixiemes) : mmPourChamp(dixiemes);
+}
+
+std::vector<std::string> calageEnMots(const Decalages& decalages) {
+  std::vector<std::string> mots;
+  if (decalages.horizontal != 0) mots.push_back(enMots(decalages.horizontal, "à droite", "à gauche"));
+  if (decalages.vertical != 0) mots.push_back(enMots(decalages.vertical, "vers le bas", "vers le haut"));
+  if (mots.empty()) mots.emplace_back(AUCUN_DECALAGE);
+  return mots;
 }
 
 }  // namespace ambrelune::marketeur

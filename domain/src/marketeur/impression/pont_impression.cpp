@@ -151,6 +151,7 @@ Groupe groupeImpression() {
       {"dixiemesDepuisMm", [](const Json& a) -> Json { return ouNul(dixiemesDepuisMm(texte(a, 0))); }},
       {"mmPourChamp", [](const Json& a) -> Json { return mmPourChamp(entier(a, 0)); }},
       {"mmSignesPourChamp", [](const Json& a) -> Json { return mmSignesPourChamp(entier(a, 0)); }},
+      {"calageEnMots", [](const Json& a) -> Json { return calageEnMots(decalages(a, 0)); }},
   };
 }
 

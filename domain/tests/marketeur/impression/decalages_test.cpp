@@ -54,5 +54,25 @@ TEST(MmPourChamp, WritesTenthsAsMillimetresWithACommaAndTheTypographicMinus) {
   }
 }
 
+TEST(CalageEnMots, SaysEachOffsetToTheNearestMillimetreHorizontalFirst) {
+  using Mots = std::vector<std::string>;
+  struct Cas {
+    Decalages decalages;
+    Mots attendu;
+  };
+  const Cas cas[] = {
+      {{15, -4}, Mots{"2 mm à droite", "0 mm vers le haut"}},
+      {{0, 0}, Mots{"Aucun décalage"}},
+      {{-25, 5}, Mots{"3 mm à gauche", "1 mm vers le bas"}},
+      {{0, -10}, Mots{"1 mm vers le haut"}},
+      {{14, 0}, Mots{"1 mm à droite"}},
+      {{-500, 500}, Mots{"50 mm à gauche", "50 mm vers le bas"}},
+      {{123456, 0}, Mots{"12\u202F346 mm à droite"}},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(calageEnMots(c.decalages), c.attendu) << c.decalages.horizontal << ", " << c.decalages.vertical;
+  }
+}
+
 }  // namespace
 }  // namespace ambrelune::marketeur
