@@ -46,6 +46,7 @@ beforeAll(async () => {
   await page.setViewportSize({ width: 1366, height: 768 });
   await page.waitForFunction(() => window.essaiFicheBon !== undefined);
   await page.evaluate((s) => window.essaiFicheBon.preparer('essai-fiche-bon.db', s as never), session);
+  await page.evaluate(() => window.essaiFicheBon.poserLesGestes(['imprimer_bons']));
   await page.evaluate((a) => window.essaiFicheBon.synchroniser(a), accesDeSynchro(serveur, session));
   for (const sql of [
     'SELECT id FROM transporteurs WHERE propre = 1',
@@ -138,7 +139,22 @@ describe('the delivery-note card', () => {
     expect(await confirmation.textContent()).toContain(`/${String(numero).padStart(3, '0')}`);
     expect(await confirmation.getByRole('link').textContent()).toMatch(/^Bon de commande numéro à venir : il reste 10\s000\sL à livrer$/);
     expect(await ligneDeLEtape('Édité et signé').textContent()).toContain('Imprimé en 7 exemplaires, case Marketeur signée');
+    expect(await confirmation.getByRole('button', { name: 'Réimprimer, même numéro' }).count()).toBe(1);
+    expect(await page.locator('.gestes-du-bon').getByRole('button', { name: 'Réimprimer, même numéro' }).count()).toBe(0);
     await capturer(page, 'fiche-bon-imprime');
+  });
+
+  it('reprints a note under way from its header, and says so under the card and in its first step', async () => {
+    const note = await bonImprime('essence', 10000);
+    await cocherJusqua(note, 'edite_signe_le');
+    await ouvrir(note);
+    await page.locator('.gestes-du-bon').getByRole('button', { name: 'Réimprimer, même numéro' }).click();
+    const question = page.getByRole('dialog');
+    await question.getByLabel('Motif').fill('Liasse froissée');
+    await question.getByRole('button', { name: 'Réimprimer, même numéro' }).click();
+    await page.getByRole('status').filter({ hasText: /^Réimprimé avec le même numéro, .+\/26\/\d{3}\.$/ }).waitFor();
+    await expect.poll(() => ligneDeLEtape('Édité et signé').textContent()).toMatch(/ · réimprimé le 09\/11 à 10\sh\s52 : Liasse froissée/);
+    expect(await bon(note)).toMatchObject({ reimpressions: 1, reimprime_motif: 'Liasse froissée' });
   });
 
   it('ticks one step for a double press, and "Décocher" unticks it', async () => {

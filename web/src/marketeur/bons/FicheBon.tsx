@@ -22,7 +22,7 @@ import {
 import { useBandeauSansReseau, Fil } from '../../socle/coques';
 import { EncartConfirmation } from '../../socle/formulaires';
 import { adresseDeLaListe, RetourALaListe } from '../../socle/listes';
-import { useSaisie, useSessionOuverte } from '../../socle/session';
+import { useGeste, useSaisie, useSessionOuverte } from '../../socle/session';
 import { T } from '../../transport/adresses';
 import { M } from '../adresses';
 import { useCamions, useCommandes, useReglages, useRetardDuRetour, useSommiers, useTransporteurs } from '../lectures';
@@ -32,6 +32,7 @@ import { ArriveeALaStation } from './ArriveeALaStation';
 import { BonEnChiffres } from './BonEnChiffres';
 import { CocherLEtape, NotesDesEtapes, useEtapesACocher } from './cocher';
 import { EtapesDuBon } from './EtapesDuBon';
+import { ReimprimerLeBon } from './ReimprimerLeBon';
 import { FilDesEtapes } from './FilDesEtapes';
 import { useBonDeLaFiche, useFactureDuBon, useNoteDeLaFacture, useVoyageDuBon } from './lectures';
 import { SommierEtVoyage } from './SommierEtVoyage';
@@ -53,6 +54,7 @@ import {
   NE_S_ANNULE_PLUS,
   NUMERO_A_VENIR,
   RECLAMER_LE_RETOUR,
+  REIMPRIMER,
   REPRIS_LE,
   REPRIS_NE_S_ANNULE_PAS,
   RESTE_A_LIVRER,
@@ -75,6 +77,7 @@ function Fiche({ bon }: { bon: BonVu }) {
   useBandeauSansReseau(SANS_RESEAU);
   const session = useSessionOuverte();
   const saisie = useSaisie('bons_livraison');
+  const imprimerBons = useGeste('imprimer_bons');
   const { reglages } = useReglages();
   const retard = useRetardDuRetour();
   const { commandes } = useCommandes();
@@ -86,6 +89,9 @@ function Fiche({ bon }: { bon: BonVu }) {
   const voyage = useVoyageDuBon(bon.numeroComplet);
   const etapes = useEtapesACocher(bon);
   const [annulation, poserAnnulation] = useState(false);
+  const [reimpression, poserReimpression] = useState(false);
+  /** The reprint's confirmation sentence. */
+  const [reimprime, poserReimprime] = useState<string | null>(null);
 
   const commande = commandes.find((c) => c.id === bon.bon_commande_id) ?? null;
   const sommier = sommiers.find((s) => s.id === bon.sommier_id) ?? null;
@@ -106,6 +112,12 @@ function Fiche({ bon }: { bon: BonVu }) {
   const libelleDeLEtat = etat === 'en_circuit' ? undefined : ETATS_DU_BON_DE_LIVRAISON[enRetard ? 'retour_en_retard' : etat]?.long;
   const numeroDeLaCommande = numeroDeCommande([commande?.numero ?? null])[0]!;
   const confirmation = imprime && aucuneEtape;
+  const reimpressionPermise = imprime && saisie && imprimerBons && session.appareil.emetteur;
+  const boutonReimprimer = (
+    <button type="button" className="btn" onClick={() => poserReimpression(true)}>
+      {REIMPRIMER}
+    </button>
+  );
 
   let versLeVoyage: string | null = null;
   if (session.abonne.modules.transport && voyage.lu) {
@@ -134,6 +146,7 @@ function Fiche({ bon }: { bon: BonVu }) {
           <EtatBon bon={bon} retard={retard} libelle={libelleDeLEtat} />
         </div>
         <div className="gestes-du-bon">
+          {reimpressionPermise && !confirmation && boutonReimprimer}
           {bon.imprime_le === null && bon.annule_le === null && saisie && (
             <Lien vers={M.bonCompleter(bon.id)} className="btn">
               {session.appareil.emetteur ? COMPLETER_ET_IMPRIMER : ETAPE_COMPLETER}
@@ -171,6 +184,8 @@ function Fiche({ bon }: { bon: BonVu }) {
                 {RESTE_A_LIVRER.replace('{commande}', numeroDeLaCommande).replace('{litres}', formaterLitres(commande.reste))}
               </Lien>
             )}
+            {reimprime}
+            {reimpressionPermise && boutonReimprimer}
           </Note>
         </div>
       )}
@@ -210,6 +225,14 @@ function Fiche({ bon }: { bon: BonVu }) {
         </div>
       </div>
 
+      {reimprime && !confirmation && (
+        <div role="status">
+          <Note ton="ok" icone="coche">
+            {reimprime}
+          </Note>
+        </div>
+      )}
+
       <div className="barre-saisie barre-du-bon">
         <RetourALaListe chemin={M.bons} nom={BONS_DE_LIVRAISON_EN_MINUSCULES} />
         {saisie && !repris && annulable && (
@@ -225,6 +248,9 @@ function Fiche({ bon }: { bon: BonVu }) {
         )}
         {imprime && !repris && suivante === null && <Pastille ton="ok" icone="coche">{ETAPES_FRANCHIES}</Pastille>}
       </div>
+      {reimpression && (
+        <ReimprimerLeBon bon={bon} surFermeture={() => poserReimpression(false)} surReimpression={poserReimprime} />
+      )}
       {annulation && (
         <AnnulerLeBon
           bon={bon}
