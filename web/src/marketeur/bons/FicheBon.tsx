@@ -13,7 +13,6 @@ import {
   etapeSuivante,
   etatBon,
   formaterDate,
-  formaterHeure,
   formaterLitres,
   jourDeLInstant,
   numeroDeCommande,
@@ -30,6 +29,7 @@ import { EtatBon } from '../pieces/EtatBon';
 import { AnnulerLeBon } from './AnnulerLeBon';
 import { ArriveeALaStation } from './ArriveeALaStation';
 import { BonEnChiffres } from './BonEnChiffres';
+import { ConfirmationDImpression } from './ConfirmationDImpression';
 import { CocherLEtape, NotesDesEtapes, useEtapesACocher } from './cocher';
 import { EtapesDuBon } from './EtapesDuBon';
 import { ReimprimerLeBon } from './ReimprimerLeBon';
@@ -40,13 +40,11 @@ import {
   ANNULER_LE_BON,
   BON_ANNULE,
   BON_DE_LIVRAISON,
-  BON_IMPRIME,
   BON_REPRIS,
   BONS_DE_LIVRAISON,
   BONS_DE_LIVRAISON_EN_MINUSCULES,
   ETAPE_COMPLETER,
   COMPLETER_ET_IMPRIMER,
-  DETAIL_DE_L_IMPRESSION,
   ETAPES_FRANCHIES,
   ISSU_DE_LA_COMMANDE,
   LE_NUMERO_RESTE,
@@ -57,7 +55,6 @@ import {
   REIMPRIMER,
   REPRIS_LE,
   REPRIS_NE_S_ANNULE_PAS,
-  RESTE_A_LIVRER,
   SANS_RESEAU,
 } from './textes';
 import './bons.css';
@@ -169,25 +166,10 @@ function Fiche({ bon }: { bon: BonVu }) {
         )}
       </p>
 
-      {confirmation && (
-        <div role="status" className="confirmation-d-impression">
-          <Note ton="ok" icone="imprimante">
-            <strong>{BON_IMPRIME}</strong>
-            <span className="n">
-              {DETAIL_DE_L_IMPRESSION.replace('{numéro}', bon.numeroComplet)
-                .replace('{n}', String(exemplaires))
-                .replace('{date}', formaterDate(jourDeLInstant(bon.imprime_le!)))
-                .replace('{heure}', formaterHeure(bon.imprime_le!))}
-            </span>
-            {commande && commande.reste > 0 && (
-              <Lien vers={M.commande(commande.id)}>
-                {RESTE_A_LIVRER.replace('{commande}', numeroDeLaCommande).replace('{litres}', formaterLitres(commande.reste))}
-              </Lien>
-            )}
-            {reimprime}
-            {reimpressionPermise && boutonReimprimer}
-          </Note>
-        </div>
+      {confirmation && bon.imprime_le && (
+        <ConfirmationDImpression bon={bon} imprimeLe={bon.imprime_le} exemplaires={exemplaires} commande={commande} reimprime={reimprime}>
+          {reimpressionPermise && boutonReimprimer}
+        </ConfirmationDImpression>
       )}
 
       {repris ? (
