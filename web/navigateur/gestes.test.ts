@@ -7,6 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
 import type { Issue } from './pages/gestes';
 import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { fichesDuBon } from './pages/fiches';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/gestes.html';
@@ -62,31 +63,16 @@ beforeAll(async () => {
   await page.evaluate(() => window.essaiGestes.deconnecter());
   destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
   transporteur = (await lire('SELECT * FROM transporteurs WHERE propre = 1'))[0]!;
-  await ecrire([
-    creer('clients', CLIENT, { nom: 'Station Kaloum', genre: 'station', telephone: '622000000', proprietaire: null, transporteur_id: null, plafond_credit: null, actif: 1 }),
-    creer('stations_client', STATION, {
-      client_id: CLIENT, nom: 'Station de Kaloum', destination_id: destination.id, adresse: null, gerant: null, gerante: null,
-      telephone_gerant: null, remise_essence: 0, remise_gasoil: 0, apporteur_id: null, apporteur_par_litre: null, actif: 1,
-    }),
-    creer('receptions', RECEPTION, { bateau: 'MT Kaloum', arrivee_le: '2026-11-01', depot_id: null }),
-    creer('dossiers_reception', DOSSIER, {
-      produit_id: 'essence', demande_id: null, pretention_tonnes: 750, pretention_le: '2026-09-20', validee_tonnes: 750, validee_le: '2026-10-01',
-    }),
-    creer('sommiers', SOMMIER, {
-      reception_id: RECEPTION, dossier_id: DOSSIER, produit_id: 'essence', code: '4521', reference_sgp: null, ouvert_le: '2026-11-01',
-      quantite_litres: 1_000_000, ferme_le: null, ferme_motif: null, ferme_reste_litres: null,
-    }),
-    creer('camions', CAMION, {
-      transporteur_id: null, immatriculation: 'RC 4521 AE', compartiments: 3, capacite_litres: 36000, chauffeur_habituel_id: null,
-      kilometrage: null, kilometrage_releve_le: null, kilometrage_circonstance: null, vidange_tous_les_km: null, derniere_vidange_km: null,
-      pneus_changes_le: null, pneus_changes_km: null, pneus_prochain_le: null, pneus_prochain_km: null, entretien_general_le: null,
-      entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
-    }),
-    creer('chauffeurs', CHAUFFEUR, {
-      transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: 'GN-0412-2019', permis_categorie: 'C',
-      permis_delivre_le: null, permis_valable_jusquau: '2028-06-30', camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
-    }),
-  ]);
+  await ecrire(
+    fichesDuBon(
+      creer,
+      {
+        client: CLIENT, station: STATION, reception: RECEPTION, camion: CAMION, chauffeur: CHAUFFEUR,
+        sommiers: [{ id: SOMMIER, dossier: DOSSIER, produit: 'essence', code: '4521' }],
+      },
+      destination.id as string,
+    ),
+  );
 }, 60_000);
 afterAll(async () => {
   await serveur?.fermer();
