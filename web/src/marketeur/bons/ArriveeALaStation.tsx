@@ -7,7 +7,6 @@ import { useNavigate } from 'react-router';
 import { Pastille } from '../../design';
 import {
   type BonVu,
-  formaterDate,
   formaterJourMois,
   formaterLitres,
   jourDeLInstant,
@@ -164,7 +163,7 @@ function FormulaireDArrivee({ bon, correction, fermer }: { bon: BonVu; correctio
         <span>{CHARGE_AU_DEPOT}</span>
         <span>
           <span className="n">{formaterLitres(charges)}</span>
-          {bon.charge_le && <span className="help"> {JAUGE_LE.replace('{date}', formaterDate(jourDeLInstant(bon.charge_le)))}</span>}
+          {bon.charge_le && <span className="help"> {JAUGE_LE.replace('{date}', formaterJourMois(jourDeLInstant(bon.charge_le)))}</span>}
         </span>
       </div>
       <div className="f">

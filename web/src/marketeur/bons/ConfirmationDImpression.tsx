@@ -2,7 +2,7 @@
 // order still has to deliver, and the reprint's sentence and gesture.
 import type { ReactNode } from 'react';
 import { Lien, Note } from '../../design';
-import { type BonVu, type CommandeVue, formaterDate, formaterHeure, formaterLitres, jourDeLInstant, numeroDeCommande } from '../../domaine';
+import { type BonVu, type CommandeVue, formaterHeure, formaterJourMois, formaterLitres, jourDeLInstant, numeroDeCommande } from '../../domaine';
 import { M } from '../adresses';
 import { BON_IMPRIME, DETAIL_DE_L_IMPRESSION, RESTE_A_LIVRER } from './textes';
 
@@ -26,7 +26,7 @@ export function ConfirmationDImpression({ bon, imprimeLe, exemplaires, commande,
         <span className="n">
           {DETAIL_DE_L_IMPRESSION.replace('{numéro}', bon.numeroComplet)
             .replace('{n}', String(exemplaires))
-            .replace('{date}', formaterDate(jourDeLInstant(imprimeLe)))
+            .replace('{date}', formaterJourMois(jourDeLInstant(imprimeLe)))
             .replace('{heure}', formaterHeure(imprimeLe))}
         </span>
         {commande && commande.reste > 0 && (

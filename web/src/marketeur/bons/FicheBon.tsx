@@ -12,7 +12,7 @@ import {
   ETATS_DU_BON_DE_LIVRAISON,
   etapeSuivante,
   etatBon,
-  formaterDate,
+  formaterJourMois,
   formaterLitres,
   jourDeLInstant,
   numeroDeCommande,
@@ -125,7 +125,7 @@ function Fiche({ bon }: { bon: BonVu }) {
   const [avantLaStation, apresLaStation] = LIGNE_DE_TETE.replace('{destination}', bon.destination_nom)
     .replace('{litres}', formaterLitres(bon.quantite_litres))
     .replace('{du produit}', duProduit([{ produitId: bon.produit_id }])[0]!)
-    .replace('{date}', formaterDate(bon.date_bon))
+    .replace('{date}', formaterJourMois(bon.date_bon))
     .split('{station}');
 
   return (
@@ -162,7 +162,7 @@ function Fiche({ bon }: { bon: BonVu }) {
             <Lien vers={M.commande(bon.bon_commande_id)}>{numeroDeLaCommande}</Lien>
           </>
         ) : (
-          REPRIS_LE.replace('{date}', formaterDate(jourDeLInstant(bon.repris_le ?? bon.cree_le)))
+          REPRIS_LE.replace('{date}', formaterJourMois(jourDeLInstant(bon.repris_le ?? bon.cree_le)))
         )}
       </p>
 
@@ -173,7 +173,7 @@ function Fiche({ bon }: { bon: BonVu }) {
       )}
 
       {repris ? (
-        <Note>{BON_REPRIS.replace('{date}', formaterDate(jourDeLInstant(bon.repris_le ?? bon.cree_le)))}</Note>
+        <Note>{BON_REPRIS.replace('{date}', formaterJourMois(jourDeLInstant(bon.repris_le ?? bon.cree_le)))}</Note>
       ) : (
         <FilDesEtapes bon={bon} />
       )}
