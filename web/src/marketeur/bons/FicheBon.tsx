@@ -19,7 +19,6 @@ import {
   retourEnRetard,
 } from '../../domaine';
 import { useBandeauSansReseau, Fil } from '../../socle/coques';
-import { EncartConfirmation } from '../../socle/formulaires';
 import { adresseDeLaListe, RetourALaListe } from '../../socle/listes';
 import { useGeste, useSaisie, useSessionOuverte } from '../../socle/session';
 import { T } from '../../transport/adresses';
@@ -131,7 +130,6 @@ function Fiche({ bon }: { bon: BonVu }) {
   return (
     <div className="fiche-bon">
       <Fil etapes={[{ libelle: BONS_DE_LIVRAISON, vers: adresseDeLaListe(M.bons) }, { libelle: bon.numeroComplet }]} mono />
-      <EncartConfirmation />
       <header className="tete-du-bon">
         <div className="titre-du-bon">
           <h1>{BON_DE_LIVRAISON}</h1>
