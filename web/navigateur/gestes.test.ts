@@ -5,9 +5,9 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { camionDEssai, sommierDEssai } from './pages/fiches';
 import type { Issue } from './pages/gestes';
 import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { fichesDuBon } from './pages/fiches';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/gestes.html';
@@ -63,19 +63,16 @@ beforeAll(async () => {
   await page.evaluate(() => window.essaiGestes.deconnecter());
   destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
   transporteur = (await lire('SELECT * FROM transporteurs WHERE propre = 1'))[0]!;
-  await ecrire([
-    creer('clients', CLIENT, { nom: 'Station Kaloum', genre: 'station', telephone: '622000000', proprietaire: null, transporteur_id: null, plafond_credit: null, actif: 1 }),
-    creer('stations_client', STATION, {
-      client_id: CLIENT, nom: 'Station de Kaloum', destination_id: destination.id, adresse: null, gerant: null, gerante: null,
-      telephone_gerant: null, remise_essence: 0, remise_gasoil: 0, apporteur_id: null, apporteur_par_litre: null, actif: 1,
-    }),
-    ...sommierDEssai(creer, { reception: RECEPTION, dossier: DOSSIER, sommier: SOMMIER }),
-    camionDEssai(creer, CAMION, null, 'RC 4521 AE'),
-    creer('chauffeurs', CHAUFFEUR, {
-      transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: 'GN-0412-2019', permis_categorie: 'C',
-      permis_delivre_le: null, permis_valable_jusquau: '2028-06-30', camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
-    }),
-  ]);
+  await ecrire(
+    fichesDuBon(
+      creer,
+      {
+        client: CLIENT, station: STATION, reception: RECEPTION, camion: CAMION, chauffeur: CHAUFFEUR,
+        sommiers: [{ id: SOMMIER, dossier: DOSSIER, produit: 'essence', code: '4521' }],
+      },
+      destination.id as string,
+    ),
+  );
 }, 60_000);
 afterAll(async () => {
   await serveur?.fermer();

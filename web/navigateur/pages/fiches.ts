@@ -1,6 +1,7 @@
-// Records the browser tests write as a device would: a service-station client, and a monthly charge with
-// its cancellation (a gesture any test can make without an order or a sommier).
-import type { Ecriture } from '../../src/domaine';
+// Records the browser tests write as a device would: a service-station client, a monthly charge with its
+// cancellation (a gesture any test can make without an order or a sommier), and what a delivery note is
+// issued from.
+import type { Ecriture, Ligne } from '../../src/domaine';
 
 /** A new service-station client of `abonne`. */
 export const clientDEssai = (id: string, nom: string, abonne: string): Ecriture => ({
@@ -69,3 +70,42 @@ export const camionDEssai = (creer: Creer, id: string, transporteur: string | nu
     pneus_changes_le: null, pneus_changes_km: null, pneus_prochain_le: null, pneus_prochain_km: null, entretien_general_le: null,
     entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
   });
+/** The ids of the records a delivery note needs, and the sommiers to create with their supply files. */
+export interface FichesDuBon {
+  client: string;
+  station: string;
+  reception: string;
+  camion: string;
+  chauffeur: string;
+  sommiers: readonly { id: string; dossier: string; produit: string; code: string }[];
+}
+
+/**
+ * What a note is issued from, as `creer` (table, id, columns) writes it for the company: a station client
+ * with its station at `destination`, one ship's sommiers of 1 000 000 L each with their supply files, and
+ * a truck and its driver of the company's own fleet.
+ */
+export function fichesDuBon(creer: (table: string, id: string, donnees: Ligne) => Ecriture, ids: FichesDuBon, destination: string): Ecriture[] {
+  return [
+    creer('clients', ids.client, { nom: 'Station Kaloum', genre: 'station', telephone: '622000000', proprietaire: null, transporteur_id: null, plafond_credit: null, actif: 1 }),
+    creer('stations_client', ids.station, {
+      client_id: ids.client, nom: 'Station de Kaloum', destination_id: destination, adresse: null, gerant: null, gerante: null,
+      telephone_gerant: null, remise_essence: 0, remise_gasoil: 0, apporteur_id: null, apporteur_par_litre: null, actif: 1,
+    }),
+    creer('receptions', ids.reception, { bateau: 'MT Kaloum', arrivee_le: '2026-11-01', depot_id: null }),
+    ...ids.sommiers.flatMap((sommier) => [
+      creer('dossiers_reception', sommier.dossier, {
+        produit_id: sommier.produit, demande_id: null, pretention_tonnes: 750, pretention_le: '2026-09-20', validee_tonnes: 750, validee_le: '2026-10-01',
+      }),
+      creer('sommiers', sommier.id, {
+        reception_id: ids.reception, dossier_id: sommier.dossier, produit_id: sommier.produit, code: sommier.code, reference_sgp: null,
+        ouvert_le: '2026-11-01', quantite_litres: 1_000_000, ferme_le: null, ferme_motif: null, ferme_reste_litres: null,
+      }),
+    ]),
+    camionDEssai(creer, ids.camion, null, 'RC 4521 AE'),
+    creer('chauffeurs', ids.chauffeur, {
+      transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: 'GN-0412-2019', permis_categorie: 'C',
+      permis_delivre_le: null, permis_valable_jusquau: '2028-06-30', camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
+    }),
+  ];
+}

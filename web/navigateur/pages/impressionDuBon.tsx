@@ -84,7 +84,7 @@ window.essaiImpression = {
   ...essai,
   preparer: async (fichier, session) => {
     await essai.preparer(fichier, session);
-    essai.poserLesZones({}, ['imprimer_bons']);
+    essai.poserLesGestes(['imprimer_bons']);
   },
   imprimante,
   geste: (nom, ...args) => (actionsMarketeur(essai.base())[nom] as (...a: unknown[]) => Promise<unknown>)(...args),

@@ -1,6 +1,7 @@
 // What the marketer's test pages share: a fresh database file of the worker under a session the server
 // gave, with a device code; its connection to the server and back; the session person's profile given by
-// the page (every zone at entry level and no gesture unless `poserLesZones` says otherwise); and the module's shell
+// the page (every zone at entry level unless `poserLesZones` says otherwise, no separate gesture unless
+// `poserLesGestes` gives some); and the module's shell
 // around the page's routes, on a workstation or a phone. The page's clock is 9 November 2026.
 import { type ReactNode, useEffect } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
@@ -26,15 +27,24 @@ export interface EssaiDuMarketeur {
   deconnecter(): Promise<unknown>;
   /** Draws the desktop shell or the phone shell. */
   montrer(genre: GenreDeCoque): void;
-  /** The zones given change from entry level; `gestes`: the profile's gestures. */
-  poserLesZones(zones: Record<string, string>, gestes?: string[]): void;
+  /** The zones given change from entry level. */
+  poserLesZones(zones: Record<string, string>): void;
+  /** The profile's gestures. */
+  poserLesGestes(gestes: string[]): void;
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
   lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
   session(): ValeurDeSession;
   base(): BaseLocale;
 }
 
-const profil = (zones: Record<string, string>, gestes: string[] = []): Ligne => ({ id: 'p1', abonne_id: null, nom: 'Bureau des ventes', fourni: null, zones: JSON.stringify(zones), gestes: JSON.stringify(gestes) });
+const profil = (zones: Record<string, string>, gestes: string[] = []): Ligne => ({
+  id: 'p1',
+  abonne_id: null,
+  nom: 'Bureau des ventes',
+  fourni: null,
+  zones: JSON.stringify(zones),
+  gestes: JSON.stringify(gestes),
+});
 const TOUTES_LES_ZONES = Object.fromEntries(
   ['bons_commande', 'bons_livraison', 'receptions', 'sommiers', 'clients', 'transporteurs', 'apporteurs', 'perequation', 'reglements', 'factures_transporteurs', 'factures_recues', 'charges', 'resultat', 'situations', 'referentiels', 'reglages', 'reprise'].map(
     (zone) => [zone, 'saisie'],
@@ -57,6 +67,8 @@ export function essaiDuMarketeur(routes: (coque: ReactNode, genre: GenreDeCoque)
   let connexion: ConnexionBase;
   let base: BaseLocale;
   let racine: Root | undefined;
+  let zonesPosees = TOUTES_LES_ZONES;
+  let gestesPoses: string[] = [];
 
   const essai: EssaiDuMarketeur = {
     async preparer(fichier, session) {
@@ -86,8 +98,13 @@ export function essaiDuMarketeur(routes: (coque: ReactNode, genre: GenreDeCoque)
         </FournisseurSession>,
       );
     },
-    poserLesZones(zones, gestes) {
-      profilDuFixture.poser(profil({ ...TOUTES_LES_ZONES, ...zones }, gestes));
+    poserLesZones(zones) {
+      zonesPosees = { ...TOUTES_LES_ZONES, ...zones };
+      profilDuFixture.poser(profil(zonesPosees, gestesPoses));
+    },
+    poserLesGestes(gestes) {
+      gestesPoses = gestes;
+      profilDuFixture.poser(profil(zonesPosees, gestesPoses));
     },
     ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
     lire: (sql, parametres = []) => base.lire(sql, parametres),

@@ -1,6 +1,6 @@
 // How figures and codes are set: a number in tabular figures that never breaks, a code in the monospace face,
 // and a domain sentence whose pieces take those looks (a bold piece is set in bold).
-import type { ReactNode } from 'react';
+import { Fragment, type ReactNode } from 'react';
 import type { Phrase as PhraseDuDomaine } from '../domaine';
 
 export function N({ children }: { children: ReactNode }) {
@@ -11,7 +11,10 @@ export function Mono({ children, className }: { children: ReactNode; className?:
   return <span className={className ? `mono ${className}` : 'mono'}>{children}</span>;
 }
 
-export function Phrase({ de }: { de: PhraseDuDomaine }) {
+const telQuel = (texte: ReactNode) => texte;
+
+/** `numero`: how a document number is set, when it links to its document; else in the monospace face. */
+export function Phrase({ de, numero }: { de: PhraseDuDomaine; numero?: (texte: ReactNode) => ReactNode }) {
   return (
     <>
       {de.map((morceau, rang) =>
@@ -22,7 +25,7 @@ export function Phrase({ de }: { de: PhraseDuDomaine }) {
         ) : 'gras' in morceau ? (
           <strong key={rang}>{morceau.gras}</strong>
         ) : (
-          <Mono key={rang}>{morceau.numero}</Mono>
+          <Fragment key={rang}>{(numero ?? telQuel)(<Mono>{morceau.numero}</Mono>)}</Fragment>
         ),
       )}
     </>

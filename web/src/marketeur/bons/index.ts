@@ -1,4 +1,5 @@
-// The delivery-note path: step 1, and the pieces every step, the print screens and the note card share.
+// The delivery-note path: step 1, the pieces every step, the print screens and the note card share, the
+// note card and its reads.
 export { EnTeteBon, type EtapeDuParcours, type ProprietesEnTeteBon } from './EnTeteBon';
 export { type Brouillon, type BrouillonLu, useBrouillon } from './useBrouillon';
 export { horsParcours } from './horsParcours';
@@ -10,3 +11,5 @@ export { VerifierImprimer } from './VerifierImprimer';
 export { ImprimanteAbsente } from './ImprimanteAbsente';
 export { BonImprime } from './BonImprime';
 export { ReimprimerLeBon, type ProprietesReimprimerLeBon } from './ReimprimerLeBon';
+export { FicheBon } from './FicheBon';
+export { type FactureDuBon, type NoteDeLaFacture, useFactureDuBon, useNoteDeLaFacture, useVoyageDuBon } from './lectures';

@@ -10,13 +10,15 @@ export interface ProprietesEtatBon {
   /** Said after the progress, behind " · ". */
   suite?: string;
   retard?: RetardDuRetour;
+  /** Replaces the pill's words. */
+  libelle?: string;
 }
 
-export function EtatBon({ bon, suite, retard }: ProprietesEtatBon) {
+export function EtatBon({ bon, suite, retard, libelle }: ProprietesEtatBon) {
   const fait = useMemo(() => avancement([bon])[0]!, [bon]);
   return (
     <span className="etat-bon">
-      <PastilleBon bon={bon} retard={retard} />
+      <PastilleBon bon={bon} retard={retard} libelle={libelle} />
       <Avancement fait={fait} total={NOMBRE_ETAPES} />
       <span className="etat-bon-suite">
         {`${fait} sur ${NOMBRE_ETAPES}`}

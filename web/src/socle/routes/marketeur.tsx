@@ -2,13 +2,13 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
-import { BonImprime, ChoisirSommier, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
-import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
-import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
-import { FormulaireCommande } from '../../marketeur/commandes';
-import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { BonImprime, ChoisirSommier, FicheBon, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
+import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
+import { FormulaireCommande } from '../../marketeur/commandes';
+import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
+import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
@@ -16,12 +16,12 @@ export const TABLE_MARKETEUR: TableDuModule = {
   bureau: [
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'bons-de-commande', zone: 'bons_commande', ecran: <ListeCommandes /> },
-    { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: <ListeBons /> },
-    { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
     { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: <FicheCommande /> },
     { chemin: 'bons-de-commande/:id/modifier', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
-    { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
+    { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: <ListeBons /> },
+    { chemin: 'bons-de-livraison/nouveau', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
+    { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: <FicheBon /> },
     { chemin: 'bons-de-livraison/:id/completer', zone: 'bons_livraison', saisie: true, ecran: <NouveauBon /> },
     { chemin: 'bons-de-livraison/:id/sommier', zone: 'bons_livraison', saisie: true, ecran: <ChoisirSommier /> },
     { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <VerifierImprimer /> },

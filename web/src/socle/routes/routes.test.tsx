@@ -123,6 +123,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'clients/:id/modifier': 'Clients',
   'clients/:id/stations/nouvelle': 'Clients',
   'clients/:id/stations/:stationId/modifier': 'Clients',
+  'bons-de-livraison/:id': 'Bons de livraison',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
@@ -143,6 +144,12 @@ async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule)
     act(() => nouvelles.forEach((observation) => observation.surResultat([])));
   }
 }
+/** A note's card reads the notes and the settings; a note this device does not hold sends to the notes list. */
+const lireLesBons = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
+  if (ecran.chemin !== 'bons-de-livraison/:id') return;
+  o.base.repondre([], [], 'FROM bons_livraison');
+  o.base.repondre(['a1'], [], 'FROM reglages_marketeur');
+};
 const titreDe = (ecran: EcranDuModule) =>
   (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
 
@@ -156,6 +163,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
     for (const ecran of table.bureau) {
       await allerALEcran(o, adresseDe(table.cle, ecran), ecran);
       lireLesProfils(o, ecran);
+      lireLesBons(o, ecran);
       expect(titre(), adresseDe(table.cle, ecran)).toBe(titreDe(ecran));
     }
     o.base.repondre([UTILISATEUR], [profil('lecture', ['imprimer_bons'])], 'profils');
