@@ -138,7 +138,7 @@ describe('the new client form', () => {
     await aller('/marketeur/clients/nouveau');
     await champ('Nom').waitFor();
     // The first station starts on the company's most served destination.
-    await expect.poll(() => page.getByRole('combobox', { name: 'Destination, dans la grille' }).innerText()).toContain(String(destination.nom));
+    await expect.poll(() => page.getByRole('combobox', { name: 'Destination, dans la grille' }).inputValue()).toBe(destination.nom);
     const avant = await lots();
     await bouton('Enregistrer le client').click();
     await expect.poll(() => ligneSous('Nom').innerText()).toBe(NOM_MANQUANT);

@@ -4,9 +4,8 @@
 // names, else at its head; saving the correction closes the refusal.
 import type { FormEvent } from 'react';
 import { Navigate, useNavigate, useParams } from 'react-router';
-import { type LigneClients, type LigneTransporteurs } from '../../domaine';
-import { RaisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
-import { raisonDuRefus } from '../../socle/envois';
+import type { LigneClients, LigneTransporteurs } from '../../domaine';
+import { RaisonDuRefus, raisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
 import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
 import { useClientsLus, useTransporteursLus } from '../lectures';

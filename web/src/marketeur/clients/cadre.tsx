@@ -2,7 +2,7 @@
 // and at the foot the general error in a red note above the bar of "Annuler", the keyboard hints and the
 // save button.
 import type { ReactNode } from 'react';
-import { Icone, Note, Pastille, TitreEcran } from '../../design';
+import { Icone, Note, Pastille } from '../../design';
 import { type EtapeDuFilDAriane, Fil } from '../../socle/coques';
 import { Touches } from '../../socle/formulaires';
 import { ANNULER } from '../../socle/formulaires/textes';
@@ -22,9 +22,12 @@ export function EnTeteDuFormulaire({
   return (
     <>
       <Fil etapes={fil} />
-      <div className="titre-de-la-saisie">
-        <TitreEcran titre={titre} introduction={introduction} />
-        {pastille && <Pastille ton="pe">{pastille}</Pastille>}
+      <div className="titre-ecran">
+        <div className="titre-de-la-saisie">
+          <h1>{titre}</h1>
+          {pastille && <Pastille ton="pe">{pastille}</Pastille>}
+        </div>
+        <p>{introduction}</p>
       </div>
     </>
   );

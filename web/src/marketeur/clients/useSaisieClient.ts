@@ -111,7 +111,7 @@ export function useSaisieClient(
     client,
     changerClient,
     station,
-    changerStation: changerStation as (station: ValeurStation) => void,
+    changerStation,
     messages: messagesDesChamps(problemes, montre, refus),
     erreurGenerale,
     enCours,
