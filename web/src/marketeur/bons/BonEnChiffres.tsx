@@ -18,11 +18,11 @@ import {
   CALCUL_DE_LA_PEREQUATION,
   EN_CHIFFRES,
   HORS_BONNE_ZONE,
-  LITRES_DU_PRODUIT,
+  LITRES_DU_PRODUIT_EN_CHIFFRES,
   LITRES_FOIS_TARIF,
   MONTANT_POUR_LE_CLIENT,
   PEREQUATION,
-  PRIX_CONVENU,
+  PRIX_CONVENU_LE_LITRE,
   QUANTITE,
   TRANSPORT_A_PAYER,
 } from './textes';
@@ -47,12 +47,12 @@ export function BonEnChiffres({ bon, note }: { bon: BonVu; note: NoteDeLaFacture
       </div>
       <div className="row">
         <span>{QUANTITE}</span>
-        <span className="n">{LITRES_DU_PRODUIT.replace('{litres}', litres).replace('{du produit}', duProduit([{ produitId: bon.produit_id }])[0]!)}</span>
+        <span className="n">{LITRES_DU_PRODUIT_EN_CHIFFRES.replace('{litres}', litres).replace('{du produit}', duProduit([{ produitId: bon.produit_id }])[0]!)}</span>
       </div>
       <div className="row">
         <span>
           {MONTANT_POUR_LE_CLIENT}
-          <small>{PRIX_CONVENU.replace('{prix}', formaterParLitre(bon.prix_vente))}</small>
+          <small>{PRIX_CONVENU_LE_LITRE.replace('{prix}', formaterParLitre(bon.prix_vente))}</small>
         </span>
         <span className="n">{formaterFrancs(chiffres.montantClient)}</span>
       </div>
