@@ -116,8 +116,6 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'bons-de-livraison': 'Bons de livraison',
   'bons-de-livraison/nouveau': 'Nouveau bon de livraison',
   'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
-  // The old printed-note address leads to the note's card; the steps show nothing until the note is read.
-  'bons-de-livraison/:id/imprime': 'Bon de livraison',
   'clients/nouveau': 'Nouveau client',
   // A client not found sends to the clients list.
   'clients/:id/modifier': 'Clients',
@@ -146,12 +144,17 @@ async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule)
 }
 /** A note's card reads the notes and the settings; a note this device does not hold sends to the notes list. */
 const lireLesBons = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
-  if (ecran.chemin !== 'bons-de-livraison/:id') return;
+  if ((REDIRECTIONS[ecran.chemin] ?? ecran.chemin) !== 'bons-de-livraison/:id') return;
   o.base.repondre([], [], 'FROM bons_livraison');
   o.base.repondre(['a1'], [], 'FROM reglages_marketeur');
 };
 const titreDe = (ecran: EcranDuModule) =>
   (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
+/** The title of the screen an address leads to, among `ecrans` (a redirection's target, else its own). */
+const titreAuBout = (ecran: EcranDuModule, ecrans: EcranDuModule[]) => {
+  const cible = REDIRECTIONS[ecran.chemin];
+  return titreDe(cible === undefined ? ecran : ecrans.find((e) => e.chemin === cible)!);
+};
 
 // Each walk renders some fifty screens inside their shell.
 describe('every address of both tables', { timeout: 60_000 }, () => {
@@ -164,7 +167,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
       await allerALEcran(o, adresseDe(table.cle, ecran), ecran);
       lireLesProfils(o, ecran);
       lireLesBons(o, ecran);
-      expect(titre(), adresseDe(table.cle, ecran)).toBe(titreDe(ecran));
+      expect(titre(), adresseDe(table.cle, ecran)).toBe(titreAuBout(ecran, table.bureau));
     }
     o.base.repondre([UTILISATEUR], [profil('lecture', ['imprimer_bons'])], 'profils');
     for (const ecran of table.bureau.filter((e) => e.saisie)) {
@@ -195,12 +198,13 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
     const o = await ouvrir({ genre: 'telephone' });
     o.base.repondre([UTILISATEUR], [profil('saisie', ['imprimer_bons'])], 'profils');
     const prises = new Set(table.telephone.map((e) => e.chemin));
-    for (const ecran of [...table.telephone, ...table.bureau.filter((e) => !prises.has(e.chemin))]) {
+    const ecrans = [...table.telephone, ...table.bureau.filter((e) => !prises.has(e.chemin))];
+    for (const ecran of ecrans) {
       const adresse = adresseDe(table.cle, ecran);
       await allerALEcran(o, adresse, ecran);
       lireLesProfils(o, ecran);
       if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
-      else expect(titre(), adresse).toBe(titreDe(ecran));
+      else expect(titre(), adresse).toBe(titreAuBout(ecran, ecrans));
       const duBureau = !prises.has(REDIRECTIONS[ecran.chemin] ?? ecran.chemin);
       expect(document.querySelector('.bureau') !== null, adresse).toBe(duBureau);
       expect(screen.queryByRole('button', { name: 'Retour' }) !== null, adresse).toBe(duBureau);
