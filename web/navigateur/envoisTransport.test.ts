@@ -120,6 +120,11 @@ beforeAll(async () => {
     put('factures_transport', FACTURE, { marketeur_client_id: MARKETEUR, datee_du: '2026-11-05', remise_le: '2026-11-05', annule_le: null, annule_motif: null }),
     put('lignes_facture_transport', id(22), { facture_id: FACTURE, voyage_id: VOYAGE_FACTURE, retiree_le: null }),
   );
+  // The pill may still show the state before these writes: the server holding the last of them says all left.
+  await vi.waitFor(() => expect(serveur.lire('essai', `SELECT id FROM lignes_facture_transport WHERE id = '${id(22)}'`)).toHaveLength(1), {
+    timeout: 20_000,
+    interval: 100,
+  });
   await vi.waitFor(async () => expect(await pilule()).toContain('Tout est envoyé'), { timeout: 20_000, interval: 100 });
 
   // Cut off, the device enters trip 040, which the other workstation enters too and sends first.
