@@ -18,7 +18,7 @@ import { aujourdhui } from '../../socle/horloge';
 import { ChoixPeriode, EcranVide, Pages, useListe, usePages } from '../../socle/listes';
 import { M } from '../adresses';
 import { useAlertes, useBons, useCommandes, useProduits, useRetardDuRetour, useSommiers } from '../lectures';
-import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, useChoixDeListe } from '../pieces/ChoixDeListe';
+import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, OngletsDeListe, useChoixDeListe } from '../pieces/ChoixDeListe';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import { EtatBon } from '../pieces/EtatBon';
 import { useFacturesAControler } from './lectures';
@@ -96,21 +96,7 @@ export function ListeBons() {
         </section>
       )}
       <section className="card">
-        <div className="tabs" role="tablist" aria-label="État des bons de livraison">
-          {ONGLETS.map((onglet) => (
-            <button
-              key={onglet}
-              type="button"
-              role="tab"
-              className="tab"
-              aria-selected={onglet === choix.onglet}
-              onClick={() => liste.poserOnglet(onglet)}
-            >
-              {LIBELLES_DES_ONGLETS[onglet]}
-              <span className="tc">{vue.compteurs[onglet]}</span>
-            </button>
-          ))}
-        </div>
+        <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="État des bons de livraison" />
         <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
         {pret && vue.vide ? (
           <EcranVide phrase={vue.vide.phrase}>

@@ -26,7 +26,7 @@ import {
   useStations,
   useTransporteurs,
 } from '../lectures';
-import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, useChoixDeListe } from '../pieces/ChoixDeListe';
+import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, OngletsDeListe, useChoixDeListe } from '../pieces/ChoixDeListe';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 
 const BONS_DE_COMMANDE = 'Bons de commande';
@@ -100,21 +100,7 @@ export function ListeCommandes() {
       <ChiffresDeListe chiffres={vue.chiffres} />
       {vue.aTraiter.length > 0 && <CarteATraiter commandes={commandes} aTraiter={vue.aTraiter} />}
       <section className="card">
-        <div className="tabs" role="tablist" aria-label="État des bons de commande">
-          {ONGLETS.map((onglet) => (
-            <button
-              key={onglet}
-              type="button"
-              role="tab"
-              className="tab"
-              aria-selected={onglet === choix.onglet}
-              onClick={() => liste.poserOnglet(onglet)}
-            >
-              {LIBELLES_DES_ONGLETS[onglet]}
-              <span className="tc">{vue.compteurs[onglet]}</span>
-            </button>
-          ))}
-        </div>
+        <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="État des bons de commande" />
         <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
         {pret && vue.vide ? (
           <EcranVide phrase={vue.vide.phrase}>

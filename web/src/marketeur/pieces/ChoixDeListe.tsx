@@ -1,5 +1,6 @@
 // What the note and order lists keep in their address (period, search, tab, four filters, sort), and
-// their bar: the search field, the filter menus and the sort menu; the figures band over a list.
+// their tabs with counters and their bar: the search field, the filter menus and the sort menu; the figures
+// band over a list.
 import { useMemo } from 'react';
 import { MenuFiltre } from '../../design/choix/MenuFiltre';
 import {
@@ -120,6 +121,36 @@ export function ChiffresDeListe({ chiffres }: { chiffres: readonly ChiffreDeList
           <div className="val">{c.valeur}</div>
           <div className="sub">{c.detail}</div>
         </div>
+      ))}
+    </div>
+  );
+}
+
+export interface ProprietesOngletsDeListe<O extends string> {
+  liste: ChoixDeListeDansLAdresse<O>;
+  onglets: readonly O[];
+  libelles: Record<O, string>;
+  compteurs: Record<O, number>;
+  /** The tab list's accessible name. */
+  nom: string;
+}
+
+/** The tabs over a list, each with its counter; the chosen one is in the address. */
+export function OngletsDeListe<O extends string>({ liste, onglets, libelles, compteurs, nom }: ProprietesOngletsDeListe<O>) {
+  return (
+    <div className="tabs" role="tablist" aria-label={nom}>
+      {onglets.map((onglet) => (
+        <button
+          key={onglet}
+          type="button"
+          role="tab"
+          className="tab"
+          aria-selected={onglet === liste.choix.onglet}
+          onClick={() => liste.poserOnglet(onglet)}
+        >
+          {libelles[onglet]}
+          <span className="tc">{compteurs[onglet]}</span>
+        </button>
       ))}
     </div>
   );
