@@ -114,20 +114,22 @@ print(s.recv(64).decode(errors="replace")[9:12] or "000")
 PY
 )
 [ "$statut" = 431 ] || echec "20 000 en-têtes : $statut au lieu de 431"
-# Descriptors exhausted by idle connections: a waiting client is answered 503, and once they close the
-# server answers again (checked below, as after every case).
+# Descriptors exhausted by idle connections: a waiting client is answered 503, and so is another once
+# that answer's socket has closed (the held-back descriptor is taken again); once they close the server
+# answers again (checked below, as after every case).
 statut=$(python3 - "$adresse" <<'PY'
-import socket, sys
+import select, socket, sys, time
 hote, port = sys.argv[1].removeprefix("http://").split(":")
 ouvertes = [socket.create_connection((hote, int(port)), timeout=10) for _ in range(250)]
-refus = 0
 for s in ouvertes:
     s.setblocking(False)
-import select, time
+attente = list(ouvertes)
+refus = 0
 fin = time.monotonic() + 20
-while time.monotonic() < fin and refus == 0:
-    lisibles, _, _ = select.select(ouvertes, [], [], 0.1)
+while time.monotonic() < fin and refus < 2 and attente:
+    lisibles, _, _ = select.select(attente, [], [], 0.1)
     for s in lisibles:
+        attente.remove(s)  # answered or closed: not watched again
         try:
             if s.recv(64).startswith(b"HTTP/1.1 503"):
                 refus += 1
@@ -135,10 +137,10 @@ while time.monotonic() < fin and refus == 0:
             pass
 for s in ouvertes:
     s.close()
-print(503 if refus else 0)
+print(503 if refus == 2 else refus)
 PY
 )
-[ "$statut" = 503 ] || echec "descripteurs épuisés : pas de 503"
+[ "$statut" = 503 ] || echec "descripteurs épuisés : $statut réponse(s) 503 au lieu de deux"
 for _ in $(seq 100); do [ "$(envoyer GET /api/auth/session "" "$jeton")" = 200 ] && break; done
 [ "$(envoyer GET /api/auth/session "" "$jeton")" = 200 ] || echec "après l'épuisement des descripteurs, le serveur ne répond plus"
 rm -f "$dossier/cinquante_mo" "$dossier/bombe.gz"

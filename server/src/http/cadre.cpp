@@ -136,7 +136,9 @@ struct Cadre::Interne final : Accueil {
     admise ? correspondant->commencer() : correspondant->refuser(503);
   }
 
-  // No descriptor left: the one held back answers one waiting client 503, and is taken again later.
+  // No descriptor left: the one held back answers one waiting client 503. The system says so even
+  // when nobody waits, so the descriptor is taken back at once; when a client took it, once that
+  // answer's socket has closed (before the next accept, which would take it first).
   void refuserFauteDeDescripteurs() {
     if (reserve < 0) return;
     ::close(reserve);
@@ -145,13 +147,14 @@ struct Cadre::Interne final : Accueil {
     Correspondant::Socket socket(net::make_strand(*io));
     accepteur->accept(socket, erreur);
     if (!erreur) std::make_shared<Correspondant>(*this, std::move(socket), std::string(), false)->refuser(503);
+    reserve = reserverUnDescripteur();
   }
 
   void accepter() {
+    if (reserve < 0) reserve = reserverUnDescripteur();
     accepteur->async_accept(net::make_strand(*io), [this](boost::system::error_code erreur, Correspondant::Socket socket) {
       if (!accepteur->is_open() || arrete_) return;
       try {
-        if (reserve < 0) reserve = reserverUnDescripteur();
         if (erreur) {
           if (erreur == net::error::no_descriptors) refuserFauteDeDescripteurs();
           reprise->expires_after(REPRISE_DE_L_ACCUEIL);
