@@ -31,6 +31,7 @@ Groupe exportsDesReglages() {
   return {
       {"EXEMPLAIRES_INVALIDES", [](const Json&) -> Json { return EXEMPLAIRES_INVALIDES; }},
       {"IMPRIMANTE_MODELE", [](const Json&) -> Json { return IMPRIMANTE_MODELE; }},
+      {"EXEMPLAIRES_PAR_DEFAUT", [](const Json&) -> Json { return EXEMPLAIRES_PAR_DEFAUT; }},
       {"ditLaMeme", [](const Json& a) -> Json { return ditLaMeme(texte(a, 0), texte(a, 1)); }},
       {"changementDeLEntete", [](const Json& a) -> Json { return changementDeLEntete(objetDe(a, 0)); }},
       {"changementDesSeuils",

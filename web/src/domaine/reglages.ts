@@ -50,12 +50,15 @@ export interface DecalagesEnMots {
   libelle: string;
 }
 
-/** The settings rule's sentence on the form's sheets; the one printer model the starting template fits. */
+/** The settings rule's sentence on the form's sheets; the one printer model the starting template fits;
+ * the form's sheets when the settings give none. */
 export let EXEMPLAIRES_INVALIDES = '';
 export let IMPRIMANTE_MODELE = '';
+export let EXEMPLAIRES_PAR_DEFAUT = 0;
 quandCharge(() => {
   EXEMPLAIRES_INVALIDES = appeler('EXEMPLAIRES_INVALIDES');
   IMPRIMANTE_MODELE = appeler('IMPRIMANTE_MODELE');
+  EXEMPLAIRES_PAR_DEFAUT = appeler('EXEMPLAIRES_PAR_DEFAUT');
 });
 
 type NumeroPrefixe = NumeroDeBon & { prefixe: string | null };

@@ -10,6 +10,7 @@ import {
   derniereEtape,
   duProduit,
   ETATS_DU_BON_DE_LIVRAISON,
+  EXEMPLAIRES_PAR_DEFAUT,
   etapeSuivante,
   etatBon,
   formaterJourMois,
@@ -57,9 +58,6 @@ import {
   SANS_RESEAU,
 } from './textes';
 import './bons.css';
-
-/** The sheets of a form when the settings do not say. */
-const EXEMPLAIRES_PAR_DEFAUT = 7;
 
 export function FicheBon() {
   const { id = '' } = useParams();
