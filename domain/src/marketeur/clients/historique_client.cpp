@@ -63,11 +63,8 @@ std::string numeroDeLaCommande(const Json& commande) {
   return n ? std::to_string(*n) : std::string(socle::NUMERO_A_VENIR);
 }
 
-// "de gasoil" after the litres, nothing for petrol.
-std::string produitApres(std::string_view produitId) {
-  if (produitId == referentiels::ESSENCE) return {};
-  return " " + referentiels::duProduit(produitId, std::nullopt);
-}
+// " de gasoil", " d'essence" after the litres.
+std::string produitApres(std::string_view produitId) { return " " + referentiels::duProduit(produitId, std::nullopt); }
 
 std::string depuis(std::int64_t jours) {
   return remplacer(remplacer(DEPUIS, "{n}", std::to_string(jours)), "{jour|jours}", jours > 1 ? "jours" : "jour");
@@ -112,7 +109,9 @@ std::vector<EvenementClient> historiqueDuClient(const Json& bons, const Json& re
     } else {
       detail = REPRIS_DE_VOTRE_FICHIER;
     }
-    detail += socle::formaterLitres(entierDe(b, "quantite_litres")) + produitApres(texteDe(b, "produit_id"));
+    detail += socle::formaterLitres(entierDe(b, "quantite_litres"));
+    // A note's line names its product unless it is petrol, the common case.
+    if (texteDe(b, "produit_id") != referentiels::ESSENCE) detail += produitApres(texteDe(b, "produit_id"));
     const bool enRoute = etatBon(b) == EtatBon::en_route;
     const std::string charge = jourDe(texteDe(b, "charge_le"));
     if (enRoute && charge == jour) detail += CHARGE_LE_JOUR_MEME;

@@ -83,10 +83,12 @@ std::optional<Refus> problemeDeLaRemise(const Json& saisie, const Remise& r) {
   return std::nullopt;
 }
 
-// The discount as judged against the network price of the write's day; none when nothing is in force.
+// A discount the write sets or changes, judged against the network price of the write's day; none when nothing is
+// in force. A discount already stored is never judged again: prices move, and the rest of the record must stay editable.
 std::optional<Refus> remiseContreLeReseau(const ArgumentsRegle& a, const Remise& r) {
   const auto remise = entierOuRien(valeurDe(a.apres, r.colonne));
   if (!remise || *remise <= 0) return std::nullopt;
+  if (a.avant && socle::memeValeur(valeurDe(*a.avant, r.colonne), valeurDe(a.apres, r.colonne))) return std::nullopt;
   const std::string jour = socle::jourDeLInstant(a.contexte.maintenant);
   const auto structure =
       referentiels::lireStructureDuJour(a.lecteur, a.contexte.abonneId, REGIME_DU_RESEAU, r.produit, jour);
@@ -94,9 +96,8 @@ std::optional<Refus> remiseContreLeReseau(const ArgumentsRegle& a, const Remise&
   const auto reseau = entierOuRien(valeurDe(*structure, "prix_vente_detaillant"));
   if (!reseau) return std::nullopt;
   if (*remise >= *reseau) return refusSur("remise_trop_grande", avecPrix(REMISE_TROP_GRANDE, *reseau), r.colonne);
-  const bool changee = !a.avant || !socle::memeValeur(valeurDe(*a.avant, r.colonne), valeurDe(a.apres, r.colonne));
   const auto sortie = entierOuRien(valeurDe(*structure, "prix_sortie_depot"));
-  if (changee && sortie && *reseau - *remise < *sortie) {
+  if (sortie && *reseau - *remise < *sortie) {
     return refusSur("remise_sous_la_sortie", avecPrix(REMISE_SOUS_LA_SORTIE, *reseau - *remise, *sortie), r.colonne);
   }
   return std::nullopt;

@@ -138,14 +138,22 @@ TEST(HistoriqueDuClient, InvoicesSettlementsAndOrdersByDayThenRank) {
        reglement("ch", "cheque", 1000, {{"remis_le", "2026-11-03"}, {"banque", "BICIGUI"}}),
        reglement("r", "especes", 500, {{"sens", "rendu"}, {"date_reglement", "2026-11-04"}}),
        reglement("dep", "cheque", 2000, {{"bon_commande_id", "c2"}})});
-  const Json commandes = Json::parse(R"([{"id":"c2","numero":120,"recu_le_client":"2026-11-05"}])");
+  const Json commandes = Json::parse(R"([{"id":"c2","numero":120,"recu_le_client":"2026-11-05"},
+    {"id":"c3","numero":121,"recu_le_client":"2026-11-04","produit_id":"essence"},
+    {"id":"c4","numero":122,"recu_le_client":"2026-11-06","produit_id":"gasoil"}])");
+  const std::vector<CommandeATraiter> aTraiter = {{commandes[1], 20000, true}, {commandes[2], 60000, false}};
+  const Json bons = Json::array({bon(5, {{"produit_id", "essence"}, {"date_bon", "2026-11-04"}, {"bon_commande_id", "c3"}})});
   const CompteDuClient compte = compteDuClient(factures, reglements, {}, "2026-11-20");
   std::vector<std::string> lignes;
-  for (const EvenementClient& e : historiqueDuClient(Json::array(), reglements, commandes, {}, compte)) {
+  for (const EvenementClient& e : historiqueDuClient(bons, reglements, commandes, aTraiter, compte)) {
     lignes.push_back(e.jour + " | " + e.titre + " | " + e.detail);
   }
   EXPECT_EQ(lignes, (std::vector<std::string>{
+                        "2026-11-06 | Bon de commande n° 122 reçu | 60\u202F000\u00A0L de gasoil : un bon de livraison "
+                        "par sommier",
                         "2026-11-05 | Bon de commande n° 120 reçu | Avec le chèque n° 0042",
+                        "2026-11-04 | Bon de commande n° 121 reçu | 20\u202F000\u00A0L d'essence, à traiter",
+                        "2026-11-04 | Bon de livraison KVR/26/005 | Bon de commande n° 121 · 10\u202F000\u00A0L",
                         "2026-11-04 | Rendu au client | 500\u00A0GNF, en espèces",
                         "2026-11-03 | Facture KVR/F/26/004 | 230\u202F000\u202F000\u00A0GNF, bons de livraison 001 et 002",
                         "2026-11-03 | Virement encaissé | 230\u202F000\u202F000\u00A0GNF, facture KVR/F/26/004",

@@ -13,7 +13,7 @@ using namespace socle;
 using namespace socle::essai;
 
 const std::string CLIENT = uuid(10), AUTRE_CLIENT = uuid(11), APPORTEUR = uuid(12);
-const std::string NORD = uuid(20), SUD = uuid(21), NOUVELLE = uuid(30), ABSENT = uuid(99);
+const std::string NORD = uuid(20), SUD = uuid(21), OUEST = uuid(22), NOUVELLE = uuid(30), ABSENT = uuid(99);
 
 Json station(const std::string& id, const Json& plus = Json::object()) {
   Json s = donneesCompletes("stations_client", {{"id", id},
@@ -51,6 +51,8 @@ LecteurMemoire societe() {
   l.avec("stations_client", station(NORD, {{"nom", "Nord"}, {"remise_gasoil", 200000}, {"apporteur_id", APPORTEUR},
                                            {"apporteur_par_litre", 5000}}));
   l.avec("stations_client", station(SUD, {{"nom", "Sud"}}));
+  // Its discount was stored when the network price stood higher than today's 1 160 000.
+  l.avec("stations_client", station(OUEST, {{"nom", "Ouest"}, {"remise_gasoil", 1200000}}));
   l.avec("bons_commande", {{"id", uuid(40)}, {"abonne_id", SOCIETE}, {"station_id", NORD}});
   return l;
 }
@@ -102,6 +104,10 @@ TEST(RegleStationClient, RefusesInOrderFirstRefusalWins) {
       {"a changed discount under the exit price", "PATCH", SUD, {{"remise_gasoil", 200000}},
        {"remise_sous_la_sortie", SOUS_LA_SORTIE, "remise_gasoil"}},
       {"a stored discount does not block a change", "PATCH", NORD, {{"telephone_gerant", "622102030"}}, {}},
+      {"a stored discount above today's price does not block a change", "PATCH", OUEST,
+       {{"nom", "Ouest Coyah"}, {"actif", 0}}, {}},
+      {"a changed discount above today's price", "PATCH", OUEST, {{"remise_gasoil", 1190000}},
+       {"remise_trop_grande", TROP_GRANDE, "remise_gasoil"}},
       {"a name taken, blanks around", "PUT", NOUVELLE, station(NOUVELLE, {{"nom", " Nord "}}),
        {"nom_deja_pris", "Ce client a déjà une station de ce nom.", "nom"}},
       {"its own name kept", "PATCH", SUD, {{"nom", "Sud "}}, {}},
