@@ -1,5 +1,7 @@
 #include "sqlite/connexion.h"
 
+#include "sqlite/cles.h"
+
 namespace ambrelune::sqlite {
 
 Connexion::Connexion(const std::string& chemin, const Options& options) : base_(nullptr, &sqlite3_close_v2) {
@@ -13,6 +15,7 @@ Connexion::Connexion(const std::string& chemin, const Options& options) : base_(
     throw ErreurSqlite("Ouverture de « " + chemin + " » : " + (base ? sqlite3_errmsg(base) : "mémoire épuisée"));
   }
   sqlite3_extended_result_codes(base, 1);
+  enregistrerLesCles(base);
   if (options.attenteSiOccupee.count() > 0) {
     sqlite3_busy_timeout(base, static_cast<int>(options.attenteSiOccupee.count()));
   }

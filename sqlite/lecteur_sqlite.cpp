@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "sqlite/cles.h"
 #include "sqlite/noms.h"
 
 namespace ambrelune::sqlite {
@@ -55,6 +56,18 @@ std::vector<socle::Ligne> LecteurSqlite::lignes(std::string_view nomDeTable, std
   if (valeur.is_null()) return trouvees;
   Instruction& lecture = connexion_.enCache(sql);
   lecture.lier(1, valeur);
+  while (lecture.avancer()) trouvees.push_back(ligneLue(table, lecture));
+  return trouvees;
+}
+
+std::vector<socle::Ligne> LecteurSqlite::lignesDeCle(std::string_view nomDeTable, std::string_view colonne,
+                                                     socle::Cle cle, const Json& valeur) const {
+  const socle::TableSynchronisee& table = tableNommee(nomDeTable);
+  colonneSql(table, colonne);  // a name outside the catalogue throws
+  const std::string sql = selection(table) + " WHERE " + expressionDeLaCle(cle, colonne) + " = ? ORDER BY rowid";
+  Instruction& lecture = connexion_.enCache(sql);
+  lecture.lier(1, socle::cleDuTexte(cle, valeur));
+  std::vector<socle::Ligne> trouvees;
   while (lecture.avancer()) trouvees.push_back(ligneLue(table, lecture));
   return trouvees;
 }

@@ -2,9 +2,10 @@
 // national tables are attached): it reads through the connection, so inside a write transaction it sees
 // the rows written earlier in the same lot. Rows come back as `id` then every column in catalogue
 // order, whatever order the file's columns have and without the server's own columns; rows found by a
-// column come in the order they were stored, and a null value finds none. A name outside the catalogue
-// throws std::invalid_argument "Nom invalide : {nom}"; a database failure throws ErreurSqlite. The
-// connection must outlive the reader.
+// column come in the order they were stored, and a null value finds none; a search by key reads the
+// column through the key's SQL function (cles.h). A name outside the catalogue throws
+// std::invalid_argument "Nom invalide : {nom}"; a database failure throws ErreurSqlite. The connection
+// must outlive the reader.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,8 @@ class LecteurSqlite final : public socle::Lecteur {
 
   std::optional<socle::Ligne> ligne(std::string_view table, std::string_view id) const override;
   std::vector<socle::Ligne> lignes(std::string_view table, std::string_view colonne, const Json& valeur) const override;
+  std::vector<socle::Ligne> lignesDeCle(std::string_view table, std::string_view colonne, socle::Cle cle,
+                                        const Json& valeur) const override;
 
  private:
   Connexion& connexion_;

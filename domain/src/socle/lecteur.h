@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,14 @@
 #include "socle/json.h"
 
 namespace ambrelune::socle {
+
+// How a search by key reads a text: trimmed of white space at both ends (`unicode::rogner`), or,
+// trimmed, by its letters alone, blind to case and accents (`cleFrancaise`). A value that is not a text
+// reads as the empty text.
+enum class Cle { rognee, lettres };
+
+// The key of a value as `cle` reads it (the letters' weights in hexadecimal digits).
+std::string cleDuTexte(Cle cle, const Json& valeur);
 
 class Lecteur {
  public:
@@ -21,6 +30,10 @@ class Lecteur {
   virtual std::optional<Ligne> ligne(std::string_view table, std::string_view id) const = 0;
   // The rows of `table` whose `colonne` equals `valeur` (a text or a number; null matches nothing).
   virtual std::vector<Ligne> lignes(std::string_view table, std::string_view colonne, const Json& valeur) const = 0;
+  // The rows of `table` whose `colonne` has the same key as `valeur`, both read as `cle` reads them: a
+  // uniqueness check by a search that an index serves, however many rows the company holds.
+  virtual std::vector<Ligne> lignesDeCle(std::string_view table, std::string_view colonne, Cle cle,
+                                         const Json& valeur) const = 0;
 };
 
 }  // namespace ambrelune::socle

@@ -85,4 +85,18 @@ std::vector<Ligne> LecteurMemoire::lignes(std::string_view table, std::string_vi
   return trouvees;
 }
 
+std::vector<Ligne> LecteurMemoire::lignesDeCle(std::string_view table, std::string_view colonne, Cle cle,
+                                               const Json& valeur) const {
+  const TableSynchronisee& description = tableExistante(table);
+  if (!description.colonne(colonne)) colonneInconnue(description, colonne);
+  std::vector<Ligne> trouvees;
+  const std::vector<Ligne>* lignes = lignesDe(table);
+  if (!lignes) return trouvees;
+  const std::string nom(colonne);
+  const std::string cherchee = cleDuTexte(cle, valeur);
+  std::copy_if(lignes->begin(), lignes->end(), std::back_inserter(trouvees),
+               [&](const Ligne& l) { return cleDuTexte(cle, l[nom]) == cherchee; });
+  return trouvees;
+}
+
 }  // namespace ambrelune::socle

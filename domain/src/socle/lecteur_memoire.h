@@ -32,6 +32,8 @@ class LecteurMemoire : public Lecteur {
   // `lignes` answers in the order the rows were added.
   std::optional<Ligne> ligne(std::string_view table, std::string_view id) const override;
   std::vector<Ligne> lignes(std::string_view table, std::string_view colonne, const Json& valeur) const override;
+  std::vector<Ligne> lignesDeCle(std::string_view table, std::string_view colonne, Cle cle,
+                                 const Json& valeur) const override;
 
  private:
   // The rows added to that table, or null when none were.

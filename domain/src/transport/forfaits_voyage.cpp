@@ -39,9 +39,9 @@ socle::ReponseRegle regleForfaitVoyage(const socle::ArgumentsRegle& a) {
   if (!destination.empty() && !a.lecteur.ligne("destinations", destination)) {
     return refus("destination_introuvable", DESTINATION_INTROUVABLE, "destination_id");
   }
-  for (const socle::Ligne& autre : lignesDeLaSociete(a, "forfaits_voyage")) {
+  for (const socle::Ligne& autre :
+       a.lecteur.lignesDeCle("forfaits_voyage", "destination_id", socle::Cle::rognee, destination)) {
     if (socle::valeurDe(autre, "id") == socle::valeurDe(a.apres, "id")) continue;
-    if (texteRogne(autre, "destination_id") != destination) continue;
     return refus("forfait_deja_regle", destination.empty() ? FORFAIT_UNIQUE_DEJA_REGLE : DESTINATION_DEJA_REGLEE,
                  "destination_id");
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "socle/ordre_francais.h"
 #include "socle/valeurs.h"
 #include "transport/outils_des_regles.h"
 
@@ -43,10 +42,8 @@ socle::ReponseRegle regleMarketeurClient(const socle::ArgumentsRegle& a) {
   }
   const std::string nom = texteRogne(a.apres, "nom");
   if (nom.empty()) return refus("nom_absent", NOM_ABSENT, "nom");
-  const auto lettres = socle::cleFrancaise(nom).lettres;
-  for (const socle::Ligne& autre : lignesDeLaSociete(a, "marketeurs_clients")) {
-    if (socle::valeurDe(autre, "id") == socle::valeurDe(a.apres, "id")) continue;
-    if (socle::cleFrancaise(texteRogne(autre, "nom")).lettres == lettres) {
+  for (const socle::Ligne& autre : a.lecteur.lignesDeCle("marketeurs_clients", "nom", socle::Cle::lettres, nom)) {
+    if (socle::valeurDe(autre, "id") != socle::valeurDe(a.apres, "id")) {
       return refus("marketeur_deja_connu", MARKETEUR_DEJA_CONNU, "nom");
     }
   }

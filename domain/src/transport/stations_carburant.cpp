@@ -1,7 +1,6 @@
 #include "transport/stations_carburant.h"
 
 #include "socle/formats.h"
-#include "socle/ordre_francais.h"
 #include "socle/valeurs.h"
 #include "transport/outils_des_regles.h"
 
@@ -17,10 +16,8 @@ constexpr std::string_view STATION_DEJA_CONNUE = "Cette station est déjà dans 
 socle::ReponseRegle regleStationCarburant(const socle::ArgumentsRegle& a) {
   const std::string nom = texteRogne(a.apres, "nom");
   if (nom.empty()) return refus("nom_absent", NOM_ABSENT, "nom");
-  const auto lettres = socle::cleFrancaise(nom).lettres;
-  for (const socle::Ligne& autre : lignesDeLaSociete(a, "stations_carburant")) {
-    if (socle::valeurDe(autre, "id") == socle::valeurDe(a.apres, "id")) continue;
-    if (socle::cleFrancaise(texteRogne(autre, "nom")).lettres == lettres) {
+  for (const socle::Ligne& autre : a.lecteur.lignesDeCle("stations_carburant", "nom", socle::Cle::lettres, nom)) {
+    if (socle::valeurDe(autre, "id") != socle::valeurDe(a.apres, "id")) {
       return refus("station_deja_connue", STATION_DEJA_CONNUE, "nom");
     }
   }

@@ -200,6 +200,7 @@ TEST(Rejouer, ThrowsOnlyWhenTheReaderFails) {
       throw std::runtime_error("disque plein");
     }
     std::vector<Ligne> lignes(std::string_view, std::string_view, const Json&) const override { return {}; }
+    std::vector<Ligne> lignesDeCle(std::string_view, std::string_view, Cle, const Json&) const override { return {}; }
   };
   EXPECT_THROW(rejouer({"clients", "PATCH", uuid(1), {{"nom", "B"}}}, LecteurEnPanne(), contexte(), Regles{}),
                std::runtime_error);

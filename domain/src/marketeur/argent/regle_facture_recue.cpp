@@ -34,11 +34,10 @@ bool estUnDelai(const Json& valeur) {
 
 // Another invoice (other id) of the company with the same trimmed number from the same issuer.
 bool dejaEnregistree(const ArgumentsRegle& a) {
-  const std::string numero = rogne(valeurDe(a.apres, "numero"));
   const std::string emetteur = emetteurNormal(texteDe(a.apres, "emetteur"));
-  for (const socle::Ligne& autre : a.lecteur.lignes("factures_recues", "abonne_id", Json(a.contexte.abonneId))) {
-    if (valeurDe(autre, "id") != valeurDe(a.apres, "id") && rogne(valeurDe(autre, "numero")) == numero &&
-        emetteurNormal(texteDe(autre, "emetteur")) == emetteur) {
+  for (const socle::Ligne& autre :
+       a.lecteur.lignesDeCle("factures_recues", "numero", socle::Cle::rognee, valeurDe(a.apres, "numero"))) {
+    if (valeurDe(autre, "id") != valeurDe(a.apres, "id") && emetteurNormal(texteDe(autre, "emetteur")) == emetteur) {
       return true;
     }
   }

@@ -85,9 +85,8 @@ ReponseRegle regleClient(const ArgumentsRegle& a) {
       return refusDeLaRegle(refusSur("transporteur_deja_relie", std::move(message), "transporteur_id"));
     }
   }
-  const std::string nom = texteRogneDe(a.apres, "nom");
-  for (const Json& autre : a.lecteur.lignes("clients", "abonne_id", Json(a.contexte.abonneId))) {
-    if (texteDe(autre, "id") != a.ecriture.id && texteRogneDe(autre, "nom") == nom) {
+  for (const Json& autre : a.lecteur.lignesDeCle("clients", "nom", socle::Cle::rognee, valeurDe(a.apres, "nom"))) {
+    if (texteDe(autre, "id") != a.ecriture.id) {
       return refusDeLaRegle(refusSur("nom_deja_pris", std::string(NOM_DEJA_PRIS), "nom", NOM_DEJA_PRIS_A_FAIRE));
     }
   }

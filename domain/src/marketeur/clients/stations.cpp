@@ -187,9 +187,8 @@ ReponseRegle regleStationClient(const ArgumentsRegle& a) {
   for (const Remise& r : REMISES) {
     if (auto refus = remiseContreLeReseau(a, r)) return refusDeLaRegle(std::move(*refus));
   }
-  const std::string nom = texteRogneDe(a.apres, "nom");
-  for (const Json& autre : a.lecteur.lignes("stations_client", "client_id", valeurDe(a.apres, "client_id"))) {
-    if (texteDe(autre, "id") != a.ecriture.id && texteRogneDe(autre, "nom") == nom) {
+  for (const Json& autre : a.lecteur.lignesDeCle("stations_client", "nom", socle::Cle::rognee, valeurDe(a.apres, "nom"))) {
+    if (texteDe(autre, "id") != a.ecriture.id && valeurDe(autre, "client_id") == valeurDe(a.apres, "client_id")) {
       return refusDeLaRegle(refusSur("nom_deja_pris", std::string(NOM_DEJA_PRIS), "nom"));
     }
   }
