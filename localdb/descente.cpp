@@ -11,20 +11,31 @@ namespace ambrelune::localdb {
 
 void Descente::commencer() {
   reste_.clear();
+  dansUneLigneSautee_ = false;
   std::vector<protocole::ChangementDescendu>().swap(enAttente_);
   rompu_.reset();
 }
 
 Reception Descente::recevoir(std::string_view octets, const std::string& maintenant) {
   Reception reception;
-  if (!rompu_) {
+  if (!rompu_ && dansUneLigneSautee_) {
+    const std::size_t fin = octets.find('\n');
+    octets = fin == std::string_view::npos ? std::string_view() : octets.substr(fin + 1);
+    if (fin != std::string_view::npos) dansUneLigneSautee_ = false;
+  }
+  if (!rompu_ && !dansUneLigneSautee_) {
     // Only the new bytes can hold the end of the unfinished line.
     std::size_t recherche = reste_.size();
     reste_.append(octets);
     std::size_t debut = 0;
     try {
       for (std::size_t fin; !rompu_ && (fin = reste_.find('\n', recherche)) != std::string::npos; recherche = debut) {
-        traiterLigne(std::string_view(reste_).substr(debut, fin - debut), maintenant, reception);
+        const std::string_view ligne = std::string_view(reste_).substr(debut, fin - debut);
+        if (ligne.size() > protocole::LONGUEUR_MAX_DE_LIGNE) {
+          sauter(reception);
+        } else {
+          traiterLigne(ligne, maintenant, reception);
+        }
         debut = fin + 1;
       }
     } catch (const std::exception& e) {
@@ -32,7 +43,11 @@ Reception Descente::recevoir(std::string_view octets, const std::string& mainten
     }
     if (!rompu_) {
       reste_.erase(0, debut);
-      if (reste_.size() > protocole::LONGUEUR_MAX_DE_LIGNE) rompre("ligne du flux trop longue");
+      if (reste_.size() > protocole::LONGUEUR_MAX_DE_LIGNE) {
+        std::string().swap(reste_);
+        dansUneLigneSautee_ = true;
+        sauter(reception);
+      }
     }
   }
   if (rompu_) reception.erreur = rompu_;
@@ -49,6 +64,11 @@ void Descente::traiterLigne(std::string_view ligne, const std::string& maintenan
   } else if (const auto* malformee = std::get_if<protocole::LigneMalformee>(&lue)) {
     rompre("ligne du flux malformée : " + malformee->raison);
   }
+}
+
+void Descente::sauter(Reception& reception) {
+  ++reception.sautees;
+  poserEtat(connexion_, cle::LIGNES_SAUTEES, lireEntier(connexion_, cle::LIGNES_SAUTEES) + 1);
 }
 
 std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernierLotDecide,

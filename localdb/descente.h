@@ -2,7 +2,9 @@
 // changes held until their checkpoint, then applied with it in one transaction, rows that pending
 // writes changed going into their kept server state, and the rows whose lots are all decided reset to
 // it. A malformed line breaks the stream: what was held is dropped, nothing applied, and every later
-// byte is refused until the next `commencer`. Never throws.
+// byte is refused until the next `commencer`. A line past the protocol's limit is skipped whole and
+// counted (the engine's `lignes_sautees`): reading it again from a checkpoint would only meet it again.
+// Never throws.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@ namespace ambrelune::localdb {
 struct Reception {
   std::int64_t changements = 0;       // applied by the checkpoints of this call
   std::int64_t points = 0;            // checkpoints applied
+  std::int64_t sautees = 0;           // lines past the limit, skipped
   std::optional<std::string> erreur;  // the stream is broken: close it and connect again
 };
 
@@ -35,9 +38,11 @@ class Descente {
   void traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception);
   std::int64_t appliquer(std::string_view position, std::int64_t dernierLotDecide, const std::string& maintenant);
   void rompre(std::string raison);
+  void sauter(Reception& reception);
 
   Connexion& connexion_;
   std::string reste_;                                     // the bytes of an unfinished line
+  bool dansUneLigneSautee_ = false;                       // its bytes are dropped up to its end
   std::vector<protocole::ChangementDescendu> enAttente_;  // since the last checkpoint
   std::optional<std::string> rompu_;
 };

@@ -15,6 +15,7 @@ inline constexpr std::string_view POSITION = "position";                      //
 inline constexpr std::string_view DERNIER_LOT_DECIDE = "dernier_lot_decide";  // this device's write checkpoint
 inline constexpr std::string_view PREMIERE_DESCENTE_FAITE = "premiere_descente_faite";
 inline constexpr std::string_view A_JOUR_LE = "a_jour_le";  // instant of the last applied checkpoint
+inline constexpr std::string_view LIGNES_SAUTEES = "lignes_sautees";  // stream lines past the limit, skipped
 }  // namespace cle
 
 // The value kept under `cle`, or null.

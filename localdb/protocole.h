@@ -61,9 +61,11 @@
 //       Keep-alive; nothing to do.
 //
 //   A line of another `type` is skipped (a newer server). A line that is not a JSON object with a text
-//   `type`, or a known kind with a missing or mistyped field, or a line longer than the limit, is
-//   malformed: the device drops what it holds since the last checkpoint, closes the stream and
-//   connects again from the last applied position.
+//   `type`, or a known kind with a missing or mistyped field, is malformed: the device drops what it
+//   holds since the last checkpoint, closes the stream and connects again from the last applied
+//   position. A line longer than the limit, which the server never sends (every text it stores keeps
+//   within its column's bound), is skipped whole and counted by the device, which goes on: reading
+//   it again from the checkpoint before it would only meet it again.
 //
 // ─── Uploads ─────────────────────────────────────────────────────────────────────────────────────
 //
@@ -83,8 +85,10 @@
 //   replays each lot with the same rules and decides it once: a lot whose number is at most the
 //   device's write checkpoint is answered with its earlier decision, not replayed again (the answer to
 //   an earlier try may have been lost). A refused lot comes back later down the stream as a row of
-//   `envois_refuses`. Whatever the decision, the device then takes the lot out of its queue. An answer
-//   without such a list (any other shape) is a failure: the lot stays queued and leaves again later.
+//   `envois_refuses`. The same number come back with other writes is answered the same way (the server
+//   keeps a trace of it in its log). A lot of more than the server's bound of writes (5 000) is refused
+//   whole. Whatever the decision, the device then takes the lot out of its queue. An answer without
+//   such a list (any other shape) is a failure: the lot stays queued and leaves again later.
 //   401 ends the session; 426 {"versionMinimale"} refuses the application's version.
 //
 // ─── What the device does with its own writes ────────────────────────────────────────────────────

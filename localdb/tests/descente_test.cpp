@@ -117,8 +117,6 @@ TEST_F(Synchronisation, AMalformedStreamAppliesNothingUntilTheNextConnection) {
        ligne("clients", "c1", {{"nom", "Kaloum"}}) + "{\"type\":\"ligne\",\"tab\n" + point("p2", 0)},
       {"a known kind with a wrong field", ligne("clients", "c1", {{"nom", "Kaloum"}}) +
                                               R"({"type":"point","position":"p 2","dernierLotDecide":0})" + "\n"},
-      {"a line longer than the limit",
-       ligne("clients", "c1", {{"nom", "Kaloum"}}) + std::string(protocole::LONGUEUR_MAX_DE_LIGNE + 1, ' ')},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -137,6 +135,38 @@ TEST_F(Synchronisation, AMalformedStreamAppliesNothingUntilTheNextConnection) {
     EXPECT_EQ(reprise.erreur, std::nullopt);
     EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 2);
     EXPECT_EQ(base.etat().position, "p2");
+  }
+}
+
+// A line past the limit cannot be read: the device moves past it, keeps count of it, and goes on, so
+// that one such line never stops the synchronisation in a loop of reconnections.
+TEST_F(Synchronisation, ALineLongerThanTheLimitIsSkippedAndCounted) {
+  const std::string longue = ligne("refus", "r1", {{"message", std::string(protocole::LONGUEUR_MAX_DE_LIGNE, 'x')}});
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> morceaux;
+  };
+  const Cas cas[] = {
+      {"whole in one read", {ligne("clients", "c1", {{"nom", "Kaloum"}}) + longue + ligne("clients", "c2", {{"nom", "Matoto"}}) + point("p2", 0)}},
+      {"cut across reads",
+       {ligne("clients", "c1", {{"nom", "Kaloum"}}) + longue.substr(0, 100), longue.substr(100, longue.size() - 110),
+        longue.substr(longue.size() - 10) + ligne("clients", "c2", {{"nom", "Matoto"}}) + point("p2", 0)}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Base base(essai::fichierDEssai(std::to_string(&c - cas)), essai::rejouerPourEssai);
+    Reception total;
+    for (const std::string& morceau : c.morceaux) {
+      const Reception r = base.recevoir(morceau, MAINTENANT);
+      EXPECT_EQ(r.erreur, std::nullopt);
+      total.points += r.points;
+      total.sautees += r.sautees;
+    }
+    EXPECT_EQ(total.points, 1);
+    EXPECT_EQ(total.sautees, 1);
+    EXPECT_EQ(essai::colonne(base, "SELECT id FROM clients ORDER BY id"), (std::vector<Json>{"c1", "c2"}));
+    EXPECT_EQ(base.etat().position, "p2");
+    EXPECT_EQ(essai::compter(base, "SELECT valeur FROM moteur WHERE cle = 'lignes_sautees'"), 1);
   }
 }
 
