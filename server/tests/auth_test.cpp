@@ -1,6 +1,8 @@
 // The /api/auth calls, in process: what the sign-in, renewal, sign-out and password screens rely on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "comptes/essais.h"
 #include "societe_de_test.h"
 #include "stockage/lignes.h"
@@ -12,6 +14,27 @@ using namespace std::chrono_literals;
 
 Json ligne(SocieteDeTest& s, const char* table, const std::string& id) {
   return s.lire([&](Connexion& c) { return lireLigne(c, table, id).value_or(Json()); });
+}
+
+// A sign-in from a network address, on a device given by its id (and its own secret unless told).
+Reponse depuis(SocieteDeTest& s, const std::string& adresse, const std::string& motDePasse,
+               const std::string& telephone = TELEPHONE, const std::string& appareil = POSTE,
+               std::optional<std::string> secret = std::nullopt) {
+  const Json corps = {{"telephone", telephone},
+                      {"motDePasse", motDePasse},
+                      {"appareil",
+                       {{"id", appareil},
+                        {"nom", "Poste du bureau"},
+                        {"genre", "poste"},
+                        {"secret", secret.value_or(secretDe(appareil))}}}};
+  return s.api.traiter({"POST", "/api/auth/connexion", "keroval.localhost", "0.1.1", std::nullopt, corps.dump(), {}, adresse});
+}
+
+// The n-th of as many devices as a test needs.
+std::string appareilNumero(int n) {
+  char id[37];
+  std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", n);
+  return id;
 }
 
 TEST(Auth, TheCompanyIsAnnouncedByItsHostOrAsTheDefault) {
@@ -173,29 +196,75 @@ TEST(Auth, RepeatedFailuresOnOneTelephoneAreSlowedDownUntilTheWaitIsOver) {
 
 TEST(Auth, AStrangerElsewhereSlowsOnlyHisOwnTriesAndSprayingFromOneAddressIsSlowed) {
   SocieteDeTest s;
-  const auto depuis = [&](const std::string& adresse, const std::string& motDePasse,
-                          const std::string& telephone = TELEPHONE) {
-    const Json corps = {{"telephone", telephone},
-                        {"motDePasse", motDePasse},
-                        {"appareil",
-                         {{"id", POSTE}, {"nom", "Poste du bureau"}, {"genre", "poste"}, {"secret", secretDe(POSTE)}}}};
-    return s.api.traiter({"POST", "/api/auth/connexion", "keroval.localhost", "0.1.1", std::nullopt, corps.dump(), {}, adresse});
-  };
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(depuis("10.0.0.9", "mauvais-1").statut, 401) << i;
-  EXPECT_EQ(depuis("10.0.0.9", MOT_DE_PASSE).statut, 429) << "the stranger's own tries wait";
-  EXPECT_EQ(depuis("10.0.0.7", MOT_DE_PASSE).statut, 200) << "the account's owner elsewhere is not locked out";
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(depuis(s, "10.0.0.9", "mauvais-1").statut, 401) << i;
+  EXPECT_EQ(depuis(s, "10.0.0.9", MOT_DE_PASSE).statut, 429) << "the stranger's own tries wait";
+  EXPECT_EQ(depuis(s, "10.0.0.7", MOT_DE_PASSE).statut, 200) << "the account's owner elsewhere is not locked out";
 
   for (int i = 0; i < ESSAIS_LIBRES_PAR_ADRESSE; ++i) {
-    EXPECT_EQ(depuis("10.0.0.66", "mauvais-1", "6221" + std::to_string(10000 + i)).statut, 401) << i;
+    EXPECT_EQ(depuis(s, "10.0.0.66", "mauvais-1", "6221" + std::to_string(10000 + i)).statut, 401) << i;
   }
-  const Reponse ralenti = depuis("10.0.0.66", "mauvais-1", "655102030");
+  const Reponse ralenti = depuis(s, "10.0.0.66", "mauvais-1", "655102030");
   EXPECT_EQ(ralenti.statut, 429);
   EXPECT_EQ(corpsDe(ralenti)["message"], "Trop d'essais manqués depuis ce réseau : réessayez dans 1 minute.");
   s.horloge.avancer(30s);
-  EXPECT_EQ(depuis("10.0.0.66", "mauvais-1", "655102030").statut, 401);
-  EXPECT_EQ(depuis("10.0.0.66", MOT_DE_PASSE).statut, 429) << "each failure doubles the address's wait";
+  EXPECT_EQ(depuis(s, "10.0.0.66", "mauvais-1", "655102030").statut, 401);
+  // A device that never signed in on the account is held by the address's count.
+  EXPECT_EQ(depuis(s, "10.0.0.66", MOT_DE_PASSE, TELEPHONE, TELEPHONE_PORTABLE).statut, 429)
+      << "each failure doubles the address's wait";
   s.horloge.avancer(60s);
-  EXPECT_EQ(depuis("10.0.0.66", MOT_DE_PASSE).statut, 200) << "never longer than a minute";
+  EXPECT_EQ(depuis(s, "10.0.0.66", MOT_DE_PASSE, TELEPHONE, TELEPHONE_PORTABLE).statut, 200)
+      << "never longer than a minute";
+}
+
+TEST(Auth, OnlyFailuresCountAgainstAnAddressNotRightSignInsNorPasswordChanges) {
+  SocieteDeTest s;
+  // An office behind one address: 25 sign-ins with the right password, each on a device new to the account.
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(depuis(s, "10.0.0.5", MOT_DE_PASSE, TELEPHONE, appareilNumero(i)).statut, 200) << i;
+  const std::string jeton = Json::parse(depuis(s, "10.0.0.5", MOT_DE_PASSE).corps)["jeton"];
+  std::string motDePasse = MOT_DE_PASSE;
+  for (int i = 0; i < 6; ++i) {
+    const std::string nouveau = "nouveau-mdp-" + std::to_string(i);
+    Requete changement{"POST", "/api/auth/mot-de-passe", "keroval.localhost", "0.1.1", "Bearer " + jeton,
+                       Json{{"ancien", motDePasse}, {"nouveau", nouveau}}.dump(), {}, "10.0.0.5"};
+    ASSERT_EQ(s.api.traiter(changement).statut, 204) << i;
+    motDePasse = nouveau;
+  }
+  for (int i = 25; i < 50; ++i) EXPECT_EQ(depuis(s, "10.0.0.5", motDePasse, TELEPHONE, appareilNumero(i)).statut, 200) << i;
+  // Failures still count.
+  for (int i = 0; i < ESSAIS_LIBRES_PAR_ADRESSE; ++i) {
+    EXPECT_EQ(depuis(s, "10.0.0.5", "mauvais-1", "6221" + std::to_string(10000 + i)).statut, 401) << i;
+  }
+  EXPECT_EQ(depuis(s, "10.0.0.5", motDePasse, TELEPHONE, appareilNumero(50)).statut, 429);
+}
+
+TEST(Auth, GuessesSpreadOverAddressesAreLimitedPerAccountAndNeverHoldBackABoundDevice) {
+  SocieteDeTest s;
+  ASSERT_EQ(depuis(s, "10.0.0.5", MOT_DE_PASSE).statut, 200);  // the owner's workstation, now bound to the account
+  // 40 addresses, 5 guesses each: past the account's free tries, every address waits.
+  int verifies = 0;
+  for (int a = 0; a < 40; ++a) {
+    for (int i = 0; i < ESSAIS_LIBRES; ++i) {
+      const int statut = depuis(s, "172.16.0." + std::to_string(a), "devine-" + std::to_string(i), TELEPHONE,
+                                appareilNumero(100 + a)).statut;
+      ASSERT_TRUE(statut == 401 || statut == 429) << statut;
+      verifies += statut == 401;
+    }
+  }
+  EXPECT_EQ(verifies, ESSAIS_LIBRES_PAR_COMPTE);
+  const Reponse bloquee = depuis(s, "172.16.0.77", MOT_DE_PASSE, TELEPHONE, TELEPHONE_PORTABLE);
+  EXPECT_EQ(bloquee.statut, 429) << "a device new to the account waits, from anywhere";
+  EXPECT_EQ(corpsDe(bloquee)["message"], "Trop d'essais manqués pour ce numéro : réessayez dans 1 minute.");
+  // The owner's workstation behind the guesser's own address (one NAT) still signs in; with another
+  // secret it is not that workstation.
+  EXPECT_EQ(depuis(s, "172.16.0.3", MOT_DE_PASSE).statut, 200);
+  EXPECT_EQ(depuis(s, "172.16.0.3", MOT_DE_PASSE, TELEPHONE, POSTE, std::string(64, 'e')).statut, 429);
+  // The bound device's own failures hold it back, and its success starts its count again.
+  for (int i = 0; i < ESSAIS_LIBRES; ++i) EXPECT_EQ(depuis(s, "172.16.0.3", "mauvais-1").statut, 401) << i;
+  EXPECT_EQ(depuis(s, "172.16.0.3", MOT_DE_PASSE).statut, 429);
+  s.horloge.avancer(30s);
+  EXPECT_EQ(depuis(s, "172.16.0.3", MOT_DE_PASSE).statut, 200);
+  EXPECT_EQ(depuis(s, "172.16.0.3", "mauvais-1").statut, 401);
+  EXPECT_EQ(depuis(s, "172.16.0.3", MOT_DE_PASSE).statut, 200);
 }
 
 TEST(Auth, ADeactivatedAccountNeitherSignsInNorRenews) {

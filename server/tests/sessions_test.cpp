@@ -75,26 +75,47 @@ TEST_F(SurUnFichier, ClosingAnAccountsSessionsCanKeepOne) {
 }
 
 TEST_F(SurUnFichier, AfterFiveFailuresEachTryWaitsLongerUpToFifteenMinutes) {
+  const Compteur compteur = compteurDuTelephone("622102030", "");
+  const auto echouer = [&] {
+    ASSERT_TRUE(std::holds_alternative<std::vector<EssaiCompte>>(compterLEssai(connexion, {compteur}, horloge.maintenant())));
+  };
   for (int i = 0; i < ESSAIS_LIBRES; ++i) {
-    EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), std::nullopt) << i;
-    noterEchec(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant());
+    EXPECT_EQ(attenteAvantEssai(connexion, compteur, horloge.maintenant()), std::nullopt) << i;
+    echouer();
   }
-  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), 30s);
+  EXPECT_EQ(attenteAvantEssai(connexion, compteur, horloge.maintenant()), 30s);
   EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("655102030", ""), horloge.maintenant()), std::nullopt);  // per telephone
+  const auto refuse = compterLEssai(connexion, {compteur}, horloge.maintenant());
+  ASSERT_TRUE(std::holds_alternative<Attente>(refuse)) << "a try that must wait counts nothing";
+  EXPECT_EQ(std::get<Attente>(refuse).duree, 30s);
   horloge.avancer(29'500ms);
-  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), 1s);
+  EXPECT_EQ(attenteAvantEssai(connexion, compteur, horloge.maintenant()), 1s);
   horloge.avancer(500ms);
-  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), std::nullopt);
+  EXPECT_EQ(attenteAvantEssai(connexion, compteur, horloge.maintenant()), std::nullopt);
 
   const std::chrono::seconds attendues[] = {60s, 120s, 240s, 480s, 900s, 900s};
   for (const auto attendue : attendues) {
-    noterEchec(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant());
-    EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), attendue);
+    echouer();
+    EXPECT_EQ(attenteAvantEssai(connexion, compteur, horloge.maintenant()), attendue);
     horloge.avancer(attendue);
   }
-  oublierEchecs(connexion, compteurDuTelephone("622102030", ""));
-  noterEchec(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant());
-  EXPECT_EQ(attenteAvantEssai(connexion, compteurDuTelephone("622102030", ""), horloge.maintenant()), std::nullopt);
+  // The right password: the person's count starts again.
+  retirerLEssai(connexion, std::get<std::vector<EssaiCompte>>(compterLEssai(connexion, {compteur}, horloge.maintenant())));
+  echouer();
+  EXPECT_EQ(attenteAvantEssai(connexion, compteur, horloge.maintenant()), std::nullopt);
+}
+
+// An account's or an address's count keeps the failures of others: a success takes back its own try alone.
+TEST_F(SurUnFichier, ASuccessTakesBackOnlyItsOwnTryFromASharedCount) {
+  const Compteur adresse = compteurDeLAdresse("10.0.0.5");
+  for (int i = 0; i < ESSAIS_LIBRES_PAR_ADRESSE - 1; ++i) compterLEssai(connexion, {adresse}, horloge.maintenant());
+  for (int i = 0; i < 30; ++i) {
+    const auto essai = compterLEssai(connexion, {adresse}, horloge.maintenant());
+    ASSERT_TRUE(std::holds_alternative<std::vector<EssaiCompte>>(essai)) << i;
+    retirerLEssai(connexion, std::get<std::vector<EssaiCompte>>(essai));
+  }
+  compterLEssai(connexion, {adresse}, horloge.maintenant());
+  EXPECT_EQ(attenteAvantEssai(connexion, adresse, horloge.maintenant()), 30s) << "the failures before are all kept";
 }
 
 }  // namespace

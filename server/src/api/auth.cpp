@@ -5,6 +5,7 @@
 #include "api/corps.h"
 #include "api/session.h"
 #include "comptes/appareils.h"
+#include "comptes/appareils_des_comptes.h"
 #include "comptes/comptes.h"
 #include "comptes/essais.h"
 #include "comptes/secrets_des_appareils.h"
@@ -26,30 +27,12 @@ constexpr std::string_view APPAREIL_NON_RECONNU =
     "Le serveur ne reconnaît pas cet appareil : il se présentera comme un nouvel appareil. "
     "Connectez-vous de nouveau.";
 
-Reponse tropDEssais(std::chrono::seconds attente, std::string_view depuis) {
-  const auto minutes = std::chrono::ceil<std::chrono::minutes>(attente).count();
+Reponse tropDEssais(const Attente& attente) {
+  const auto minutes = std::chrono::ceil<std::chrono::minutes>(attente.duree).count();
+  const std::string_view depuis =
+      attente.compteur.portee == Compteur::Portee::adresse ? "depuis ce réseau" : "pour ce numéro";
   return reponseErreur(429, "Trop d'essais manqués " + std::string(depuis) + " : réessayez dans " +
                                 std::to_string(minutes) + (minutes > 1 ? " minutes." : " minute."));
-}
-
-// Counts the try before the slow check, one transaction at a time, so that a burst of tries cannot
-// outrun the count, for the telephone from this address and for the address; a success forgets the
-// telephone's. Answers the refusal when one of them must wait.
-std::optional<Reponse> compterLEssai(BaseSociete& base, std::string_view telephone, const Requete& requete,
-                                     Instant maintenant) {
-  return base.ecrire([&](Connexion& c) -> std::optional<Reponse> {
-    const Compteur duTelephone = compteurDuTelephone(telephone, requete.adresse);
-    if (const auto attente = attenteAvantEssai(c, duTelephone, maintenant)) return tropDEssais(*attente, "pour ce numéro");
-    const auto deLAdresse = requete.adresse.empty() ? std::nullopt : std::optional(compteurDeLAdresse(requete.adresse));
-    if (deLAdresse) {
-      if (const auto attente = attenteAvantEssai(c, *deLAdresse, maintenant)) {
-        return tropDEssais(*attente, "depuis ce réseau");
-      }
-      noterEchec(c, *deLAdresse, maintenant);
-    }
-    noterEchec(c, duTelephone, maintenant);
-    return std::nullopt;
-  });
 }
 
 struct Compte {
@@ -64,6 +47,30 @@ std::optional<Compte> compteDuTelephone(Connexion& c, std::string_view telephone
   lecture.lier(1, telephone);
   if (!lecture.avancer()) return std::nullopt;
   return Compte{*lecture.texte(0), lecture.texte(1)};
+}
+
+// A sign-in try, counted before the slow check (see essais.h), with the account it is made on.
+struct EssaiDeConnexion {
+  std::vector<EssaiCompte> essai;
+  std::optional<Compte> compte;
+};
+
+std::variant<EssaiDeConnexion, Reponse> compterLaConnexion(BaseSociete& base, std::string_view telephone,
+                                                           const AppareilAnnonce& appareil, const Requete& requete,
+                                                           Instant maintenant) {
+  return base.ecrire([&](Connexion& c) -> std::variant<EssaiDeConnexion, Reponse> {
+    auto compte = compteDuTelephone(c, telephone);
+    std::vector<Compteur> compteurs;
+    if (compte && appareilLieAuCompte(c, compte->utilisateurId, appareil.id, appareil.secret)) {
+      compteurs.push_back(compteurDeLAppareil(telephone, appareil.id));
+    } else {
+      compteurs = {compteurDuTelephone(telephone, requete.adresse), compteurDuCompte(telephone)};
+      if (!requete.adresse.empty()) compteurs.push_back(compteurDeLAdresse(requete.adresse));
+    }
+    auto essai = compterLEssai(c, compteurs, maintenant);
+    if (const auto* attente = std::get_if<Attente>(&essai)) return tropDEssais(*attente);
+    return EssaiDeConnexion{std::get<std::vector<EssaiCompte>>(std::move(essai)), std::move(compte)};
+  });
 }
 
 std::optional<std::string> empreinteDe(Connexion& c, std::string_view utilisateurId) {
@@ -89,8 +96,10 @@ Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {
   if (!telephone || motDePasse->empty()) return reponseErreur(401, CONNEXION_REFUSEE);
 
   const Instant maintenant = s.horloge.maintenant();
-  if (auto refus = compterLEssai(base, *telephone, requete, maintenant)) return std::move(*refus);
-  const auto compte = base.lire([&](Connexion& c) { return compteDuTelephone(c, *telephone); });
+  auto tentative = compterLaConnexion(base, *telephone, *appareil, requete, maintenant);
+  if (auto* refus = std::get_if<Reponse>(&tentative)) return std::move(*refus);
+  const EssaiDeConnexion& essai = std::get<EssaiDeConnexion>(tentative);
+  const std::optional<Compte>& compte = essai.compte;
   bool bon = false;
   if (compte && compte->empreinte) {
     bon = s.motsDePasse.verifier(*compte->empreinte, *motDePasse);
@@ -100,7 +109,7 @@ Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {
   if (!bon) return reponseErreur(401, CONNEXION_REFUSEE);
 
   return base.ecrire([&](Connexion& c) {
-    oublierEchecs(c, compteurDuTelephone(*telephone, requete.adresse));
+    retirerLEssai(c, essai.essai);
     const std::string instant = enTexteIso(maintenant);
     const auto utilisateur = lireLigne(c, "utilisateurs", compte->utilisateurId);
     if (!utilisateur) return reponseErreur(401, CONNEXION_REFUSEE);
@@ -108,6 +117,7 @@ Reponse connexion(Services& s, const Requete& requete, BaseSociete& base) {
     if (!reconnaitreLAppareil(c, appareil->id, appareil->secret, instant)) {
       return reponseErreur(409, APPAREIL_NON_RECONNU, "appareil");
     }
+    lierAuCompte(c, compte->utilisateurId, appareil->id, instant);
     if (colonne(*utilisateur, "premiere_connexion_le").is_null()) {
       modifierLigne(c, "utilisateurs", compte->utilisateurId, {{"premiere_connexion_le", instant}}, instant);
     }
@@ -155,7 +165,11 @@ Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base
   }
 
   const std::string telephone = colonne(appelant.utilisateur, "telephone").get<std::string>();
-  if (auto refus = compterLEssai(base, telephone, requete, maintenant)) return std::move(*refus);
+  // The session's device is bound to the account: its tries are counted apart from everyone else's.
+  const auto essai = base.ecrire([&](Connexion& c) {
+    return compterLEssai(c, {compteurDeLAppareil(telephone, appelant.session.appareilId)}, maintenant);
+  });
+  if (const auto* attente = std::get_if<Attente>(&essai)) return tropDEssais(*attente);
   const auto empreinte = base.lire([&](Connexion& c) { return empreinteDe(c, appelant.session.utilisateurId); });
   if (!empreinte || !s.motsDePasse.verifier(*empreinte, *ancien)) {
     return reponseErreur(422, MOT_DE_PASSE_ACTUEL_FAUX, "actuel");
@@ -165,7 +179,7 @@ Reponse changerMotDePasse(Services& s, const Requete& requete, BaseSociete& base
   return pourLAppelant(
       base, requete, maintenant,
       [&](Connexion& c, const Appelant& present) {
-        oublierEchecs(c, compteurDuTelephone(telephone, requete.adresse));
+        retirerLEssai(c, std::get<std::vector<EssaiCompte>>(essai));
         const std::string instant = enTexteIso(maintenant);
         remplacerLEmpreinte(c, present.session.utilisateurId, nouvelleEmpreinte, instant);
         if (drapeau(present.utilisateur, "mot_de_passe_provisoire")) {

@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <optional>
+#include <string>
+
 #include "empreinte.h"
 
 namespace ambrelune::serveur {
@@ -9,6 +12,16 @@ namespace ambrelune::serveur {
 namespace {
 
 constexpr std::size_t LONGUEUR_DU_SECRET = 64;
+
+std::optional<std::string> empreinteLiee(Connexion& connexion, std::string_view appareilId) {
+  Instruction lecture(connexion, "SELECT empreinte FROM serveur_secrets_appareils WHERE appareil_id = ?");
+  lecture.lier(1, appareilId);
+  return lecture.avancer() ? lecture.texte(0) : std::nullopt;
+}
+
+bool memeEmpreinte(const std::string& liee, const std::string& presente) {
+  return liee.size() == presente.size() && sodium_memcmp(liee.data(), presente.data(), liee.size()) == 0;
+}
 
 }  // namespace
 
@@ -20,15 +33,15 @@ bool secretLisible(std::string_view secret) {
   return true;
 }
 
+bool secretDeLAppareil(Connexion& connexion, std::string_view appareilId, std::string_view secret) {
+  const auto liee = empreinteLiee(connexion, appareilId);
+  return liee && memeEmpreinte(*liee, empreinte(secret));
+}
+
 bool reconnaitreLAppareil(Connexion& connexion, std::string_view appareilId, std::string_view secret,
                           std::string_view instant) {
   const std::string presente = empreinte(secret);
-  Instruction lecture(connexion, "SELECT empreinte FROM serveur_secrets_appareils WHERE appareil_id = ?");
-  lecture.lier(1, appareilId);
-  if (lecture.avancer()) {
-    const std::string liee = *lecture.texte(0);
-    return liee.size() == presente.size() && sodium_memcmp(liee.data(), presente.data(), liee.size()) == 0;
-  }
+  if (const auto liee = empreinteLiee(connexion, appareilId)) return memeEmpreinte(*liee, presente);
   Instruction(connexion, "INSERT INTO serveur_secrets_appareils (appareil_id, empreinte, lie_le) VALUES (?, ?, ?)")
       .lier(1, appareilId)
       .lier(2, presente)

@@ -13,6 +13,8 @@ namespace ambrelune::serveur {
 // A secret as a device sends it: 64 lower-case hexadecimal digits.
 bool secretLisible(std::string_view secret);
 
+// Whether the secret is the one bound to the device's id (false while none is bound).
+bool secretDeLAppareil(Connexion& connexion, std::string_view appareilId, std::string_view secret);
 // Whether the secret is the device's: the one bound to its id, or, when none is bound yet, this one,
 // which is bound now.
 bool reconnaitreLAppareil(Connexion& connexion, std::string_view appareilId, std::string_view secret,
