@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "connexion_brute.h"
 #include "societe_de_test.h"
 #include "stockage/lignes.h"
 
@@ -47,17 +48,7 @@ class CadreSurLeReseau : public ::testing::Test {
   }
 
   // A connection of our own, raw bytes in and out.
-  int connecter() const {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_port = htons(static_cast<uint16_t>(port));
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(connect(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
-    const timeval delai{10, 0};
-    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
-    return s;
-  }
+  int connecter() const { return connecterEnBrut(port); }
   // Sends what it can of `envoi` (the server may stop reading and close), then reads the answer until the
   // server closes; answers its status, 0 for none.
   int statutDe(const std::string& envoi) const {
@@ -185,6 +176,26 @@ TEST_F(CadreSurLeReseau, HostileRequestsGetTheirBoundsAnswerAndTheServerGoesOn) 
     EXPECT_EQ(statutDe(c.envoi), c.statut) << c.nom;
     EXPECT_EQ(client().Get("/assets/a.css")->status, 200) << "after " << c.nom;
   }
+}
+
+TEST_F(CadreSurLeReseau, ABodyThatTricklesInIsCutAtItsDeadline) {
+  const int s = connecter();
+  const std::string entete = "POST /api/auth/connexion HTTP/1.1\r\nHost: keroval.localhost\r\nContent-Length: 4000\r\n\r\n";
+  ASSERT_EQ(send(s, entete.data(), entete.size(), MSG_NOSIGNAL), static_cast<ssize_t>(entete.size()));
+  // One byte every 200 ms: each wait is well within the read timeout (1 s), the rate far below the least.
+  const auto debut = std::chrono::steady_clock::now();
+  std::string recu;
+  char tampon[4096];
+  while (recu.empty() && std::chrono::steady_clock::now() - debut < std::chrono::seconds(8)) {
+    if (send(s, " ", 1, MSG_NOSIGNAL) != 1) break;
+    const timeval attente{0, 200 * 1000};
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &attente, sizeof attente);
+    const ssize_t n = recv(s, tampon, sizeof tampon, 0);
+    if (n > 0) recu.append(tampon, static_cast<std::size_t>(n));
+  }
+  close(s);
+  EXPECT_TRUE(recu.starts_with("HTTP/1.1 408")) << recu;
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(3));
 }
 
 TEST_F(CadreSurLeReseau, ConnectionsPerAddressAreCappedAndComeBack) {

@@ -144,22 +144,23 @@ TEST_F(Bureau, ALotFarBeyondTheDevicesLastIsRefusedWithoutMovingItsCheckpoint) {
     const char* numero;
     int statut;
     std::int64_t point;
+    bool ecrit;  // its client stored
   };
   const Cas cas[] = {
-      {"the first lot may bear any number", "12", 200, 12},
-      {"far beyond the last one", "999999999999999", 400, 12},
-      {"the last one, with other writes", "12", 400, 12},
-      {"below the last one", "5", 400, 12},
-      {"the next one", "13", 200, 13},
-      {"the furthest the room allows", "10013", 200, 10013},
-      {"one beyond that room", "20014", 400, 10013},
+      {"the first lot may bear any number", "12", 200, 12, true},
+      {"far beyond the last one", "999999999999999", 400, 12, false},
+      {"the last one, with other writes: its earlier decision", "12", 200, 12, false},
+      {"below the last one", "5", 400, 12, false},
+      {"the next one", "13", 200, 13, true},
+      {"the furthest the room allows", "10013", 200, 10013, true},
+      {"one beyond that room", "20014", 400, 10013, false},
   };
   int rang = 0;
   for (const Cas& c : cas) {
     const std::string client = "5f0c6a8e-2d4b-4c1e-9a7f-3b2e1d0c9f" + std::to_string(10 + ++rang);
     const Reponse r = remonter(jetonDuBureau, {lot(c.numero, nouveauClient(client))});
     EXPECT_EQ(r.statut, c.statut) << c.nom << ": " << r.corps;
-    EXPECT_EQ(ligne("clients", client).is_null(), c.statut != 200) << c.nom;
+    EXPECT_EQ(ligne("clients", client).is_null(), !c.ecrit) << c.nom;
     EXPECT_EQ(pointDEcriture(POSTE), c.point) << c.nom;
   }
   // A lot sent again after its answer was lost is answered from memory, whatever the checkpoint.

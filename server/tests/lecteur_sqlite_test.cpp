@@ -102,6 +102,40 @@ TEST_F(LecteurSqlite, FindsRowsByAColumnValueInTheOrderStored) {
   }
 }
 
+// The uniqueness checks search by key: the same rows in memory, on the device and on the server, and
+// the company file answers through an index.
+TEST_F(LecteurSqlite, FindsRowsByKeyAsInMemoryAndThroughAnIndexOnTheServer) {
+  socle::LecteurMemoire memoire;
+  for (const auto& [table, ligne] : LIGNES) memoire.avec(table, ligne);
+  struct Cas {
+    const char* nom;
+    socle::Cle cle;
+    Json valeur;
+    std::vector<std::string> ids;
+  };
+  const Cas cas[] = {
+      {"trimmed", socle::Cle::rognee, "  Madina ", {"s1"}},
+      {"trimmed keeps case and accents", socle::Cle::rognee, "kipe", {}},
+      {"by letters, blind to case and accents", socle::Cle::lettres, " KIPE", {"s2"}},
+      {"by letters, not the same letters", socle::Cle::lettres, "Kipés", {}},
+      {"a value that is not a text reads as the empty text", socle::Cle::rognee, nullptr, {}},
+  };
+  for (const Cas& c : cas) {
+    const auto lire = [&](const socle::Lecteur& l) { return l.lignesDeCle("stations_client", "nom", c.cle, c.valeur); };
+    const auto lignes = surLesDeux(lire);
+    EXPECT_EQ(lignes, lire(memoire)) << c.nom;
+    std::vector<std::string> ids;
+    for (const socle::Ligne& ligne : lignes) ids.push_back(ligne["id"]);
+    EXPECT_EQ(ids, c.ids) << c.nom;
+  }
+  s.lire([&](Connexion& c) {
+    Instruction plan(c, "EXPLAIN QUERY PLAN SELECT id FROM stations_client WHERE ambrelune_cle_rognee(\"nom\") = 'Madina'");
+    std::string detail;
+    while (plan.avancer()) detail += *plan.texte(3);
+    EXPECT_NE(detail.find("USING INDEX"), std::string::npos) << detail;
+  });
+}
+
 TEST_F(LecteurSqlite, RefusesANameOutsideTheCatalogue) {
   struct Cas {
     const char* table;

@@ -112,7 +112,7 @@ TEST_F(Remontee, ARefusedLotStoresNothingButOneRefusalOfTheWriteAtFault) {
       {"table que nul appareil n'écrit", ecriture("appareils", "PATCH", POSTE, {{"emetteur", 0}}), "table_non_modifiable",
        nullptr},
       {"type invalide", ecriture("clients", "PATCH", CLIENT, {{"actif", true}}), "type_invalide", "actif"},
-      {"texte trop long", ecriture("clients", "PATCH", CLIENT, {{"nom", std::string(6 * 1024 * 1024, 'a')}}),
+      {"texte trop long", ecriture("clients", "PATCH", CLIENT, {{"nom", std::string(201, 'a')}}),
        "valeur_trop_longue", "nom"},
   };
   int numero = 0;
@@ -150,9 +150,19 @@ TEST_F(Remontee, ALotIsDecidedOnceAndAnsweredFromMemoryWhenSentAgain) {
   EXPECT_EQ(*ligne("clients", CLIENT), avant);
   EXPECT_EQ(refus().size(), 1U);
 
-  // The same number with other writes is no resend: a device's lots only move forward.
-  EXPECT_EQ(remonter({lot("7", {nouveauClient(AUTRE_CLIENT, "Station Matam")})}).statut, 400);
+  // The same number with other writes is answered with that number's decision, replays nothing, and
+  // leaves its trace in the server's log.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(decisions(remonter({lot("7", {nouveauClient(AUTRE_CLIENT, "Station Matam")}),
+                                lot("8", {nouveauClient(AUTRE_CLIENT, "Station Matam")})})),
+            (std::vector<bool>{true, false}));
+  const std::string journal = testing::internal::GetCapturedStderr();
+  EXPECT_NE(journal.find("le lot 7 de l'appareil " + std::string(POSTE) + " revient avec d'autres écritures"),
+            std::string::npos)
+      << journal;
+  EXPECT_NE(journal.find("le lot 8 "), std::string::npos) << journal;
   EXPECT_EQ(ligne("clients", AUTRE_CLIENT), std::nullopt);
+  EXPECT_EQ(refus().size(), 1U);
 
   // Another device's lot of the same number and writes is its own.
   const std::string autreJeton = s.jeton(MOT_DE_PASSE, AUTRE_POSTE);

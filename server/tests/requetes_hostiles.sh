@@ -4,7 +4,8 @@
 # past the limit, wrong types in every field, NUL bytes and invalid UTF-8, huge or negative
 # numbers, positions from the future. Each gets a clear 4xx, or 200 where the protocol answers with
 # business: a write the replay refuses, a lot number that is text (it is decided, and moves no write
-# checkpoint), a position past the server's (the stream resumes from the server's own position). The
+# checkpoint), a lot number already decided with other writes (its earlier decision), a position past
+# the server's (the stream resumes from the server's own position). The
 # server still answers a normal request after each.
 # Usage: requetes_hostiles.sh path/to/ambrelune-serveur
 set -euo pipefail
@@ -185,7 +186,7 @@ année énorme|POST|/api/sync/remontee|annee_enorme|session|400
 numéro de lot négatif|POST|/api/sync/remontee|lot_negatif|session|400
 numéro de lot énorme|POST|/api/sync/remontee|lot_enorme|session|400
 numéro de lot loin devant le dernier|POST|/api/sync/remontee|lot_loin_devant|session|400
-numéro de lot déjà pris par d'autres écritures|POST|/api/sync/remontee|lot_deja_pris|session|400
+numéro de lot déjà pris par d'autres écritures|POST|/api/sync/remontee|lot_deja_pris|session|200
 sans jeton|POST|/api/sync/remontee|lots_texte||401
 connexion avec des NUL|POST|/api/auth/connexion|connexion_nul||400|401
 connexion aux types faux|POST|/api/auth/connexion|connexion_types||400

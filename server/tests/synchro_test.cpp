@@ -7,9 +7,15 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <limits>
+#include <map>
 #include <thread>
 
 #include "http/cadre.h"
+#include "localdb/protocole.h"
+#include "remontee/lots_recus.h"
+#include "socle/catalogue.h"
+#include "socle/unicode.h"
 #include "societe_de_test.h"
 #include "stockage/lignes.h"
 
@@ -20,9 +26,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* CLIENT = "5f0c6a8e-2d4b-4c1e-9a7f-3b2e1d0c9f8a";
 
-// The lines a stream sent, each parsed.
+// The lines a stream sent, each parsed, and the length of the longest.
 struct Reception {
   std::vector<Json> lignes;
+  std::size_t plusLongue = 0;
   bool ouvert = true;  // false once the client is gone
   std::function<bool(std::string_view)> envoyer() {
     return [this](std::string_view octets) {
@@ -30,6 +37,7 @@ struct Reception {
       std::size_t debut = 0;
       for (std::size_t fin; (fin = octets.find('\n', debut)) != std::string_view::npos; debut = fin + 1) {
         lignes.push_back(Json::parse(octets.substr(debut, fin - debut)));
+        plusLongue = std::max(plusLongue, fin - debut);
       }
       EXPECT_EQ(debut, octets.size()) << "un envoi finit au milieu d'une ligne";
       return true;
@@ -209,6 +217,113 @@ TEST_F(Synchro, LaterTurnsSendEachCommitWithTheWriteCheckpoint) {
   ASSERT_TRUE(suite->continuer(recue.envoyer()));
   ASSERT_EQ(recue.types(), (std::vector<std::string>{"suppression", "point"}));
   EXPECT_EQ(recue.lignes[0]["id"], CLIENT);
+}
+
+// The refusal of any body the frame accepts (8 MiB) keeps its texts within their columns' bounds: its
+// line fits the stream, escaping included, whatever the lot held.
+TEST_F(Synchro, TheRefusalOfAnyAcceptedBodyFitsAStreamLine) {
+  const std::size_t corpsMax = ReglagesDuCadre{}.corpsMax;
+  std::string controles;  // each escaped in six bytes, and the JSON of the lot escaped again in the line
+  for (std::size_t i = 0; i < corpsMax / 6 - 100; ++i) controles += '\x01';
+  std::vector<Json> beaucoup;
+  for (std::size_t i = 0; i + 1 < ECRITURES_PAR_LOT_MAX; ++i) {
+    beaucoup.push_back(nouveauClient("c1a2b3c4-0000-4000-8000-" + std::to_string(100000000000 + i), "Station"));
+  }
+  beaucoup.push_back({{"table", "clients"}, {"operation", "PATCH"}, {"id", CLIENT}, {"donnees", {{"actif", true}}}});
+  struct Cas {
+    const char* nom;
+    std::vector<Json> ecritures;
+  };
+  const Cas cas[] = {
+      {"a column unknown under a long name",
+       {{{"table", "clients"}, {"operation", "PATCH"}, {"id", CLIENT}, {"donnees", {{controles, 1}}}}}},
+      {"a table unknown under a long name", {{{"table", controles}, {"operation", "PUT"}, {"id", CLIENT}, {"donnees", Json::object()}}}},
+      {"an id that is no id", {{{"table", "clients"}, {"operation", "PUT"}, {"id", controles}, {"donnees", Json::object()}}}},
+      {"a lot of many writes, the last refused", beaucoup},
+  };
+  auto suite = flux();
+  Reception premiere;
+  ASSERT_TRUE(suite->continuer(premiere.envoyer()));
+  int numero = 0;
+  for (const Cas& c : cas) {
+    const Json corps = {{"lots", Json::array({{{"id", std::to_string(++numero)}, {"ecritures", Json(c.ecritures)}}})},
+                        {"dernierBon", nullptr}};
+    const std::string texte = corps.dump();
+    ASSERT_LE(texte.size(), corpsMax) << c.nom;
+    const Reponse r = appeler("POST", "/api/sync/remontee", texte, "Bearer " + jetonDeSession);
+    ASSERT_EQ(r.corps, R"({"resultats":[{"accepte":false}]})") << c.nom;
+
+    Reception recue;
+    while (recue.lignes.empty() || recue.lignes.back()["type"] != "point") ASSERT_TRUE(suite->continuer(recue.envoyer()));
+    EXPECT_LE(recue.plusLongue, localdb::protocole::LONGUEUR_MAX_DE_LIGNE) << c.nom;
+    ASSERT_EQ(recue.types(), (std::vector<std::string>{"ligne", "point"})) << c.nom;
+    const Json& refus = recue.lignes[0]["ligne"];
+    EXPECT_EQ(recue.lignes[0]["table"], "envois_refuses") << c.nom;
+    for (const char* colonne : {"table_cible", "ligne_id", "operation", "code", "message", "a_faire", "donnees"}) {
+      if (!refus[colonne].is_string()) continue;
+      const socle::Colonne* decrite = socle::tableDuCatalogue("envois_refuses")->colonne(colonne);
+      EXPECT_LE(socle::unicode::longueur(refus[colonne].get<std::string>()), socle::longueurMax(*decrite))
+          << c.nom << " " << colonne;
+    }
+    EXPECT_TRUE(Json::parse(refus["donnees"].get<std::string>())["ecritures"].is_array()) << c.nom;
+  }
+}
+
+// Every stored text keeps within its column's bound, so the widest row of any table, each text filled
+// with characters that escape in six bytes, still fits a line of the stream.
+TEST(LigneDuFlux, TheWidestRowOfEveryTableFitsALine) {
+  constexpr std::int64_t GRAND = std::numeric_limits<std::int64_t>::min();
+  for (const socle::TableSynchronisee& table : socle::CATALOGUE) {
+    Json ligne = {{"id", std::string(36, '\x01')}};
+    for (const socle::Colonne& colonne : table.colonnes) {
+      ligne[std::string(colonne.nom)] =
+          colonne.type == socle::TypeLocal::text ? Json(std::string(socle::longueurMax(colonne), '\x01')) : Json(GRAND);
+    }
+    const Json envoyee = {{"type", "ligne"}, {"table", table.nom}, {"id", ligne["id"]}, {"version", GRAND}, {"ligne", ligne}};
+    EXPECT_LE(envoyee.dump().size(), localdb::protocole::LONGUEUR_MAX_DE_LIGNE) << table.nom;
+  }
+}
+
+// A first download far larger than a turn comes in several, each read in its own snapshot; what the
+// company wrote between them comes before the checkpoint, which holds the state of the last snapshot.
+TEST_F(Synchro, ADownloadCutIntoTurnsMissesNothingWrittenBetweenThem) {
+  s.annuaire.societe("keroval")->ecrire([&](Connexion& c) {
+    for (int i = 0; i < 2000; ++i) {
+      Json ligne = nouveauClient("", "Station")["donnees"];
+      ligne["id"] = "client-" + std::to_string(i);
+      ligne["nom"] = "Station " + std::to_string(i) + " " + std::string(100, 'x');
+      creerLigne(c, "clients", ligne, "2026-11-09T10:00:00.000Z");
+    }
+  });
+  auto suite = flux();
+  std::map<std::string, Json> clients;  // as the device would hold them
+  int tours = 0;
+  for (Reception recue; recue.lignes.empty() || recue.lignes.back()["type"] != "point"; ++tours) {
+    recue.lignes.clear();
+    ASSERT_TRUE(suite->continuer(recue.envoyer()));
+    for (const Json& ligne : recue.lignes) {
+      if (ligne["table"] != "clients") continue;
+      if (ligne["type"] == "ligne") clients[ligne["id"]] = ligne["ligne"]["nom"];
+      if (ligne["type"] == "suppression") clients.erase(ligne["id"]);
+    }
+    if (tours == 1) {  // between two turns: a row already sent changes, another goes, a new one comes
+      s.annuaire.societe("keroval")->ecrire([&](Connexion& c) {
+        modifierLigne(c, "clients", "client-0", {{"nom", "Station renommée"}}, "2026-11-09T10:01:00.000Z");
+        supprimerLigne(c, "clients", "client-1");
+        Json ligne = nouveauClient("", "Station nouvelle")["donnees"];
+        ligne["id"] = "client-nouveau";
+        creerLigne(c, "clients", ligne, "2026-11-09T10:01:00.000Z");
+      });
+    }
+  }
+  EXPECT_GT(tours, 3) << "the download came in several turns";
+  const auto serveur = s.lire([&](Connexion& c) {
+    std::map<std::string, Json> lignes;
+    Instruction lecture(c, "SELECT id, nom FROM clients");
+    while (lecture.avancer()) lignes[*lecture.texte(0)] = *lecture.texte(1);
+    return lignes;
+  });
+  EXPECT_EQ(clients, serveur);
 }
 
 TEST_F(Synchro, TheGestureJournalComesDownWithTheRecordItNotes) {
@@ -421,7 +536,7 @@ TEST_F(SynchroSurLeReseau, AClientThatStopsReadingIsDropped) {
     for (int i = 0; i < 20000; ++i) {
       Json ligne = nouveauClient("", "Station")["donnees"];
       ligne["id"] = "client-" + std::to_string(i);
-      ligne["nom"] = "Station " + std::string(200, 'x');
+      ligne["nom"] = "Station " + std::string(190, 'x');
       creerLigne(c, "clients", ligne, "2026-11-09T10:00:00.000Z");
     }
   });

@@ -2,6 +2,7 @@
 
 #include "comptes/sessions.h"
 #include "hasard.h"
+#include "socle/catalogue.h"
 #include "socle/formats.h"
 #include "socle/unicode.h"
 #include "stockage/lignes.h"
@@ -11,6 +12,10 @@ namespace ambrelune::serveur {
 std::optional<socle::DefautDeSaisie> defautDuNouveauCompte(std::string_view nom, std::string_view telephone,
                                                            std::string_view motDePasse) {
   if (socle::unicode::rogner(nom).empty()) return socle::DefautDeSaisie{"nom", "Donnez le prénom et le nom."};
+  const std::size_t nomMax = socle::longueurMax(*socle::tableDuCatalogue("utilisateurs")->colonne("nom"));
+  if (socle::unicode::longueur(socle::unicode::rogner(nom)) > nomMax) {
+    return socle::DefautDeSaisie{"nom", "Le nom est trop long : " + std::to_string(nomMax) + " caractères au plus."};
+  }
   if (!socle::telephoneDepuisTexte(telephone)) {
     return socle::DefautDeSaisie{"telephone", std::string(socle::TELEPHONE_ILLISIBLE)};
   }

@@ -22,8 +22,9 @@ struct NouveauCompte {
   std::string empreinte;  // MotsDePasse::empreinte of the password given
 };
 
-// The first fault of what a new account is given, in the order of the new-user form: the name blank
-// (`nom`), the telephone not nine digits (`telephone`), the password too short (`motDePasse`).
+// The first fault of what a new account is given, in the order of the new-user form: the name blank or
+// past its column's bound (`nom`), the telephone not nine digits (`telephone`), the password too short
+// (`motDePasse`).
 std::optional<socle::DefautDeSaisie> defautDuNouveauCompte(std::string_view nom, std::string_view telephone,
                                                            std::string_view motDePasse);
 // The password shorter than LONGUEUR_MINIMALE_MOT_DE_PASSE characters (`motDePasse`), or none.

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 
 #include "http/correspondant.h"
 #include "http/fichiers_web.h"
@@ -107,22 +108,41 @@ struct Cadre::Interne final : Accueil {
     return entetes;
   }
 
-  void quitter(const std::string& adresse) override {
+  void quitter(const Correspondant& correspondant) override {
     std::lock_guard verrou(mutexDesConnexions);
+    oublier(correspondant);
+  }
+
+  // Once for each counted connection: by its place given to another, or at its end.
+  void oublier(const Correspondant& correspondant) {
+    if (comptees.erase(&correspondant) == 0) return;
     --ouvertes;
-    const auto trouvee = parAdresse.find(adresse);
+    const auto trouvee = parAdresse.find(correspondant.adresse());
     if (trouvee != parAdresse.end() && --trouvee->second == 0) parAdresse.erase(trouvee);
+  }
+
+  // Every place taken: the connection that has waited longest without a byte from its client gives its
+  // place, so that a client that makes progress is never kept out by those that hold places without.
+  bool faireUnePlace() {
+    const Correspondant* plusLent = nullptr;
+    for (const auto& [correspondant, faible] : comptees) {
+      if (!correspondant->attendSonClient()) continue;
+      if (!plusLent || correspondant->derniereAvancee() < plusLent->derniereAvancee()) plusLent = correspondant;
+    }
+    if (!plusLent) return false;
+    const auto victime = comptees.at(plusLent).lock();
+    oublier(*plusLent);
+    if (victime) victime->evincer();
+    return true;
   }
 
   bool admettre(const std::string& adresse) {
     std::lock_guard verrou(mutexDesConnexions);
-    std::size_t& deLAdresse = parAdresse[adresse];
-    if (ouvertes >= reglages_.connexionsAuPlus || deLAdresse >= reglages_.connexionsParAdresse) {
-      if (deLAdresse == 0) parAdresse.erase(adresse);
-      return false;
-    }
+    const auto deLAdresse = parAdresse.find(adresse);
+    if (deLAdresse != parAdresse.end() && deLAdresse->second >= reglages_.connexionsParAdresse) return false;
+    if (ouvertes >= reglages_.connexionsAuPlus && !faireUnePlace()) return false;
     ++ouvertes;
-    ++deLAdresse;
+    ++parAdresse[adresse];
     return true;
   }
 
@@ -133,7 +153,12 @@ struct Cadre::Interne final : Accueil {
     socket.set_option(tcp::no_delay(true), erreur);  // an answer leaves at once
     const bool admise = admettre(adresse);
     auto correspondant = std::make_shared<Correspondant>(*this, std::move(socket), adresse, admise);
-    admise ? correspondant->commencer() : correspondant->refuser(503);
+    if (!admise) return correspondant->refuser(503);
+    {
+      std::lock_guard verrou(mutexDesConnexions);
+      comptees.emplace(correspondant.get(), correspondant);
+    }
+    correspondant->commencer();
   }
 
   // No descriptor left: the one held back answers one waiting client 503. The system says so even
@@ -190,6 +215,7 @@ struct Cadre::Interne final : Accueil {
   std::mutex mutexDesConnexions;
   std::size_t ouvertes = 0;
   std::map<std::string, std::size_t> parAdresse;
+  std::unordered_map<const Correspondant*, std::weak_ptr<Correspondant>> comptees;
   int reserve = -1;  // a descriptor held back, given up to answer 503 when none is left
   std::optional<net::io_context> io;
   std::optional<tcp::acceptor> accepteur;

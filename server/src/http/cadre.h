@@ -2,14 +2,16 @@
 // threads read and write every socket, so that an idle or slow connection costs memory and no thread;
 // the handlers run on pools of a set size, never on those threads: one for the requests, a small one
 // for those that hash a password (a flood of sign-ins queues there, at most HACHAGES_EN_ATTENTE, and
-// is answered 503 past that), one for the streams' turns. Hard
-// bounds, each with its answer: the header block within 16 KiB (431) and its time (408), the body
-// counted as it arrives (413), no request Content-Encoding (415), connections per client address and
-// in all (503). A sync stream is pushed: a commit wakes it, it sends from its position, and between two
-// turns it waits on a timer. CORS for the desktop host's origin and the origins given, errors as JSON
-// with a French `message`, and, when a folder is given, the web application on the same origin (every
-// navigation outside /api and /synchro gets index.html). No exception leaves a handler, a stream's
-// turn or a callback: each is caught where it runs, and ends that answer alone.
+// is answered 503 past that), one for the streams' turns. Hard bounds, each with its answer: the
+// header block within 16 KiB (431) and its time (408), the body counted as it arrives (413) and
+// brought at the least rate (408), no request Content-Encoding (415), connections per client address
+// and in all (503; with every place taken, the connection that has waited longest on its client gives
+// its place to the newcomer). A sync stream is pushed: a commit wakes it, it sends from its position
+// by bounded turns, and between two turns it waits on a timer. CORS for the desktop host's origin and
+// the origins given, errors as JSON with a French `message`, and, when a folder is given, the web
+// application on the same origin (every navigation outside /api and /synchro gets index.html). No
+// exception leaves a handler, a stream's turn or a callback: each is caught where it runs, and ends
+// that answer alone.
 #pragma once
 
 #include <chrono>

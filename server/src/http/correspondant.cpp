@@ -2,7 +2,6 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
-#include <future>
 #include <iostream>
 #include <utility>
 
@@ -12,10 +11,12 @@ namespace net = boost::asio;
 
 namespace {
 
-// A stream's turn hands its bytes to the socket by pieces of this size at most, waiting for each.
-constexpr std::size_t PIECE_DU_FLUX = 64 * 1024;
+// An answer leaves by pieces of this size at most, each within the write timeout.
+constexpr std::size_t PIECE_ECRITE = 64 * 1024;
 // After a refusal, what the client still sends is read and dropped this long, so that it reads the answer.
 constexpr auto FIN_EN_DOUCEUR = std::chrono::seconds(1);
+
+std::chrono::steady_clock::duration::rep maintenant() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
 
 }  // namespace
 
@@ -26,10 +27,11 @@ Correspondant::Correspondant(Accueil& accueil, Socket socket, std::string adress
       comptee_(comptee),
       lecteur_(accueil.reglages().corpsMax),
       echeance_(socket_.get_executor()),
-      echeanceDEcriture_(socket_.get_executor()) {}
+      echeanceDEcriture_(socket_.get_executor()),
+      derniereAvancee_(maintenant()) {}
 
 Correspondant::~Correspondant() {
-  if (comptee_) accueil_.quitter(adresse_);
+  if (comptee_) accueil_.quitter(*this);
 }
 
 void Correspondant::commencer() {
@@ -38,6 +40,22 @@ void Correspondant::commencer() {
 }
 
 void Correspondant::refuser(int statut) { finir(statut); }
+
+void Correspondant::evincer() {
+  comptee_ = false;
+  net::post(socket_.get_executor(), [self = shared_from_this()] {
+    if (self->fermee_ || !self->attendSonClient_) return;
+    if (self->phase_ == Phase::attente) return self->fermer();  // an idle connection: nothing to answer
+    self->finir(503);
+  });
+}
+
+void Correspondant::passerA(Phase phase) {
+  phase_ = phase;
+  attendSonClient_ = phase == Phase::attente || phase == Phase::entetes || phase == Phase::corps;
+}
+
+void Correspondant::avancer() { derniereAvancee_ = maintenant(); }
 
 void Correspondant::armer(std::chrono::steady_clock::duration delai) {
   echeance_.expires_after(delai);
@@ -74,6 +92,7 @@ void Correspondant::lire() {
 }
 
 void Correspondant::recu(std::string_view octets) {
+  avancer();
   switch (phase_) {
     case Phase::fin:  // dropped
       return lire();
@@ -82,11 +101,13 @@ void Correspondant::recu(std::string_view octets) {
     case Phase::traitement:
       return;
     case Phase::attente:
-      phase_ = Phase::entetes;
+      passerA(Phase::entetes);
       armer(accueil_.reglages().lecture);  // the whole header block within this time
       break;
-    case Phase::entetes:
     case Phase::corps:
+      octetsDuCorps_ += octets.size();
+      break;
+    case Phase::entetes:
       break;
   }
   lireLaSuite(lecteur_.recevoir(octets));
@@ -101,14 +122,24 @@ void Correspondant::lireLaSuite(LecteurDeRequete::Etat etat) {
     case LecteurDeRequete::Etat::aSuivre:
       break;
   }
-  if (phase_ == Phase::entetes && lecteur_.entetesLus()) phase_ = Phase::corps;
-  if (phase_ == Phase::corps) armer(accueil_.reglages().lecture);  // each wait for the body's bytes
+  if (phase_ == Phase::entetes && lecteur_.entetesLus()) {
+    passerA(Phase::corps);
+    debutDuCorps_ = std::chrono::steady_clock::now();
+    octetsDuCorps_ = 0;
+  }
+  if (phase_ == Phase::corps) {
+    // Each wait for the body's bytes within the read timeout, and the body in all within that timeout
+    // and the time its bytes take at the least rate.
+    const auto lecture = std::chrono::duration_cast<std::chrono::steady_clock::duration>(accueil_.reglages().lecture);
+    const auto fin = debutDuCorps_ + lecture + std::chrono::milliseconds(octetsDuCorps_ * 1000 / DEBIT_MIN_DU_CORPS);
+    armer(std::min(lecture, fin - std::chrono::steady_clock::now()));
+  }
   if (lecteur_.attendUnFeuVert()) envoyer(std::string(FEU_VERT));
   lire();
 }
 
 void Correspondant::traiter() {
-  phase_ = Phase::traitement;
+  passerA(Phase::traitement);
   echeance_.cancel();
   const bool garder = lecteur_.garderOuverte() && !accueil_.arrete();
   Requete requete = std::move(lecteur_.requete());
@@ -127,11 +158,13 @@ void Correspondant::traiter() {
 void Correspondant::repondre(Reponse reponse, bool tete, bool garder, EntetesDeReponse cors) {
   if (fermee_) return;
   if (reponse.suite && !tete) {
-    envoyer(enteteDeReponse(reponse, std::nullopt, false, cors));
-    phase_ = Phase::flux;
+    passerA(Phase::flux);
     suite_ = std::move(reponse.suite);
+    envoyer(enteteDeReponse(reponse, std::nullopt, false, cors), [self = shared_from_this()](bool envoye) {
+      if (envoye) self->declencherTour();
+    });
     lire();  // only to see the client leave
-    return declencherTour();
+    return;
   }
   std::string octets = enteteDeReponse(reponse, reponse.suite ? 0 : reponse.corps.size(), !garder, cors);
   if (!tete) octets += reponse.corps;
@@ -144,19 +177,21 @@ void Correspondant::repondre(Reponse reponse, bool tete, bool garder, EntetesDeR
 
 void Correspondant::requeteSuivante() {
   lecteur_.suivante();
+  avancer();
   if (!lecteur_.commencee()) {
-    phase_ = Phase::attente;
+    passerA(Phase::attente);
     armer(accueil_.reglages().garderOuverte);
     return lire();
   }
   // A request sent after the last one, before its answer.
-  phase_ = Phase::entetes;
+  passerA(Phase::entetes);
   armer(accueil_.reglages().lecture);
   lireLaSuite(lecteur_.recevoir({}));
 }
 
+// A turn begins only once the last one's bytes are sent.
 void Correspondant::declencherTour() {
-  if (tourEnCours_ || fermee_ || !suite_ || phase_ != Phase::flux) return;
+  if (tourEnCours_ || fermee_ || !suite_ || phase_ != Phase::flux || !envois_.empty()) return;
   tourEnCours_ = true;
   echeance_.cancel();
   accueil_.executerUnTour([self = shared_from_this(), suite = suite_]() mutable { self->tour(std::move(suite)); });
@@ -169,7 +204,7 @@ void Correspondant::tour(std::shared_ptr<Suite> suite) {
     encore = suite->continuer([&](std::string_view octets) {
       if (fermee_) return false;
       lot.append(octets);
-      return lot.size() < PIECE_DU_FLUX || envoyerEnAttendant(std::exchange(lot, {}));
+      return true;
     });
   } catch (const std::exception& e) {
     std::cerr << "ambrelune-serveur : un flux s'est arrêté : " << e.what() << '\n';
@@ -182,7 +217,7 @@ void Correspondant::tour(std::shared_ptr<Suite> suite) {
     if (self->fermee_) return;
     if (!encore) {
       self->suite_.reset();
-      self->phase_ = Phase::fin;
+      self->passerA(Phase::fin);
       return self->envoyer((lot.empty() ? std::string() : morceau(lot)) + std::string(DERNIER_MORCEAU),
                            [self](bool) { self->fermer(); });
     }
@@ -192,18 +227,6 @@ void Correspondant::tour(std::shared_ptr<Suite> suite) {
       if (envoye) self->attendreLeTour();
     });
   });
-}
-
-bool Correspondant::envoyerEnAttendant(std::string octets) {
-  auto fait = std::make_shared<std::promise<bool>>();
-  auto envoye = fait->get_future();
-  net::post(socket_.get_executor(), [self = shared_from_this(), octets = morceau(octets), fait]() mutable {
-    self->envoyer(std::move(octets), [fait](bool ok) { fait->set_value(ok); });
-  });
-  while (envoye.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-    if (accueil_.arrete() || fermee_) return false;
-  }
-  return envoye.get();
 }
 
 void Correspondant::attendreLeTour() {
@@ -221,7 +244,7 @@ void Correspondant::attendreLeTour() {
 }
 
 void Correspondant::finir(int statut) {
-  phase_ = Phase::fin;
+  passerA(Phase::fin);
   const Reponse refus = refusDuCadre(statut);
   envoyer(enteteDeReponse(refus, refus.corps.size(), true, accueil_.entetesCors(lecteur_.entete("Origin"), false)) +
               refus.corps,
@@ -240,37 +263,44 @@ void Correspondant::envoyer(std::string octets, std::function<void(bool)> ensuit
     return;
   }
   envois_.push_back({std::move(octets), std::move(ensuite)});
-  if (envois_.size() == 1) envoyerLaTete();
+  if (envois_.size() == 1) envoyerLaSuite();
 }
 
-void Correspondant::envoyerLaTete() {
+// The next piece of the first answer waiting; a client that takes none of it within the write timeout
+// is closed.
+void Correspondant::envoyerLaSuite() {
+  const std::string& octets = envois_.front().octets;
+  const std::size_t piece = std::min(PIECE_ECRITE, octets.size() - dejaEcrits_);
   echeanceDEcriture_.expires_after(accueil_.reglages().ecriture);
   echeanceDEcriture_.async_wait([self = shared_from_this()](boost::system::error_code erreur) {
     if (!erreur && self->echeanceDEcriture_.expiry() <= std::chrono::steady_clock::now()) self->fermer();
   });
-  net::async_write(socket_, net::buffer(envois_.front().octets),
-                   [self = shared_from_this()](boost::system::error_code erreur, std::size_t) {
+  net::async_write(socket_, net::buffer(octets.data() + dejaEcrits_, piece),
+                   [self = shared_from_this()](boost::system::error_code erreur, std::size_t ecrits) {
                      self->echeanceDEcriture_.cancel();
-                     Envoi fait = std::move(self->envois_.front());
-                     self->envois_.pop_front();
                      if (erreur || self->fermee_) {
                        self->fermer();
+                       self->dejaEcrits_ = 0;
                        std::deque<Envoi> restants = std::exchange(self->envois_, {});
-                       if (fait.ensuite) fait.ensuite(false);
                        for (Envoi& envoi : restants) {
                          if (envoi.ensuite) envoi.ensuite(false);
                        }
                        return;
                      }
+                     self->dejaEcrits_ += ecrits;
+                     if (self->dejaEcrits_ < self->envois_.front().octets.size()) return self->envoyerLaSuite();
+                     Envoi fait = std::move(self->envois_.front());
+                     self->envois_.pop_front();
+                     self->dejaEcrits_ = 0;
                      // The next write starts before the callback, which may queue one more.
-                     if (!self->envois_.empty()) self->envoyerLaTete();
+                     if (!self->envois_.empty()) self->envoyerLaSuite();
                      if (fait.ensuite) fait.ensuite(true);
                    });
 }
 
 void Correspondant::fermer() {
   if (fermee_.exchange(true)) return;
-  phase_ = Phase::fin;
+  passerA(Phase::fin);
   boost::system::error_code erreur;
   echeance_.cancel();
   echeanceDEcriture_.cancel();

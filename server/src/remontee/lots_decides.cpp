@@ -11,13 +11,14 @@ std::string empreinteDesEcritures(const std::vector<socle::Ecriture>& ecritures)
   return empreinte(pont::enTexte(liste));
 }
 
-std::optional<bool> decisionConnue(Connexion& connexion, std::string_view appareilId, std::int64_t lot,
-                                   std::string_view empreinte) {
+std::optional<DecisionConnue> decisionConnue(Connexion& connexion, std::string_view appareilId, std::int64_t lot,
+                                             std::string_view empreinte) {
   Instruction lecture(connexion,
-                      "SELECT accepte FROM serveur_lots_decides WHERE appareil_id = ? AND lot_id = ? AND empreinte = ?");
-  lecture.lier(1, appareilId).lier(2, std::to_string(lot)).lier(3, empreinte);
+                      "SELECT accepte, empreinte = ?1 FROM serveur_lots_decides WHERE appareil_id = ?2 AND lot_id = ?3 "
+                      "ORDER BY empreinte = ?1 DESC LIMIT 1");
+  lecture.lier(1, empreinte).lier(2, appareilId).lier(3, std::to_string(lot));
   if (!lecture.avancer()) return std::nullopt;
-  return lecture.entier(0) != 0;
+  return DecisionConnue{lecture.entier(0) != 0, lecture.entier(1) != 0};
 }
 
 bool numeroAttendu(Connexion& connexion, std::string_view appareilId, std::int64_t lot) {

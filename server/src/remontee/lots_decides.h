@@ -1,7 +1,8 @@
 // The lots the server has decided, per device: a device sends a lot again when the answer to an
 // earlier try was lost, and the server answers it from here without replaying it. A lot is known by its
-// number and the fingerprint of its writes together: the same number with other writes is not a resend.
-// Each device's write checkpoint, the highest lot number it had decided, goes down its sync stream and
+// number; the fingerprint of its writes tells a resend from the same number come back with other
+// writes, which is answered the same way (a device refused an answer would block its queue on it)
+// and leaves its trace in the server's log. Each device's write checkpoint, the highest lot number it had decided, goes down its sync stream and
 // tells the device which of its lots are decided; it only ever rises, and a lot the server never decided
 // is heard only when it comes next after it, so that no device can declare decided lots it has not sent.
 // Runs inside the lot's transaction.
@@ -27,9 +28,14 @@ inline constexpr std::int64_t AVANCE_DES_LOTS_MAX = 10'000;
 // The fingerprint of a lot's writes, in their order.
 std::string empreinteDesEcritures(const std::vector<socle::Ecriture>& ecritures);
 
-// Whether that lot was accepted, or none when it was never decided.
-std::optional<bool> decisionConnue(Connexion& connexion, std::string_view appareilId, std::int64_t lot,
-                                   std::string_view empreinte);
+struct DecisionConnue {
+  bool accepte;
+  bool memesEcritures;  // false: the number was decided for other writes
+};
+
+// That lot's decision, or none when its number was never decided.
+std::optional<DecisionConnue> decisionConnue(Connexion& connexion, std::string_view appareilId, std::int64_t lot,
+                                             std::string_view empreinte);
 // Whether a lot never decided may bear that number: above the device's checkpoint, by at most
 // AVANCE_DES_LOTS_MAX. A device's first lot may bear any: its database may hold lots numbered while it
 // was known under an earlier identity.

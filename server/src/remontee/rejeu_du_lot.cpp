@@ -1,12 +1,17 @@
 #include "remontee/rejeu_du_lot.h"
 
+#include <iostream>
+
 #include "hasard.h"
 #include "pont/appel.h"
 #include "remontee/lots_decides.h"
 #include "remontee/numeros_du_serveur.h"
+#include "socle/catalogue.h"
+#include "socle/formats.h"
 #include "socle/journal_gestes.h"
 #include "socle/regles.h"
 #include "socle/rejouer.h"
+#include "socle/unicode.h"
 #include "sqlite/lecteur_sqlite.h"
 #include "stockage/journal_gestes.h"
 #include "stockage/lignes.h"
@@ -14,6 +19,9 @@
 namespace ambrelune::serveur {
 
 namespace {
+
+// A column's name: longer, it names none.
+constexpr std::size_t CHAMP_MAX = 200;
 
 Json ouNul(const std::optional<std::string>& texte) { return texte ? Json(*texte) : Json(); }
 
@@ -25,7 +33,7 @@ void appliquer(Connexion& connexion, const socle::Ecriture& ecriture, const socl
   } else if (verdict.creation) {
     Json ligne = {{"id", ecriture.id}};
     ligne.update(verdict.donnees);
-    ligne.update(numerosDuServeur(ecriture.table, lecteur, ligne, contexte));
+    ligne.update(numerosDuServeur(ecriture.table, connexion, lecteur, ligne, contexte));
     creerLigne(connexion, ecriture.table, ligne, instant);
   } else if (!verdict.donnees.empty()) {
     modifierLigne(connexion, ecriture.table, ecriture.id, verdict.donnees, instant);
@@ -43,27 +51,54 @@ void noterSesGestes(Connexion& connexion, const socle::Ecriture& ecriture, const
                  contexte.maintenant);
 }
 
-// The refusal as the device receives it: the refused write, the rule's words, and in `donnees` the
-// whole lot (so that the correction reopens the form filled) with the column at fault.
-void ecrireLeRefus(Connexion& connexion, const LotRecu& lot, const socle::Ecriture& refusee, const socle::Refus& refus,
-                   const socle::ContexteEcriture& contexte) {
+// A text of the refusal's row within its column's bound.
+std::string borne(std::string_view colonne, std::string_view texte) {
+  const socle::Colonne& description = *socle::tableDuCatalogue("envois_refuses")->colonne(colonne);
+  return std::string(socle::unicode::debut(texte, socle::longueurMax(description)));
+}
+
+// The whole lot with the column at fault, so that the correction reopens the form filled; past the
+// column's bound, the refused write alone, or none.
+std::string donneesDuRefus(const LotRecu& lot, const socle::Ecriture& refusee, const Json& champ) {
+  const std::size_t max = socle::longueurMax(*socle::tableDuCatalogue("envois_refuses")->colonne("donnees"));
   Json ecritures = Json::array();
   for (const socle::Ecriture& ecriture : lot.ecritures) ecritures.push_back(socle::enJson(ecriture));
+  for (Json possibles : {std::move(ecritures), Json::array({socle::enJson(refusee)})}) {
+    std::string texte = pont::enTexte({{"ecritures", std::move(possibles)}, {"champ", champ}});
+    if (socle::unicode::longueur(texte) <= max) return texte;
+  }
+  return pont::enTexte({{"ecritures", Json::array()}, {"champ", champ}});
+}
+
+// The refusal as the device receives it: the refused write, the rule's words, and in `donnees` the lot
+// with the column at fault.
+void ecrireLeRefus(Connexion& connexion, const LotRecu& lot, const socle::Ecriture& refusee, const socle::Refus& refus,
+                   const socle::ContexteEcriture& contexte) {
+  const Json champ =
+      refus.champ && socle::unicode::longueur(*refus.champ) <= CHAMP_MAX ? Json(*refus.champ) : Json();
   creerLigne(connexion, "envois_refuses",
              {{"id", nouvelUuid()},
               {"abonne_id", contexte.abonneId},
               {"appareil_id", ouNul(contexte.appareilId)},
               {"utilisateur_id", ouNul(contexte.utilisateurId)},
-              {"table_cible", refusee.table},
-              {"ligne_id", refusee.id},
-              {"operation", refusee.operation},
-              {"donnees", pont::enTexte({{"ecritures", ecritures}, {"champ", ouNul(refus.champ)}})},
-              {"code", refus.code},
-              {"message", refus.message},
-              {"a_faire", ouNul(refus.aFaire)},
+              {"table_cible", borne("table_cible", refusee.table)},
+              {"ligne_id", borne("ligne_id", refusee.id)},
+              {"operation", borne("operation", refusee.operation)},
+              {"donnees", donneesDuRefus(lot, refusee, champ)},
+              {"code", borne("code", refus.code)},
+              {"message", borne("message", refus.message)},
+              {"a_faire", refus.aFaire ? Json(borne("a_faire", *refus.aFaire)) : Json()},
               {"refuse_le", contexte.maintenant},
               {"corrige_le", nullptr}},
              contexte.maintenant);
+}
+
+socle::Refus lotTropGrand(const LotRecu& lot) {
+  return {"lot_trop_grand",
+          "Ce lot compte " + socle::formaterEntier(static_cast<std::int64_t>(lot.ecritures.size())) +
+              " écritures : le serveur en reçoit " +
+              socle::formaterEntier(static_cast<std::int64_t>(ECRITURES_PAR_LOT_MAX)) + " au plus.",
+          std::nullopt, std::nullopt};
 }
 
 }  // namespace
@@ -71,8 +106,20 @@ void ecrireLeRefus(Connexion& connexion, const LotRecu& lot, const socle::Ecritu
 std::optional<bool> deciderDuLot(Connexion& connexion, const LotRecu& lot, const socle::ContexteEcriture& contexte) {
   const std::string appareilId = contexte.appareilId.value_or("");
   const std::string empreinte = empreinteDesEcritures(lot.ecritures);
-  if (const auto connue = decisionConnue(connexion, appareilId, lot.numero, empreinte)) return *connue;
+  if (const auto connue = decisionConnue(connexion, appareilId, lot.numero, empreinte)) {
+    if (!connue->memesEcritures) {
+      std::cerr << "ambrelune-serveur : le lot " << lot.numero << " de l'appareil " << appareilId
+                << " revient avec d'autres écritures : il reçoit la décision de son numéro, sans être rejoué\n";
+    }
+    return connue->accepte;
+  }
   if (!numeroAttendu(connexion, appareilId, lot.numero)) return std::nullopt;
+  const auto refuser = [&](const socle::Ecriture& ecriture, const socle::Refus& refus) {
+    ecrireLeRefus(connexion, lot, ecriture, refus, contexte);
+    noterLaDecision(connexion, appareilId, lot.numero, empreinte, false, contexte.maintenant);
+    return false;
+  };
+  if (lot.ecritures.size() > ECRITURES_PAR_LOT_MAX) return refuser(lot.ecritures.front(), lotTropGrand(lot));
 
   const sqlite::LecteurSqlite lecteur(connexion);
   connexion.executer("SAVEPOINT lot");
@@ -81,9 +128,7 @@ std::optional<bool> deciderDuLot(Connexion& connexion, const LotRecu& lot, const
     if (!verdict.accepte) {
       connexion.executer("ROLLBACK TO lot");
       connexion.executer("RELEASE lot");
-      ecrireLeRefus(connexion, lot, ecriture, *verdict.refus, contexte);
-      noterLaDecision(connexion, appareilId, lot.numero, empreinte, false, contexte.maintenant);
-      return false;
+      return refuser(ecriture, *verdict.refus);
     }
     const bool aDesGestes = socle::COLONNES_DES_GESTES.contains(ecriture.table);
     const std::optional<Json> avant = aDesGestes ? lecteur.ligne(ecriture.table, ecriture.id) : std::nullopt;

@@ -3,9 +3,11 @@
 // of earlier ones. Accepted: every write is stored with the server's stamps, a creation receives the
 // numbers the server gives, and the gestures a write makes are noted in the journal under the session's
 // person. Refused: nothing of the lot is stored; one `envois_refuses` row says which write was refused
-// and why, and comes back to the device through the download stream. Either way the decision is
-// remembered, and a lot decided before is answered from memory without being replayed. A lot never
-// decided whose number does not come next after the device's checkpoint is not heard at all.
+// and why, and comes back to the device through the download stream; each of its texts keeps within
+// its column's bound, as every row does, so that its line fits the stream whatever the lot held. A lot
+// of more than ECRITURES_PAR_LOT_MAX writes is refused whole. Either way the decision is remembered,
+// and a lot decided before is answered from memory without being replayed. A lot never decided whose
+// number does not come next after the device's checkpoint is not heard at all.
 #pragma once
 
 #include <optional>

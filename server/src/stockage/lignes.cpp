@@ -3,18 +3,23 @@
 #include <stdexcept>
 
 #include "socle/catalogue.h"
+#include "socle/unicode.h"
 
 namespace ambrelune::serveur {
 
 namespace {
 
-// The server writes only the catalogue's tables and columns: a name outside it is a programming error.
+// The server writes only the catalogue's tables and columns, each text within its column's bound (so
+// that every row fits a line of the sync stream): anything else is a programming error.
 void verifierLesNoms(std::string_view table, const Json& colonnes) {
   const socle::TableSynchronisee* description = socle::tableDuCatalogue(table);
   if (!description) throw std::logic_error("table hors du catalogue : " + std::string(table));
   for (const auto& [colonne, valeur] : colonnes.items()) {
-    if (colonne != "id" && !description->colonne(colonne)) {
-      throw std::logic_error("colonne hors du catalogue : " + std::string(table) + "." + colonne);
+    if (colonne == "id") continue;
+    const socle::Colonne* decrite = description->colonne(colonne);
+    if (!decrite) throw std::logic_error("colonne hors du catalogue : " + std::string(table) + "." + colonne);
+    if (valeur.is_string() && socle::unicode::longueur(valeur.get_ref<const std::string&>()) > socle::longueurMax(*decrite)) {
+      throw std::logic_error("texte trop long pour " + std::string(table) + "." + colonne);
     }
   }
 }

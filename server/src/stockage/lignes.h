@@ -2,7 +2,8 @@
 // uploads): each write stamps `modifie_le` and the file's next change number `version`, and a creation
 // `recu_le`, the columns the server alone keeps; a deletion leaves a tombstone numbered in the same
 // sequence. Table and column names come from the program (or from the catalogue, for a replayed write),
-// never from a request as such, and must be the catalogue's (anything else throws std::logic_error).
+// never from a request as such, and must be the catalogue's, each text within its column's bound
+// (anything else throws std::logic_error).
 #pragma once
 
 #include <cstdint>

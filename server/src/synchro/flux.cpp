@@ -27,6 +27,7 @@ Flux::Flux(BaseSociete& base, const Horloge& horloge, std::unique_ptr<Diffusion:
 Flux::~Flux() { base_.annonces().oublier(this); }
 
 std::chrono::milliseconds Flux::attendre(std::function<void()> reveil) {
+  if (envoye_) return std::chrono::milliseconds(0);  // the rest of a pass is ready now
   base_.annonces().suivre(this, vu_, std::move(reveil));
   const ReglagesDuFlux& reglages = diffusion_->reglages();
   const auto avantLaVeille = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -54,11 +55,16 @@ Flux::Tour Flux::lireEtEnvoyer(const std::function<bool(std::string_view)>& envo
     if (!sessionTenue(c, session_, horloge_.maintenant())) return Tour::fini;
     const Position jusqua = positionActuelle(c);
     const std::int64_t dernierLotDecide = serveur::dernierLotDecide(c, session_.appareilId);
-    if (premierTourFait_ && jusqua == position_ && dernierLotDecide == dernierLotDecide_) return Tour::rien;
-    if (!envoyerLesChangements(c, position_, jusqua, dernierLotDecide, envoyer)) return Tour::fini;
-    premierTourFait_ = true;
-    position_ = jusqua;
-    dernierLotDecide_ = dernierLotDecide;
+    if (!envoye_ && premierTourFait_ && jusqua == position_ && dernierLotDecide == dernierLotDecide_) return Tour::rien;
+    const Position depuis = envoye_.value_or(position_.value_or(Position{}));
+    const Envoi envoi = envoyerLesChangements(c, depuis, jusqua, dernierLotDecide, envoyer, TOUR_DU_FLUX);
+    if (!envoi.recu) return Tour::fini;
+    envoye_ = envoi.arret;
+    if (!envoye_) {
+      premierTourFait_ = true;
+      position_ = jusqua;
+      dernierLotDecide_ = dernierLotDecide;
+    }
     return Tour::envoye;
   });
 }

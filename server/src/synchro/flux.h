@@ -1,12 +1,15 @@
 // One device's sync stream, after its first answer: every change after its position and a checkpoint,
 // then, for as long as it reads, each later commit's changes and a checkpoint, and a keep-alive line
-// when nothing was sent for a while. Between two turns it holds no read transaction and no thread: the
-// company's next commit (or its own delay) wakes it, and it reads one snapshot then. It ends when the
-// client is gone (a send that fails, after the frame's write timeout for a client that stopped
-// reading), when its session ends, or when the server stops.
+// when nothing was sent for a while. A turn sends a piece of at most about TOUR_DU_FLUX bytes (or one
+// line) and the frame asks for the next only once the device took it: a device that does not read
+// holds no thread and no more memory than that piece. Between two turns the stream holds no read
+// transaction: the company's next commit (or its own delay, or a piece still to send) wakes it, and it
+// reads one snapshot then. It ends when the client is gone (a send that fails, or the frame's write
+// timeout for a client that stopped reading), when its session ends, or when the server stops.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +22,8 @@
 #include "synchro/position.h"
 
 namespace ambrelune::serveur {
+
+inline constexpr std::size_t TOUR_DU_FLUX = 64 * 1024;
 
 class Flux final : public Suite {
  public:
@@ -42,6 +47,7 @@ class Flux final : public Suite {
   std::shared_ptr<Diffusion> diffusion_;
   SessionDuJeton session_;
   std::optional<Position> position_;  // of the last checkpoint sent, or the one asked from
+  std::optional<Position> envoye_;    // a pass cut at the bound of a turn: how far each sequence went
   std::int64_t dernierLotDecide_ = 0;
   bool premierTourFait_ = false;
   std::uint64_t vu_ = 0;  // commits announced when the last snapshot was taken

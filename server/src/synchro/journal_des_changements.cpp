@@ -12,26 +12,25 @@ namespace ambrelune::serveur {
 
 namespace {
 
-constexpr std::size_t TAILLE_DES_ENVOIS = 64 * 1024;
-
-// The stream's bytes, sent by pieces; once a send failed, nothing more is sent.
+// The stream's bytes of one turn, handed over once the turn ends or reaches its bound; once a send
+// failed, nothing more is sent.
 class Tampon {
  public:
-  explicit Tampon(const Envoyer& envoyer) : envoyer_(envoyer) {}
+  Tampon(const Envoyer& envoyer, std::size_t octetsMax) : envoyer_(envoyer), octetsMax_(octetsMax) {}
   void ajouter(const Json& ligne) {
     texte_ += pont::enTexte(ligne);
     texte_ += '\n';
-    if (texte_.size() >= TAILLE_DES_ENVOIS) vider();
   }
+  bool plein() const { return texte_.size() >= octetsMax_; }
   bool vider() {
     if (ok_ && !texte_.empty()) ok_ = envoyer_(texte_);
     texte_.clear();
     return ok_;
   }
-  bool ok() const { return ok_; }
 
  private:
   const Envoyer& envoyer_;
+  std::size_t octetsMax_;
   std::string texte_;
   bool ok_ = true;
 };
@@ -46,9 +45,11 @@ struct PlusAncien {
   bool operator()(const Curseur* a, const Curseur* b) const { return a->lecture->entier(0) > b->lecture->entier(0); }
 };
 
-// The changes of one sequence: the company file's (`schema` "main") or the national one's.
-void envoyerUneSequence(Connexion& connexion, std::string_view schema, socle::Portee portee, std::int64_t depuis,
-                        bool suppressions, Tampon& tampon) {
+// The changes of one sequence after `depuis`, up to the bound of the turn: the company file's (`schema`
+// "main") or the national one's. Answers the number of the last change written, or `depuis` when the
+// sequence had nothing more; `fini` tells whether every change was written.
+std::int64_t envoyerUneSequence(Connexion& connexion, std::string_view schema, socle::Portee portee,
+                                std::int64_t depuis, Tampon& tampon, bool& fini) {
   const std::string prefixe = nomSql(schema) + ".";
   std::vector<Curseur> curseurs;
   for (const socle::TableSynchronisee& table : socle::CATALOGUE) {
@@ -58,7 +59,7 @@ void envoyerUneSequence(Connexion& connexion, std::string_view schema, socle::Po
                                                       " WHERE version > ? ORDER BY version"),
          table.nom});
   }
-  if (suppressions) {
+  if (depuis > 0) {
     curseurs.push_back(
         {std::make_unique<Instruction>(connexion, "SELECT version, table_cible, ligne_id FROM " + prefixe +
                                                       "serveur_suppressions WHERE version > ? "
@@ -69,26 +70,27 @@ void envoyerUneSequence(Connexion& connexion, std::string_view schema, socle::Po
   for (Curseur& curseur : curseurs) {
     if (curseur.lecture->lier(1, depuis).avancer()) suivants.push(&curseur);
   }
-  while (!suivants.empty() && tampon.ok()) {
+  std::int64_t dernier = depuis;
+  while (!suivants.empty() && !tampon.plein()) {
     Curseur* curseur = suivants.top();
     suivants.pop();
     const Instruction& lecture = *curseur->lecture;
+    dernier = lecture.entier(0);
     if (curseur->table.empty()) {
-      tampon.ajouter({{"type", "suppression"},
-                      {"table", *lecture.texte(1)},
-                      {"id", *lecture.texte(2)},
-                      {"version", lecture.entier(0)}});
+      tampon.ajouter({{"type", "suppression"}, {"table", *lecture.texte(1)}, {"id", *lecture.texte(2)}, {"version", dernier}});
     } else {
       Json ligne = lecture.ligne();
       Json id = ligne["id"];
       tampon.ajouter({{"type", "ligne"},
                       {"table", curseur->table},
                       {"id", std::move(id)},
-                      {"version", lecture.entier(0)},
+                      {"version", dernier},
                       {"ligne", std::move(ligne)}});
     }
     if (curseur->lecture->avancer()) suivants.push(curseur);
   }
+  fini = suivants.empty();
+  return dernier;
 }
 
 }  // namespace
@@ -101,18 +103,22 @@ Position positionActuelle(Connexion& connexion) {
   return {lecture.entier(0), lecture.entier(1)};
 }
 
-bool envoyerLesChangements(Connexion& connexion, const std::optional<Position>& depuis, const Position& jusqua,
-                           std::int64_t dernierLotDecide, const Envoyer& envoyer) {
-  Tampon tampon(envoyer);
-  const Position debut = depuis.value_or(Position{});
-  if (debut.societe < jusqua.societe) {
-    envoyerUneSequence(connexion, "main", socle::Portee::abonne, debut.societe, depuis.has_value(), tampon);
+Envoi envoyerLesChangements(Connexion& connexion, const Position& depuis, const Position& jusqua,
+                            std::int64_t dernierLotDecide, const Envoyer& envoyer, std::size_t octetsMax) {
+  Tampon tampon(envoyer, octetsMax);
+  Position atteinte = depuis;
+  bool fini = true;
+  if (depuis.societe < jusqua.societe) {
+    atteinte.societe = envoyerUneSequence(connexion, "main", socle::Portee::abonne, depuis.societe, tampon, fini);
+    if (fini) atteinte.societe = jusqua.societe;
   }
-  if (debut.nationale < jusqua.nationale) {
-    envoyerUneSequence(connexion, "nationale", socle::Portee::nationale, debut.nationale, depuis.has_value(), tampon);
+  if (fini && depuis.nationale < jusqua.nationale) {
+    atteinte.nationale =
+        envoyerUneSequence(connexion, "nationale", socle::Portee::nationale, depuis.nationale, tampon, fini);
   }
+  if (!fini) return {tampon.vider(), atteinte};
   tampon.ajouter({{"type", "point"}, {"position", enTexte(jusqua)}, {"dernierLotDecide", dernierLotDecide}});
-  return tampon.vider();
+  return {tampon.vider(), std::nullopt};
 }
 
 }  // namespace ambrelune::serveur

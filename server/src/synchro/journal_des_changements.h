@@ -3,8 +3,14 @@
 // one), written as the stream's lines and closed by a checkpoint. Runs inside the caller's read
 // transaction on the company file, so that the checkpoint, the device's write checkpoint and the
 // changes are one snapshot.
+// A turn sends a bounded piece: once it has written about `octetsMax` bytes it stops between two lines
+// and answers how far each sequence went, and the next turn resumes from there in a later snapshot.
+// That is sound because each line carries its row whole and the changes come in the order of their
+// numbers: what changed since the earlier snapshot bears a number past the point reached, and comes
+// before the checkpoint, which is that of the snapshot of the turn that ends the pass.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,10 +27,15 @@ using Envoyer = std::function<bool(std::string_view)>;
 // Where the snapshot stands.
 Position positionActuelle(Connexion& connexion);
 
-// Sends every change after `depuis` (without it: every row, and no tombstone), then the checkpoint of
-// `jusqua` (the snapshot's positionActuelle) carrying `dernierLotDecide`, in pieces of some kilobytes.
-// False when `envoyer` failed.
-bool envoyerLesChangements(Connexion& connexion, const std::optional<Position>& depuis, const Position& jusqua,
-                           std::int64_t dernierLotDecide, const Envoyer& envoyer);
+struct Envoi {
+  bool recu = true;                  // false: `envoyer` failed, the device is gone
+  std::optional<Position> arret;     // the turn stopped at its bound: how far each sequence was sent
+};
+
+// Sends every change after `depuis` in each sequence up to `jusqua` (the snapshot's positionActuelle),
+// then the checkpoint of `jusqua` carrying `dernierLotDecide`, unless it stops at about `octetsMax`
+// bytes. A sequence sent from 0 sends no tombstone: the device holds none of its rows.
+Envoi envoyerLesChangements(Connexion& connexion, const Position& depuis, const Position& jusqua,
+                            std::int64_t dernierLotDecide, const Envoyer& envoyer, std::size_t octetsMax);
 
 }  // namespace ambrelune::serveur
