@@ -86,7 +86,7 @@
 //   device's write checkpoint is answered with its earlier decision, not replayed again (the answer to
 //   an earlier try may have been lost). A refused lot comes back later down the stream as a row of
 //   `envois_refuses`. The same number come back with other writes is answered the same way (the server
-//   keeps a trace of it in its log). A lot of more than the server's bound of writes (5 000) is refused
+//   keeps a trace of it in its log). A lot of more than the server's bound of writes (2 000) is refused
 //   whole. Whatever the decision, the device then takes the lot out of its queue. An answer without
 //   such a list (any other shape) is a failure: the lot stays queued and leaves again later.
 //   401 ends the session; 426 {"versionMinimale"} refuses the application's version.

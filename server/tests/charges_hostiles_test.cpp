@@ -160,7 +160,7 @@ TEST_F(DeuxSocietes, ALotAtTheWriteBoundIsReplayedQuicklyAndSlowsNoOtherCompany)
   const std::string keroval = jeton("keroval", POSTE);
   const std::string sabou = jeton("sabou", POSTE);
   // A company that already holds many clients, grown lot after lot.
-  const int lots = 4;
+  const int lots = 10;
   for (int l = 1; l <= lots; ++l) {
     std::vector<Json> ecritures;
     for (std::size_t i = 0; i < ECRITURES_PAR_LOT_MAX; ++i) {
@@ -200,8 +200,8 @@ TEST_F(DeuxSocietes, ALotAtTheWriteBoundIsReplayedQuicklyAndSlowsNoOtherCompany)
   EXPECT_EQ(corpsDe(remonter("keroval", keroval, std::to_string(lots + 2), lot))["resultats"][0]["accepte"], false);
   const Json refus = s.lire([&](Connexion& c) { return lireLignes(c, "envois_refuses", "abonne_id", s.abonneId); }).back();
   EXPECT_EQ(refus["code"], "lot_trop_grand");
-  EXPECT_EQ(refus["message"], "Ce lot compte " + socle::formaterEntier(5'001) + " écritures : le serveur en reçoit " +
-                                  socle::formaterEntier(5'000) + " au plus.");
+  EXPECT_EQ(refus["message"], "Ce lot compte " + socle::formaterEntier(2'001) + " écritures : le serveur en reçoit " +
+                                  socle::formaterEntier(2'000) + " au plus.");
 }
 
 // Over the binary: every place of the server held by bodies that trickle in.

@@ -18,7 +18,7 @@ namespace ambrelune::serveur {
 inline constexpr std::size_t LOTS_PAR_ENVOI_MAX = 100;
 // The writes of one lot the server replays, far past any lot the application makes (the take-over sends
 // 25 lines a lot): a longer one is refused as a whole, so that no lot holds its company's writer for long.
-inline constexpr std::size_t ECRITURES_PAR_LOT_MAX = 5'000;
+inline constexpr std::size_t ECRITURES_PAR_LOT_MAX = 2'000;
 
 struct LotRecu {
   std::int64_t numero = 0;  // the device's number of the lot
