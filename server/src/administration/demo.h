@@ -1,7 +1,8 @@
-// The demonstration: plausible national reference data (the products `essence` and `gasoil`, a depot,
-// regimes with `ttc-reseau`, destinations with tariffs, price structures) and a company with both
-// modules, its administrator and a second person. Set up once; later runs change nothing. Answers
-// the sentences that tell how to sign in.
+// The demonstration: plausible national reference data (the products `essence` and `gasoil`, the depots
+// `sgp-conakry` (the default), `sgp-kankan` and `sgp-nzerekore` with their grids of destinations, the
+// regimes with `ttc-reseau`, the price structures of this month and the two before) and a company with
+// both modules, its administrator, a second person and a few months of activity ending today. Set up
+// once; later runs change nothing. Answers the sentences that tell how to sign in.
 #pragma once
 
 #include <string>
