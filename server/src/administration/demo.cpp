@@ -60,8 +60,13 @@ std::string preparerLaDemonstration(Annuaire& annuaire, MotsDePasse& motsDePasse
                   enTexteIso(creation));
     });
   }
+  // A company set up before the demonstration had its activity (its national tables without the default
+  // depot) keeps what it has.
   base->ecrire([&](Connexion& c) {
     if (Instruction(c, "SELECT 1 FROM clients LIMIT 1").avancer()) return;
+    Instruction depot(c, "SELECT 1 FROM depots WHERE id = ?");
+    depot.lier(1, DEPOT_PAR_DEFAUT);
+    if (!depot.avancer()) return;
     Instruction administratrice(c, "SELECT abonne_id, id FROM utilisateurs WHERE telephone = ?");
     administratrice.lier(1, TELEPHONE_ADMINISTRATRICE);
     if (!administratrice.avancer()) throw std::logic_error("la démonstration n'a pas son administratrice");

@@ -6,12 +6,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "comptes/mots_de_passe.h"
 #include "horloge.h"
 #include "stockage/annuaire.h"
 
 namespace ambrelune::serveur {
+
+// The national tables' default depot, the one the screens fall back on.
+inline constexpr std::string_view DEPOT_PAR_DEFAUT = "sgp-conakry";
 
 std::string preparerLaDemonstration(Annuaire& annuaire, MotsDePasse& motsDePasse, Instant maintenant);
 

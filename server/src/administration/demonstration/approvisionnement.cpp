@@ -1,5 +1,6 @@
 #include "administration/demonstration/approvisionnement.h"
 
+#include "administration/demo.h"
 #include "referentiels/produits.h"
 #include "socle/argent.h"
 
@@ -106,7 +107,7 @@ Approvisionnement ecrireLApprovisionnement(Saisies& s, const Calendrier& c) {
   a.reception = s.nouvelId();
   const std::string annonce = c.a(BATEAU_ANNONCE, 15);
   s.ecrire(annonce, {s.creation("receptions", a.reception,
-                                {{"bateau", "MT Kaloum Star"}, {"arrivee_le", nullptr}, {"depot_id", "sgp-conakry"}},
+                                {{"bateau", "MT Kaloum Star"}, {"arrivee_le", nullptr}, {"depot_id", DEPOT_PAR_DEFAUT}},
                                 annonce)});
   // The ship's arrival: its day, and the sommiers the depot operator opened for each file.
   const std::string arrivee = c.a(ARRIVEE, 16);

@@ -1,5 +1,6 @@
 #include "administration/demonstration/bons.h"
 
+#include "administration/demo.h"
 #include "administration/demonstration/plan.h"
 #include "administration/demonstration/voyages.h"
 #include "referentiels/destinations.h"
@@ -11,7 +12,6 @@ namespace ambrelune::serveur::demonstration {
 namespace {
 
 constexpr std::string_view REGIME_RESEAU = "ttc-reseau";
-constexpr std::string_view DEPOT = "sgp-conakry";
 
 struct Motif {
   int commande;
@@ -152,7 +152,7 @@ class Emission {
                           {"transporteur", s_.ligne("transporteurs", f_.transporteurs[transporteur])},
                           {"destination", *destination},
                           {"structure", *structure},
-                          {"depotId", DEPOT}};
+                          {"depotId", DEPOT_PAR_DEFAUT}};
     const bool tire = prevu.fin != Fin::preparee;
     const auto& [premier, second] = a_.sommiers.at(std::string(commande.produit));
     const Json identite = {{"abonneId", s_.abonneId()},

@@ -1,5 +1,6 @@
 #include "administration/demonstration/fiches.h"
 
+#include "administration/demo.h"
 #include "administration/demonstration/plan.h"
 #include "socle/dates.h"
 
@@ -70,7 +71,7 @@ constexpr std::array<PapierPrevu, 7> PAPIERS = {{
 void ecrireLesReglages(Saisies& s, const Calendrier& c) {
   const std::string id = s.abonneId();
   s.ecrire(c.a(PREMIER_JOUR, 9), {Saisies::changement("reglages_marketeur", id,
-                                                      {{"depot_defaut_id", "sgp-conakry"},
+                                                      {{"depot_defaut_id", DEPOT_PAR_DEFAUT},
                                                        {"entete_sous_titre", "Distribution de produits pétroliers"},
                                                        {"bureau", "Immeuble Kaloum Center, Kaloum, Conakry"},
                                                        {"telephone", "622102030"},

@@ -1,5 +1,6 @@
 #include "administration/demonstration/transport.h"
 
+#include "administration/demo.h"
 #include "administration/demonstration/plan.h"
 #include "administration/demonstration/voyages.h"
 #include "socle/mois.h"
@@ -46,7 +47,7 @@ std::string marketeurEtSesStations(Saisies& s, const Calendrier& c, std::vector<
   std::vector<socle::Ecriture> lot = {s.creation("marketeurs_clients", id,
                                                  {{"nom", "Guinée Pétrole Distribution"},
                                                   {"bureau", "Matam, Conakry"},
-                                                  {"depot_id", "sgp-conakry"},
+                                                  {"depot_id", DEPOT_PAR_DEFAUT},
                                                   {"mode_paiement", "cheque"},
                                                   {"prix_contre_plein", 1'150'000},
                                                   {"propre", 0},
@@ -91,7 +92,7 @@ Trajet creerLeVoyage(Saisies& s, const Calendrier& c, const Fiches& f, const std
                                                   {"date_bon", jour},
                                                   {"station_id", station},
                                                   {"destination_id", destination},
-                                                  {"depot_id", "sgp-conakry"},
+                                                  {"depot_id", DEPOT_PAR_DEFAUT},
                                                   {"produit_id", v.produit},
                                                   {"litres_bon", v.litres},
                                                   {"camion_id", f.camions[VEHICULE]},
