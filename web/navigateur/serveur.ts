@@ -66,16 +66,22 @@ export interface ServeurDEssai {
  * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
  * its own origin, where the application finds its API and sync service as it does in a product. With
  * `referentiels`, the national tables hold the demonstration's reference data (the products, a depot,
- * its destinations and the price structures). With `pages`, serves that built folder in place of the test build.
+ * its destinations and the price structures). With `demonstration`, the only company is the demonstration's, as
+ * `make demo` sets it up with its activity. With `pages`, serves that built folder in place of the test build.
  */
 export async function demarrerLeServeur(
   origine: string | null,
   autres: SocieteDEssai[] = [],
-  { referentiels = false, pages = PAGES_D_ESSAI }: { referentiels?: boolean; pages?: string } = {},
+  {
+    referentiels = false,
+    demonstration = false,
+    pages = PAGES_D_ESSAI,
+  }: { referentiels?: boolean; demonstration?: boolean; pages?: string } = {},
 ): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
-  for (const { code, nom, modules } of [{ code: 'essai', nom: 'Essai Carburants', modules: 'marketeur,transport' }, ...autres]) {
+  const essai = { code: 'essai', nom: 'Essai Carburants', modules: 'marketeur,transport' };
+  for (const { code, nom, modules } of demonstration ? autres : [essai, ...autres]) {
     const creation = spawnSync(
       BINAIRE,
       ['societe', 'creer', '--donnees', donnees, '--code', code, '--nom', nom, '--modules', modules,
@@ -85,7 +91,7 @@ export async function demarrerLeServeur(
     if (creation.status !== 0) throw new Error(`la société ${code} n'a pas été créée : ${creation.stderr}`);
   }
   // After the companies, so that the test company stays the one served by default.
-  if (referentiels) {
+  if (referentiels || demonstration) {
     const demonstration = spawnSync(BINAIRE, ['demo', '--donnees', donnees], { encoding: 'utf8' });
     if (demonstration.status !== 0) throw new Error(`les référentiels n'ont pas été écrits : ${demonstration.stderr}`);
   }
