@@ -65,8 +65,8 @@ export interface ServeurDEssai {
 /**
  * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
  * its own origin, where the application finds its API and sync service as it does in a product. With
- * `referentiels`, the national tables hold the demonstration's reference data (the products, a depot,
- * its destinations and the price structures). With `demonstration`, the only company is the demonstration's, as
+ * `referentiels`, the national tables hold the demonstration's reference data (the products, the depots,
+ * their destinations and the price structures). With `demonstration`, the only company is the demonstration's, as
  * `make demo` sets it up with its activity. With `pages`, serves that built folder in place of the test build.
  */
 export async function demarrerLeServeur(

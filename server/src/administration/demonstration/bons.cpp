@@ -3,7 +3,11 @@
 #include "administration/demo.h"
 #include "administration/demonstration/plan.h"
 #include "administration/demonstration/voyages.h"
+#include "marketeur/bons/emission_du_bon.h"
+#include "marketeur/bons/numero_bon.h"
+#include "marketeur/bons/voyage_ne.h"
 #include "referentiels/destinations.h"
+#include "socle/lire_ligne.h"
 #include "referentiels/structures_en_vigueur.h"
 #include "sqlite/lecteur_sqlite.h"
 
@@ -139,8 +143,8 @@ class Emission {
     const int transporteur = prevu.vehicule >= 0 ? VEHICULES[prevu.vehicule].transporteur : commande.transporteur;
     const std::string& commandeId = b_.commandes[prevu.commande];
     const Json reglages = s_.ligne("reglages_marketeur", s_.abonneId());
-    const Json numero = Saisies::domaine(
-        "numeroDuBonACreer", {true, s_.lignes("SELECT annee, numero FROM bons_livraison"), jour, reglages});
+    const Json numero = marketeur::enJson(
+        marketeur::numeroDuBonACreer(true, s_.lignes("SELECT annee, numero FROM bons_livraison"), jour, reglages));
     const auto destination =
         referentiels::lireDestinationEffective(lecteur_, s_.abonneId(), STATIONS[commande.station].destination);
     const auto structure =
@@ -164,8 +168,9 @@ class Emission {
                            {"sommierId", tire ? Json(surLePremierSommier(prevu) ? premier : second) : Json()},
                            {"creePar", s_.utilisateurId()},
                            {"creeLe", instant}};
-    Json ligne = Saisies::domaine("preparerBon", {sources, identite});
-    if (ligne.is_null()) throw std::logic_error("la démonstration ne prépare pas son bon");
+    std::optional<Json> preparee = marketeur::preparerBon(sources, identite);
+    if (!preparee) throw std::logic_error("la démonstration ne prépare pas son bon");
+    Json& ligne = *preparee;
     if (prevu.vehicule >= 0) {
       const VehiculePrevu& vehicule = VEHICULES[prevu.vehicule];
       ligne.update({{"camion_id", f_.camions[prevu.vehicule]},
@@ -199,15 +204,15 @@ class Emission {
          s_.lignes("SELECT * FROM etapes_forfait WHERE forfait_id IN (SELECT id FROM forfaits_voyage WHERE "
                    "destination_id IS NULL OR destination_id = ?) ORDER BY rang",
                    Json::array({destination}))}};
-    const Json numeroComplet = Saisies::domaine("formaterNumeroBon", Json::array({Json::array({bon})})).at(0);
-    Json ids = Json::array();
+    const std::string numeroComplet = marketeur::formaterNumeroBon(
+        marketeur::texteDe(bon, "prefixe"), marketeur::entierOuNulDe(bon, "annee"), marketeur::entierOuNulDe(bon, "numero"));
+    std::vector<std::string> ids;
     for (int i = 0; i < 6; ++i) ids.push_back(s_.nouvelId());
-    const Json lot = Saisies::domaine("ecrituresDuVoyageNe", {sources, numeroComplet, s_.contexteEnJson(instant), ids});
-    std::vector<socle::Ecriture> ecritures;
+    std::vector<socle::Ecriture> ecritures =
+        marketeur::ecrituresDuVoyageNe(sources, numeroComplet, s_.contexte(instant), ids);
     std::string voyage;
-    for (const Json& e : lot) {
-      ecritures.push_back(*socle::lireEcriture(e));
-      if (ecritures.back().table == "voyages") voyage = ecritures.back().id;
+    for (const socle::Ecriture& e : ecritures) {
+      if (e.table == "voyages") voyage = e.id;
     }
     if (voyage.empty()) throw std::logic_error("la démonstration n'a pas le voyage de son bon");
     s_.ecrire(instant, std::move(ecritures));

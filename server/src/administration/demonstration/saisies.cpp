@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "hasard.h"
-#include "pont/appel.h"
 #include "remontee/rejeu_du_lot.h"
 #include "socle/catalogue.h"
 #include "stockage/lignes.h"
@@ -36,14 +35,6 @@ socle::ContexteEcriture Saisies::contexte(const std::string& instant) const {
   return {abonneId_, utilisateurId_, appareilId_, true, instant};
 }
 
-Json Saisies::contexteEnJson(const std::string& instant) const {
-  return {{"abonneId", abonneId_},
-          {"utilisateurId", utilisateurId_},
-          {"appareilId", appareilId_},
-          {"emetteur", true},
-          {"maintenant", instant}};
-}
-
 void Saisies::ecrire(const std::string& instant, std::vector<socle::Ecriture> ecritures) {
   const LotRecu lot{++lots_, std::move(ecritures)};
   if (deciderDuLot(connexion_, lot, contexte(instant)).value_or(false)) return;
@@ -63,14 +54,6 @@ Json Saisies::lignes(std::string_view sql, const Json& parametres) {
   Instruction lecture(connexion_, sql);
   lecture.lierTout(parametres);
   return lecture.lignes();
-}
-
-Json Saisies::domaine(std::string_view fonction, const Json& arguments) {
-  Json reponse = pont::appeler(fonction, arguments);
-  if (!reponse.value("ok", false)) {
-    throw std::logic_error("la démonstration appelle " + std::string(fonction) + " : " + reponse.value("erreur", ""));
-  }
-  return std::move(reponse["valeur"]);
 }
 
 socle::Ecriture Saisies::creation(std::string_view table, const std::string& id, Json donnees,

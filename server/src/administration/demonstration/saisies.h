@@ -26,8 +26,6 @@ class Saisies {
   Json ligne(std::string_view table, std::string_view id);
   // The rows a query reads in this transaction, national tables included; `parametres` a JSON list.
   Json lignes(std::string_view sql, const Json& parametres = Json::array());
-  // A function of the domain, by its name on the bridge, as the screens call it; throws on a mistake.
-  static Json domaine(std::string_view fonction, const Json& arguments);
 
   // The writes of a creation: the row with its company and, where the table has one, `cree_le`.
   socle::Ecriture creation(std::string_view table, const std::string& id, Json donnees,
@@ -39,8 +37,6 @@ class Saisies {
   std::string nouvelId();
 
   socle::ContexteEcriture contexte(const std::string& instant) const;
-  // The same, as the bridge's functions take it.
-  Json contexteEnJson(const std::string& instant) const;
   const std::string& abonneId() const { return abonneId_; }
   const std::string& utilisateurId() const { return utilisateurId_; }
   Connexion& connexion() { return connexion_; }
