@@ -293,5 +293,32 @@ TEST(Demonstration, IsTheSameCompanyAtTheSameMomentAndNeverDatedAfterNow) {
   EXPECT_GE(dernier, "2026-11-09");
 }
 
+// The activity hangs on the day it is set up: at a month's or a year's turn, on a leap day, early or late,
+// every lot passes the rules (a refusal throws) and the last notes are of that day.
+TEST(Demonstration, IsAcceptedWhateverDayItIsSetUp) {
+  using namespace std::chrono;
+  struct Cas {
+    sys_days jour;
+    minutes heure;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {year{2027} / 3 / 1, minutes{7 * 60}, "2027-03-01"},
+      {year{2026} / 12 / 31, minutes{23 * 60 + 30}, "2026-12-31"},
+      {year{2028} / 2 / 29, minutes{12 * 60}, "2028-02-29"},
+  };
+  for (const Cas& c : cas) {
+    DossierTemporaire dossier;
+    Annuaire annuaire(dossier.chemin());
+    ASSERT_NO_THROW(preparerLaDemonstration(annuaire, motsDePasseDesTests(), Instant{c.jour + c.heure})) << c.texte;
+    EXPECT_EQ(annuaire.societe("keroval")->lire([](Connexion& connexion) {
+      Instruction lecture(connexion, "SELECT max(date_bon) FROM bons_livraison");
+      lecture.avancer();
+      return lecture.texte(0).value_or("");
+    }),
+              c.texte);
+  }
+}
+
 }  // namespace
 }  // namespace ambrelune::serveur
