@@ -14,6 +14,8 @@ import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import type { AccesSynchro } from '../src/donnees/protocole';
 
 const BINAIRE = fileURLToPath(new URL('../../build/bin/ambrelune-serveur', import.meta.url));
+/** The moment the browser tests write their rows at. */
+const MOMENT_DES_ESSAIS = '2026-11-09T10:52:00.000Z';
 const PAGES_D_ESSAI = fileURLToPath(new URL('../../build/web-essais', import.meta.url));
 export const VERSION = readFileSync(fileURLToPath(new URL('../../VERSION', import.meta.url)), 'utf8').trim();
 export const ENTETE_DE_VERSION = 'X-Ambrelune-Version';
@@ -91,9 +93,12 @@ export async function demarrerLeServeur(
     if (creation.status !== 0) throw new Error(`la société ${code} n'a pas été créée : ${creation.stderr}`);
   }
   // After the companies, so that the test company stays the one served by default.
+  // The reference data alone hangs on the moment the tests write at, so that its prices stay in force on
+  // their day whatever the clock; the demonstration lives, as `make demo`, on the clock's.
   if (referentiels || demonstration) {
-    const demonstration = spawnSync(BINAIRE, ['demo', '--donnees', donnees], { encoding: 'utf8' });
-    if (demonstration.status !== 0) throw new Error(`les référentiels n'ont pas été écrits : ${demonstration.stderr}`);
+    const moment = demonstration ? [] : ['--maintenant', MOMENT_DES_ESSAIS];
+    const preparation = spawnSync(BINAIRE, ['demo', '--donnees', donnees, ...moment], { encoding: 'utf8' });
+    if (preparation.status !== 0) throw new Error(`les référentiels n'ont pas été écrits : ${preparation.stderr}`);
   }
 
   let processus: ChildProcess | undefined;
