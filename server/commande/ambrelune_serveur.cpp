@@ -143,7 +143,9 @@ int emetteur(const OptionsEmetteur& options) {
 int demo(const OptionsDemo& options) {
   Annuaire annuaire(options.donnees);
   MotsDePasse motsDePasse(hachagesSimultanes());
-  std::cout << preparerLaDemonstration(annuaire, motsDePasse, HorlogeSysteme().maintenant()) << std::flush;
+  const Instant maintenant = options.maintenant ? Instant{std::chrono::milliseconds(*options.maintenant)}
+                                                : HorlogeSysteme().maintenant();
+  std::cout << preparerLaDemonstration(annuaire, motsDePasse, maintenant) << std::flush;
   return 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include <sodium.h>
 
-#include <array>
 #include <cstdio>
 #include <stdexcept>
 
@@ -31,6 +30,10 @@ std::string nouvelUuid() {
   initialiser();
   std::array<unsigned char, 16> o;
   randombytes_buf(o.data(), o.size());
+  return uuidDesOctets(o);
+}
+
+std::string uuidDesOctets(std::array<unsigned char, 16> o) {
   o[6] = static_cast<unsigned char>((o[6] & 0x0F) | 0x40);
   o[8] = static_cast<unsigned char>((o[8] & 0x3F) | 0x80);
   char texte[37];

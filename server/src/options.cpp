@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "socle/instants.h"
+
 namespace ambrelune::serveur {
 
 const char* const AIDE = R"(ambrelune-serveur : le serveur d'une ou plusieurs sociétés Ambrelune.
@@ -28,7 +30,8 @@ Changer le poste qui émet les bons de livraison d'une société marketeur :
     La suite des numéros reprend après le dernier bon numéroté par l'ancien poste.
 
 Préparer la démonstration (une fois ; les fois suivantes, rappelle seulement comment se connecter) :
-  ambrelune-serveur demo --donnees DOSSIER
+  ambrelune-serveur demo --donnees DOSSIER [--maintenant INSTANT]
+    --maintenant INSTANT  le moment où son activité s'arrête (2026-11-09T10:52:00.000Z), maintenant par défaut
 
   ambrelune-serveur --help   affiche cette aide.
 )";
@@ -120,9 +123,14 @@ LectureDeLaCommande lireLaCommande(const std::vector<std::string>& arguments) {
     return {options, {}};
   }
   if (arguments[0] == "demo") {
-    if (auto e = lireLesOptions(arguments, 1, {"donnees"}, {}, valeurs)) return erreur(*e);
+    if (auto e = lireLesOptions(arguments, 1, {"donnees", "maintenant"}, {}, valeurs)) return erreur(*e);
     if (auto e = exiger(valeurs, {"donnees"})) return erreur(*e);
-    return {OptionsDemo{valeurs["donnees"][0]}, {}};
+    OptionsDemo options{valeurs["donnees"][0], std::nullopt};
+    if (valeurs.count("maintenant")) {
+      options.maintenant = socle::lireInstant(valeurs["maintenant"][0]);
+      if (!options.maintenant) return erreur("--maintenant s'écrit comme 2026-11-09T10:52:00.000Z");
+    }
+    return {options, {}};
   }
   if (auto e = lireLesOptions(arguments, 0, {"donnees", "ecoute", "web", "origine"}, {"origine"}, valeurs)) {
     return erreur(*e);

@@ -3,6 +3,7 @@
 // Reading never throws: a mistake gives its sentence.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ struct OptionsCreation {
 
 struct OptionsDemo {
   std::filesystem::path donnees;
+  // The moment the demonstration is set up, in milliseconds since 1970; the clock's when not given.
+  std::optional<std::int64_t> maintenant;
 };
 
 // Without `appareil`: the company's workstations, to choose from.

@@ -29,7 +29,10 @@ TEST(Options, CompanyCreationAndDemonstrationAndHelp) {
   const auto& c = std::get<OptionsCreation>(*creation.commande);
   EXPECT_EQ(c.modules, (std::vector<std::string>{"marketeur", "transport"}));
   EXPECT_EQ(c.telephone, "622102030");
-  EXPECT_TRUE(std::holds_alternative<OptionsDemo>(*lireLaCommande({"demo", "--donnees", "d"}).commande));
+  EXPECT_EQ(std::get<OptionsDemo>(*lireLaCommande({"demo", "--donnees", "d"}).commande).maintenant, std::nullopt);
+  const auto demo = lireLaCommande({"demo", "--donnees", "d", "--maintenant", "2026-11-09T10:52:00.000Z"});
+  ASSERT_TRUE(demo.commande) << demo.erreur;
+  EXPECT_EQ(std::get<OptionsDemo>(*demo.commande).maintenant, 1'794'221'520'000);
   EXPECT_TRUE(std::holds_alternative<Aide>(*lireLaCommande({"societe", "--help"}).commande));
 }
 
@@ -59,6 +62,7 @@ TEST(Options, MistakesAreSaidNotThrown) {
       {{"societe", "creer", "--donnees", "d", "--code", "k"}, "il manque --nom"},
       {{"societe", "creer", "--mot-de-passe", "secret"}, "option inconnue : --mot-de-passe"},
       {{"emetteur", "--donnees", "d"}, "il manque --societe"},
+      {{"demo", "--donnees", "d", "--maintenant", "09/11/2026"}, "--maintenant s'écrit comme 2026-11-09T10:52:00.000Z"},
   };
   for (const Cas& c : cas) {
     const auto lecture = lireLaCommande(c.arguments);

@@ -14,6 +14,8 @@ import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import type { AccesSynchro } from '../src/donnees/protocole';
 
 const BINAIRE = fileURLToPath(new URL('../../build/bin/ambrelune-serveur', import.meta.url));
+/** The moment the browser tests write their rows at. */
+const MOMENT_DES_ESSAIS = '2026-11-09T10:52:00.000Z';
 const PAGES_D_ESSAI = fileURLToPath(new URL('../../build/web-essais', import.meta.url));
 export const VERSION = readFileSync(fileURLToPath(new URL('../../VERSION', import.meta.url)), 'utf8').trim();
 export const ENTETE_DE_VERSION = 'X-Ambrelune-Version';
@@ -65,17 +67,23 @@ export interface ServeurDEssai {
 /**
  * A fresh company served to pages of `origine`; or, with `origine` null, with the test build's pages on
  * its own origin, where the application finds its API and sync service as it does in a product. With
- * `referentiels`, the national tables hold the demonstration's reference data (the products, a depot,
- * its destinations and the price structures). With `pages`, serves that built folder in place of the test build.
+ * `referentiels`, the national tables hold the demonstration's reference data (the products, the depots,
+ * their destinations and the price structures). With `demonstration`, the only company is the demonstration's, as
+ * `make demo` sets it up with its activity. With `pages`, serves that built folder in place of the test build.
  */
 export async function demarrerLeServeur(
   origine: string | null,
   autres: SocieteDEssai[] = [],
-  { referentiels = false, pages = PAGES_D_ESSAI }: { referentiels?: boolean; pages?: string } = {},
+  {
+    referentiels = false,
+    demonstration = false,
+    pages = PAGES_D_ESSAI,
+  }: { referentiels?: boolean; demonstration?: boolean; pages?: string } = {},
 ): Promise<ServeurDEssai> {
   const dossier = mkdtempSync(join(tmpdir(), 'ambrelune-serveur-'));
   const donnees = join(dossier, 'donnees');
-  for (const { code, nom, modules } of [{ code: 'essai', nom: 'Essai Carburants', modules: 'marketeur,transport' }, ...autres]) {
+  const essai = { code: 'essai', nom: 'Essai Carburants', modules: 'marketeur,transport' };
+  for (const { code, nom, modules } of demonstration ? autres : [essai, ...autres]) {
     const creation = spawnSync(
       BINAIRE,
       ['societe', 'creer', '--donnees', donnees, '--code', code, '--nom', nom, '--modules', modules,
@@ -85,9 +93,12 @@ export async function demarrerLeServeur(
     if (creation.status !== 0) throw new Error(`la société ${code} n'a pas été créée : ${creation.stderr}`);
   }
   // After the companies, so that the test company stays the one served by default.
-  if (referentiels) {
-    const demonstration = spawnSync(BINAIRE, ['demo', '--donnees', donnees], { encoding: 'utf8' });
-    if (demonstration.status !== 0) throw new Error(`les référentiels n'ont pas été écrits : ${demonstration.stderr}`);
+  // The reference data alone hangs on the moment the tests write at, so that its prices stay in force on
+  // their day whatever the clock; the demonstration lives, as `make demo`, on the clock's.
+  if (referentiels || demonstration) {
+    const moment = demonstration ? [] : ['--maintenant', MOMENT_DES_ESSAIS];
+    const preparation = spawnSync(BINAIRE, ['demo', '--donnees', donnees, ...moment], { encoding: 'utf8' });
+    if (preparation.status !== 0) throw new Error(`les référentiels n'ont pas été écrits : ${preparation.stderr}`);
   }
 
   let processus: ChildProcess | undefined;

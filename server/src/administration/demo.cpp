@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "administration/demonstration/activite.h"
 #include "administration/societes.h"
 #include "comptes/comptes.h"
 #include "socle/formats.h"
@@ -32,6 +33,8 @@ std::string commentSeConnecter() {
 }  // namespace
 
 std::string preparerLaDemonstration(Annuaire& annuaire, MotsDePasse& motsDePasse, Instant maintenant) {
+  // The company is created on the first day of its activity, which ends today.
+  const Instant creation = debutDeLActivite(maintenant);
   if (!annuaire.inscrite(CODE)) {
     ecrireLesReferentielsDeDemonstration(annuaire.fichierNational(), maintenant);
     NouvelleSociete keroval;
@@ -43,10 +46,10 @@ std::string preparerLaDemonstration(Annuaire& annuaire, MotsDePasse& motsDePasse
     keroval.telephone = TELEPHONE_ADMINISTRATRICE;
     keroval.motDePasse = MOT_DE_PASSE_ADMINISTRATRICE;
     keroval.motDePasseProvisoire = false;
-    const auto resultat = creerSociete(annuaire, motsDePasse, keroval, maintenant);
+    const auto resultat = creerSociete(annuaire, motsDePasse, keroval, creation);
     if (const auto* refus = std::get_if<std::string>(&resultat)) throw std::logic_error(*refus);
   }
-  // The second person, also when an earlier run stopped before it.
+  // The second person and the activity, also when an earlier run stopped before them.
   const auto base = annuaire.societe(CODE);
   if (!base->lire([](Connexion& c) { return telephonePris(c, TELEPHONE_SECOND); })) {
     const std::string empreinte = motsDePasse.empreinte(MOT_DE_PASSE_SECOND);
@@ -54,9 +57,21 @@ std::string preparerLaDemonstration(Annuaire& annuaire, MotsDePasse& motsDePasse
       Instruction profil(c, "SELECT id, abonne_id, nom FROM profils WHERE fourni = 'operationnel'");
       if (!profil.avancer()) throw std::logic_error("la démonstration n'a pas son profil Opérationnel");
       creerCompte(c, *profil.texte(1), {"Ibrahima Sow", TELEPHONE_SECOND, *profil.texte(0), *profil.texte(2), false, true, empreinte},
-                  enTexteIso(maintenant));
+                  enTexteIso(creation));
     });
   }
+  // A company set up before the demonstration had its activity (its national tables without the default
+  // depot) keeps what it has.
+  base->ecrire([&](Connexion& c) {
+    if (Instruction(c, "SELECT 1 FROM clients LIMIT 1").avancer()) return;
+    Instruction depot(c, "SELECT 1 FROM depots WHERE id = ?");
+    depot.lier(1, DEPOT_PAR_DEFAUT);
+    if (!depot.avancer()) return;
+    Instruction administratrice(c, "SELECT abonne_id, id FROM utilisateurs WHERE telephone = ?");
+    administratrice.lier(1, TELEPHONE_ADMINISTRATRICE);
+    if (!administratrice.avancer()) throw std::logic_error("la démonstration n'a pas son administratrice");
+    ecrireLActiviteDeDemonstration(c, *administratrice.texte(0), *administratrice.texte(1), maintenant);
+  });
   return commentSeConnecter();
 }
 
