@@ -149,7 +149,7 @@ Json clientsVus(const Json& societe) {
                                            choisis(reglements, tousLesReglements), contrePleinsDe(contrePleins, id),
                                            aujourdhui);
     for (Json& credit : creditsImpayes(compte)) credits.push_back(std::move(credit));
-    const SituationClient situation = situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon);
+    SituationClient situation = situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon);
     const Json sesCommandes = choisis(commandes, deCeClient(commandesParClient, id));
     Json aTraiter = Json::array();
     for (const CommandeATraiter& c :
@@ -166,7 +166,7 @@ Json clientsVus(const Json& societe) {
                    {"tousLesReglements", tousLesReglements},
                    {"factures", deCeClient(facturesParClient, id)},
                    {"commandes", deCeClient(commandesParClient, id)},
-                   {"situation", enJson(situation)},
+                   {"situation", enJson(std::move(situation))},
                    {"aTraiter", std::move(aTraiter)}});
   }
   return {{"clients", std::move(vus)}, {"credits", std::move(credits)}};

@@ -151,20 +151,20 @@ std::vector<std::string> numerosCourts(const Json& bons) {
   return numeros;
 }
 
-SituationClient situationDuClient(const Json& bons, CompteDuClient compte, const FactureDuBon& factureDuBon) {
+SituationClient situationDuClient(Json bons, CompteDuClient compte, const FactureDuBon& factureDuBon) {
   SituationClient s;
-  std::vector<const Json*> gardes;
-  for (const Json& b : bons) {
+  std::vector<Json*> gardes;
+  for (Json& b : bons) {
     if (socle::estEnCours(b)) gardes.push_back(&b);
   }
   std::stable_sort(gardes.begin(), gardes.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
-  for (const Json* b : gardes) {
-    s.bons.push_back(*b);
+  for (Json* b : gardes) {
     s.litres += entierDe(*b, "quantite_litres");
     if (renseigne(*b, "imprime_le") && !factureDuBon.contains(texteDe(*b, "id"))) {
       s.aFacturer.push_back(*b);
       s.montantAFacturer += montantDuBon(*b);
     }
+    s.bons.push_back(std::move(*b));
   }
   for (const FactureDuCompte& f : compte.factures) s.facture += f.montant;
   s.recu = compte.recu;
@@ -397,16 +397,16 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& s, const std::
   return encart;
 }
 
-Json enJson(const SituationClient& s) {
-  return {{"bons", s.bons},
+Json enJson(SituationClient s) {
+  return {{"bons", std::move(s.bons)},
           {"litres", s.litres},
-          {"compte", enJson(s.compte)},
+          {"compte", enJson(std::move(s.compte))},
           {"facture", s.facture},
           {"recu", s.recu},
           {"du", s.du},
           {"enAttente", s.enAttente},
-          {"chequesAEncaisser", s.chequesAEncaisser},
-          {"aFacturer", s.aFacturer},
+          {"chequesAEncaisser", std::move(s.chequesAEncaisser)},
+          {"aFacturer", std::move(s.aFacturer)},
           {"montantAFacturer", s.montantAFacturer}};
 }
 

@@ -40,7 +40,7 @@ struct SituationClient {
 
 using FactureDuBon = std::map<std::string, std::string, std::less<>>;
 
-SituationClient situationDuClient(const Json& bons, CompteDuClient compte, const FactureDuBon& factureDuBon);
+SituationClient situationDuClient(Json bons, CompteDuClient compte, const FactureDuBon& factureDuBon);
 
 Pastille pastilleDuSolde(const SituationClient& situation);
 
@@ -82,7 +82,7 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& situation,
 // Three-digit numbers when the notes share one year, else their full numbers.
 std::vector<std::string> numerosCourts(const Json& bons);
 
-Json enJson(const SituationClient& situation);
+Json enJson(SituationClient situation);
 Json enJson(const TuileClient& tuile);
 Json enJson(const CommandeATraiter& commande);
 Json enJson(const EncartDuSolde& encart);

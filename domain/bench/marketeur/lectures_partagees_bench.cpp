@@ -1,0 +1,32 @@
+// What each of the marketer's shared reads costs the domain over the company of a real size (see
+// compagnie.h), one call of the bridge's registry with the arguments the page sends, already read: the
+// notes' full numbers and order, the orders' states, the sommiers' balances, the supply files awaiting
+// theirs, the depot operator's gaps, the client invoices with their notes, the note → invoice map, the
+// withheld counter-fills, every client as the screens see it, and the alerts of the day.
+#include <benchmark/benchmark.h>
+
+#include "compagnie/lectures.h"
+#include "compagnie/mesure.h"
+
+using namespace ambrelune;
+
+namespace {
+
+void lecture(benchmark::State& state, std::string_view nom) {
+  const banc::LecturesMarketeur& l = banc::lecturesMarketeur(banc::diviseurDe(state));
+  banc::mesurerLAppel(state, nom, banc::argumentsDe(nom, l));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(lecture, bonsVus, "bonsVus")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, commandesVues, "commandesVues")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, sommiersVus, "sommiersVus")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, dossiersEnAttente, "dossiersEnAttente")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, ecartsSgp, "ecartsSgp")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, facturesDuClientEntree, "facturesDuClientEntree")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, facturesDesBons, "facturesDesBons")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, contrePleinsRetenus, "contrePleinsRetenus")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, clientsVus, "clientsVus")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, pourLEcheance, "pourLEcheance")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, alertesMarketeur, "alertesMarketeur")->Apply(banc::pleineTaille);
