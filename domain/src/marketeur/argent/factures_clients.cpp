@@ -1,6 +1,8 @@
 #include "marketeur/argent/factures_clients.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "socle/lire_ligne.h"
 #include "marketeur/bons/numero_bon.h"
@@ -83,24 +85,27 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
 }
 
 Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe) {
-  std::map<std::string_view, const Json*> bonParId;
+  std::unordered_map<std::string_view, const Json*> bonParId;
+  bonParId.reserve(bons.size());
   for (const Json& bon : bons) bonParId[texteDe(bon, "id")] = &bon;
-  std::map<std::string_view, std::vector<const Json*>> bonsParFacture;
+  std::unordered_map<std::string_view, std::vector<const Json*>> bonsParFacture;
+  bonsParFacture.reserve(factures.size());
   for (const Json& ligne : lignes) {
     const auto bon = bonParId.find(texteDe(ligne, "bon_livraison_id"));
     if (bon != bonParId.end()) bonsParFacture[texteDe(ligne, "facture_id")].push_back(bon->second);
   }
-  std::map<std::string_view, Json> bonsDeLaFacture;
-  for (auto& [facture, sesBons] : bonsParFacture) {
-    std::stable_sort(sesBons.begin(), sesBons.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
-    Json& liste = bonsDeLaFacture.try_emplace(facture, Json::array()).first->second;
-    for (const Json* bon : sesBons) liste.push_back(bonDeFacture(*bon));
-  }
   Json entrees = Json::array();
+  entrees.get_ref<Json::array_t&>().reserve(factures.size());
   for (const Json& facture : factures) {
     const auto annee = entierOuNulDe(facture, "annee");
     const auto numero = entierOuNulDe(facture, "numero");
-    const auto bonsDeCelleCi = bonsDeLaFacture.find(texteDe(facture, "id"));
+    Json sesBons = Json::array();
+    const auto trouves = bonsParFacture.find(texteDe(facture, "id"));
+    if (trouves != bonsParFacture.end()) {
+      std::vector<const Json*>& rangees = trouves->second;
+      std::stable_sort(rangees.begin(), rangees.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
+      for (const Json* bon : rangees) sesBons.push_back(bonDeFacture(*bon));
+    }
     entrees.push_back({{"id", std::string(texteDe(facture, "id"))},
                        {"client_id", std::string(texteDe(facture, "client_id"))},
                        {"client_nom", std::string(texteDe(facture, "client_nom"))},
@@ -111,7 +116,7 @@ Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json
                        {"annule_le", ouNul(texteDe(facture, "annule_le"))},
                        {"annule_motif", ouNul(texteDe(facture, "annule_motif"))},
                        {"cree_le", std::string(texteDe(facture, "cree_le"))},
-                       {"bons", bonsDeCelleCi == bonsDeLaFacture.end() ? Json::array() : bonsDeCelleCi->second}});
+                       {"bons", std::move(sesBons)}});
   }
   return entrees;
 }

@@ -135,7 +135,6 @@ Json clientsVus(const Json& societe) {
                                                : !toutes.empty() ? std::optional(toutes.front())
                                                                  : std::nullopt;
 
-    const Json tousSesBons = choisis(bons, deCeClient(bonsParClient, id));
     Rangs numerotes;
     for (const std::size_t i : deCeClient(bonsParClient, id)) {
       if (estNumerote(bons[i])) numerotes.push_back(i);
@@ -153,7 +152,7 @@ Json clientsVus(const Json& societe) {
     const Json sesCommandes = choisis(commandes, deCeClient(commandesParClient, id));
     Json aTraiter = Json::array();
     for (const CommandeATraiter& c :
-         commandesATraiter(sesCommandes, tousSesBons, sommiers, prixDesCommandes(sesCommandes, stationParId, reseau))) {
+         commandesATraiter(sesCommandes, bons, deCeClient(bonsParClient, id), sommiers, prixDesCommandes(sesCommandes, stationParId, reseau))) {
       aTraiter.push_back(enJson(c));
     }
 

@@ -68,6 +68,10 @@ struct CommandeATraiter {
 // `sommiers`: with their balance.
 std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const Json& bons, const Json& sommiers,
                                                 const std::map<std::string, std::int64_t, std::less<>>& prixDuJour);
+// The same over the notes of `bons` at the positions `rangs`.
+std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const Json& bons,
+                                                const std::vector<std::size_t>& rangs, const Json& sommiers,
+                                                const std::map<std::string, std::int64_t, std::less<>>& prixDuJour);
 
 TuileClient tuileEnCours(const SituationClient& situation, const std::vector<CommandeATraiter>& aTraiter);
 
