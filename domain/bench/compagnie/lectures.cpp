@@ -118,6 +118,22 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
                          {"dossiersEnAttente", l.dossiersEnAttente},
                          {"impressionReglee", true}}});
   }
+  if (lecture == "commandesAServir") {
+    Json etats = Json::array();
+    for (const Json& commande : l.commandesVues) etats.push_back(commande["etat"]);
+    return Json::array({std::move(etats)});
+  }
+  if (lecture == "bonsAFaireAvancer") {
+    return Json::array({colonnes(bons, COLONNES_DU_MENU), AUJOURDHUI, l.reglages["retour_en_retard_jours"]});
+  }
+  if (lecture == "facturesAControler") {
+    return Json::array({colonnes(c.table("factures_transporteur"), {"id", "controlee_le", "desaccord_le"}),
+                        colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"}),
+                        colonnes(bons, COLONNES_DU_MENU)});
+  }
+  if (lecture == "facturesEnRetard") {
+    return Json::array({l.facturesRecues, AUJOURDHUI, l.reglages["rappel_echeance_jours"]});
+  }
   throw std::invalid_argument("lecture inconnue : " + std::string(lecture));
 }
 

@@ -17,6 +17,10 @@ inline const std::initializer_list<std::string_view> COLONNES_DE_LA_SITUATION = 
     "bon_commande_id", "destination_nom", "station_nom", "transporteur_nom", "contre_plein_litres", "produit_id",
     "imprime_le", "annule_le", "edite_signe_le", "douane_le", "declaration_sgp_le", "liquidation_le", "sortie_ecor_le",
     "charge_le", "livre_signe_le", "retour_recu_le", "repris_le"};
+// The columns of a note that the menu's counters read.
+inline const std::initializer_list<std::string_view> COLONNES_DU_MENU = {
+    "id", "bon_commande_id", "quantite_litres", "produit_id", "imprime_le", "annule_le", "edite_signe_le", "douane_le",
+    "declaration_sgp_le", "liquidation_le", "sortie_ecor_le", "charge_le", "livre_signe_le", "retour_recu_le", "repris_le"};
 inline const std::initializer_list<std::string_view> COLONNES_DES_COMMANDES = {
     "id", "client_id", "numero", "recu_le_client", "station_id", "produit_id", "quantite_litres", "annule_le", "clos_le"};
 
@@ -43,7 +47,8 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 
 // The arguments the page sends for that shared read (bonsVus, sommiersVus, commandesVues,
 // facturesDuClientEntree, facturesDesBons, contrePleinsRetenus, clientsVus, dossiersEnAttente, ecartsSgp,
-// pourLEcheance, alertesMarketeur), from the rows and the reads before it.
+// pourLEcheance, alertesMarketeur) or menu counter (commandesAServir, bonsAFaireAvancer,
+// facturesAControler, facturesEnRetard), from the rows and the reads before it.
 Json argumentsDe(std::string_view lecture, const LecturesMarketeur& lectures);
 
 // The bridge's answer to that call, or std::runtime_error with its message.

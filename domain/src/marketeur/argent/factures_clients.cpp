@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "marketeur/bons/numero_bon.h"
 #include "socle/argent.h"
 #include "socle/formats.h"
@@ -21,7 +22,7 @@ Json entierOuNul(const Json& ligne, std::string_view colonne) {
 }
 
 Json bonDeFacture(const Json& bon) {
-  return {{"id", std::string(texteDe(bon, "id"))},
+  return objet({{"id", std::string(texteDe(bon, "id"))},
           {"numero", entierOuNul(bon, "numero")},
           {"numeroComplet", bon.contains("numeroComplet")
                                 ? std::string(texteDe(bon, "numeroComplet"))
@@ -33,7 +34,7 @@ Json bonDeFacture(const Json& bon) {
           {"bon_commande_id", ouNul(texteDe(bon, "bon_commande_id"))},
           {"produit_id", std::string(texteDe(bon, "produit_id"))},
           {"station_nom", ouNul(texteDe(bon, "station_nom"))},
-          {"destination_nom", std::string(texteDe(bon, "destination_nom"))}};
+          {"destination_nom", std::string(texteDe(bon, "destination_nom"))}});
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ std::int64_t montantDeLaFacture(const Json& bons) {
 }
 
 std::map<std::string, std::string, std::less<>> facturesDesBons(const Json& lignes, const Json& factures) {
-  std::map<std::string_view, bool> courante;
+  std::unordered_map<std::string_view, bool> courante;
+  courante.reserve(factures.size());
   for (const Json& facture : factures) courante[texteDe(facture, "id")] = socle::estEnCours(facture);
   std::map<std::string, std::string, std::less<>> factureDuBon;
   for (const Json& ligne : lignes) {
@@ -106,7 +108,7 @@ Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json
       std::stable_sort(rangees.begin(), rangees.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
       for (const Json* bon : rangees) sesBons.push_back(bonDeFacture(*bon));
     }
-    entrees.push_back({{"id", std::string(texteDe(facture, "id"))},
+    entrees.push_back(objet({{"id", std::string(texteDe(facture, "id"))},
                        {"client_id", std::string(texteDe(facture, "client_id"))},
                        {"client_nom", std::string(texteDe(facture, "client_nom"))},
                        {"numero", numero ? Json(*numero) : Json()},
@@ -116,7 +118,7 @@ Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json
                        {"annule_le", ouNul(texteDe(facture, "annule_le"))},
                        {"annule_motif", ouNul(texteDe(facture, "annule_motif"))},
                        {"cree_le", std::string(texteDe(facture, "cree_le"))},
-                       {"bons", std::move(sesBons)}});
+                       {"bons", std::move(sesBons)}}));
   }
   return entrees;
 }

@@ -10,6 +10,7 @@
 #include "marketeur/clients/compte_client.h"
 #include "marketeur/argent/factures_clients.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "marketeur/bons/numero_bon.h"
 #include "marketeur/clients/situation_client.h"
 #include "marketeur/clients/stations.h"
@@ -156,7 +157,7 @@ Json clientsVus(const Json& societe) {
       aTraiter.push_back(enJson(c));
     }
 
-    vus.push_back({{"rang", rang},
+    vus.push_back(objet({{"rang", rang},
                    {"stations", actives},
                    {"toutesLesStations", toutes},
                    {"station", station ? Json(*station) : Json()},
@@ -166,9 +167,9 @@ Json clientsVus(const Json& societe) {
                    {"factures", deCeClient(facturesParClient, id)},
                    {"commandes", deCeClient(commandesParClient, id)},
                    {"situation", enJson(std::move(situation))},
-                   {"aTraiter", std::move(aTraiter)}});
+                   {"aTraiter", std::move(aTraiter)}}));
   }
-  return {{"clients", std::move(vus)}, {"credits", std::move(credits)}};
+  return objet({{"clients", std::move(vus)}, {"credits", std::move(credits)}});
 }
 
 }  // namespace ambrelune::marketeur

@@ -6,6 +6,7 @@
 
 #include "marketeur/argent/factures_clients.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "socle/argent.h"
 #include "socle/calendrier.h"
 #include "socle/dates.h"
@@ -383,20 +384,20 @@ Json creditsImpayes(const CompteDuClient& compte) {
 Json enJson(FactureDuCompte f) {
   Json imputations = Json::array();
   for (const Imputation& i : f.imputations) imputations.push_back(enJson(i));
-  return {{"facture", std::move(f.facture)},
+  return objet({{"facture", std::move(f.facture)},
           {"montant", f.montant},
           {"litres", f.litres},
-          {"imputations", imputations},
+          {"imputations", std::move(imputations)},
           {"regle", f.regle},
           {"reste", f.reste},
           {"etat", cleDe(f.etat)},
           {"credit", f.credit ? std::move(*f.credit) : Json()},
           {"payeeLe", f.payeeLe ? Json(*f.payeeLe) : Json()},
-          {"chequesAEncaisser", std::move(f.chequesAEncaisser)}};
+          {"chequesAEncaisser", std::move(f.chequesAEncaisser)}});
 }
 
 Json enJson(CompteDuClient c) {
-  return {{"factures", enJson(std::move(c.factures))},
+  return objet({{"factures", enJson(std::move(c.factures))},
           {"annulees", std::move(c.annulees)},
           {"du", c.du},
           {"chequesAEncaisser", std::move(c.chequesAEncaisser)},
@@ -411,7 +412,7 @@ Json enJson(CompteDuClient c) {
           {"rendu", c.rendu},
           {"renduEnTrop", c.renduEnTrop},
           {"credits", enJson(std::move(c.credits))},
-          {"enCredit", c.enCredit}};
+          {"enCredit", c.enCredit}});
 }
 
 FactureDuCompte factureDuCompteDepuisJson(const Json& json) {

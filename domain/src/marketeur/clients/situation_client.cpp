@@ -6,6 +6,7 @@
 
 #include "marketeur/commandes/commandes.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "marketeur/bons/numero_bon.h"
 #include "marketeur/commandes/plan_de_service.h"
 #include "socle/argent.h"
@@ -418,7 +419,7 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& s, const std::
 }
 
 Json enJson(SituationClient s) {
-  return {{"bons", std::move(s.bons)},
+  return objet({{"bons", std::move(s.bons)},
           {"litres", s.litres},
           {"compte", enJson(std::move(s.compte))},
           {"facture", s.facture},
@@ -427,7 +428,7 @@ Json enJson(SituationClient s) {
           {"enAttente", s.enAttente},
           {"chequesAEncaisser", std::move(s.chequesAEncaisser)},
           {"aFacturer", std::move(s.aFacturer)},
-          {"montantAFacturer", s.montantAFacturer}};
+          {"montantAFacturer", s.montantAFacturer}});
 }
 
 Json enJson(const TuileClient& t) {
