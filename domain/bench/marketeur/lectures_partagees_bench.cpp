@@ -30,7 +30,7 @@ BENCHMARK_CAPTURE(lecture, facturesDesBons, "facturesDesBons")->Apply(banc::plei
 BENCHMARK_CAPTURE(lecture, contrePleinsRetenus, "contrePleinsRetenus")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(lecture, clientsVus, "clientsVus")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(lecture, pourLEcheance, "pourLEcheance")->Apply(banc::pleineTaille);
-BENCHMARK_CAPTURE(lecture, alertesMarketeur, "alertesMarketeur")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, alertesMarketeur, "alertesMarketeur")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(lecture, commandesAServir, "commandesAServir")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, bonsAFaireAvancer, "bonsAFaireAvancer")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, facturesAControler, "facturesAControler")->Apply(banc::pleineTaille);
