@@ -152,22 +152,22 @@ Json clientsVus(const Json& societe) {
     SituationClient situation = situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon);
     const Json sesCommandes = choisis(commandes, deCeClient(commandesParClient, id));
     Json aTraiter = Json::array();
-    for (const CommandeATraiter& c :
-         commandesATraiter(sesCommandes, bons, deCeClient(bonsParClient, id), sommiers, prixDesCommandes(sesCommandes, stationParId, reseau))) {
+    const auto prix = prixDesCommandes(sesCommandes, stationParId, reseau);
+    for (const CommandeATraiter& c : commandesATraiter(sesCommandes, bons, deCeClient(bonsParClient, id), sommiers, prix)) {
       aTraiter.push_back(enJson(c));
     }
 
     vus.push_back(objet({{"rang", rang},
-                   {"stations", actives},
-                   {"toutesLesStations", toutes},
-                   {"station", station ? Json(*station) : Json()},
-                   {"bons", numerotes},
-                   {"reglements", enCours},
-                   {"tousLesReglements", tousLesReglements},
-                   {"factures", deCeClient(facturesParClient, id)},
-                   {"commandes", deCeClient(commandesParClient, id)},
-                   {"situation", enJson(std::move(situation))},
-                   {"aTraiter", std::move(aTraiter)}}));
+                         {"stations", actives},
+                         {"toutesLesStations", toutes},
+                         {"station", station ? Json(*station) : Json()},
+                         {"bons", numerotes},
+                         {"reglements", enCours},
+                         {"tousLesReglements", tousLesReglements},
+                         {"factures", deCeClient(facturesParClient, id)},
+                         {"commandes", deCeClient(commandesParClient, id)},
+                         {"situation", enJson(std::move(situation))},
+                         {"aTraiter", std::move(aTraiter)}}));
   }
   return objet({{"clients", std::move(vus)}, {"credits", std::move(credits)}});
 }
