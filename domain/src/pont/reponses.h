@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "socle/comptes.h"
 #include "socle/json.h"
@@ -30,6 +31,18 @@ Json positionsGardees(const Json& liste, Garder garder) {
     if (garder(liste[i])) positions.push_back(i);
   }
   return positions;
+}
+
+// A JSON object with one key per entry of a map of unique keys, in the map's order, each value written
+// by `enJson`. An order-keeping object looks a key up by reading the keys before it: filled key by key,
+// an object of n keys costs n², so its members are appended as they are.
+template <class Carte, class EnJson>
+Json objetDesEntrees(const Carte& carte, EnJson enJson) {
+  Json objet = Json::object();
+  auto& membres = objet.get_ref<Json::object_t&>();
+  membres.reserve(carte.size());
+  for (const auto& [cle, valeur] : carte) membres.emplace_back(std::string(cle), enJson(valeur));
+  return objet;
 }
 
 }  // namespace ambrelune::pont

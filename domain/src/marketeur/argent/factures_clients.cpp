@@ -1,8 +1,11 @@
 #include "marketeur/argent/factures_clients.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "marketeur/bons/numero_bon.h"
 #include "socle/argent.h"
 #include "socle/formats.h"
@@ -19,7 +22,7 @@ Json entierOuNul(const Json& ligne, std::string_view colonne) {
 }
 
 Json bonDeFacture(const Json& bon) {
-  return {{"id", std::string(texteDe(bon, "id"))},
+  return objet({{"id", std::string(texteDe(bon, "id"))},
           {"numero", entierOuNul(bon, "numero")},
           {"numeroComplet", bon.contains("numeroComplet")
                                 ? std::string(texteDe(bon, "numeroComplet"))
@@ -31,7 +34,7 @@ Json bonDeFacture(const Json& bon) {
           {"bon_commande_id", ouNul(texteDe(bon, "bon_commande_id"))},
           {"produit_id", std::string(texteDe(bon, "produit_id"))},
           {"station_nom", ouNul(texteDe(bon, "station_nom"))},
-          {"destination_nom", std::string(texteDe(bon, "destination_nom"))}};
+          {"destination_nom", std::string(texteDe(bon, "destination_nom"))}});
 }
 
 }  // namespace
@@ -61,7 +64,8 @@ std::int64_t montantDeLaFacture(const Json& bons) {
 }
 
 std::map<std::string, std::string, std::less<>> facturesDesBons(const Json& lignes, const Json& factures) {
-  std::map<std::string_view, bool> courante;
+  std::unordered_map<std::string_view, bool> courante;
+  courante.reserve(factures.size());
   for (const Json& facture : factures) courante[texteDe(facture, "id")] = socle::estEnCours(facture);
   std::map<std::string, std::string, std::less<>> factureDuBon;
   for (const Json& ligne : lignes) {
@@ -83,25 +87,28 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
 }
 
 Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe) {
-  std::map<std::string_view, const Json*> bonParId;
+  std::unordered_map<std::string_view, const Json*> bonParId;
+  bonParId.reserve(bons.size());
   for (const Json& bon : bons) bonParId[texteDe(bon, "id")] = &bon;
-  std::map<std::string_view, std::vector<const Json*>> bonsParFacture;
+  std::unordered_map<std::string_view, std::vector<const Json*>> bonsParFacture;
+  bonsParFacture.reserve(factures.size());
   for (const Json& ligne : lignes) {
     const auto bon = bonParId.find(texteDe(ligne, "bon_livraison_id"));
     if (bon != bonParId.end()) bonsParFacture[texteDe(ligne, "facture_id")].push_back(bon->second);
   }
-  std::map<std::string_view, Json> bonsDeLaFacture;
-  for (auto& [facture, sesBons] : bonsParFacture) {
-    std::stable_sort(sesBons.begin(), sesBons.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
-    Json& liste = bonsDeLaFacture.try_emplace(facture, Json::array()).first->second;
-    for (const Json* bon : sesBons) liste.push_back(bonDeFacture(*bon));
-  }
   Json entrees = Json::array();
+  entrees.get_ref<Json::array_t&>().reserve(factures.size());
   for (const Json& facture : factures) {
     const auto annee = entierOuNulDe(facture, "annee");
     const auto numero = entierOuNulDe(facture, "numero");
-    const auto bonsDeCelleCi = bonsDeLaFacture.find(texteDe(facture, "id"));
-    entrees.push_back({{"id", std::string(texteDe(facture, "id"))},
+    Json sesBons = Json::array();
+    const auto trouves = bonsParFacture.find(texteDe(facture, "id"));
+    if (trouves != bonsParFacture.end()) {
+      std::vector<const Json*>& rangees = trouves->second;
+      std::stable_sort(rangees.begin(), rangees.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
+      for (const Json* bon : rangees) sesBons.push_back(bonDeFacture(*bon));
+    }
+    entrees.push_back(objet({{"id", std::string(texteDe(facture, "id"))},
                        {"client_id", std::string(texteDe(facture, "client_id"))},
                        {"client_nom", std::string(texteDe(facture, "client_nom"))},
                        {"numero", numero ? Json(*numero) : Json()},
@@ -111,7 +118,7 @@ Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json
                        {"annule_le", ouNul(texteDe(facture, "annule_le"))},
                        {"annule_motif", ouNul(texteDe(facture, "annule_motif"))},
                        {"cree_le", std::string(texteDe(facture, "cree_le"))},
-                       {"bons", bonsDeCelleCi == bonsDeLaFacture.end() ? Json::array() : bonsDeCelleCi->second}});
+                       {"bons", std::move(sesBons)}}));
   }
   return entrees;
 }

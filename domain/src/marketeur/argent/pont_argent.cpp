@@ -205,9 +205,7 @@ Groupe exportsDeLArgentDuMarketeur() {
       {"montantDeLaFacture", [](const Json& a) -> Json { return montantDeLaFacture(liste(a, 0)); }},
       {"facturesDesBons",
        [](const Json& a) -> Json {
-         Json carte = Json::object();
-         for (const auto& [bon, facture] : facturesDesBons(liste(a, 0), liste(a, 1))) carte[bon] = facture;
-         return carte;
+         return objetDesEntrees(facturesDesBons(liste(a, 0), liste(a, 1)), [](const std::string& facture) { return facture; });
        }},
       {"bonsDuClientAFacturer",
        [](const Json& a) -> Json { return bonsDuClientAFacturer(liste(a, 0), factureDuBonDe(argument(a, 1))); }},

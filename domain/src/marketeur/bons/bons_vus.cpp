@@ -5,6 +5,8 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "socle/lire_ligne.h"
 #include "marketeur/bons/numero_bon.h"
@@ -52,10 +54,18 @@ BonsVus bonsVus(const Json& bons, const Json& reglages) {
 }
 
 CommandesVues commandesVues(const Json& commandes, const Json& bons) {
-  std::map<std::string_view, std::vector<std::size_t>, std::less<>> bonsParCommande;
+  struct SesBons {
+    std::vector<std::size_t> rangs;
+    std::int64_t litres = 0;
+  };
+  std::unordered_map<std::string_view, SesBons> bonsParCommande;
+  bonsParCommande.reserve(commandes.size());
   for (std::size_t rang = 0; rang < bons.size(); ++rang) {
     const std::string_view commande = texteDe(bons[rang], "bon_commande_id");
-    if (!commande.empty()) bonsParCommande[commande].push_back(rang);
+    if (commande.empty()) continue;
+    SesBons& siens = bonsParCommande[commande];
+    siens.rangs.push_back(rang);
+    siens.litres += litresEnBon(bons[rang]);
   }
   CommandesVues vues;
   vues.vues.reserve(commandes.size());
@@ -63,17 +73,14 @@ CommandesVues commandesVues(const Json& commandes, const Json& bons) {
   numeros.reserve(commandes.size());
   for (const Json& commande : commandes) {
     CommandeVue vue;
+    std::int64_t enBons = 0;
     if (const auto trouves = bonsParCommande.find(texteDe(commande, "id")); trouves != bonsParCommande.end()) {
-      vue.bons = trouves->second;
+      vue.bons = trouves->second.rangs;
+      enBons = trouves->second.litres;
     }
-    Json sesBons = Json::array();
-    for (const std::size_t rang : vue.bons) {
-      sesBons.push_back({{"quantite_litres", bons[rang].value("quantite_litres", Json())},
-                         {"annule_le", bons[rang].value("annule_le", Json())}});
-    }
-    vue.etat = etatCommande(commande, sesBons);
-    vue.reste = resteALivrer(commande, sesBons);
-    vue.enBons = litresEnBons(sesBons);
+    vue.etat = etatCommande(commande, enBons);
+    vue.reste = resteALivrer(commande, enBons);
+    vue.enBons = enBons;
     vues.vues.push_back(std::move(vue));
     numeros.push_back(entierOuNulDe(commande, "numero"));
   }

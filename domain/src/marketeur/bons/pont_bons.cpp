@@ -23,6 +23,7 @@
 #include "pont/arguments.h"
 #include "pont/reponses.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "socle/resultat.h"
 
 namespace ambrelune::pont {
@@ -161,7 +162,7 @@ Groupe exportsDesBons() {
       {"bonsVus",
        [](const Json& a) -> Json {
          const BonsVus vus = bonsVus(liste(a, 0), reglagesOuNul(a, 1));
-         return {{"numerosComplets", vus.numerosComplets}, {"ordre", vus.ordre}};
+         return objet({{"numerosComplets", vus.numerosComplets}, {"ordre", vus.ordre}});
        }},
       {"commandesVues",
        [](const Json& a) -> Json {
@@ -170,7 +171,7 @@ Groupe exportsDesBons() {
          for (const CommandeVue& vue : vues.vues) {
            parCommande.push_back({{"etat", cleDe(vue.etat)}, {"reste", vue.reste}, {"enBons", vue.enBons}, {"bons", vue.bons}});
          }
-         return {{"vues", std::move(parCommande)}, {"ordre", vues.ordre}};
+         return objet({{"vues", std::move(parCommande)}, {"ordre", vues.ordre}});
        }},
 
       // The note sheet.

@@ -10,6 +10,7 @@
 #include "marketeur/clients/compte_client.h"
 #include "marketeur/argent/factures_clients.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "marketeur/bons/numero_bon.h"
 #include "marketeur/clients/situation_client.h"
 #include "marketeur/clients/stations.h"
@@ -135,7 +136,6 @@ Json clientsVus(const Json& societe) {
                                                : !toutes.empty() ? std::optional(toutes.front())
                                                                  : std::nullopt;
 
-    const Json tousSesBons = choisis(bons, deCeClient(bonsParClient, id));
     Rangs numerotes;
     for (const std::size_t i : deCeClient(bonsParClient, id)) {
       if (estNumerote(bons[i])) numerotes.push_back(i);
@@ -149,27 +149,27 @@ Json clientsVus(const Json& societe) {
                                            choisis(reglements, tousLesReglements), contrePleinsDe(contrePleins, id),
                                            aujourdhui);
     for (Json& credit : creditsImpayes(compte)) credits.push_back(std::move(credit));
-    const SituationClient situation = situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon);
+    SituationClient situation = situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon);
     const Json sesCommandes = choisis(commandes, deCeClient(commandesParClient, id));
     Json aTraiter = Json::array();
-    for (const CommandeATraiter& c :
-         commandesATraiter(sesCommandes, tousSesBons, sommiers, prixDesCommandes(sesCommandes, stationParId, reseau))) {
+    const auto prix = prixDesCommandes(sesCommandes, stationParId, reseau);
+    for (const CommandeATraiter& c : commandesATraiter(sesCommandes, bons, deCeClient(bonsParClient, id), sommiers, prix)) {
       aTraiter.push_back(enJson(c));
     }
 
-    vus.push_back({{"rang", rang},
-                   {"stations", actives},
-                   {"toutesLesStations", toutes},
-                   {"station", station ? Json(*station) : Json()},
-                   {"bons", numerotes},
-                   {"reglements", enCours},
-                   {"tousLesReglements", tousLesReglements},
-                   {"factures", deCeClient(facturesParClient, id)},
-                   {"commandes", deCeClient(commandesParClient, id)},
-                   {"situation", enJson(situation)},
-                   {"aTraiter", std::move(aTraiter)}});
+    vus.push_back(objet({{"rang", rang},
+                         {"stations", actives},
+                         {"toutesLesStations", toutes},
+                         {"station", station ? Json(*station) : Json()},
+                         {"bons", numerotes},
+                         {"reglements", enCours},
+                         {"tousLesReglements", tousLesReglements},
+                         {"factures", deCeClient(facturesParClient, id)},
+                         {"commandes", deCeClient(commandesParClient, id)},
+                         {"situation", enJson(std::move(situation))},
+                         {"aTraiter", std::move(aTraiter)}}));
   }
-  return {{"clients", std::move(vus)}, {"credits", std::move(credits)}};
+  return objet({{"clients", std::move(vus)}, {"credits", std::move(credits)}});
 }
 
 }  // namespace ambrelune::marketeur

@@ -6,6 +6,7 @@
 
 #include "marketeur/argent/factures_clients.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "socle/argent.h"
 #include "socle/calendrier.h"
 #include "socle/dates.h"
@@ -148,9 +149,9 @@ Json enJson(const std::vector<CreditRestant>& credits) {
   return liste;
 }
 
-Json enJson(const std::vector<FactureDuCompte>& factures) {
+Json enJson(std::vector<FactureDuCompte> factures) {
   Json liste = Json::array();
-  for (const FactureDuCompte& f : factures) liste.push_back(enJson(f));
+  for (FactureDuCompte& f : factures) liste.push_back(enJson(std::move(f)));
   return liste;
 }
 
@@ -380,26 +381,26 @@ Json creditsImpayes(const CompteDuClient& compte) {
   return liste;
 }
 
-Json enJson(const FactureDuCompte& f) {
+Json enJson(FactureDuCompte f) {
   Json imputations = Json::array();
   for (const Imputation& i : f.imputations) imputations.push_back(enJson(i));
-  return {{"facture", f.facture},
+  return objet({{"facture", std::move(f.facture)},
           {"montant", f.montant},
           {"litres", f.litres},
-          {"imputations", imputations},
+          {"imputations", std::move(imputations)},
           {"regle", f.regle},
           {"reste", f.reste},
           {"etat", cleDe(f.etat)},
-          {"credit", f.credit ? *f.credit : Json()},
+          {"credit", f.credit ? std::move(*f.credit) : Json()},
           {"payeeLe", f.payeeLe ? Json(*f.payeeLe) : Json()},
-          {"chequesAEncaisser", f.chequesAEncaisser}};
+          {"chequesAEncaisser", std::move(f.chequesAEncaisser)}});
 }
 
-Json enJson(const CompteDuClient& c) {
-  return {{"factures", enJson(c.factures)},
-          {"annulees", c.annulees},
+Json enJson(CompteDuClient c) {
+  return objet({{"factures", enJson(std::move(c.factures))},
+          {"annulees", std::move(c.annulees)},
           {"du", c.du},
-          {"chequesAEncaisser", c.chequesAEncaisser},
+          {"chequesAEncaisser", std::move(c.chequesAEncaisser)},
           {"enAttente", c.enAttente},
           {"recu", c.recu},
           {"avances", enJson(c.avances)},
@@ -407,11 +408,11 @@ Json enJson(const CompteDuClient& c) {
           {"contrePleins", enJson(c.contrePleins)},
           {"contrePlein", c.contrePlein},
           {"contrePleinRetenu", c.contrePleinRetenu},
-          {"rendus", c.rendus},
+          {"rendus", std::move(c.rendus)},
           {"rendu", c.rendu},
           {"renduEnTrop", c.renduEnTrop},
-          {"credits", enJson(c.credits)},
-          {"enCredit", c.enCredit}};
+          {"credits", enJson(std::move(c.credits))},
+          {"enCredit", c.enCredit}});
 }
 
 FactureDuCompte factureDuCompteDepuisJson(const Json& json) {

@@ -92,8 +92,8 @@ Pastille pastilleDeLaFacture(EtatFactureClient etat);
 // `client_nom`, `reste`, `echeance_le`: "9999-12-31" when the sale has none).
 Json creditsImpayes(const CompteDuClient& compte);
 
-Json enJson(const FactureDuCompte& facture);
-Json enJson(const CompteDuClient& compte);
+Json enJson(FactureDuCompte facture);
+Json enJson(CompteDuClient compte);
 // The members `etatDeLaFactureEnMots` reads (`etat`, `reste`, `payeeLe`, `credit`, `chequesAEncaisser`,
 // `facture`): a mistyped one is a caller's mistake, std::invalid_argument.
 FactureDuCompte factureDuCompteDepuisJson(const Json& json);

@@ -190,13 +190,12 @@ Groupe exportsDesClients() {
       {"apporteDeLArgent", [](const Json& a) -> Json { return parLigne(a, 0, apporteDeLArgent); }},
       {"contrePleinsRetenus",
        [](const Json& a) -> Json {
-         Json carte = Json::object();
-         for (const auto& [client, credits] : contrePleinsRetenus(liste(a, 0), liste(a, 1), liste(a, 2))) {
-           Json liste = Json::array();
-           for (const CreditDeContrePlein& c : credits) liste.push_back(enJson(c));
-           carte[client] = liste;
-         }
-         return carte;
+         return objetDesEntrees(contrePleinsRetenus(liste(a, 0), liste(a, 1), liste(a, 2)),
+                        [](const std::vector<CreditDeContrePlein>& credits) {
+                          Json liste = Json::array();
+                          for (const CreditDeContrePlein& c : credits) liste.push_back(enJson(c));
+                          return liste;
+                        });
        }},
       {"compteDuClient", [](const Json& a) -> Json { return enJson(compteDe(a)); }},
       {"creditsImpayes",

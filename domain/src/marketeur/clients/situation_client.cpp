@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "marketeur/commandes/commandes.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "marketeur/bons/numero_bon.h"
 #include "marketeur/commandes/plan_de_service.h"
 #include "socle/argent.h"
@@ -151,20 +153,20 @@ std::vector<std::string> numerosCourts(const Json& bons) {
   return numeros;
 }
 
-SituationClient situationDuClient(const Json& bons, CompteDuClient compte, const FactureDuBon& factureDuBon) {
+SituationClient situationDuClient(Json bons, CompteDuClient compte, const FactureDuBon& factureDuBon) {
   SituationClient s;
-  std::vector<const Json*> gardes;
-  for (const Json& b : bons) {
+  std::vector<Json*> gardes;
+  for (Json& b : bons) {
     if (socle::estEnCours(b)) gardes.push_back(&b);
   }
   std::stable_sort(gardes.begin(), gardes.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
-  for (const Json* b : gardes) {
-    s.bons.push_back(*b);
+  for (Json* b : gardes) {
     s.litres += entierDe(*b, "quantite_litres");
     if (renseigne(*b, "imprime_le") && !factureDuBon.contains(texteDe(*b, "id"))) {
       s.aFacturer.push_back(*b);
       s.montantAFacturer += montantDuBon(*b);
     }
+    s.bons.push_back(std::move(*b));
   }
   for (const FactureDuCompte& f : compte.factures) s.facture += f.montant;
   s.recu = compte.recu;
@@ -228,34 +230,53 @@ TuileClient tuileDesReglements(const SituationClient& s, const Json& reglements)
   return {std::string(REGLE), somme, socle::enumeration(comptes), "ok"};
 }
 
-std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const Json& bons, const Json& sommiers,
+namespace {
+
+using LitresParCommande = std::unordered_map<std::string_view, std::int64_t>;
+
+void ajouterLesLitres(LitresParCommande& litres, const Json& bon) {
+  if (renseigne(bon, "bon_commande_id")) litres[texteDe(bon, "bon_commande_id")] += litresEnBon(bon);
+}
+
+std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const LitresParCommande& litresDeLaCommande,
+                                                const Json& sommiers,
                                                 const std::map<std::string, std::int64_t, std::less<>>& prixDuJour) {
-  std::map<std::string_view, Json> bonsDeLaCommande;
-  for (const Json& b : bons) {
-    if (renseigne(b, "bon_commande_id")) {
-      auto [place, nouveau] = bonsDeLaCommande.try_emplace(texteDe(b, "bon_commande_id"), Json::array());
-      place->second.push_back(b);
-    }
-  }
+  const auto enBons = [&](const Json& commande) {
+    const auto litres = litresDeLaCommande.find(texteDe(commande, "id"));
+    return litres == litresDeLaCommande.end() ? std::int64_t{0} : litres->second;
+  };
   std::vector<const Json*> retenues;
   for (const Json& c : commandes) {
-    const auto sesBons = bonsDeLaCommande.find(texteDe(c, "id"));
-    if (etatCommande(c, sesBons == bonsDeLaCommande.end() ? Json::array() : sesBons->second) == EtatCommande::a_traiter) {
-      retenues.push_back(&c);
-    }
+    if (etatCommande(c, enBons(c)) == EtatCommande::a_traiter) retenues.push_back(&c);
   }
   std::stable_sort(retenues.begin(), retenues.end(),
                    [](const Json* a, const Json* b) { return parNumeroDeCommande(*a, *b) < 0; });
   std::vector<CommandeATraiter> aTraiter;
   for (const Json* c : retenues) {
-    const auto sesBons = bonsDeLaCommande.find(texteDe(*c, "id"));
-    const std::int64_t reste = resteALivrer(*c, sesBons == bonsDeLaCommande.end() ? Json::array() : sesBons->second);
+    const std::int64_t reste = resteALivrer(*c, enBons(*c));
     const auto prix = prixDuJour.find(texteDe(*c, "id"));
     const std::int64_t centimes = prix == prixDuJour.end() ? 0 : prix->second;
     aTraiter.push_back({*c, reste, planDeService(reste, sommiers, texteDe(*c, "produit_id")).unSeulBonSuffit, centimes,
                         socle::montantFrancs(reste, centimes)});
   }
   return aTraiter;
+}
+
+}  // namespace
+
+std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const Json& bons, const Json& sommiers,
+                                                const std::map<std::string, std::int64_t, std::less<>>& prixDuJour) {
+  LitresParCommande litres;
+  for (const Json& bon : bons) ajouterLesLitres(litres, bon);
+  return commandesATraiter(commandes, litres, sommiers, prixDuJour);
+}
+
+std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const Json& bons,
+                                                const std::vector<std::size_t>& rangs, const Json& sommiers,
+                                                const std::map<std::string, std::int64_t, std::less<>>& prixDuJour) {
+  LitresParCommande litres;
+  for (const std::size_t rang : rangs) ajouterLesLitres(litres, bons[rang]);
+  return commandesATraiter(commandes, litres, sommiers, prixDuJour);
 }
 
 TuileClient tuileEnCours(const SituationClient& s, const std::vector<CommandeATraiter>& aTraiter) {
@@ -397,17 +418,17 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& s, const std::
   return encart;
 }
 
-Json enJson(const SituationClient& s) {
-  return {{"bons", s.bons},
+Json enJson(SituationClient s) {
+  return objet({{"bons", std::move(s.bons)},
           {"litres", s.litres},
-          {"compte", enJson(s.compte)},
+          {"compte", enJson(std::move(s.compte))},
           {"facture", s.facture},
           {"recu", s.recu},
           {"du", s.du},
           {"enAttente", s.enAttente},
-          {"chequesAEncaisser", s.chequesAEncaisser},
-          {"aFacturer", s.aFacturer},
-          {"montantAFacturer", s.montantAFacturer}};
+          {"chequesAEncaisser", std::move(s.chequesAEncaisser)},
+          {"aFacturer", std::move(s.aFacturer)},
+          {"montantAFacturer", s.montantAFacturer}});
 }
 
 Json enJson(const TuileClient& t) {

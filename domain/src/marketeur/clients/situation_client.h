@@ -40,7 +40,7 @@ struct SituationClient {
 
 using FactureDuBon = std::map<std::string, std::string, std::less<>>;
 
-SituationClient situationDuClient(const Json& bons, CompteDuClient compte, const FactureDuBon& factureDuBon);
+SituationClient situationDuClient(Json bons, CompteDuClient compte, const FactureDuBon& factureDuBon);
 
 Pastille pastilleDuSolde(const SituationClient& situation);
 
@@ -68,6 +68,10 @@ struct CommandeATraiter {
 // `sommiers`: with their balance.
 std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const Json& bons, const Json& sommiers,
                                                 const std::map<std::string, std::int64_t, std::less<>>& prixDuJour);
+// The same over the notes of `bons` at the positions `rangs`.
+std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const Json& bons,
+                                                const std::vector<std::size_t>& rangs, const Json& sommiers,
+                                                const std::map<std::string, std::int64_t, std::less<>>& prixDuJour);
 
 TuileClient tuileEnCours(const SituationClient& situation, const std::vector<CommandeATraiter>& aTraiter);
 
@@ -82,7 +86,7 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& situation,
 // Three-digit numbers when the notes share one year, else their full numbers.
 std::vector<std::string> numerosCourts(const Json& bons);
 
-Json enJson(const SituationClient& situation);
+Json enJson(SituationClient situation);
 Json enJson(const TuileClient& tuile);
 Json enJson(const CommandeATraiter& commande);
 Json enJson(const EncartDuSolde& encart);

@@ -22,28 +22,33 @@ std::string_view libelleEtatCommande(EtatCommande etat) {
   return socle::nomDEtat(socle::ETATS_DU_BON_DE_COMMANDE, cleDe(etat)).court;
 }
 
+std::int64_t litresEnBon(const Json& bon) { return renseigne(bon, "annule_le") ? 0 : entierDe(bon, "quantite_litres"); }
+
 std::int64_t litresEnBons(const Json& bons) {
   std::int64_t litres = 0;
-  for (const Json& bon : bons) {
-    if (!renseigne(bon, "annule_le")) litres += entierDe(bon, "quantite_litres");
-  }
+  for (const Json& bon : bons) litres += litresEnBon(bon);
   return litres;
 }
 
-std::int64_t resteALivrer(const Json& commande, const Json& bons) {
+std::int64_t resteALivrer(const Json& commande, const Json& bons) { return resteALivrer(commande, litresEnBons(bons)); }
+
+std::int64_t resteALivrer(const Json& commande, std::int64_t enBons) {
   if (renseigne(commande, "annule_le") || renseigne(commande, "clos_le")) return 0;
-  return quantiteProposee(commande, bons);
+  return quantiteProposee(commande, enBons);
 }
 
-std::int64_t quantiteProposee(const Json& commande, const Json& bons) {
-  return std::max<std::int64_t>(0, entierDe(commande, "quantite_litres") - litresEnBons(bons));
+std::int64_t quantiteProposee(const Json& commande, const Json& bons) { return quantiteProposee(commande, litresEnBons(bons)); }
+
+std::int64_t quantiteProposee(const Json& commande, std::int64_t enBons) {
+  return std::max<std::int64_t>(0, entierDe(commande, "quantite_litres") - enBons);
 }
 
-EtatCommande etatCommande(const Json& commande, const Json& bons) {
+EtatCommande etatCommande(const Json& commande, const Json& bons) { return etatCommande(commande, litresEnBons(bons)); }
+
+EtatCommande etatCommande(const Json& commande, std::int64_t enBons) {
   if (renseigne(commande, "annule_le")) return EtatCommande::annulee;
-  const std::int64_t livres = litresEnBons(bons);
-  if (livres <= 0) return EtatCommande::a_traiter;
-  if (livres >= entierDe(commande, "quantite_litres") || renseigne(commande, "clos_le")) return EtatCommande::servie;
+  if (enBons <= 0) return EtatCommande::a_traiter;
+  if (enBons >= entierDe(commande, "quantite_litres") || renseigne(commande, "clos_le")) return EtatCommande::servie;
   return EtatCommande::en_partie_servie;
 }
 

@@ -24,8 +24,9 @@ std::string_view libelleEtatCommande(EtatCommande etat);
 // `clos_le` (its remainder was closed: it will not be delivered); of a note, `quantite_litres` and
 // `annule_le`.
 
-// The litres of the notes that are not cancelled.
+// The litres of the notes that are not cancelled; of one note, 0 when it is.
 std::int64_t litresEnBons(const Json& bons);
+std::int64_t litresEnBon(const Json& bon);
 // 0 when the order is cancelled or its remainder closed; else the ordered litres less the litres in
 // notes, never below 0.
 std::int64_t resteALivrer(const Json& commande, const Json& bons);
@@ -35,6 +36,11 @@ std::int64_t quantiteProposee(const Json& commande, const Json& bons);
 // The first that holds: cancelled; no litres in notes (its only notes cancelled included): to process;
 // all litres in notes or remainder closed: served; otherwise partly served.
 EtatCommande etatCommande(const Json& commande, const Json& bons);
+// The same three from the litres already in the order's notes (`litresEnBons`), for a caller that
+// summed them over a whole table at once.
+std::int64_t resteALivrer(const Json& commande, std::int64_t enBons);
+std::int64_t quantiteProposee(const Json& commande, std::int64_t enBons);
+EtatCommande etatCommande(const Json& commande, std::int64_t enBons);
 
 // "n° 119", or with `enTete` "N° 119"; without number "numéro à venir", or "Numéro à venir".
 std::string numeroDeCommande(std::optional<std::int64_t> numero, bool enTete = false);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "marketeur/verifications.h"
 #include "socle/argent.h"
 #include "socle/valeurs.h"
@@ -154,7 +155,7 @@ Json bonsParFacture(const Json& factures, const Json& lignes, const Json& bons) 
     if (vivant != vivants.end() && vivant->second != nullptr) sansFacture.push_back(bon);
   }
   std::stable_sort(sansFacture.begin(), sansFacture.end(), [](const Json& a, const Json& b) { return avantParJour(b, a); });
-  return {{"factures", std::move(rangees)}, {"sansFacture", sansFacture}};
+  return objet({{"factures", std::move(rangees)}, {"sansFacture", sansFacture}});
 }
 
 transport::CalculFacture calculerLaFactureRecue(const Json& bons, bool cleTva) {

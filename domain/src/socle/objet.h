@@ -1,0 +1,31 @@
+// Objects written in one go, each member moved in once.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "socle/json.h"
+
+namespace ambrelune {
+
+// One member of an object built by `objet`.
+struct Membre {
+  std::string_view cle;
+  Json valeur;
+};
+
+// The object of these members, in this order, each moved in once: objet({{"bons", std::move(bons)},
+// {"litres", litres}}). An order-keeping object grows by copying its members (their keys are const,
+// so they cannot move): built from an initializer list, its first members are copied whole each time
+// it grows, a whole table for a member that holds one. The keys are distinct.
+template <std::size_t N>
+Json objet(Membre (&&membres)[N]) {
+  Json json = Json::object();
+  auto& liste = json.get_ref<Json::object_t&>();
+  liste.reserve(N);
+  for (Membre& m : membres) liste.emplace_back(std::string(m.cle), std::move(m.valeur));
+  return json;
+}
+
+}  // namespace ambrelune
