@@ -7,6 +7,7 @@
 // follow one another as a person's visits do: the browser's caches and service worker stay.
 import { type ChildProcess, spawn } from 'node:child_process';
 import type { Readable, Writable } from 'node:stream';
+import { CHROMIUM, OPTIONS_DE_CHROMIUM } from './chromium';
 
 export interface Reseau {
   /** Each way, bytes per second. */
@@ -88,20 +89,8 @@ class Protocole {
 /** One visit of `adresse` with the profile folder `profil`, under `reseau` (null: the machine's own network). */
 export async function visiter(adresse: string, profil: string, reseau: Reseau | null): Promise<MesureDeVisite> {
   const chromium: ChildProcess = spawn(
-    '/usr/bin/chromium',
-    [
-      '--headless',
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--remote-debugging-pipe',
-      `--user-data-dir=${profil}`,
-      'about:blank',
-    ],
+    CHROMIUM,
+    ['--headless', ...OPTIONS_DE_CHROMIUM, '--remote-debugging-pipe', `--user-data-dir=${profil}`, 'about:blank'],
     { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] },
   );
   const fini = new Promise((fin) => chromium.once('exit', fin));
