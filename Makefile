@@ -12,7 +12,7 @@ export NODE_PATH := /usr/share/nodejs
 export EM_CACHE := $(CURDIR)/build/em-cache
 export EM_FROZEN_CACHE :=
 
-.PHONY: all install native wasm web web-essais test bench demo host clean
+.PHONY: all install native wasm web web-essais test bench demo host clean essai-arrets
 
 all: native web
 
@@ -50,6 +50,10 @@ test: native web-essais
 bench: native web-essais
 	@for b in $(NATIVE)/bench/*; do echo "== $$b"; "$$b"; done
 	cd web && npx vitest run --config vitest.banc.config.ts
+
+# The long trial of abrupt worker and page ends (fifty of each kind; `make test` runs ten).
+essai-arrets: web-essais
+	cd web && ARRETS=50 npx vitest run --config vitest.navigateur.config.ts navigateur/arrets.test.ts
 
 # The demonstration company is created once in build/demo; later runs only recall how to sign in.
 DEMO := build/demo

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "marketeur/compte_client.h"
-#include "marketeur/factures_clients.h"
+#include "marketeur/clients/compte_client.h"
+#include "marketeur/argent/factures_clients.h"
 #include "pont/appel.h"
 #include "socle/dates.h"
 

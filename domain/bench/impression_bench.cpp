@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "marketeur/impression/flux_escp.h"
+#include "marketeur/bons/impression/flux_escp.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "marketeur/bons_vus.h"
+#include "marketeur/bons/bons_vus.h"
 #include "marketeur/compteurs_du_menu.h"
-#include "marketeur/etat_bon.h"
-#include "marketeur/sommiers_vus.h"
+#include "marketeur/bons/etat_bon.h"
+#include "marketeur/receptions/sommiers_vus.h"
 #include "pont/appel.h"
 #include "socle/lecteur_memoire.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "marketeur/argent_du_bon.h"
-#include "marketeur/perequation.h"
+#include "marketeur/argent/argent_du_bon.h"
+#include "marketeur/argent/perequation.h"
 
 using namespace ambrelune;
 

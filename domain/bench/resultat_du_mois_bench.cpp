@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "marketeur/resultat_du_mois.h"
+#include "marketeur/argent/resultat_du_mois.h"
 
 using namespace ambrelune;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "marketeur/solde_sommier.h"
+#include "marketeur/receptions/solde_sommier.h"
 #include "pont/appel.h"
 #include "socle/lecteur_memoire.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "marketeur/vue_des_sommiers.h"
+#include "marketeur/receptions/vue_des_sommiers.h"
 #include "pont/appel.h"
 
 using namespace ambrelune;

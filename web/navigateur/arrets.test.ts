@@ -1,7 +1,7 @@
 // Abrupt ends of the local database's worker, in Chromium. A page writes lots without pause, a few in
 // flight, while its worker is terminated (a dedicated worker, ended from the page) or the page is closed
 // (with the shared worker it was the last page of, or with its dedicated worker), at moments drawn from a
-// seeded generator: a hundred ends in all, half of each kind. After every reopening: each lot the page was
+// seeded generator: ARRETS ends of each kind (ten in `make test`, fifty in `make essai-arrets`). After every reopening: each lot the page was
 // told was written is there, whole; the lots present are the first ones sent, none missing in between
 // and none there in part; the upload queue holds one transaction per lot present, with exactly its rows
 // and its entry instant, and nothing else; and the next write is answered.
@@ -11,8 +11,10 @@ import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import type { Contenu, LotEcrit } from './pages/arrets';
 
 const PAGE = '/navigateur/pages/arrets.html';
-/** Ends of each kind. */
-const ARRETS = 50;
+/** Ends of each kind: a setting, so that the long trial has a target of its own. */
+const ARRETS = Number(process.env.ARRETS) > 0 ? Number(process.env.ARRETS) : 10;
+/** Each loop's limit: well over its time on two busy cores. */
+const LIMITE = 4_000 * ARRETS + 60_000;
 
 let navigateur: NavigateurOuvert;
 let fichier = '';
@@ -158,7 +160,7 @@ it('keeps every answered lot, whole and queued once, when the worker is terminat
   }
   console.info(releve.resume('travailleur terminé'));
   await page.close();
-});
+}, LIMITE);
 
 it('keeps every answered lot, whole and queued once, when the page is closed while writing', async () => {
   const hasard = generateur(41);
@@ -195,4 +197,4 @@ it('keeps every answered lot, whole and queued once, when the page is closed whi
   }
   await page.close();
   console.info(releve.resume('page fermée'));
-});
+}, LIMITE);

@@ -6,13 +6,13 @@
 #include <map>
 #include <utility>
 
-#include "marketeur/dossiers_en_attente.h"
-#include "marketeur/ecart_avec_la_sgp.h"
-#include "marketeur/etat_bon.h"
-#include "marketeur/factures_recues.h"
-#include "marketeur/lire_ligne.h"
-#include "marketeur/plan_de_service.h"
-#include "marketeur/seuil_de_sommier.h"
+#include "marketeur/receptions/dossiers_en_attente.h"
+#include "marketeur/receptions/ecart_avec_la_sgp.h"
+#include "marketeur/bons/etat_bon.h"
+#include "marketeur/argent/factures_recues.h"
+#include "socle/lire_ligne.h"
+#include "marketeur/commandes/plan_de_service.h"
+#include "marketeur/receptions/seuil_de_sommier.h"
 #include "socle/calendrier.h"
 #include "socle/dates.h"
 #include "socle/formats.h"

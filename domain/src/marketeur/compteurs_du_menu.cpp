@@ -5,11 +5,11 @@
 #include <string>
 
 #include "marketeur/alertes_marketeur.h"
-#include "marketeur/commandes.h"
-#include "marketeur/etat_bon.h"
-#include "marketeur/factures_recues.h"
-#include "marketeur/lire_ligne.h"
-#include "marketeur/paiements_factures.h"
+#include "marketeur/commandes/commandes.h"
+#include "marketeur/bons/etat_bon.h"
+#include "marketeur/argent/factures_recues.h"
+#include "socle/lire_ligne.h"
+#include "marketeur/argent/paiements_factures.h"
 #include "socle/argent.h"
 #include "socle/formats.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "referentiels/produits.h"
 #include "socle/formats.h"
 #include "socle/ordre_francais.h"

@@ -1,15 +1,21 @@
-// The marketer's exports over the bridge, one list per concern besides the main one; groupeMarketeur()
-// combines them.
+// The marketer's exports over the bridge, one list per zone beside the zone (pont_<zone>.cpp) and one for
+// what the whole module shows; groupeMarketeur() joins them.
 #pragma once
 
 #include "pont/registre.h"
 
 namespace ambrelune::pont {
 
-Groupe exportsDesSituations();  // the management situations
-Groupe exportsDeLaReprise();    // the take-over of earlier data
-Groupe exportsDesClients();     // the clients' reads and the station's fields
-Groupe exportsDesReglages();    // the settings screens
-Groupe exportsDesListes();      // the note and order lists
+Groupe exportsDesSituations();          // the management situations
+Groupe exportsDeLaReprise();            // the take-over of earlier data
+Groupe exportsDesClients();             // the clients, their stations and their account
+Groupe exportsDesReglages();            // the settings screens
+Groupe exportsDesListes();              // the note and order lists
+Groupe exportsDesBons();                // the delivery notes
+Groupe exportsDesCommandes();           // the purchase orders
+Groupe exportsDesReceptions();          // supply files, ship arrivals and sommiers
+Groupe exportsDeLArgentDuMarketeur();   // invoices, payments, equalisation, bringers, settlements, charges, result
+Groupe exportsDesTransporteurs();       // the carriers and their invoices
+Groupe exportsDesAlertesEtCompteurs();  // the alerts of the day and the menu's counters
 
 }  // namespace ambrelune::pont

@@ -1,35 +1,35 @@
 #include "marketeur/regles_marketeur.h"
 
-#include "marketeur/reglages_marketeur.h"
+#include "marketeur/reglages/reglages_marketeur.h"
 
 // Supply files, ship arrivals and sommiers.
-#include "marketeur/corrections_sommier.h"
-#include "marketeur/dossiers_reception.h"
-#include "marketeur/pieces_dossier.h"
-#include "marketeur/receptions.h"
-#include "marketeur/sommiers.h"
+#include "marketeur/receptions/corrections_sommier.h"
+#include "marketeur/receptions/dossiers_reception.h"
+#include "marketeur/receptions/pieces_dossier.h"
+#include "marketeur/receptions/receptions.h"
+#include "marketeur/receptions/sommiers.h"
 
 // The depot operator's position.
-#include "marketeur/situation_sgp.h"
-#include "marketeur/factures_clients.h"
-#include "marketeur/regle_reglement_client.h"
-#include "marketeur/stations.h"
-#include "marketeur/clients.h"
+#include "marketeur/receptions/situation_sgp.h"
+#include "marketeur/argent/factures_clients.h"
+#include "marketeur/argent/regle_reglement_client.h"
+#include "marketeur/clients/stations.h"
+#include "marketeur/clients/clients.h"
 // Purchase orders and delivery notes.
-#include "marketeur/regles_des_bons.h"
+#include "marketeur/bons/regles_des_bons.h"
 
 // Carriers and their invoices.
-#include "marketeur/factures_transporteur.h"
-#include "marketeur/transporteurs.h"
+#include "marketeur/transporteurs/factures_transporteur.h"
+#include "marketeur/transporteurs/transporteurs.h"
 
 // Received invoices and the payments of every invoice.
-#include "marketeur/paiements_factures.h"
-#include "marketeur/regle_facture_recue.h"
+#include "marketeur/argent/paiements_factures.h"
+#include "marketeur/argent/regle_facture_recue.h"
 
 // The equalisation with the State, the business bringers and the charges.
-#include "marketeur/apporteurs.h"
-#include "marketeur/regle_charge.h"
-#include "marketeur/perequation.h"
+#include "marketeur/argent/apporteurs.h"
+#include "marketeur/argent/regle_charge.h"
+#include "marketeur/argent/perequation.h"
 
 namespace ambrelune::marketeur {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/calendrier.h"
 #include "socle/dates.h"
 #include "socle/formats.h"

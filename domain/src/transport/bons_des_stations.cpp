@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/argent.h"
 #include "socle/changements.h"
 #include "socle/dates.h"

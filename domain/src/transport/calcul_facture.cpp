@@ -1,6 +1,6 @@
 #include "transport/calcul_facture.h"
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/argent.h"
 #include "socle/valeurs.h"
 

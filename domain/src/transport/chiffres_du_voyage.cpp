@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/argent.h"
 #include "transport/forfait_du_voyage.h"
 

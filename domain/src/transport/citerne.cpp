@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/unicode.h"
 #include "socle/valeurs.h"
 

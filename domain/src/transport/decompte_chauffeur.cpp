@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/calendrier.h"
 #include "socle/valeurs.h"
 #include "transport/etape_voyage.h"

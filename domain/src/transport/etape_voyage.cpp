@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/dates.h"
 #include "socle/unicode.h"
 #include "socle/valeurs.h"

@@ -1,6 +1,6 @@
 #include "transport/flotte.h"
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/calendrier.h"
 #include "socle/unicode.h"
 

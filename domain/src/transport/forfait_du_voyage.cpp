@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/argent.h"
 #include "socle/instants.h"
 #include "socle/valeurs.h"

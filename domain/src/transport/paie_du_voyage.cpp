@@ -1,6 +1,6 @@
 #include "transport/paie_du_voyage.h"
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/argent.h"
 #include "socle/valeurs.h"
 #include "transport/etape_voyage.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
 #include "socle/unicode.h"

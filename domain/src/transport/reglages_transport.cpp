@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "marketeur/reglages_marketeur.h"
+#include "marketeur/reglages/reglages_marketeur.h"
 #include "socle/argent.h"
 #include "socle/formats.h"
 #include "transport/outils_des_regles.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/argent.h"
 #include "socle/valeurs.h"
 #include "transport/chiffres_du_voyage.h"

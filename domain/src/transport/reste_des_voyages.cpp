@@ -1,6 +1,6 @@
 #include "transport/reste_des_voyages.h"
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "transport/chiffres_du_voyage.h"
 #include "transport/forfait_du_voyage.h"
 

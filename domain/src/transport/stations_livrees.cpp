@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "marketeur/stations.h"
+#include "marketeur/clients/stations.h"
 #include "referentiels/destinations.h"
 #include "socle/formats.h"
 #include "socle/ordre_francais.h"

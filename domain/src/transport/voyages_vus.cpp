@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "socle/formats.h"
 #include "socle/valeurs.h"
 #include "transport/calcul_facture.h"

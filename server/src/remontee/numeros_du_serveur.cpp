@@ -1,8 +1,8 @@
 #include "remontee/numeros_du_serveur.h"
 
-#include "marketeur/commandes.h"
-#include "marketeur/factures_clients.h"
-#include "marketeur/lire_ligne.h"
+#include "marketeur/commandes/commandes.h"
+#include "marketeur/argent/factures_clients.h"
+#include "socle/lire_ligne.h"
 #include "transport/factures_transport.h"
 
 namespace ambrelune::serveur {

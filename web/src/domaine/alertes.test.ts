@@ -1,6 +1,6 @@
 import { readFileSync } from 'node:fs';
 import { beforeAll, expect, it } from 'vitest';
-import { alertesMarketeur, type DonneesAlertes } from './marketeur';
+import { alertesMarketeur, type DonneesAlertes } from './alertes';
 import { chargerDomaine } from './module';
 
 beforeAll(async () => {

@@ -2,9 +2,9 @@
 // invoices read as charges, the month each counts in, the monthly offers, a month's sentence and order,
 // the result by month and by operation, and the lots of the three gestures. Each is the C++ function of
 // the same name.
+import type { OperationArgent } from './argent';
 import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
-import type { OperationArgent } from './marketeur';
 import { appeler, quandCharge } from './module';
 import type { Refus } from './socle';
 

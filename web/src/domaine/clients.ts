@@ -1,7 +1,8 @@
-// The clients' reads and the station's fields, typed: every client as the screens see it, the client
-// invoices as the account reads them, the short name of a station and the reading of a station's and a
-// client's typed fields. Each is the C++ function of the same name; large lists cross the bridge as the columns the
-// computation reads, and the page keeps its own rows.
+// The clients, typed: every client as the screens see it, its form and its stations, its situation, history
+// and the people behind it, the client invoices as the account reads them, the short name of a station and
+// the reading of a station's and a client's typed fields. Each is the C++ function of the same name; large
+// lists cross the bridge as the columns the computation reads, and the page keeps its own rows.
+import type { BonAvancement, IconePastille, Pastille, TonPastille } from './bons';
 import type {
   LigneBonsCommande,
   LigneBonsLivraison,
@@ -12,15 +13,15 @@ import type {
   LigneStationsClient,
 } from './catalogue';
 import type {
-  CommandeATraiter,
+  CompteDuClient,
   CreditDeContrePlein,
   CreditImpaye,
   FactureDuClientEntree,
-  PrixDuReseau,
-  SituationClient,
-  SommierAvecSolde,
-} from './marketeur';
-import { appeler } from './module';
+  ReglementDuCompte,
+} from './facturesClients';
+import { appeler, quandCharge } from './module';
+import type { Phrase, Refus } from './socle';
+import type { SommierAvecSolde } from './sommiers';
 import type { BonVu } from './vuesMarketeur';
 
 /** A client as the screens see it. */
@@ -203,3 +204,228 @@ export type SaisieDeLaFiche = Pick<LigneClients, 'nom' | 'genre' | 'telephone' |
 };
 
 export const saisieDeLaFiche = (valeur: ValeurClient): SaisieDeLaFiche => appeler('saisieDeLaFiche', valeur);
+
+// Stations.
+
+export type StationSaisie = Pick<LigneStationsClient, 'nom' | 'telephone_gerant'> & {
+  /** Null while none is chosen (the check says so). */
+  destination_id: string | null;
+  /** Centimes per litre; null when the text is no amount; absent: not judged. */
+  remise_essence?: number | null;
+  remise_gasoil?: number | null;
+  apporteur_id?: string | null;
+  apporteur_par_litre?: number | null;
+  prix_du_reseau?: {
+    essence: number | null;
+    gasoil: number | null;
+    sortie?: { essence: number | null; gasoil: number | null };
+  };
+  remises_d_avant?: { remise_essence: number | null; remise_gasoil: number | null };
+};
+
+export interface PrixDuJour {
+  produitId: string;
+  prix: number;
+  remise: number;
+  /** "réseau − 100", or "réseau". */
+  libelle: string;
+}
+
+/** The day's network prices per product, each null when unknown. */
+export interface PrixDuReseau {
+  essence: number | null;
+  gasoil: number | null;
+}
+
+export let MONTANT_PAR_LITRE_D_AVANCE = 0;
+quandCharge(() => {
+  MONTANT_PAR_LITRE_D_AVANCE = appeler('MONTANT_PAR_LITRE_D_AVANCE');
+});
+
+export const stationActive = (stations: readonly Pick<LigneStationsClient, 'actif'>[]): boolean[] =>
+  appeler('stationActive', stations);
+/** Active only unless asked, the oldest first, then by name. */
+export const stationsDuClient = <S extends LigneStationsClient>(
+  stations: readonly S[],
+  clientId: string,
+  avecDesactivees = false,
+): S[] => appeler('stationsDuClient', stations, clientId, avecDesactivees);
+export const premiereStation = <S extends LigneStationsClient>(stations: readonly S[], clientId: string): S | null =>
+  appeler('premiereStation', stations, clientId);
+/** Absent, null, true, false, 0 or 1. */
+export const gerantePossible = (valeurs: readonly unknown[]): boolean[] =>
+  appeler('gerantePossible', valeurs.map((v) => v ?? null));
+/** Every problem of a station form, in field order. */
+export const problemesDeLaStation = (saisie: StationSaisie): Refus[] => appeler('problemesDeLaStation', saisie);
+export const prixDeLaStation = (prixDuReseau: number, station: LigneStationsClient, produitId: string): number =>
+  appeler('prixDeLaStation', prixDuReseau, station, produitId);
+export const libelleDeLaRemise = (remises: readonly number[]): string[] => appeler('libelleDeLaRemise', remises);
+export const prixDuJourDeLaStation = (
+  station: LigneStationsClient,
+  prix: PrixDuReseau,
+): { lignes: PrixDuJour[]; pourLesDeux: boolean } => appeler('prixDuJourDeLaStation', station, prix);
+/** `noms`: destination id → its name. */
+export const destinationsFrequentes = (
+  stations: readonly Pick<LigneStationsClient, 'destination_id' | 'actif'>[],
+  bons: readonly Pick<LigneBonsLivraison, 'destination_id' | 'annule_le'>[],
+  noms: Record<string, string>,
+): string[] => appeler('destinationsFrequentes', stations, bons, noms);
+
+// Clients.
+
+export type GenreClient = 'station' | 'industriel';
+
+export type FicheClientSaisie = Pick<LigneClients, 'nom' | 'genre' | 'telephone'> & {
+  /** Francs; null when there is no ceiling; a text typed that is no amount (refused). */
+  plafond_credit?: number | string | null;
+};
+
+/** A numbered note as the client card reads it. */
+export type BonDeLaSituation = BonAvancement &
+  Pick<
+    LigneBonsLivraison,
+    | 'id'
+    | 'numero'
+    | 'annee'
+    | 'prefixe'
+    | 'date_bon'
+    | 'quantite_litres'
+    | 'prix_vente'
+    | 'bon_commande_id'
+    | 'destination_nom'
+    | 'station_nom'
+    | 'transporteur_nom'
+    | 'contre_plein_litres'
+    | 'client_id'
+  > & { numeroComplet?: string };
+
+/** One client's rows, read once by its card. */
+export interface DonneesDuClient {
+  bons: readonly BonDeLaSituation[];
+  factures: readonly LigneFacturesClients[];
+  lignes: readonly Pick<LigneLignesFactureClient, 'facture_id' | 'bon_livraison_id'>[];
+  reglements: readonly ReglementDuCompte[];
+  contrePleins: readonly CreditDeContrePlein[];
+  commandes?: readonly Pick<
+    LigneBonsCommande,
+    'id' | 'numero' | 'recu_le_client' | 'station_id' | 'produit_id' | 'quantite_litres' | 'annule_le' | 'clos_le'
+  >[];
+  sommiers?: readonly SommierAvecSolde[];
+  /** Order id → the day's price per litre at its station, centimes. */
+  prixDuJour?: Record<string, number>;
+  prefixe: string;
+  aujourdhui: string;
+}
+
+export interface SituationClient {
+  bons: (BonDeLaSituation & { numeroComplet: string })[];
+  litres: number;
+  compte: CompteDuClient;
+  facture: number;
+  recu: number;
+  du: number;
+  enAttente: number;
+  chequesAEncaisser: ReglementDuCompte[];
+  aFacturer: (BonDeLaSituation & { numeroComplet: string })[];
+  montantAFacturer: number;
+}
+
+export interface TuileClient {
+  titre: string;
+  valeur: number;
+  phrase: string;
+  /** The settlements' tile only. */
+  ton?: 'ok' | 'alerte';
+}
+
+export interface CommandeATraiter {
+  commande: NonNullable<DonneesDuClient['commandes']>[number];
+  reste: number;
+  unSeulBon: boolean;
+  prix: number;
+  prevu: number;
+}
+
+export interface EncartDuSolde {
+  ton: TonPastille | null;
+  icone: IconePastille;
+  phrase: Phrase;
+}
+
+export interface EvenementClient {
+  jour: string;
+  titre: string;
+  detail: string;
+  rang: number;
+}
+
+export interface EtatSurLaFiche extends Pastille {
+  petit: string | null;
+}
+
+export interface CommandeAvecSesLivraisons {
+  commande: { id: string; numero: number | null; annule_le: string | null };
+  livraisons: { bon: BonDeLaSituation & { numeroComplet: string }; montant: number; facture: string | null }[];
+  montant: number;
+  litres: number;
+  deposes: ReglementDuCompte[];
+}
+
+/** The company's rows, read once by the client list. */
+export interface DonneesDesClients {
+  clients: readonly Pick<LigneClients, 'id'>[];
+  bons: readonly BonDeLaSituation[];
+  factures: readonly LigneFacturesClients[];
+  lignes: readonly Pick<LigneLignesFactureClient, 'facture_id' | 'bon_livraison_id'>[];
+  reglements: readonly ReglementDuCompte[];
+  /** Client id → its shortage credits (`contrePleinsRetenus`). */
+  contrePleins: Record<string, CreditDeContrePlein[]>;
+  prefixe: string;
+  aujourdhui: string;
+}
+
+export let GENRES_CLIENT: GenreClient[] = [];
+export let LIBELLE_GENRE_CLIENT = {} as Record<GenreClient, string>;
+quandCharge(() => {
+  GENRES_CLIENT = appeler('GENRES_CLIENT');
+  LIBELLE_GENRE_CLIENT = appeler('LIBELLE_GENRE_CLIENT');
+});
+
+/** Every problem of a client form, in field order. */
+export const problemesDeLaFiche = (saisie: FicheClientSaisie): Refus[] => appeler('problemesDeLaFiche', saisie);
+export const montantDuBon = (bons: readonly Pick<LigneBonsLivraison, 'quantite_litres' | 'prix_vente'>[]): number[] =>
+  appeler('montantDuBon', bons);
+export const situationDuClient = (donnees: DonneesDuClient): SituationClient => appeler('situationDuClient', donnees);
+/** Every client's situation and pill, one per client of `clients`, in order. */
+export const situationsDesClients = (
+  donnees: DonneesDesClients,
+): { situation: SituationClient; pastille: Pastille }[] => appeler('situationsDesClients', donnees);
+export const pastilleDuSolde = (donnees: DonneesDuClient): Pastille => appeler('pastilleDuSolde', donnees);
+export const tuileDesReglements = (donnees: DonneesDuClient): TuileClient => appeler('tuileDesReglements', donnees);
+export const commandesATraiter = (donnees: DonneesDuClient): CommandeATraiter[] =>
+  appeler('commandesATraiter', donnees);
+export const tuileEnCours = (donnees: DonneesDuClient): TuileClient => appeler('tuileEnCours', donnees);
+export const encartDuSolde = (donnees: DonneesDuClient): EncartDuSolde | null => appeler('encartDuSolde', donnees);
+export const historiqueDuClient = (donnees: DonneesDuClient): EvenementClient[] =>
+  appeler('historiqueDuClient', donnees);
+export const arbreDuClient = (donnees: DonneesDuClient): CommandeAvecSesLivraisons[] =>
+  appeler('arbreDuClient', donnees);
+export const etatDuBonSurLaFiche = (bons: readonly BonAvancement[], aujourdhui: string, seuil?: number): EtatSurLaFiche[] =>
+  appeler('etatDuBonSurLaFiche', bons, aujourdhui, seuil ?? null);
+export const proprietaireDeLaFiche = (
+  proprietaires: readonly (string | null)[],
+): ({ societe: string; personne: string | null } | null)[] => appeler('proprietaireDeLaFiche', proprietaires);
+/** "Gérante" or "Gérant". */
+export const libelleDuGerant = (stations: readonly Pick<LigneStationsClient, 'gerante'>[]): string[] =>
+  appeler('libelleDuGerant', stations);
+export const autresDuProprietaire = (
+  proprietaire: string | null,
+  idDuClient: string,
+  clients: readonly Pick<LigneClients, 'id' | 'nom' | 'proprietaire'>[],
+): string[] => appeler('autresDuProprietaire', proprietaire, idDuClient, clients);
+export const quiRepond = (
+  client: Pick<LigneClients, 'telephone' | 'proprietaire'>,
+  station: Pick<LigneStationsClient, 'gerant' | 'gerante' | 'telephone_gerant'> | null,
+): string | null => appeler('quiRepond', client, station);
+export const periodeDesBonsDuClient = (jours: readonly string[]): { en: string; de: string; depuis: string } | null =>
+  appeler('periodeDesBonsDuClient', jours);

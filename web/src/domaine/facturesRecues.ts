@@ -3,10 +3,11 @@
 // state, order, tabs, tiles, list). Each is the C++ function of the same name; what a screen computes
 // for each row of a list takes the list and answers one value per row, and where the domain sorts or
 // keeps rows the wrapper gives back the screen's own rows.
+import type { EtatFactureRecue } from './argent';
 import type { LigneFacturesRecues, LignePaiementsFactures } from './catalogue';
-import type { BonDeLaFacture, EtatFactureRecue } from './marketeur';
 import { appeler, quandCharge } from './module';
 import type { Periode, Refus } from './socle';
+import type { BonDeLaFacture } from './transporteurs';
 
 export type ModePaiementFacture = 'cheque' | 'virement' | 'carburant';
 

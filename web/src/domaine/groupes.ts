@@ -1,22 +1,30 @@
 // Every typed group of the facade, one per C++ export group (the marketer's in several files): the names
 // they export are exactly the names the module registers (checked by domaine.test.ts).
+import * as alertes from './alertes';
+import * as argent from './argent';
+import * as bons from './bons';
 import * as catalogue from './catalogue';
 import * as charges from './charges';
 import * as classeur from './classeur';
 import * as clients from './clients';
+import * as commandes from './commandes';
 import * as droits from './droits';
+import * as facturesClients from './facturesClients';
 import * as facturesRecues from './facturesRecues';
 import * as impression from './impression';
 import * as journal from './journal';
 import * as listes from './listes';
 import * as parcoursDuBon from './parcoursDuBon';
-import * as marketeur from './marketeur';
+import * as receptions from './receptions';
 import * as referentiels from './referentiels';
 import * as reglages from './reglages';
 import * as reglementsClients from './reglementsClients';
 import * as reprise from './reprise';
+import * as situations from './situations';
 import * as socle from './socle';
+import * as sommiers from './sommiers';
 import * as transport from './transport';
+import * as transporteurs from './transporteurs';
 import * as vuesMarketeur from './vuesMarketeur';
 
 export const GROUPES = {
@@ -24,7 +32,16 @@ export const GROUPES = {
   catalogue,
   droits,
   referentiels,
-  marketeur,
+  // the marketer's group, by zone
+  bons,
+  commandes,
+  sommiers,
+  receptions,
+  facturesClients,
+  argent,
+  transporteurs,
+  alertes,
+  situations,
   // the marketer's group, continued: received invoices and the payments of every invoice
   facturesRecues,
   // continued: client settlements, charges and the monthly result

@@ -2,7 +2,16 @@
 export { chargerDomaine, domaineCharge, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
-export * from './marketeur';
+// the marketer, by zone
+export * from './bons';
+export * from './commandes';
+export * from './sommiers';
+export * from './receptions';
+export * from './facturesClients';
+export * from './argent';
+export * from './transporteurs';
+export * from './alertes';
+export * from './situations';
 export * from './facturesRecues';
 export * from './reglementsClients';
 export * from './charges';

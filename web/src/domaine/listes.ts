@@ -2,8 +2,8 @@
 // user's choices, what waits above the note list, and what the note table writes under its texts. Each
 // is the C++ function of the same name; the rows cross the bridge as the columns the lists read, and the
 // page keeps its own rows (the answers give positions in them).
+import type { TonPastille } from './bons';
 import type { LigneBonsCommande, LigneBonsLivraison, LigneClients, LigneStationsClient } from './catalogue';
-import type { TonPastille } from './marketeur';
 import { appeler } from './module';
 import type { Periode } from './socle';
 import type { BonVu, CommandeVue } from './vuesMarketeur';

@@ -1,51 +1,41 @@
 import { readFileSync } from 'node:fs';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { chargerDomaine } from './module';
 import {
-  ETAPES_BON,
-  LIBELLE_ETAT_COMMANDE,
   type BonAvancement,
-  type SommierAvecSolde,
   cocherEtape,
-  etatCommande,
+  ETAPES_BON,
   formaterNumeroBon,
-  majuscule,
-  modePaiement,
+  numeroDuBonACreer,
   numerosDeBons,
   parNumeroDeBon,
-  parNumeroDeCommande,
   pastilleDuBon,
-  planDeService,
-  soldeSommier,
-} from './marketeur';
+} from './bons';
+import type { LigneStationsClient } from './catalogue';
+import { type BonDeLaSituation, prixDuJourDeLaStation, situationsDesClients } from './clients';
+import { etatCommande, LIBELLE_ETAT_COMMANDE, majuscule, parNumeroDeCommande, planDeService } from './commandes';
+import { compteDuClient, etatDeLaFactureEnMots, type FacturesDuClient } from './facturesClients';
+import { chargerDomaine } from './module';
 import {
+  controlerArrivee,
   ETAPES_COURTES,
   ETAPES_DOSSIER,
   LIBELLE_ETAT_DOSSIER,
-  NOMBRE_ETAPES_DOSSIER,
-  controlerArrivee,
   lireTonnes,
+  NOMBRE_ETAPES_DOSSIER,
   pieceDuDossier,
   tonnesValides,
-} from './marketeur';
+} from './receptions';
 import {
-  LIBELLE_ETAT_LIGNE,
-  SEUIL_ECART_SGP_PAR_DEFAUT,
   comparerLigne,
   formaterEcart,
+  LIBELLE_ETAT_LIGNE,
   lotExpliquerEcart,
+  SEUIL_ECART_SGP_PAR_DEFAUT,
+  soldeSommier,
+  type SommierAvecSolde,
   vueDesSommiers,
-} from './marketeur';
-import {
-  compteDuClient,
-  etatDeLaFactureEnMots,
-  numeroDuBonACreer,
-  prixDuJourDeLaStation,
-  situationsDesClients,
-  type BonDeLaSituation,
-  type FacturesDuClient,
-} from './marketeur';
-import type { LigneStationsClient } from './catalogue';
+} from './sommiers';
+import { modePaiement } from './transporteurs';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));

@@ -1,8 +1,8 @@
 // What the delivery-note path asks of the domain: the order a new note serves, and what the company
 // already knows of a carrier. Each is the C++ function of the same name.
 import type { LigneBonsLivraison, LigneCamions, LigneChauffeurs, LigneTransporteurs } from './catalogue';
-import type { SommierAvecSolde } from './marketeur';
 import { appeler } from './module';
+import type { SommierAvecSolde } from './sommiers';
 
 /** The orders still to serve, by number (not yet numbered last), and the one a new note serves by default. */
 export const choixDeLaCommande = <S extends SommierAvecSolde>(

@@ -1,18 +1,18 @@
 import { readFileSync } from 'node:fs';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { chargerDomaine } from './module';
 import {
-  LIBELLE_MODE_PAIEMENT_APPORTEUR,
-  MONTANTS_HABITUELS,
   cumulDeLaPerequation,
   deLeMois,
+  LIBELLE_MODE_PAIEMENT_APPORTEUR,
   libellePeriode,
+  moisDeReleve,
+  MONTANTS_HABITUELS,
   noteDuCumul,
   operationDeLivraison,
   phraseDuReleve,
-  moisDeReleve,
   volumeSimule,
-} from './marketeur';
+} from './argent';
+import { chargerDomaine } from './module';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));

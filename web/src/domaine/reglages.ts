@@ -1,9 +1,10 @@
 // What the marketer's settings screens make of what is typed and show beside it: each is the C++
 // function of the same name.
+import type { BonAvancement, NumeroDeBon, Pastille } from './bons';
 import type { LigneReglagesMarketeur } from './catalogue';
-import type { BonAvancement, NumeroDeBon, Pastille, SommierAvecSolde, LigneDeSituation } from './marketeur';
-import type { FactureRecueVue } from './vuesMarketeur';
 import { appeler, quandCharge } from './module';
+import type { LigneDeSituation, SommierAvecSolde } from './sommiers';
+import type { FactureRecueVue } from './vuesMarketeur';
 
 type Reglages = LigneReglagesMarketeur | null;
 

@@ -2,6 +2,7 @@
 // credit ceiling's warning, and the lots of the five gestures of the payments screen. Each is the C++
 // function of the same name; how settlements reach invoices is the client account's (compteDuClient).
 import type { LigneBonsCommande, LigneBonsLivraison } from './catalogue';
+import type { SituationClient } from './clients';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import type {
   CompteDuClient,
@@ -10,8 +11,7 @@ import type {
   FactureDuCompte,
   FacturesDuClient,
   ReglementDuCompte,
-  SituationClient,
-} from './marketeur';
+} from './facturesClients';
 import { appeler, quandCharge } from './module';
 
 export type GenreReglement = 'cheque' | 'virement' | 'especes' | 'credit';

@@ -1,23 +1,21 @@
 import { readFileSync } from 'node:fs';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { chargerDomaine } from './module';
+import { nomAvecArticle, suiteDesNumeros, verifierArrivee } from './bons';
 import {
-  type BonDeLaFiche,
-  type SommierAvecSolde,
   bonAnnonce,
+  type BonDeLaFiche,
   gabaritDeLaCommande,
   litresDuBon,
-  nomAvecArticle,
-  noteDeLaFacture,
   phraseBonImprime,
   phraseEnsuite,
   projeterLeBon,
   sommierQuiSuffit,
   sommiersApresLaCommande,
-  suiteDesNumeros,
-  verifierArrivee,
-} from './marketeur';
+} from './commandes';
+import { noteDeLaFacture } from './facturesClients';
+import { chargerDomaine } from './module';
 import { texteDe } from './socle';
+import type { SommierAvecSolde } from './sommiers';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));

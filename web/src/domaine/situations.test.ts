@@ -2,19 +2,19 @@ import { readFileSync } from 'node:fs';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { chargerDomaine, ErreurDuDomaine } from './module';
 import {
-  LIBELLE_ETAT_DU_SOMMIER,
   argentDeLaPeriode,
+  type BonDeSituation,
   bonsChiffresDeSituation,
   historiqueParClient,
+  LIBELLE_ETAT_DU_SOMMIER,
   moisDeLaPeriode,
   resteDuClient,
   retourDansLHistorique,
   situationDeLaPeriode,
   soldeDesSommiers,
   tableauDeLExport,
-  type BonDeSituation,
-} from './marketeur';
-import { TOUTE_LA_PERIODE, periodeDepuisJanvier, periodeDuMois } from './socle';
+} from './situations';
+import { periodeDepuisJanvier, periodeDuMois, TOUTE_LA_PERIODE } from './socle';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));

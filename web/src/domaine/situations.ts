@@ -2,8 +2,10 @@
 // shows, money cashed and owed, sales by client and by destination, the open sommiers, the return slips
 // of the history and the months in words. Each is the C++ function of the same name; a note's figures
 // are attached once by bonsChiffresDeSituation and read back from its `operation`.
+import type { BonPourLArgent, OperationArgent, PaiementDeLEtat } from './argent';
+import type { Pastille } from './bons';
 import type { LigneBonsLivraison, LigneReglementsClients, LigneSommiers } from './catalogue';
-import type { BonPourLArgent, EtatFactureClient, OperationArgent, PaiementDeLEtat, Pastille } from './marketeur';
+import type { EtatFactureClient } from './facturesClients';
 import { appeler, quandCharge } from './module';
 import type { Periode } from './socle';
 

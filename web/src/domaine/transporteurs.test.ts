@@ -2,16 +2,16 @@ import { readFileSync } from 'node:fs';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { chargerDomaine } from './module';
 import {
-  LIBELLE_ETAT_DE_LA_FACTURE,
-  LIBELLE_MODE_DE_PAIEMENT,
-  MODES_DE_PAIEMENT,
   bonsParFacture,
   calculerLaFactureRecue,
   comparerAuMontantAnnonce,
   etatDeLaFacture,
+  LIBELLE_ETAT_DE_LA_FACTURE,
+  LIBELLE_MODE_DE_PAIEMENT,
+  MODES_DE_PAIEMENT,
   raisonDeNePasFacturer,
   retardDuRetour,
-} from './marketeur';
+} from './transporteurs';
 
 beforeAll(async () => {
   await chargerDomaine(readFileSync(new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url)));

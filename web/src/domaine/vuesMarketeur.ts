@@ -1,6 +1,8 @@
 // What the marketer's shared reads add to the rows they read, and the counters of the marketer's menu:
 // each is the C++ function of the same name. Large lists cross the bridge as the few columns the
 // computation reads; the page keeps its rows and receives the added values and the rows' order.
+import type { AlerteMarketeur } from './alertes';
+import type { BonAvancement } from './bons';
 import type {
   LigneBonsCommande,
   LigneBonsLivraison,
@@ -15,16 +17,10 @@ import type {
   LigneReglagesMarketeur,
   LigneSommiers,
 } from './catalogue';
-import type {
-  AlerteMarketeur,
-  BonAvancement,
-  BonQuiPuise,
-  CorrectionDuSommier,
-  DossierEnAttente,
-  EtatCommande,
-  SommierVu,
-} from './marketeur';
+import type { EtatCommande } from './commandes';
 import { appeler, quandCharge } from './module';
+import type { DossierEnAttente } from './receptions';
+import type { BonQuiPuise, CorrectionDuSommier, SommierVu } from './sommiers';
 
 /** The regime whose price structure gives the network price. */
 export let REGIME_RESEAU = '';

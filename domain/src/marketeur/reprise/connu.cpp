@@ -1,6 +1,6 @@
 #include "marketeur/reprise/connu.h"
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "marketeur/reprise/normaliser.h"
 
 namespace ambrelune::marketeur {

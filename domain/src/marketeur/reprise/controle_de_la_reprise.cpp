@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "marketeur/reprise/lignes_de_reprise.h"
 #include "marketeur/reprise/normaliser.h"
 #include "marketeur/verifications.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "marketeur/lire_ligne.h"
+#include "socle/lire_ligne.h"
 #include "marketeur/reprise/normaliser.h"
-#include "marketeur/transporteurs.h"
+#include "marketeur/transporteurs/transporteurs.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {

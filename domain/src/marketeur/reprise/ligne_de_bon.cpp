@@ -2,13 +2,13 @@
 // already there whatever its other cells say.
 #include <optional>
 
-#include "marketeur/argent_du_bon.h"
-#include "marketeur/lire_ligne.h"
+#include "marketeur/argent/argent_du_bon.h"
+#include "socle/lire_ligne.h"
 #include "marketeur/reprise/lignes_de_reprise.h"
 #include "marketeur/reprise/normaliser.h"
 #include "marketeur/reprise/sortes.h"
 #include "marketeur/reprise/valeurs_du_fichier.h"
-#include "marketeur/stations.h"
+#include "marketeur/clients/stations.h"
 #include "marketeur/verifications.h"
 #include "socle/argent.h"
 #include "socle/dates.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <variant>
 
-#include "marketeur/clients.h"
-#include "marketeur/lire_ligne.h"
+#include "marketeur/clients/clients.h"
+#include "socle/lire_ligne.h"
 #include "marketeur/reprise/lignes_de_reprise.h"
 #include "marketeur/reprise/normaliser.h"
-#include "marketeur/stations.h"
+#include "marketeur/clients/stations.h"
 #include "marketeur/verifications.h"
 #include "socle/argent.h"
 #include "socle/formats.h"

@@ -2,8 +2,8 @@
 // with a payment date comes in paid, and needs no delay.
 #include <optional>
 
-#include "marketeur/lire_ligne.h"
-#include "marketeur/regle_facture_recue.h"
+#include "socle/lire_ligne.h"
+#include "marketeur/argent/regle_facture_recue.h"
 #include "marketeur/reprise/lignes_de_reprise.h"
 #include "marketeur/reprise/valeurs_du_fichier.h"
 #include "marketeur/verifications.h"

@@ -3,7 +3,7 @@
 
 #include "marketeur/reprise/lignes_de_reprise.h"
 #include "marketeur/reprise/normaliser.h"
-#include "marketeur/transporteurs.h"
+#include "marketeur/transporteurs/transporteurs.h"
 #include "socle/formats.h"
 #include "socle/unicode.h"
 

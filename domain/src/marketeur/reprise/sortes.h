@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "marketeur/stations.h"
+#include "marketeur/clients/stations.h"
 
 namespace ambrelune::marketeur {
 

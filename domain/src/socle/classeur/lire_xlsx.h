@@ -1,7 +1,8 @@
 // Reading a workbook (.xlsx) as the company keeps it: every sheet, in the order of its tabs, with each
 // cell as text at its place (row 5 stays row 5), dates as year-month-day, booleans as VRAI or FAUX.
 // The file is untrusted: offsets, sizes, inflated bytes, row and column numbers and the number of cells
-// are all bounded; passing a bound is a damaged workbook.
+// are all bounded; passing a bound is a damaged workbook, and so is a member whose XML is not whole
+// (lecteur_xml.h): a damaged file is refused, never read in part.
 #pragma once
 
 #include <cstddef>

@@ -21,8 +21,11 @@ std::string echapperXml(std::string_view texte) {
       case '<': sortie += "&lt;"; break;
       case '>': sortie += "&gt;"; break;
       case '"': sortie += "&quot;"; break;
+      case '\t': sortie += "&#9;"; break;
+      case '\n': sortie += "&#10;"; break;
+      case '\r': sortie += "&#13;"; break;
       default:
-        if (c >= 32 || c == '\t' || c == '\n' || c == '\r') unicode::ecrire(sortie, c);
+        if (c >= 32) unicode::ecrire(sortie, c);
     }
   }
   return sortie;

@@ -10,7 +10,9 @@ namespace ambrelune::socle {
 std::string enUtf8(std::string_view texte);
 
 // Control characters below 32 other than tab, line feed and carriage return are removed; & < > and "
-// become &amp; &lt; &gt; &quot;. Invalid UTF-8 is replaced as enUtf8 does.
+// become &amp; &lt; &gt; &quot;, and those three as character references (&#9; &#10; &#13;): any XML
+// reader turns a raw carriage return into a line feed, and all three into blanks in an attribute.
+// Invalid UTF-8 is replaced as enUtf8 does.
 std::string echapperXml(std::string_view texte);
 
 }  // namespace ambrelune::socle

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "marketeur/etat_bon.h"
+#include "marketeur/bons/etat_bon.h"
 #include "marketeur/reprise/reprise_de_test.h"
 #include "socle/regles.h"
 #include "socle/rejouer.h"

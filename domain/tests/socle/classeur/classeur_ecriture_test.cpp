@@ -92,7 +92,7 @@ TEST(ClasseurEcrit, NomsDOngletEtTextes) {
       {"T", {{"ligne 1\nligne 2", "bip\x07!", "tab\tcr\r", "\"q\" & <b>", std::monostate{}, "", "fin"}}}));
   EXPECT_EQ(lu.at(0).lignes.at(0),
             (std::vector<std::string>{"ligne 1\nligne 2", "bip!", "tab\tcr\r", "\"q\" & <b>", "", "", "fin"}));
-  EXPECT_EQ(echapperXml("a\x01\x1f<\"&>"), "a&lt;&quot;&amp;&gt;");
+  EXPECT_EQ(echapperXml("a\x01\x1f<\"&>\t\n\r"), "a&lt;&quot;&amp;&gt;&#9;&#10;&#13;");
   EXPECT_EQ(enUtf8("ok \xff\xc3"), "ok \xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
@@ -130,6 +130,7 @@ TEST(ClasseurEcrit, UnLecteurIndependantLOuvre) {
                        {{"Produit", "Litres", "Prix"},
                         {"Gazole", std::int64_t{45880}, 11700.5},
                         {"à la ligne\nsuite", std::int64_t{-3}, 1e21},
+                        {"retour\r\nchariot\r", "tab\tulation"},
                         {std::monostate{}, "", "fin"}}});
   }
   const std::string commande = std::string(AMBRELUNE_PYTHON) + " " + (DOSSIER / "classeurs_openpyxl.py").string() +
@@ -142,7 +143,8 @@ TEST(ClasseurEcrit, UnLecteurIndependantLOuvre) {
   EXPECT_EQ(::pclose(sortie), 0) << json;
   std::filesystem::remove(chemin);
   EXPECT_EQ(Json::parse(json), Json::parse(R"({"nom":"Ventes  11 2026","lignes":[
-      ["Produit","Litres","Prix"],["Gazole",45880,11700.5],["à la ligne\nsuite",-3,1e21],[null,null,"fin"]]})"));
+      ["Produit","Litres","Prix"],["Gazole",45880,11700.5],["à la ligne\nsuite",-3,1e21],
+      ["retour\r\nchariot\r","tab\tulation",null],[null,null,"fin"]]})"));
 }
 
 }  // namespace

@@ -128,6 +128,17 @@ TEST(ClasseurRefuse, UneTableDeFichiers) {
   // 70 MiB of zeros: a few tens of kilobytes deflated.
   const std::string bombe = deflater(std::string(std::size_t{70} << 20, '\0'));
   ASSERT_LT(bombe.size(), 100'000u);
+  // Damaged sheets whose first row reads well: nothing of them may be taken.
+  const std::string premiereLigne = R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c></row>)";
+  std::string octetsQuelconques(4096, '\0');
+  std::mt19937 hasard(89);
+  for (char& c : octetsQuelconques) c = static_cast<char>(hasard());
+  std::string millionDImbriques = premiereLigne;
+  for (int i = 0; i < 1'000'000; ++i) millionDImbriques += "<x>";
+  for (int i = 0; i < 1'000'000; ++i) millionDImbriques += "</x>";
+  millionDImbriques += "</sheetData></worksheet>";
+  std::vector<FichierZip> textesCoupes = classeurMinimal(premiereLigne + R"(<row><c t="s"><v>0</v></c></row></sheetData></worksheet>)");
+  textesCoupes.push_back({"xl/sharedStrings.xml", "<sst><si><t>Gazole</t></si><si><t>Ess"});
 
   struct Cas {
     const char* nom;
@@ -148,6 +159,15 @@ TEST(ClasseurRefuse, UneTableDeFichiers) {
       {"une cellule en XFD1048577", archiveZip(classeurMinimal(cellulesLoin)), CLASSEUR_ABIME},
       {"plus de cinq millions de cellules", archiveZip(classeurMinimal(tropDeCellules)), CLASSEUR_ABIME},
       {"une bombe deflate", avecUnMembreDeflate(classeurMinimal(""), "xl/f.xml", bombe), CLASSEUR_ABIME},
+      {"une feuille coupée au milieu d'un texte",
+       archiveZip(classeurMinimal(premiereLigne + R"(<row r="2"><c r="A2" t="inlineStr"><is><t>Gaz)")), CLASSEUR_ABIME},
+      {"une feuille aux balises croisées",
+       archiveZip(classeurMinimal(premiereLigne + R"(<row r="2"><c r="A2"><v>2</c></v></row></sheetData></worksheet>)")),
+       CLASSEUR_ABIME},
+      {"une feuille d'octets quelconques", archiveZip(classeurMinimal(octetsQuelconques)), CLASSEUR_ABIME},
+      {"une feuille d'un million d'éléments imbriqués",
+       avecUnMembreDeflate(classeurMinimal(""), "xl/f.xml", deflater(millionDImbriques)), CLASSEUR_ABIME},
+      {"des textes partagés coupés", archiveZip(textesCoupes), CLASSEUR_ABIME},
   };
   for (const Cas& c : cas) {
     try {

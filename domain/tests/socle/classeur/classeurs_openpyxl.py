@@ -38,7 +38,9 @@ def ecrire(dossier):
     ventes["D5"] = "a & b <c>"
     ventes["E5"] = 46027.75
     ventes["E5"].number_format = '[Red]"jour "0.00'  # neither a d nor a y outside quotes and brackets
-    classeur.create_sheet("Deuxième")["A1"] = "x"
+    deuxieme = classeur.create_sheet("Deuxième")
+    deuxieme["A1"] = "x"
+    deuxieme.merge_cells("A1:B1")  # a merged range reads as its first cell
     classeur.save(f"{dossier}/divers.xlsx")
 
     classeur = openpyxl.Workbook()

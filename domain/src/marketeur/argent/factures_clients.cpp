@@ -1,0 +1,119 @@
+#include "marketeur/argent/factures_clients.h"
+
+#include <algorithm>
+
+#include "socle/lire_ligne.h"
+#include "marketeur/bons/numero_bon.h"
+#include "socle/argent.h"
+#include "socle/formats.h"
+
+namespace ambrelune::marketeur {
+
+namespace {
+
+Json ouNul(std::string_view texte) { return texte.empty() ? Json() : Json(std::string(texte)); }
+
+Json entierOuNul(const Json& ligne, std::string_view colonne) {
+  const auto n = entierOuNulDe(ligne, colonne);
+  return n ? Json(*n) : Json();
+}
+
+Json bonDeFacture(const Json& bon) {
+  return {{"id", std::string(texteDe(bon, "id"))},
+          {"numero", entierOuNul(bon, "numero")},
+          {"numeroComplet", bon.contains("numeroComplet")
+                                ? std::string(texteDe(bon, "numeroComplet"))
+                                : formaterNumeroBon(texteDe(bon, "prefixe"), entierOuNulDe(bon, "annee"),
+                                                    entierOuNulDe(bon, "numero"))},
+          {"date_bon", std::string(texteDe(bon, "date_bon"))},
+          {"quantite_litres", entierDe(bon, "quantite_litres")},
+          {"prix_vente", entierDe(bon, "prix_vente")},
+          {"bon_commande_id", ouNul(texteDe(bon, "bon_commande_id"))},
+          {"produit_id", std::string(texteDe(bon, "produit_id"))},
+          {"station_nom", ouNul(texteDe(bon, "station_nom"))},
+          {"destination_nom", std::string(texteDe(bon, "destination_nom"))}};
+}
+
+}  // namespace
+
+std::string formaterNumeroFacture(std::string_view prefixe, std::optional<std::int64_t> annee,
+                                  std::optional<std::int64_t> rang) {
+  if (!annee || !rang) return std::string(socle::NUMERO_A_VENIR);
+  return std::string(prefixe) + "/F/" + avecDesZeros(*annee % 100, 2) + "/" + avecDesZeros(*rang, 3);
+}
+
+std::int64_t numeroFactureSuivant(const Json& factures, std::int64_t annee) {
+  std::int64_t plusHaut = 0;
+  for (const Json& facture : factures) {
+    if (entierOuNulDe(facture, "annee") == annee) plusHaut = std::max(plusHaut, entierDe(facture, "numero"));
+  }
+  return plusHaut + 1;
+}
+
+std::int64_t numeroFactureSuivant(const socle::Lecteur& lecteur, std::int64_t annee) {
+  return numeroFactureSuivant(Json(lecteur.lignes("factures_clients", "annee", annee)), annee);
+}
+
+std::int64_t montantDeLaFacture(const Json& bons) {
+  std::int64_t montant = 0;
+  for (const Json& bon : bons) montant += socle::montantFrancs(entierDe(bon, "quantite_litres"), entierDe(bon, "prix_vente"));
+  return montant;
+}
+
+std::map<std::string, std::string, std::less<>> facturesDesBons(const Json& lignes, const Json& factures) {
+  std::map<std::string_view, bool> courante;
+  for (const Json& facture : factures) courante[texteDe(facture, "id")] = socle::estEnCours(facture);
+  std::map<std::string, std::string, std::less<>> factureDuBon;
+  for (const Json& ligne : lignes) {
+    const auto facture = courante.find(texteDe(ligne, "facture_id"));
+    if (facture == courante.end() || !facture->second) continue;
+    factureDuBon.emplace(texteDe(ligne, "bon_livraison_id"), facture->first);
+  }
+  return factureDuBon;
+}
+
+Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::string, std::less<>>& factureDuBon) {
+  Json aFacturer = Json::array();
+  for (const Json& bon : bons) {
+    if (renseigne(bon, "imprime_le") && socle::estEnCours(bon) && !factureDuBon.contains(texteDe(bon, "id"))) {
+      aFacturer.push_back(bon);
+    }
+  }
+  return aFacturer;
+}
+
+Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe) {
+  std::map<std::string_view, const Json*> bonParId;
+  for (const Json& bon : bons) bonParId[texteDe(bon, "id")] = &bon;
+  std::map<std::string_view, std::vector<const Json*>> bonsParFacture;
+  for (const Json& ligne : lignes) {
+    const auto bon = bonParId.find(texteDe(ligne, "bon_livraison_id"));
+    if (bon != bonParId.end()) bonsParFacture[texteDe(ligne, "facture_id")].push_back(bon->second);
+  }
+  std::map<std::string_view, Json> bonsDeLaFacture;
+  for (auto& [facture, sesBons] : bonsParFacture) {
+    std::stable_sort(sesBons.begin(), sesBons.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
+    Json& liste = bonsDeLaFacture.try_emplace(facture, Json::array()).first->second;
+    for (const Json* bon : sesBons) liste.push_back(bonDeFacture(*bon));
+  }
+  Json entrees = Json::array();
+  for (const Json& facture : factures) {
+    const auto annee = entierOuNulDe(facture, "annee");
+    const auto numero = entierOuNulDe(facture, "numero");
+    const auto bonsDeCelleCi = bonsDeLaFacture.find(texteDe(facture, "id"));
+    entrees.push_back({{"id", std::string(texteDe(facture, "id"))},
+                       {"client_id", std::string(texteDe(facture, "client_id"))},
+                       {"client_nom", std::string(texteDe(facture, "client_nom"))},
+                       {"numero", numero ? Json(*numero) : Json()},
+                       {"annee", annee ? Json(*annee) : Json()},
+                       {"numeroComplet", formaterNumeroFacture(prefixe, annee, numero)},
+                       {"datee_du", std::string(texteDe(facture, "datee_du"))},
+                       {"annule_le", ouNul(texteDe(facture, "annule_le"))},
+                       {"annule_motif", ouNul(texteDe(facture, "annule_motif"))},
+                       {"cree_le", std::string(texteDe(facture, "cree_le"))},
+                       {"bons", bonsDeCelleCi == bonsDeLaFacture.end() ? Json::array() : bonsDeCelleCi->second}});
+  }
+  return entrees;
+}
+
+}  // namespace ambrelune::marketeur

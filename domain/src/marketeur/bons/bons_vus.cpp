@@ -1,0 +1,84 @@
+#include "marketeur/bons/bons_vus.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <string_view>
+
+#include "socle/lire_ligne.h"
+#include "marketeur/bons/numero_bon.h"
+
+namespace ambrelune::marketeur {
+
+namespace {
+
+// The positions 0 … n − 1, numbered ones first by `cle` descending, the others after in given order.
+template <typename Cle>
+std::vector<std::size_t> duPlusHautAuPlusBas(const std::vector<std::optional<Cle>>& cles) {
+  std::vector<std::size_t> ordre(cles.size());
+  std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+    if (!cles[a] || !cles[b]) return cles[a].has_value() && !cles[b].has_value();
+    return *cles[b] < *cles[a];
+  });
+  return ordre;
+}
+
+std::string_view prefixeDesReglages(const Json& reglages) {
+  return reglages.is_object() ? texteDe(reglages, "prefixe_bons") : std::string_view();
+}
+
+}  // namespace
+
+std::string numeroComplet(const Json& bon, const Json& reglages) {
+  const std::string_view propre = texteDe(bon, "prefixe");
+  return formaterNumeroBon(propre.empty() ? prefixeDesReglages(reglages) : propre, entierOuNulDe(bon, "annee"),
+                           entierOuNulDe(bon, "numero"));
+}
+
+BonsVus bonsVus(const Json& bons, const Json& reglages) {
+  BonsVus vus;
+  vus.numerosComplets.reserve(bons.size());
+  std::vector<std::optional<std::pair<std::int64_t, std::int64_t>>> cles;
+  cles.reserve(bons.size());
+  for (const Json& bon : bons) {
+    vus.numerosComplets.push_back(numeroComplet(bon, reglages));
+    cles.push_back(estNumerote(bon) ? std::optional(std::pair(entierDe(bon, "annee"), entierDe(bon, "numero")))
+                                    : std::nullopt);
+  }
+  vus.ordre = duPlusHautAuPlusBas(cles);
+  return vus;
+}
+
+CommandesVues commandesVues(const Json& commandes, const Json& bons) {
+  std::map<std::string_view, std::vector<std::size_t>, std::less<>> bonsParCommande;
+  for (std::size_t rang = 0; rang < bons.size(); ++rang) {
+    const std::string_view commande = texteDe(bons[rang], "bon_commande_id");
+    if (!commande.empty()) bonsParCommande[commande].push_back(rang);
+  }
+  CommandesVues vues;
+  vues.vues.reserve(commandes.size());
+  std::vector<std::optional<std::int64_t>> numeros;
+  numeros.reserve(commandes.size());
+  for (const Json& commande : commandes) {
+    CommandeVue vue;
+    if (const auto trouves = bonsParCommande.find(texteDe(commande, "id")); trouves != bonsParCommande.end()) {
+      vue.bons = trouves->second;
+    }
+    Json sesBons = Json::array();
+    for (const std::size_t rang : vue.bons) {
+      sesBons.push_back({{"quantite_litres", bons[rang].value("quantite_litres", Json())},
+                         {"annule_le", bons[rang].value("annule_le", Json())}});
+    }
+    vue.etat = etatCommande(commande, sesBons);
+    vue.reste = resteALivrer(commande, sesBons);
+    vue.enBons = litresEnBons(sesBons);
+    vues.vues.push_back(std::move(vue));
+    numeros.push_back(entierOuNulDe(commande, "numero"));
+  }
+  vues.ordre = duPlusHautAuPlusBas(numeros);
+  return vues;
+}
+
+}  // namespace ambrelune::marketeur

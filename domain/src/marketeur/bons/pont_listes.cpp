@@ -1,0 +1,71 @@
+// The note and order lists over the bridge: each list's one call over the rows of the shared reads and
+// the user's choices, what waits above the note list, and what the note table writes of its rows.
+#include <stdexcept>
+
+#include "marketeur/bons/liste_des_bons.h"
+#include "marketeur/commandes/liste_des_commandes.h"
+#include "socle/lire_ligne.h"
+#include "marketeur/pont_marketeur.h"
+#include "pont/arguments.h"
+#include "socle/periodes.h"
+
+namespace ambrelune::pont {
+
+using namespace marketeur;
+
+namespace {
+
+std::optional<std::string> filtre(const Json& choix, const char* nom) {
+  const Json& valeur = choix.contains(nom) ? choix.at(nom) : Json();
+  if (valeur.is_null()) return std::nullopt;
+  if (!valeur.is_string()) throw std::invalid_argument(std::string("le filtre ") + nom + " est un texte ou null");
+  return valeur.get<std::string>();
+}
+
+// `tri` "recent" or "ancien"; anything else is a caller's mistake.
+bool ancien(const Json& choix) {
+  const std::string_view tri = texteDe(choix, "tri");
+  if (tri != "recent" && tri != "ancien") throw std::invalid_argument("le tri est recent ou ancien");
+  return tri == "ancien";
+}
+
+// The choices both lists share: the period, search, tab, the four filters and the sort.
+template <class Choix>
+Choix choixDe(const Json& c) {
+  Choix choix;
+  choix.periode = socle::periodeDepuisJson(champ(c, "periode"));
+  choix.recherche = texteDe(c, "recherche");
+  choix.onglet = texteDe(c, "onglet");
+  choix.client = filtre(c, "client");
+  choix.transporteur = filtre(c, "transporteur");
+  choix.produit = filtre(c, "produit");
+  choix.destination = filtre(c, "destination");
+  choix.ancien = ancien(c);
+  return choix;
+}
+
+}  // namespace
+
+Groupe exportsDesListes() {
+  return {
+      {"listeDesBons",
+       [](const Json& a) -> Json {
+         return listeDesBons(liste(a, 0), liste(a, 1), choixDe<ChoixDeLaListeDesBons>(argument(a, 2)), texte(a, 3));
+       }},
+      {"facturesNiControleesNiPayees",
+       [](const Json& a) -> Json { return facturesNiControleesNiPayees(liste(a, 0), liste(a, 1)); }},
+      {"aTraiterDesBons", [](const Json& a) -> Json { return aTraiterDesBons(liste(a, 0), liste(a, 1), liste(a, 2), entier(a, 3)); }},
+      {"lignesDeLaListeDesBons",
+       [](const Json& a) -> Json { return lignesDeLaListeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3)); }},
+      {"listeDesCommandes",
+       [](const Json& a) -> Json {
+         const Json& d = argument(a, 0);
+         const DonneesDesCommandes donnees{champ(d, "commandes"),    champ(d, "clients"),  champ(d, "stations"),
+                                           champ(d, "transporteurs"), champ(d, "destinations"), champ(d, "produits"),
+                                           champ(d, "sommiers"),     champ(d, "enEcart")};
+         return listeDesCommandes(donnees, choixDe<ChoixDeLaListeDesCommandes>(argument(a, 1)), texte(a, 2));
+       }},
+  };
+}
+
+}  // namespace ambrelune::pont

@@ -1,0 +1,175 @@
+#include "marketeur/clients/clients_vus.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "marketeur/clients/compte_client.h"
+#include "marketeur/argent/factures_clients.h"
+#include "socle/lire_ligne.h"
+#include "marketeur/bons/numero_bon.h"
+#include "marketeur/clients/situation_client.h"
+#include "marketeur/clients/stations.h"
+#include "referentiels/produits.h"
+#include "socle/ordre_francais.h"
+#include "socle/valeurs.h"
+
+namespace ambrelune::marketeur {
+
+namespace {
+
+using Rangs = std::vector<std::size_t>;
+
+const Json& listeDe(const Json& societe, const char* nom) {
+  static const Json vide = Json::array();
+  const Json& valeur = socle::valeurDe(societe, nom);
+  if (valeur.is_null()) return vide;
+  if (!valeur.is_array()) throw std::invalid_argument(std::string("« ") + nom + " » est une liste");
+  return valeur;
+}
+
+// Client id → the positions of its rows in `lignes`, in their order.
+std::map<std::string_view, Rangs> parClient(const Json& lignes) {
+  std::map<std::string_view, Rangs> rangs;
+  for (std::size_t i = 0; i < lignes.size(); ++i) rangs[texteDe(lignes[i], "client_id")].push_back(i);
+  return rangs;
+}
+
+const Rangs& deCeClient(const std::map<std::string_view, Rangs>& rangs, std::string_view client) {
+  static const Rangs aucun;
+  const auto trouve = rangs.find(client);
+  return trouve == rangs.end() ? aucun : trouve->second;
+}
+
+Json choisis(const Json& lignes, const Rangs& rangs) {
+  Json liste = Json::array();
+  for (const std::size_t i : rangs) liste.push_back(lignes[i]);
+  return liste;
+}
+
+std::optional<std::int64_t> prixDuReseau(const Json& reseau, std::string_view produit) {
+  return socle::entierSur(socle::valeurDe(reseau, produit == referentiels::GASOIL ? "gasoil" : "essence"));
+}
+
+// The day's price per litre of each order: the network price of its product (0 when unknown) less its
+// station's discount, or the network price when its station is not found.
+std::map<std::string, std::int64_t, std::less<>> prixDesCommandes(const Json& commandes,
+                                                                   const std::map<std::string_view, const Json*>& stations,
+                                                                   const Json& reseau) {
+  std::map<std::string, std::int64_t, std::less<>> prix;
+  for (const Json& c : commandes) {
+    const std::string_view produit = texteDe(c, "produit_id");
+    const std::int64_t duReseau = prixDuReseau(reseau, produit).value_or(0);
+    const auto station = stations.find(texteDe(c, "station_id"));
+    prix.emplace(texteDe(c, "id"),
+                 station == stations.end() ? duReseau : prixDeLaStation(duReseau, *station->second, produit));
+  }
+  return prix;
+}
+
+std::vector<CreditDeContrePlein> contrePleinsDe(const Json& parClient, std::string_view client) {
+  std::vector<CreditDeContrePlein> credits;
+  if (!parClient.is_object()) return credits;
+  const auto sesCredits = parClient.find(std::string(client));
+  if (sesCredits == parClient.end()) return credits;
+  for (const Json& c : *sesCredits) credits.push_back(creditDeContrePleinDepuisJson(c));
+  return credits;
+}
+
+// The invoice lines as the invoices carry their notes.
+Json lignesDesFactures(const Json& factures) {
+  Json lignes = Json::array();
+  for (const Json& f : factures) {
+    for (const Json& b : listeDe(f, "bons")) lignes.push_back({{"facture_id", f["id"]}, {"bon_livraison_id", b["id"]}});
+  }
+  return lignes;
+}
+
+// Station companies first, then the others, each group by name in French order.
+Rangs ordreDesClients(const Json& clients) {
+  Rangs ordre(clients.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  socle::trierEnFrancais(ordre, [&](std::size_t i) { return texteDe(clients[i], "nom"); });
+  std::stable_partition(ordre.begin(), ordre.end(), [&](std::size_t i) { return texteDe(clients[i], "genre") == "station"; });
+  return ordre;
+}
+
+}  // namespace
+
+Json clientsVus(const Json& societe) {
+  const Json& clients = listeDe(societe, "clients");
+  const Json& stations = listeDe(societe, "stations");
+  const Json& bons = listeDe(societe, "bons");
+  const Json& factures = listeDe(societe, "factures");
+  const Json& reglements = listeDe(societe, "reglements");
+  const Json& commandes = listeDe(societe, "commandes");
+  const Json& sommiers = listeDe(societe, "sommiers");
+  const Json& reseau = socle::valeurDe(societe, "reseau");
+  const Json& contrePleins = socle::valeurDe(societe, "contrePleins");
+  const std::string_view aujourdhui = texteDe(societe, "aujourdhui");
+  const FactureDuBon factureDuBon = facturesDesBons(lignesDesFactures(factures), factures);
+
+  std::map<std::string_view, const Json*> stationParId;
+  for (const Json& s : stations) stationParId[texteDe(s, "id")] = &s;
+  const auto stationsParClient = parClient(stations), bonsParClient = parClient(bons),
+             facturesParClient = parClient(factures), reglementsParClient = parClient(reglements),
+             commandesParClient = parClient(commandes);
+
+  Json vus = Json::array(), credits = Json::array();
+  for (const std::size_t rang : ordreDesClients(clients)) {
+    const std::string_view id = texteDe(clients[rang], "id");
+
+    std::vector<const Json*> sesStations;
+    for (const std::size_t i : deCeClient(stationsParClient, id)) sesStations.push_back(&stations[i]);
+    ordonnerLesStations(sesStations);
+    Rangs toutes, actives;
+    for (const Json* s : sesStations) {
+      const std::size_t i = static_cast<std::size_t>(s - stations.get_ref<const Json::array_t&>().data());
+      toutes.push_back(i);
+      if (stationActive(*s)) actives.push_back(i);
+    }
+    const std::optional<std::size_t> station = !actives.empty()  ? std::optional(actives.front())
+                                               : !toutes.empty() ? std::optional(toutes.front())
+                                                                 : std::nullopt;
+
+    const Json tousSesBons = choisis(bons, deCeClient(bonsParClient, id));
+    Rangs numerotes;
+    for (const std::size_t i : deCeClient(bonsParClient, id)) {
+      if (estNumerote(bons[i])) numerotes.push_back(i);
+    }
+    const Rangs& tousLesReglements = deCeClient(reglementsParClient, id);
+    Rangs enCours;
+    for (const std::size_t i : tousLesReglements) {
+      if (socle::estEnCours(reglements[i])) enCours.push_back(i);
+    }
+    CompteDuClient compte = compteDuClient(choisis(factures, deCeClient(facturesParClient, id)),
+                                           choisis(reglements, tousLesReglements), contrePleinsDe(contrePleins, id),
+                                           aujourdhui);
+    for (Json& credit : creditsImpayes(compte)) credits.push_back(std::move(credit));
+    const SituationClient situation = situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon);
+    const Json sesCommandes = choisis(commandes, deCeClient(commandesParClient, id));
+    Json aTraiter = Json::array();
+    for (const CommandeATraiter& c :
+         commandesATraiter(sesCommandes, tousSesBons, sommiers, prixDesCommandes(sesCommandes, stationParId, reseau))) {
+      aTraiter.push_back(enJson(c));
+    }
+
+    vus.push_back({{"rang", rang},
+                   {"stations", actives},
+                   {"toutesLesStations", toutes},
+                   {"station", station ? Json(*station) : Json()},
+                   {"bons", numerotes},
+                   {"reglements", enCours},
+                   {"tousLesReglements", tousLesReglements},
+                   {"factures", deCeClient(facturesParClient, id)},
+                   {"commandes", deCeClient(commandesParClient, id)},
+                   {"situation", enJson(situation)},
+                   {"aTraiter", std::move(aTraiter)}});
+  }
+  return {{"clients", std::move(vus)}, {"credits", std::move(credits)}};
+}
+
+}  // namespace ambrelune::marketeur

@@ -1,0 +1,97 @@
+// The carriers and their invoices over the bridge.
+#include <stdexcept>
+
+#include "marketeur/bons/etat_bon.h"
+#include "marketeur/pont_commun.h"
+#include "marketeur/pont_marketeur.h"
+#include "marketeur/transporteurs/chiffres_transporteurs.h"
+#include "marketeur/transporteurs/factures_du_transporteur.h"
+#include "marketeur/transporteurs/transporteurs.h"
+#include "pont/arguments.h"
+#include "socle/mois.h"
+
+namespace ambrelune::pont {
+
+namespace {
+
+using namespace marketeur;
+
+Json modesDePaiement() {
+  Json modes = Json::array();
+  for (const ModeDePaiement mode : MODES_DE_PAIEMENT) modes.push_back(cleDe(mode));
+  return modes;
+}
+
+EtatDeLaFactureLu etatDeLaFactureDe(const Json& element) {
+  return etatFactureDuTransporteur(champ(element, "facture"), champ(element, "bons"), champ(element, "argent"));
+}
+
+}  // namespace
+
+Groupe exportsDesTransporteurs() {
+  return {
+      // Carriers and their invoices.
+      {"MODES_DE_PAIEMENT", [](const Json&) -> Json { return modesDePaiement(); }},
+      {"LIBELLE_MODE_DE_PAIEMENT", [](const Json&) -> Json { return libellesModeDePaiement(); }},
+      {"LIBELLE_PAYE_PAR", [](const Json&) -> Json { return libellesPayePar(); }},
+      {"LIBELLE_ETAT_DE_LA_FACTURE", [](const Json&) -> Json { return libellesEtatDeLaFacture(); }},
+      {"immatriculationNormalisee", [](const Json& a) -> Json { return immatriculationNormalisee(texte(a, 0)); }},
+      {"transportDuBonAPayer", [](const Json& a) -> Json { return parLigne(a, 0, transportDuBonAPayer); }},
+      {"debutDuMois", [](const Json& a) -> Json { return socle::debutDuMois(texte(a, 0)); }},
+      {"debutDuMoisPrecedent", [](const Json& a) -> Json { return socle::debutDuMoisPrecedent(texte(a, 0)); }},
+      {"syntheseTransport", [](const Json& a) -> Json { return enJson(syntheseTransport(liste(a, 0), texte(a, 1))); }},
+      {"retourDuBon",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         const std::int64_t seuil = entierOuNul(a, 2).value_or(RETOUR_EN_RETARD_JOURS);
+         return parLigne(a, 0, [&](const Json& bon) { return enJson(retourDuBon(bon, aujourdhui, seuil)); });
+       }},
+      {"retardDuRetour",
+       [](const Json& a) -> Json {
+         const std::string aujourdhui = texte(a, 1);
+         return parLigne(a, 0, [&](const Json& livreSigneLe) {
+           if (!livreSigneLe.is_null() && !livreSigneLe.is_string()) throw std::invalid_argument("un instant est un texte ou null");
+           return retardDuRetour(livreSigneLe.is_null() ? std::nullopt : std::optional(livreSigneLe.get<std::string>()),
+                                 aujourdhui);
+         });
+       }},
+      {"raisonDeNePasFacturer",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) {
+           const auto raison = raisonDeNePasFacturer(champ(e, "bon"), texteOuNulDans(e, "numero"));
+           return raison ? enJson(*raison) : Json(nullptr);
+         });
+       }},
+      {"montantAnnonceValide", [](const Json& a) -> Json { return montantAnnonceValide(argument(a, 0)); }},
+      {"etatFactureDuTransporteur",
+       [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& e) { return enJson(etatDeLaFactureDe(e)); }); }},
+      {"etatDeLaFacture",
+       [](const Json& a) -> Json {
+         return parLigne(a, 0, [](const Json& e) { return cleDeLaFacture(etatDeLaFactureDe(e).etat); });
+       }},
+      {"resumeDesFacturesAControler",
+       [](const Json& a) -> Json {
+         const ResumeDesFacturesAControler r = resumeDesFacturesAControler(liste(a, 0));
+         return {{"nombre", r.nombre}, {"texte", r.texte}};
+       }},
+      {"bonsParFacture", [](const Json& a) -> Json { return bonsParFacture(liste(a, 0), liste(a, 1), liste(a, 2)); }},
+      {"calculerLaFactureRecue",
+       [](const Json& a) -> Json {
+         return transport::enJson(calculerLaFactureRecue(liste(a, 0), socle::estVrai(socle::valeurDe(argument(a, 1), "cle_tva"))));
+       }},
+      {"controleDeLaLigne",
+       [](const Json& a) -> Json {
+         const bool controlee = booleen(a, 1);
+         return parLigne(a, 0, [&](const Json& e) {
+           return cleDe(controleDeLaLigne(champ(e, "ligne"), champ(e, "bon"), controlee));
+         });
+       }},
+      {"comparerAuMontantAnnonce",
+       [](const Json& a) -> Json { return enJson(comparerAuMontantAnnonce(entierOuNul(a, 0), entier(a, 1), texte(a, 2))); }},
+
+      // How a carrier is paid, as the order screens write it.
+      {"modePaiement", [](const Json& a) -> Json { return modePaiement(booleen(a, 0), texte(a, 1)); }},
+  };
+}
+
+}  // namespace ambrelune::pont

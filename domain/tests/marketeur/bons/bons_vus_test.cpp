@@ -1,0 +1,69 @@
+#include "marketeur/bons/bons_vus.h"
+
+#include <gtest/gtest.h>
+
+#include "marketeur/lignes_de_test.h"
+
+namespace ambrelune::marketeur {
+namespace {
+
+using essai::bon;
+using essai::ligne;
+using essai::lignes;
+
+TEST(NumeroComplet, TakesTheNotesPrefixElseTheSettingsElseNone) {
+  struct Cas {
+    const char* nom;
+    const char* bon;
+    Json reglages;
+    const char* attendu;
+  };
+  const Json reglages = ligne("reglages_marketeur", R"({"prefixe_bons": "KVR"})");
+  const Cas cas[] = {
+      {"its own prefix", R"({"prefixe": "AB", "annee": 2026, "numero": 37})", reglages, "AB/26/037"},
+      {"numbered before prefixes were kept", R"({"annee": 2026, "numero": 37})", reglages, "KVR/26/037"},
+      {"no settings row", R"({"annee": 2026, "numero": 1204})", Json(nullptr), "/26/1204"},
+      {"prepared on a phone", R"({"prefixe": null})", reglages, "numéro à venir"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(numeroComplet(bon(c.bon), c.reglages), c.attendu) << c.nom;
+}
+
+TEST(BonsVus, ListsTheLatestYearAndNumberFirstAndUnnumberedNotesLast) {
+  const Json bons = lignes("bons_livraison", R"([
+    {"annee": 2025, "numero": 900},
+    {"prefixe": null},
+    {"annee": 2026, "numero": 2},
+    {"annee": 2026, "numero": 10},
+    {"annee": 2026}
+  ])");
+  const BonsVus vus = bonsVus(bons, Json(nullptr));
+  EXPECT_EQ(vus.ordre, (std::vector<std::size_t>{3, 2, 0, 1, 4}));
+  EXPECT_EQ(vus.numerosComplets[3], "/26/010");
+  EXPECT_EQ(vus.numerosComplets[4], "numéro à venir");
+}
+
+TEST(CommandesVues, GatherEachOrdersNotesWithItsStateAndListTheHighestNumberFirst) {
+  const Json commandes = lignes("bons_commande", R"([
+    {"id": "c118", "numero": 118, "quantite_litres": 30000},
+    {"id": "c-nouvelle", "numero": null, "quantite_litres": 20000},
+    {"id": "c119", "numero": 119, "quantite_litres": 40000, "annule_le": "2026-11-02T08:00:00Z"}
+  ])");
+  const Json bons = lignes("bons_livraison", R"([
+    {"bon_commande_id": "c118", "quantite_litres": 20000},
+    {"bon_commande_id": null, "quantite_litres": 9000},
+    {"bon_commande_id": "c118", "quantite_litres": 10000, "annule_le": "2026-11-03T08:00:00Z"}
+  ])");
+  const CommandesVues vues = commandesVues(commandes, bons);
+  EXPECT_EQ(vues.ordre, (std::vector<std::size_t>{2, 0, 1}));
+  const CommandeVue& c118 = vues.vues[0];
+  EXPECT_EQ(c118.etat, EtatCommande::en_partie_servie);
+  EXPECT_EQ(c118.enBons, 20000);
+  EXPECT_EQ(c118.reste, 10000);
+  EXPECT_EQ(c118.bons, (std::vector<std::size_t>{0, 2})) << "the taken-over note belongs to no order";
+  EXPECT_EQ(vues.vues[1].etat, EtatCommande::a_traiter);
+  EXPECT_TRUE(vues.vues[1].bons.empty());
+  EXPECT_EQ(vues.vues[2].etat, EtatCommande::annulee);
+}
+
+}  // namespace
+}  // namespace ambrelune::marketeur

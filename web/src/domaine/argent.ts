@@ -1,0 +1,280 @@
+// The money of a note, the equalisation with the State and the business bringers, typed. Each is the C++
+// function of the same name.
+import type {
+  LigneBonsLivraison,
+  LignePaiementsApporteur,
+  LignePaiementsPerequation,
+  LigneStationsClient,
+  LigneStructuresPrix,
+} from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
+import { appeler, quandCharge } from './module';
+import type { Refus } from './socle';
+
+// Received invoices by their due date.
+
+export type EtatFactureRecue = 'payee' | 'en_retard' | 'echeance_proche' | 'a_payer';
+export const echeance = (factures: readonly { jour: string; delai: number }[]): (string | null)[] =>
+  appeler('echeance', factures);
+export const etatFactureRecue = (
+  factures: readonly { jour: string; delai: number; reste: number }[],
+  aujourdhui: string,
+  rappelJours: number,
+): EtatFactureRecue[] => appeler('etatFactureRecue', factures, aujourdhui, rappelJours);
+
+// The money of a note, the equalisation with the State and the business bringers.
+
+/** What the money screens read of a delivery note. */
+export type BonPourLArgent = Pick<
+  LigneBonsLivraison,
+  | 'id'
+  | 'annee'
+  | 'numero'
+  | 'date_bon'
+  | 'client_nom'
+  | 'destination_nom'
+  | 'produit_id'
+  | 'quantite_litres'
+  | 'prix_vente'
+  | 'tarif_destination'
+  | 'perequation'
+  | 'regime_id'
+  | 'imprime_le'
+  | 'annule_le'
+>;
+/** Per litre, centimes. */
+export interface PrixDeLOperation {
+  prixVente: number;
+  prixDAchat: number;
+  tarifDestination: number;
+  perequation: number;
+}
+/** Whole francs. */
+export interface OperationArgent {
+  litres: number;
+  vente: number;
+  achat: number;
+  due: number;
+  transport: number;
+  /** The equalisation balance, positive in the good zone. */
+  perequation: number;
+  resultat: number;
+  bonneZone: boolean;
+}
+export interface SimulationDeLivraison {
+  litres: number;
+  etatPaiera: number;
+  transport: number;
+  resultat: number;
+  bonneZone: boolean;
+}
+export type SensPaiementEtat = 'recu' | 'verse';
+export type PaiementDeLEtat = Pick<
+  LignePaiementsPerequation,
+  'date_paiement' | 'montant' | 'objet' | 'sens' | 'annule_le'
+>;
+export interface ColonneDuCumul {
+  mois: string;
+  nom: string;
+  bons: number;
+  litres: number;
+  due: number;
+  transport: number;
+  solde: number;
+  regle: number;
+  reste: number;
+}
+export interface CumulDeLaPerequation {
+  colonnes: ColonneDuCumul[];
+  annee: { annee: string; solde: number; regle: number; reste: number };
+}
+export interface SensDuReste {
+  phrase: string;
+  /** Positive. */
+  montant: number;
+  ton: 'ok' | 'al' | null;
+}
+export interface SaisieReglementDeLEtat {
+  sens: SensPaiementEtat;
+  date_paiement: string;
+  montant: number;
+  objet: string;
+}
+export type ModePaiementApporteur = 'especes' | 'cheque' | 'virement';
+export type BonDeCommission = Pick<
+  LigneBonsLivraison,
+  'id' | 'date_bon' | 'quantite_litres' | 'apporteur_id' | 'apporteur_par_litre' | 'livre_signe_le' | 'annule_le'
+>;
+export type PaiementDuReleve = Pick<
+  LignePaiementsApporteur,
+  'id' | 'apporteur_id' | 'mois' | 'date_paiement' | 'mode' | 'cheque_numero' | 'montant' | 'annule_le'
+>;
+export interface PaiementSaisi {
+  mois: string | null;
+  date_paiement: string | null;
+  mode: string | null;
+  montant: number | null;
+}
+export interface ApporteurDuReleve {
+  id: string;
+  nom: string;
+}
+export interface LigneDuReleve<B extends BonDeCommission> {
+  bon: B;
+  litres: number;
+  parLitre: number;
+  montant: number;
+  livre: boolean;
+}
+export interface ReleveDePersonne<B extends BonDeCommission, P extends PaiementDuReleve> {
+  apporteur: ApporteurDuReleve;
+  lignes: LigneDuReleve<B>[];
+  litres: number;
+  montant: number;
+  aLivrer: number;
+  paiements: P[];
+  paye: number;
+  reste: number;
+}
+export interface ReleveDuMois<B extends BonDeCommission, P extends PaiementDuReleve> {
+  personnes: ReleveDePersonne<B, P>[];
+  bons: number;
+  aLivrer: number;
+  litres: number;
+  montant: number;
+  paye: number;
+  reste: number;
+}
+export interface AffaireDePersonne<S> {
+  station: S;
+  parLitre: number;
+}
+export interface MoisDeReleve {
+  debut: string;
+  fin: string;
+  nom: string;
+  nomAvecAnnee: string;
+  enCours: boolean;
+}
+export interface SaisieApporteur {
+  nom: string;
+  telephone: string | null;
+  stations: { id: string; parLitre: number }[];
+}
+export interface SaisiePaiement {
+  apporteur_id: string;
+  mois: string;
+  date_paiement: string;
+  mode: ModePaiementApporteur;
+  cheque_numero: string | null;
+  montant: number;
+}
+
+export let MONTANTS_HABITUELS: number[] = [];
+export let MODES_PAIEMENT_APPORTEUR: ModePaiementApporteur[] = [];
+export let LIBELLE_MODE_PAIEMENT_APPORTEUR = {} as Record<ModePaiementApporteur, string>;
+quandCharge(() => {
+  MONTANTS_HABITUELS = appeler('MONTANTS_HABITUELS');
+  MODES_PAIEMENT_APPORTEUR = appeler('MODES_PAIEMENT_APPORTEUR');
+  LIBELLE_MODE_PAIEMENT_APPORTEUR = appeler('LIBELLE_MODE_PAIEMENT_APPORTEUR');
+});
+
+/** One per note: printed and not cancelled. */
+export const bonCompteDansLArgent = (bons: readonly Pick<LigneBonsLivraison, 'imprime_le' | 'annule_le'>[]): boolean[] =>
+  appeler('bonCompteDansLArgent', bons);
+export const prixDAchatDeLaStructure = (
+  structure: Pick<LigneStructuresPrix, 'prix_vente_detaillant' | 'marge_distributeur'> | null,
+): number => appeler('prixDAchatDeLaStructure', structure);
+/** Over the effective structures (company overrides included). */
+export const structureDePrixEnVigueur = <
+  S extends Pick<LigneStructuresPrix, 'regime_id' | 'produit_id' | 'en_vigueur_le'>,
+>(
+  structures: readonly S[],
+  regime: string,
+  produit: string,
+  jour: string,
+): S | null => appeler('structureDePrixEnVigueur', structures, regime, produit, jour);
+export const operationDeLivraison = (litres: number, prix: PrixDeLOperation): OperationArgent =>
+  appeler('operationDeLivraison', litres, prix);
+/** One per note, with the purchase price per litre of each. */
+export const operationDuBon = (
+  bons: readonly {
+    bon: Pick<LigneBonsLivraison, 'quantite_litres' | 'prix_vente' | 'tarif_destination' | 'perequation'>;
+    prixDAchat: number;
+  }[],
+): OperationArgent[] => appeler('operationDuBon', bons);
+/** 2026-11-09 → 2026-11. */
+export const moisDuJour = (jour: string): string => appeler('moisDuJour', jour);
+/** 2026-11 → Novembre. */
+export const nomDuMoisCapitale = (mois: string): string => appeler('nomDuMoisCapitale', mois);
+/** 2026-11 → Novembre 2026. */
+export const moisAvecAnnee = (mois: string): string => appeler('moisAvecAnnee', mois);
+/** "de novembre", "d'octobre". */
+export const deLeMois = (mois: string): string => appeler('deLeMois', mois);
+export const moisPrecedent = (mois: string): string => appeler('moisPrecedent', mois);
+export const moisDecroissants = (mois: readonly string[]): string[] => appeler('moisDecroissants', mois);
+/** "Octobre et novembre 2026", "Août à novembre 2026", "Décembre 2025 et janvier 2026". */
+export const libellePeriode = (mois: readonly string[]): string => appeler('libellePeriode', mois);
+export const simulerLivraison = (litres: number, tarif: number, perequation: number): SimulationDeLivraison =>
+  appeler('simulerLivraison', litres, tarif, perequation);
+export const destinationsDeLaSimulation = (
+  bons: readonly Pick<LigneBonsLivraison, 'destination_id' | 'date_bon' | 'numero'>[],
+  frequentes: readonly string[],
+): string[] => appeler('destinationsDeLaSimulation', bons, frequentes);
+export const volumeSimule = (saisi: string): number | null => appeler('volumeSimule', saisi);
+export const cumulDeLaPerequation = (
+  operations: readonly { date_bon: string; operation: OperationArgent }[],
+  paiements: readonly PaiementDeLEtat[],
+  mois: readonly string[],
+  annee: string,
+): CumulDeLaPerequation => appeler('cumulDeLaPerequation', operations, paiements, mois, annee);
+export const sensDuReste = (reste: number): SensDuReste => appeler('sensDuReste', reste);
+export const noteDuCumul = (
+  cumul: CumulDeLaPerequation,
+  paiements: readonly PaiementDeLEtat[],
+  destinationsHorsZone: readonly string[],
+): string => appeler('noteDuCumul', cumul, paiements, destinationsHorsZone);
+/** "+1 200", "−1 200", "0". */
+export const signe = (montant: number): string => appeler('signe', montant);
+/** One per note: the station's name, else the client's. */
+export const clientDuBon = (bons: readonly Pick<LigneBonsLivraison, 'client_nom' | 'station_nom'>[]): string[] =>
+  appeler('clientDuBon', bons);
+export const noterReglementDeLEtat = (
+  saisie: SaisieReglementDeLEtat,
+  contexte: ContexteEcriture,
+  id: string,
+): Ecriture[] => appeler('noterReglementDeLEtat', saisie, contexte, id);
+export const annulerReglementDeLEtat = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('annulerReglementDeLEtat', id, motif, contexte);
+export const montantDeCommission = (litres: number, parLitre: number): number =>
+  appeler('montantDeCommission', litres, parLitre);
+export const aUneCommission = (bons: readonly BonDeCommission[]): boolean[] => appeler('aUneCommission', bons);
+export const commissionComptee = (bons: readonly BonDeCommission[]): boolean[] => appeler('commissionComptee', bons);
+export const commissionDuBon = (bons: readonly BonDeCommission[]): number[] => appeler('commissionDuBon', bons);
+export const problemesDuPaiement = (paiement: PaiementSaisi): Refus[] => appeler('problemesDuPaiement', paiement);
+export const releveDuMois = <B extends BonDeCommission, P extends PaiementDuReleve>(
+  personnes: readonly ApporteurDuReleve[],
+  bons: readonly B[],
+  debut: string,
+  fin: string,
+  paiements: readonly P[],
+): ReleveDuMois<B, P> => appeler('releveDuMois', personnes, bons, debut, fin, paiements);
+export const affairesDeLaPersonne = <
+  S extends Pick<LigneStationsClient, 'nom' | 'apporteur_id' | 'apporteur_par_litre' | 'actif'>,
+>(
+  apporteurId: string,
+  stations: readonly S[],
+): AffaireDePersonne<S>[] => appeler('affairesDeLaPersonne', apporteurId, stations);
+export const moisDesReleves = (aujourdhui: string): { courant: MoisDeReleve; precedent: MoisDeReleve } =>
+  appeler('moisDesReleves', aujourdhui);
+export const moisDeReleve = (mois: string, aujourdhui: string): MoisDeReleve => appeler('moisDeReleve', mois, aujourdhui);
+export const phraseDuReleve = (mois: MoisDeReleve): string => appeler('phraseDuReleve', mois);
+/** The person, then one write per chosen station. */
+export const creerApporteur = (saisie: SaisieApporteur, contexte: ContexteEcriture, id: string): Ecriture[] =>
+  appeler('creerApporteur', saisie, contexte, id);
+export const modifierApporteur = (id: string, nom: string, telephone: string | null): Ecriture[] =>
+  appeler('modifierApporteur', id, nom, telephone);
+export const noterPaiement = (saisie: SaisiePaiement, contexte: ContexteEcriture, id: string): Ecriture[] =>
+  appeler('noterPaiement', saisie, contexte, id);
+export const annulerPaiement = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('annulerPaiement', id, motif, contexte);

@@ -1,0 +1,339 @@
+// The sommiers, typed: their balances, the low thresholds and the gap with the depot operator, the
+// operator's position, the sommier list and the lots of its gestures, and the choice of the sommier a note
+// draws on. Each is the C++ function of the same name.
+import type { ColonnesDuBon } from './bons';
+import type {
+  LigneBonsLivraison,
+  LigneCorrectionsSommier,
+  LigneLignesSituationSgp,
+  LigneProduits,
+  LigneReglagesMarketeur,
+  LigneSituationsSgp,
+  LigneSommiers,
+} from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
+import { appeler, quandCharge } from './module';
+
+/** A note as it draws on a sommier: without "Chargé" it only reserves its litres. */
+export type BonQuiPuise = ColonnesDuBon<'sommier_id' | 'quantite_litres' | 'annule_le'> &
+  Partial<ColonnesDuBon<'charge_le'>>;
+export type CorrectionDuSommier = Pick<LigneCorrectionsSommier, 'sommier_id' | 'litres'>;
+export type SommierASolder = Pick<LigneSommiers, 'id' | 'quantite_litres'>;
+export interface ReserveEtEnleve {
+  reserve: number;
+  enleve: number;
+}
+/** What a balance withdraws: both (the marketer's balance) or the removed litres only (the depot operator's). */
+export type Retrait = 'reserve_et_enleve' | 'enleve';
+
+export type SommierAvecSolde = Pick<LigneSommiers, 'id' | 'code' | 'produit_id' | 'ouvert_le' | 'ferme_le'> & {
+  solde: number;
+};
+
+// Sommiers.
+
+export const litresPris = (sommierIds: readonly string[], bons: readonly BonQuiPuise[]): number[] =>
+  appeler('litresPris', sommierIds, bons);
+export const litresCorriges = (sommierIds: readonly string[], corrections: readonly CorrectionDuSommier[]): number[] =>
+  appeler('litresCorriges', sommierIds, corrections);
+export const reserveEtEnleve = (sommierIds: readonly string[], bons: readonly BonQuiPuise[]): ReserveEtEnleve[] =>
+  appeler('reserveEtEnleve', sommierIds, bons);
+export const soldeSommier = (
+  sommiers: readonly SommierASolder[],
+  bons: readonly BonQuiPuise[],
+  corrections: readonly CorrectionDuSommier[] = [],
+  retrait: Retrait = 'reserve_et_enleve',
+): number[] =>
+  appeler(
+    'soldeSommier',
+    sommiers.map((s) => ({ id: s.id, quantite_litres: s.quantite_litres })),
+    bons,
+    corrections,
+    retrait,
+  );
+
+// The low thresholds and the gap with the depot operator.
+
+export interface SeuilsMarketeur {
+  seuil_bas_essence_litres: number;
+  seuil_bas_gasoil_litres: number;
+  seuil_ecart_sgp_litres: number;
+  rappel_echeance_jours: number;
+  /** 7 when null or absent. */
+  retour_en_retard_jours?: number | null;
+}
+
+export type LigneDeSituation = Pick<
+  LigneLignesSituationSgp,
+  'sommier_id' | 'code_sommier' | 'solde_local_litres' | 'solde_sgp_litres' | 'expliquee_le'
+>;
+
+export const etatDuSeuilDeSommier = (
+  sommiers: readonly SommierAvecSolde[],
+  produitId: string,
+  seuil: number,
+): { total: number; aucun: boolean; bas: boolean } => appeler('etatDuSeuilDeSommier', sommiers, produitId, seuil);
+export const pireEcartAvecLaSgp = (
+  lignes: readonly LigneDeSituation[],
+): { sommierId: string | null; code: string | null; ecart: number } | null => appeler('pireEcartAvecLaSgp', lignes);
+export const ecartAvecLaSgp = (soldes: readonly { soldeLocal: number; soldeSgp: number }[]): number[] =>
+  appeler('ecartAvecLaSgp', soldes);
+export const ecartDepasseLeSeuil = (ecarts: readonly number[], seuil: number): boolean[] =>
+  appeler('ecartDepasseLeSeuil', ecarts, seuil);
+
+// The depot operator's position and the sommier list.
+
+export type EtatLigneSituation = 'd_accord' | 'ecart';
+export interface ComparaisonLigne {
+  /** Local minus the operator's, signed. */
+  ecart: number;
+  etat: EtatLigneSituation;
+}
+export interface ResumeSituation {
+  saisies: number;
+  d_accord: number;
+  en_ecart: number;
+}
+export interface ProduitEnSommiers {
+  total: number;
+  ouverts: number;
+  receptions: number;
+  bas: boolean;
+}
+export type EtatSommier = 'ferme' | 'epuise' | 'ecart' | 'bas' | 'pas_utilise' | 'ancien' | 'ouvert';
+export interface EntreeEtatSommier {
+  solde: number;
+  quantite_litres: number;
+  ouvert_le: string;
+  ferme_le: string | null;
+  ferme_reste_litres?: number | null;
+  aujourdhui: string;
+  produitBas: boolean;
+  ecartNonExplique: boolean;
+}
+export interface PastilleSommier {
+  ton: 'pe' | 'al' | 'er' | 'at';
+  icone?: 'alerte' | 'coche';
+  libelle: string;
+}
+/** A note as the comparison reads it: the operator debits the sommier when the note is loaded. */
+export type BonDuSommier = ColonnesDuBon<'sommier_id' | 'quantite_litres' | 'annule_le' | 'date_bon' | 'charge_le'>;
+export type CorrectionDatee = Pick<LigneCorrectionsSommier, 'sommier_id' | 'litres' | 'corrige_le'>;
+export type BonNumerote = ColonnesDuBon<'sommier_id' | 'numero' | 'annee' | 'date_bon' | 'annule_le'>;
+/** A sommier with what `useSommiers` computes (`SommierVu`). */
+export type SommierVu = LigneSommiers & {
+  solde: number;
+  pris: number;
+  reserve: number;
+  enleve: number;
+  corrige: number;
+  bateau: string;
+  arrivee_le: string | null;
+};
+export interface GroupeDeSommiers<S> {
+  reception_id: string;
+  bateau: string;
+  arrivee_le: string | null;
+  sommiers: S[];
+}
+export type BonDeLaListe = ColonnesDuBon<
+  'id' | 'sommier_id' | 'numero' | 'annee' | 'date_bon' | 'quantite_litres' | 'annule_le'
+>;
+export type SommierDeLaListe<S extends SommierVu = SommierVu> = S & {
+  etat: EtatSommier;
+  pastille: PastilleSommier;
+  ligne: LigneLignesSituationSgp | null;
+  ecart: number | null;
+  bonsDuSommier: BonDeLaListe[];
+};
+/** What the sommier list reads, once every read is answered. */
+export interface LecturesDesSommiers<S extends SommierVu = SommierVu> {
+  sommiers: readonly S[];
+  bons: readonly BonDeLaListe[];
+  reglages: LigneReglagesMarketeur | null;
+  situation: { situation: LigneSituationsSgp; lignes: readonly LigneLignesSituationSgp[] } | null;
+  produits: readonly LigneProduits[];
+  aujourdhui: string;
+}
+export interface VueDesSommiers<S extends SommierVu = SommierVu> {
+  sommiers: SommierDeLaListe<S>[];
+  produits: LigneProduits[];
+  parProduit: Record<string, ProduitEnSommiers>;
+  seuilEcart: number;
+  seuilsBas: Record<string, number | null>;
+  situation: LigneSituationsSgp | null;
+  lignesEnEcart: (LigneLignesSituationSgp & { code: string | null })[];
+}
+/** A balance copied from the operator's position. */
+export interface LigneSaisie {
+  sommierId: string | null;
+  codeSommier: string | null;
+  soldeLocal: number;
+  soldeSgp: number;
+}
+
+export let LIBELLE_ETAT_LIGNE = {} as Record<EtatLigneSituation, string>;
+export let SEUIL_ECART_SGP_PAR_DEFAUT = 0;
+quandCharge(() => {
+  LIBELLE_ETAT_LIGNE = appeler('LIBELLE_ETAT_LIGNE');
+  SEUIL_ECART_SGP_PAR_DEFAUT = appeler('SEUIL_ECART_SGP_PAR_DEFAUT');
+});
+
+/** The balance of each sommier as the operator counts it at the end of `jour`. */
+export const soldeALaDate = (
+  sommiers: readonly SommierASolder[],
+  bons: readonly BonDuSommier[],
+  jour: string,
+  corrections: readonly CorrectionDatee[] = [],
+): number[] =>
+  appeler(
+    'soldeALaDate',
+    sommiers.map((s) => ({ id: s.id, quantite_litres: s.quantite_litres })),
+    bons,
+    jour,
+    corrections,
+  );
+export const estOuvertALaDate = (
+  sommiers: readonly { sommier: Pick<LigneSommiers, 'ouvert_le' | 'ferme_le'>; solde: number }[],
+  jour: string,
+): boolean[] =>
+  appeler(
+    'estOuvertALaDate',
+    sommiers.map((s) => ({ sommier: { ouvert_le: s.sommier.ouvert_le, ferme_le: s.sommier.ferme_le }, solde: s.solde })),
+    jour,
+  );
+export const comparerLigne = (
+  lignes: readonly { soldeLocal: number; soldeSgp: number }[],
+  seuil: number,
+): ComparaisonLigne[] => appeler('comparerLigne', lignes, seuil);
+/** "+100 L", "−50 L", "0 L". */
+export const formaterEcart = (ecarts: readonly number[]): string[] => appeler('formaterEcart', ecarts);
+export const resumerSituation = (
+  lignes: readonly { soldeLocal: number; soldeSgp: number | null }[],
+  seuil: number,
+): ResumeSituation => appeler('resumerSituation', lignes, seuil);
+export const lireSoldeSaisi = (texte: string): number | null => appeler('lireSoldeSaisi', texte);
+export const peutExpliquer = (
+  lignes: readonly Pick<LigneLignesSituationSgp, 'solde_local_litres' | 'solde_sgp_litres'>[],
+  seuil: number,
+): boolean[] => appeler('peutExpliquer', lignes, seuil);
+export const seuilBasDuProduit = (reglages: SeuilsMarketeur | null, produitId: string): number | null =>
+  appeler('seuilBasDuProduit', reglages, produitId);
+export const produitEnSommiers = (
+  sommiers: readonly (SommierAvecSolde & { reception_id: string })[],
+  produitId: string,
+  seuil: number | null,
+): ProduitEnSommiers => appeler('produitEnSommiers', sommiers, produitId, seuil);
+export const etatDuSommier = (entrees: readonly EntreeEtatSommier[]): EtatSommier[] =>
+  appeler('etatDuSommier', entrees);
+export const bonQuiAEpuise = (bons: readonly BonNumerote[], sommierId: string): number | null =>
+  appeler('bonQuiAEpuise', bons, sommierId);
+export const pastilleDuSommier = (
+  etat: EtatSommier,
+  ouvertLe: string,
+  bonQuiAEpuise: number | null = null,
+): PastilleSommier => appeler('pastilleDuSommier', etat, ouvertLe, bonQuiAEpuise);
+/** A whole percentage, 0 to 100. */
+export const partRestante = (sommiers: readonly { solde: number; quantite: number }[]): number[] =>
+  appeler('partRestante', sommiers);
+export const grouperParReception = <
+  S extends Pick<SommierVu, 'reception_id' | 'bateau' | 'arrivee_le' | 'quantite_litres' | 'code'>,
+>(
+  sommiers: readonly S[],
+): GroupeDeSommiers<S>[] => appeler('grouperParReception', sommiers);
+export const vueDesSommiers = <S extends SommierVu>(lectures: LecturesDesSommiers<S>): VueDesSommiers<S> => {
+  // The notes come back as positions in the list read: each sommier gets the rows the page holds.
+  const vue = appeler<Omit<VueDesSommiers<S>, 'sommiers'> & { sommiers: (S & { bonsDuSommier: number[] })[] }>(
+    'vueDesSommiers',
+    lectures,
+  );
+  return {
+    ...vue,
+    sommiers: vue.sommiers.map((s) => ({ ...s, bonsDuSommier: s.bonsDuSommier.map((i) => lectures.bons[i]!) })),
+  } as VueDesSommiers<S>;
+};
+
+// The sommier zone's lots: new ids are drawn by the caller.
+
+/** `ids`: the position's, then one per line. */
+export const lotEnregistrerSituation = (
+  jour: string,
+  lignes: readonly LigneSaisie[],
+  contexte: ContexteEcriture,
+  ids: readonly string[],
+): Ecriture[] => appeler('lotEnregistrerSituation', jour, lignes, contexte, ids);
+export const lotFermerSommier = (
+  sommierId: string,
+  reste: number,
+  motif: string,
+  contexte: ContexteEcriture,
+): Ecriture[] => appeler('lotFermerSommier', sommierId, reste, motif, contexte);
+export const lotCorrigerSolde = (
+  sommierId: string,
+  litres: number,
+  motif: string,
+  contexte: ContexteEcriture,
+  id: string,
+): Ecriture[] => appeler('lotCorrigerSolde', sommierId, litres, motif, contexte, id);
+export const lotExpliquerEcart = (
+  ligne: Pick<LigneLignesSituationSgp, 'id' | 'expliquee_le'>,
+  explication: string,
+  contexte: ContexteEcriture,
+): Ecriture[] =>
+  appeler('lotExpliquerEcart', { id: ligne.id, expliquee_le: ligne.expliquee_le }, explication, contexte);
+
+// Choosing the sommier of a note, on its second step and on the order's card.
+
+/** One group per reception: the latest arrival day first, none last; rows by code. */
+export const grouperPourLeChoix = <S extends Pick<SommierVu, 'reception_id' | 'bateau' | 'arrivee_le' | 'code'>>(
+  sommiers: readonly S[],
+): GroupeDeSommiers<S>[] => appeler('grouperPourLeChoix', sommiers);
+/** A sommier offered on a note's second step, its balance before and after the note. */
+export interface SommierDuBon {
+  id: string;
+  code: string;
+  /** The ship. */
+  reception: string;
+  /** "{bateau}, {date d'arrivée}". */
+  arrivee: string;
+  avant: number;
+  apres: number;
+  soldeAvant: string;
+  soldeApres: string;
+  enEcart: boolean;
+  /** "réf. SGP … · … L de plus chez vous · ouvert depuis …", "" when nothing. */
+  remarque: string;
+}
+export interface SommiersDuBon {
+  groupes: (Omit<GroupeDeSommiers<SommierDuBon>, 'sommiers'> & { titre: string; sommiers: SommierDuBon[] })[];
+  /** The sentence when no sommier can serve the note, else null. */
+  vide: string | null;
+  explication: string;
+}
+/** `ecarts`: sommier id → its signed gap with the SGP, for the sommiers in gap only; `du`: "de gasoil". */
+export const sommiersDuBon = (
+  bon: Pick<LigneBonsLivraison, 'produit_id' | 'quantite_litres' | 'sommier_id' | 'date_bon'>,
+  sommiers: readonly SommierVu[],
+  ecarts: Readonly<Record<string, number>>,
+  du: string,
+): SommiersDuBon => appeler('sommiersDuBon', bon, sommiers, ecarts, du);
+
+/** What the note's later steps and the printer-absent screen say of it. */
+export interface VueDuBonAImprimer {
+  /** "{station, else client} · {destination} · {litres} L {du produit}". */
+  resume: string;
+  lieu: 'Station' | 'Client';
+  nom: string;
+  /** "{litres} L {du produit}". */
+  quantite: string;
+  /** "{code} · {litres} L", null without sommier. */
+  sommier: string | null;
+  /** "il restera {solde} L", null without sommier. */
+  ilRestera: string | null;
+}
+/** `sommier`: the note's, with its balance (this note counted), or null; `du`: "de gasoil". */
+export const vueDuBonAImprimer = (
+  bon: Pick<LigneBonsLivraison, 'client_nom' | 'station_nom' | 'destination_nom' | 'quantite_litres'>,
+  sommier: Pick<SommierVu, 'code' | 'solde'> | null,
+  du: string,
+): VueDuBonAImprimer => appeler('vueDuBonAImprimer', bon, sommier, du);
