@@ -24,11 +24,11 @@ struct Requete {
   std::string hote;     // the Host header: names the company
   std::optional<std::string> version;       // X-Ambrelune-Version, as sent
   std::optional<std::string> autorisation;  // Authorization, as sent
-  std::optional<std::string> codagesAcceptes;    // Accept-Encoding, as sent
-  std::optional<std::string> etiquettesConnues;  // If-None-Match, as sent
   std::string corps;
   std::vector<std::pair<std::string, std::string>> parametres;  // of the query, decoded, in order
   std::string adresse;  // the client's network address, as the frame saw it
+  std::optional<std::string> codagesAcceptes;    // Accept-Encoding, as sent
+  std::optional<std::string> etiquettesConnues;  // If-None-Match, as sent
 };
 
 // The values given to the query's parameter `nom`, in order.
