@@ -9,6 +9,9 @@ export default defineConfig({
     environment: 'node',
     testTimeout: 60_000,
     hookTimeout: 60_000,
+    // A busy machine takes seconds where an idle one takes a tenth: what a test waits to see is given
+    // fifteen seconds, not Vitest's one.
+    expect: { poll: { timeout: 15_000 } },
     fileParallelism: false,
   },
 });
