@@ -37,7 +37,7 @@ export function tableDesRoutes(genre: GenreAppareil, AvecLaSession: ComponentTyp
         { path: '/connexion', element: <Connexion /> },
         { path: '/mot-de-passe-oublie', element: <AvecLeDomaine><MotDePasseOublie /></AvecLeDomaine> },
         {
-          element: <AvecLeDomaine><Garde /></AvecLeDomaine>,
+          element: <Garde />,
           children: [
             { path: '/', element: <VersLAccueil /> },
             { path: '/envois', element: genre === 'poste' ? <EnvoisDuBureau /> : <VersLesEnvoisDuModule /> },
