@@ -1,12 +1,14 @@
 // HTTP requests from raw bytes, as a connection receives them: the bytes cut at a point the input
 // chooses, fed in two pieces, and each request read taken out until one is refused or more is
-// needed. Nothing may throw, and a refusal is always one of the frame's statuses.
+// needed. Nothing may throw, and a refusal is always one of the frame's statuses. Each request's
+// Accept-Encoding and If-None-Match go through the negotiation of the web files.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "http/lecteur_de_requete.h"
+#include "http/negociation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using ambrelune::serveur::LecteurDeRequete;
@@ -19,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   while (etat == LecteurDeRequete::Etat::lue) {
     if (lecteur.requete().chemin.empty() || lecteur.requete().chemin.front() != '/') std::abort();
     if (lecteur.requete().corps.size() > 1024) std::abort();
+    const auto& requete = lecteur.requete();
+    ambrelune::serveur::codagePrefere(requete.codagesAcceptes.value_or(""), true, true);
+    ambrelune::serveur::etiquetteConnue(requete.etiquettesConnues.value_or(""), "\"1-2-br\"");
     lecteur.suivante();
     etat = lecteur.recevoir({});
   }

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PAQUETS=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  emscripten node-acorn
+  emscripten node-acorn binaryen
   unicode-data nodejs
   chromium
   libcups2-dev cups
@@ -18,6 +18,8 @@ PAQUETS=(
 )
 # The spreadsheet tests: an independent reader and writer of .xlsx, and zlib for deflated streams.
 PAQUETS+=(python3-openpyxl zlib1g-dev)
+# The compressed copies of the built page that the company's server sends (gzip is always there).
+PAQUETS+=(brotli)
 # Fuzzing: clang's libFuzzer with its sanitizers.
 PAQUETS+=(clang-14 libfuzzer-14-dev)
 

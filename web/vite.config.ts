@@ -2,13 +2,13 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
-import { serviceWorker } from './outils/serviceWorker.ts';
+import { finDeConstruction } from './outils/finDeConstruction.ts';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const version = readFileSync(`${racine}/VERSION`, 'utf8').trim();
 
 export default defineConfig({
-  plugins: [react(), serviceWorker()],
+  plugins: [react(), finDeConstruction()],
   publicDir: 'static',
   // The installation's settings (server address template, fixed server, fixed lock delay) are read from
   // the environment of the build: see src/socle/configuration.ts.

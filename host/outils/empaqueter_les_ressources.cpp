@@ -1,6 +1,6 @@
-// Build step: compresses every file of the web application's build output with brotli into one blob,
-// and writes the C++ table that links that blob into the host (assembler .incbin) and finds each file
-// in it by path. Compressing at brotli's best quality is slow, so each compressed file is kept in a cache
+// Build step: compresses every file of the web application's build output (not the compressed copies it
+// leaves for the company's server) with brotli into one blob, and writes the C++ table that links that
+// blob into the host (assembler .incbin) and finds each file in it by path. Compressing at brotli's best quality is slow, so each compressed file is kept in a cache
 // folder beside the blob, under the hash of its content; outputs are rewritten only when their content
 // changes, so an identical web build neither recompresses nor relinks the host.
 //
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ressources.h"
 #include "socle/types_de_contenu.h"
 
 namespace fs = std::filesystem;
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::pair<std::string, fs::path>> fichiers;
     for (const auto& entree : fs::recursive_directory_iterator(dossier)) {
-      if (entree.is_regular_file()) {
+      if (entree.is_regular_file() && !ambrelune::hote::copiePourLeServeur(entree.path().filename().string())) {
         fichiers.emplace_back("/" + entree.path().lexically_relative(dossier).generic_string(), entree.path());
       }
     }

@@ -25,7 +25,7 @@ Octets lire(const fs::path& chemin) {
 TEST(RessourcesEmbarquees, LaTableTientChaqueFichierDeLaPageConstruiteEtRienDAutre) {
   std::map<std::string, fs::path> fichiers;
   for (const auto& entree : fs::recursive_directory_iterator(AMBRELUNE_PAGE)) {
-    if (entree.is_regular_file()) {
+    if (entree.is_regular_file() && !copiePourLeServeur(entree.path().filename().string())) {
       fichiers["/" + entree.path().lexically_relative(AMBRELUNE_PAGE).generic_string()] = entree.path();
     }
   }

@@ -131,6 +131,25 @@ TEST_F(CadreSurLeReseau, TheApplicationAnswersEveryNavigationOutsideTheApi) {
   EXPECT_EQ(client().Get("/synchro/ailleurs")->status, 404);
 }
 
+TEST_F(CadreSurLeReseau, AWebFileTravelsAsItsCompressedCopyAndA304CarriesNoBody) {
+  std::ofstream(web.chemin() / "assets" / "a.css.gz") << "GZbody{}";
+  auto c = client();
+  c.set_decompress(false);
+  c.set_keep_alive(true);
+  const auto fichier = c.Get("/assets/a.css", {{"Accept-Encoding", "gzip, br"}});
+  ASSERT_EQ(fichier->status, 200);
+  EXPECT_EQ(fichier->body, "GZbody{}");
+  EXPECT_EQ(fichier->get_header_value("Content-Encoding"), "gzip");
+  EXPECT_EQ(fichier->get_header_value("Content-Type"), "text/css; charset=utf-8");
+  EXPECT_EQ(fichier->get_header_value("Cache-Control"), "public, max-age=31536000, immutable");
+  const auto connu = c.Get("/assets/a.css", {{"Accept-Encoding", "gzip, br"}, {"If-None-Match", fichier->get_header_value("ETag")}});
+  EXPECT_EQ(connu->status, 304);
+  EXPECT_EQ(connu->body, "");
+  EXPECT_FALSE(connu->has_header("Content-Length"));
+  EXPECT_EQ(connu->get_header_value("ETag"), fichier->get_header_value("ETag"));
+  EXPECT_EQ(c.Get("/")->body, "<html>");  // the connection goes on after the 304
+}
+
 TEST_F(CadreSurLeReseau, TheHostTheBearerAndTheVersionReachTheApi) {
   const Json corps = {{"telephone", TELEPHONE},
                       {"motDePasse", MOT_DE_PASSE},

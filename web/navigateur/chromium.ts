@@ -20,6 +20,18 @@ export interface PageOuverte extends NavigateurOuvert {
   page: Page;
 }
 
+export const CHROMIUM = '/usr/bin/chromium';
+/** No sandbox (root), and none of the background traffic this closed network would refuse. */
+export const OPTIONS_DE_CHROMIUM = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
 /** `essais`: the test build (vite.essais.config.ts) rather than the product's. */
 export async function ouvrirLeNavigateur({ essais = false } = {}): Promise<NavigateurOuvert> {
   const serveur: PreviewServer = await preview({
@@ -31,17 +43,9 @@ export async function ouvrirLeNavigateur({ essais = false } = {}): Promise<Navig
   if (!adresse) throw new Error('le serveur de la page ne donne pas son adresse');
   const profil = mkdtempSync(join(tmpdir(), 'ambrelune-chromium-'));
   const navigateur: BrowserContext = await chromium.launchPersistentContext(profil, {
-    executablePath: '/usr/bin/chromium',
+    executablePath: CHROMIUM,
     headless: true,
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
+    args: OPTIONS_DE_CHROMIUM,
   });
   const erreurs: string[] = [];
   let vierge = navigateur.pages()[0];

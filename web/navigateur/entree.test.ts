@@ -1,7 +1,8 @@
 // The entry screens in Chromium, against the company's real server serving the application: the company
 // code inside the desktop host (its bridge object put on the page), the login and its checks, the
 // subtitle of a single-module company, the first sign-in with a temporary password through the choice of a
-// device code, the lock, and the lock-delay section of the settings.
+// device code, the lock, the lock-delay section of the settings, and the login drawn and typed into before
+// the domain's module has arrived.
 import type { Page, Request } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
@@ -207,6 +208,40 @@ describe('the login, the temporary password, the device code and the lock', () =
     const decides = () => serveur.lire('essai', `SELECT accepte FROM serveur_lots_decides WHERE appareil_id = '${appareil.id}'`);
     await expect.poll(decides, { timeout: 20_000 }).toEqual([{ accepte: 1 }]);
     expect(serveur.lire('essai', 'SELECT id, verrou_minutes FROM reglages_abonne')).toEqual([{ id: abonne.id, verrou_minutes: 15 }]);
+  });
+});
+
+describe('a first visit while the domain module still arrives', () => {
+  it('draws the login at once, takes what is typed, and sends it once the module is there', async () => {
+    // A browser of its own: no service worker or cache of the other visits answers for the network.
+    const premier = await ouvrirLeNavigateur({ essais: true });
+    try {
+      const page = await premier.ouvrirUnOnglet('about:blank');
+      let livrer = () => {};
+      const livre = new Promise<void>((fin) => (livrer = fin));
+      const demandes: string[] = [];
+      // The page's domain module, not the database worker's (ambrelune-base-…).
+      await page.route(/\/assets\/ambrelune-(?!base-)[\w-]+\.wasm$/, async (route) => {
+        demandes.push(route.request().url());
+        await livre;
+        await route.continue();
+      });
+      await page.goto(`${serveur.surLocalhost('essai')}/`);
+      await page.getByRole('heading', { name: 'Connexion' }).waitFor();
+      expect(demandes, 'the module is on its way').not.toEqual([]);
+      await page.getByLabel('Numéro de téléphone').fill('655-10-20-30');
+      await page.getByLabel('Mot de passe', { exact: true }).fill('pas-le-bon');
+      await page.getByRole('button', { name: 'Se connecter' }).click();
+      await page.getByRole('button', { name: 'Connexion…' }).waitFor();
+      livrer();
+      await expect
+        .poll(() => page.getByRole('alert').textContent())
+        .toBe("Le numéro de téléphone ou le mot de passe n'est pas le bon.");
+      expect(await page.getByLabel('Numéro de téléphone').inputValue(), 'rewritten once the module came').toBe('655\u00a010\u00a020\u00a030');
+      expect(premier.erreurs.filter((e) => !e.startsWith('Failed to load resource'))).toEqual([]);
+    } finally {
+      await premier.fermer();
+    }
   });
 });
 

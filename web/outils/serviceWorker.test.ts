@@ -9,7 +9,7 @@ import { listeDuPrecache } from './serviceWorker';
 let dossier: string;
 afterEach(() => rmSync(dossier, { recursive: true, force: true }));
 
-it('lists every file but the source maps and the worker, a digest only for names without a hash', () => {
+it('lists every file but the source maps, the worker and the compressed copies, a digest only for names without a hash', () => {
   dossier = mkdtempSync(join(tmpdir(), 'ambrelune-precache-'));
   const fichiers: Record<string, string> = {
     'index.html': '<!doctype html>',
@@ -17,6 +17,8 @@ it('lists every file but the source maps and the worker, a digest only for names
     'sw.js': 'ancien',
     'assets/index-CzDle9zP.js': 'page',
     'assets/index-CzDle9zP.js.map': '{}',
+    'assets/index-CzDle9zP.js.br': 'page compressée',
+    'index.html.gz': 'page compressée',
     'assets/polices/inter-latin-Dx4kXJAl.woff2': 'police',
     'icone.svg': '<svg/>',
   };

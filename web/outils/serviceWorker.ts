@@ -1,13 +1,14 @@
 // Writes the service worker `/sw.js` into a built page's folder: the worker of sw/sw.ts bundled into one
 // classic script, with its precache list read from the folder itself. The list holds every file of the
-// build, as the desktop host's asset table does, less the source maps and `sw.js`; a file under
-// `assets/` carries its content hash in its name (Vite names them so) and needs no revision, any other
-// file gets its content digest.
+// build, as the desktop host's asset table does, less the source maps, `sw.js` and the compressed copies
+// for the server; a file under `assets/` carries its content hash in its name (Vite names them so) and
+// needs no revision, any other file gets its content digest.
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync } from 'node:fs';
-import { join, relative, resolve, sep } from 'node:path';
+import { join, relative, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build, type Plugin } from 'vite';
+import { build } from 'vite';
+import { estUneCopieCompressee } from './copiesCompressees.ts';
 
 export interface EntreeDuPrecache {
   url: string;
@@ -20,7 +21,7 @@ export function listeDuPrecache(dossier: string): EntreeDuPrecache[] {
   return readdirSync(dossier, { recursive: true, withFileTypes: true })
     .filter((entree) => entree.isFile())
     .map((entree) => relative(dossier, join(entree.parentPath, entree.name)).split(sep).join('/'))
-    .filter((url) => url !== SERVICE_WORKER && !url.endsWith('.map'))
+    .filter((url) => url !== SERVICE_WORKER && !url.endsWith('.map') && !estUneCopieCompressee(url))
     .sort()
     .map((url) => ({
       url,
@@ -51,19 +52,4 @@ export async function construireLeServiceWorker(dossier: string): Promise<void> 
       },
     },
   });
-}
-
-/** The page's build writes its service worker once every other file is written. */
-export function serviceWorker(): Plugin {
-  let dossier = '';
-  return {
-    name: 'ambrelune-service-worker',
-    apply: 'build',
-    configResolved(configuration) {
-      dossier = resolve(configuration.root, configuration.build.outDir);
-    },
-    async closeBundle() {
-      await construireLeServiceWorker(dossier);
-    },
-  };
 }

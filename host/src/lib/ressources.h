@@ -37,6 +37,10 @@ class TableDesRessources {
 // The table built from the web application's build output.
 const TableDesRessources& ressourcesEmbarquees();
 
+// The build leaves beside its files the compressed copies the company's server sends (name.br, name.gz):
+// the table holds the files, not those copies.
+inline bool copiePourLeServeur(std::string_view chemin) { return chemin.ends_with(".br") || chemin.ends_with(".gz"); }
+
 // The stored bytes decompressed in full; null when they are not the brotli stream of `taille` bytes.
 std::optional<std::vector<std::uint8_t>> decompresser(const Ressource& ressource);
 

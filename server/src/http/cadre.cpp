@@ -83,7 +83,7 @@ struct Cadre::Interne final : Accueil {
   Reponse repondre(const Requete& requete) {
     try {
       if (Api::chemin(requete.chemin)) return api.traiter(requete);
-      if (web && (requete.methode == "GET" || requete.methode == "HEAD")) return web->servir(requete.chemin);
+      if (web && (requete.methode == "GET" || requete.methode == "HEAD")) return web->servir(requete);
       return reponseErreur(404, ADRESSE_INCONNUE);
     } catch (const std::exception& e) {
       std::cerr << "ambrelune-serveur : " << requete.methode << ' ' << requete.chemin << " : " << e.what() << '\n';

@@ -27,6 +27,8 @@ struct Requete {
   std::string corps;
   std::vector<std::pair<std::string, std::string>> parametres;  // of the query, decoded, in order
   std::string adresse;  // the client's network address, as the frame saw it
+  std::optional<std::string> codagesAcceptes;    // Accept-Encoding, as sent
+  std::optional<std::string> etiquettesConnues;  // If-None-Match, as sent
 };
 
 // The values given to the query's parameter `nom`, in order.
@@ -46,10 +48,14 @@ class Suite {
   virtual std::chrono::milliseconds attendre(std::function<void()> reveil) = 0;
 };
 
+// Headers beyond the status line, the type and the length: a name of static storage and its value.
+using EntetesDeReponse = std::vector<std::pair<std::string_view, std::string>>;
+
 struct Reponse {
   int statut = 200;
   std::string typeDeContenu = "application/json; charset=utf-8";
   std::string corps;
+  EntetesDeReponse entetes;
   std::shared_ptr<Suite> suite;  // when set, the body is what it sends, and `corps` is unused
 };
 

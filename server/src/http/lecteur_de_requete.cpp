@@ -111,6 +111,8 @@ LecteurDeRequete::Etat LecteurDeRequete::recevoir(std::string_view octets) {
   requete_.hote = valeurDEntete(message, "Host").value_or("");
   requete_.version = valeurDEntete(message, socle::ENTETE_DE_VERSION);
   requete_.autorisation = valeurDEntete(message, "Authorization");
+  requete_.codagesAcceptes = valeurDEntete(message, "Accept-Encoding");
+  requete_.etiquettesConnues = valeurDEntete(message, "If-None-Match");
   requete_.corps = std::move(message.body());
   if (finDuChemin != std::string_view::npos) {
     std::string_view requeteDeLAdresse = cible.substr(finDuChemin + 1);

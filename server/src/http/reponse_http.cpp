@@ -38,14 +38,17 @@ std::string enteteDeReponse(const Reponse& reponse, std::optional<std::size_t> t
                             const EntetesDeReponse& autres) {
   const auto raison = boost::beast::http::obsolete_reason(boost::beast::http::int_to_status(reponse.statut));
   std::string entete = "HTTP/1.1 " + std::to_string(reponse.statut) + ' ' + std::string(raison.data(), raison.size()) + "\r\n";
-  if (!reponse.typeDeContenu.empty() && reponse.statut != 204) entete += "Content-Type: " + reponse.typeDeContenu + "\r\n";
+  const bool sansCorps = reponse.statut == 204 || reponse.statut == 304;
+  if (!reponse.typeDeContenu.empty() && !sansCorps) entete += "Content-Type: " + reponse.typeDeContenu + "\r\n";
   if (!taille) {
     entete += "Transfer-Encoding: chunked\r\n";
-  } else if (reponse.statut != 204) {
+  } else if (!sansCorps) {
     entete += "Content-Length: " + std::to_string(*taille) + "\r\n";
   }
   if (fermer) entete += "Connection: close\r\n";
-  for (const auto& [nom, valeur] : autres) entete.append(nom).append(": ").append(valeur).append("\r\n");
+  for (const auto* liste : {&reponse.entetes, &autres}) {
+    for (const auto& [nom, valeur] : *liste) entete.append(nom).append(": ").append(valeur).append("\r\n");
+  }
   return entete + "\r\n";
 }
 

@@ -12,12 +12,11 @@
 
 namespace ambrelune::serveur {
 
-using EntetesDeReponse = std::vector<std::pair<std::string_view, std::string>>;
-
 // The frame's own refusal for a status (a request it could not read, a connection it could not take).
 Reponse refusDuCadre(int statut);
 
-// The status line and headers: with `taille` a Content-Length (none for 204), without it a chunked body.
+// The status line and headers, the answer's own then `autres`: with `taille` a Content-Length (none for
+// 204 and 304, which have no body), without it a chunked body.
 std::string enteteDeReponse(const Reponse& reponse, std::optional<std::size_t> taille, bool fermer,
                             const EntetesDeReponse& autres);
 // One chunk of a streamed body (never empty: an empty chunk ends the body), and the end.

@@ -14,9 +14,19 @@ declare module '@modules/ambrelune.js' {
     _ambrelune_taille_rendue(): number;
     HEAPU8: Uint8Array;
   }
-  export default function creerModuleAmbrelune(options: {
-    wasmBinary: Uint8Array;
-    /** Asked by the module at each use of the current year; null while unknown. */
-    anneeDuJour: () => number | null;
-  }): Promise<ModuleAmbrelune>;
+  export default function creerModuleAmbrelune(
+    options: {
+      /** Asked by the module at each use of the current year; null while unknown. */
+      anneeDuJour: () => number | null;
+    } & (
+      | { wasmBinary: Uint8Array }
+      | {
+          /** Instantiates the module itself: calls `recevoir` once done, and returns {} at once. */
+          instantiateWasm(
+            importations: WebAssembly.Imports,
+            recevoir: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+          ): object;
+        }
+    ),
+  ): Promise<ModuleAmbrelune>;
 }

@@ -1,5 +1,5 @@
-// The domain, for screens: load once with chargerDomaine(), then call synchronously.
-export { chargerDomaine, ErreurDuDomaine } from './module';
+// The domain, for screens: loaded once with chargerDomaine(), then called synchronously.
+export { chargerDomaine, domaineCharge, ErreurDuDomaine } from './module';
 export * from './socle';
 export * from './catalogue';
 // the marketer, by zone

@@ -1,29 +1,49 @@
-// The domain's WebAssembly module on the page: loaded once (the page awaits it before rendering), then
-// every call is synchronous. A call crosses as a function name and the JSON text of its arguments; a
-// programming error inside the domain comes back as a thrown ErreurDuDomaine, a business refusal as data.
+// The domain's WebAssembly module on the page: loaded once, then every call is synchronous. The page
+// starts loading it as it opens; the sign-in form is drawn without it, every other screen once it is
+// loaded. A call crosses as a function name and the JSON text of its arguments; a programming error
+// inside the domain comes back as a thrown ErreurDuDomaine, a business refusal as data.
 import creerModuleAmbrelune, { type ModuleAmbrelune } from '@modules/ambrelune.js';
 import { appelerParNom } from './appelWasm';
+import { instancierEnFlux } from './instanciation';
 
 export class ErreurDuDomaine extends Error {
   override name = 'ErreurDuDomaine';
 }
 
 let module: ModuleAmbrelune | undefined;
+let chargement: Promise<void> | undefined;
 
 /** What the module asks the page at each use (installed by poserLAnneeDuJour, socle.ts). */
 export const reponsesDeLaPage: { anneeDuJour: () => number | null } = { anneeDuJour: () => null };
 const surChargement: Array<() => void> = [];
 
-/** Loads the module from its bytes (given in Node) or from the page's server. Loading twice is harmless. */
-export async function chargerDomaine(octets?: Uint8Array): Promise<void> {
-  if (module) return;
-  const wasmBinary = octets ?? new Uint8Array(await (await fetch(urlDuModule())).arrayBuffer());
-  module = await creerModuleAmbrelune({ wasmBinary, anneeDuJour: () => reponsesDeLaPage.anneeDuJour() });
+/**
+ * Loads the module from its bytes (given in Node) or from the page's server, compiled as it downloads.
+ * Every call gives the one load under way or done; after a failure, the next call tries again.
+ */
+export function chargerDomaine(octets?: Uint8Array): Promise<void> {
+  chargement ??= charger(octets).catch((erreur: unknown) => {
+    chargement = undefined;
+    throw erreur;
+  });
+  return chargement;
+}
+
+async function charger(octets?: Uint8Array): Promise<void> {
+  const anneeDuJour = () => reponsesDeLaPage.anneeDuJour();
+  module = await (octets
+    ? creerModuleAmbrelune({ wasmBinary: octets, anneeDuJour })
+    : new Promise<ModuleAmbrelune>((charge, echec) => {
+        const adresse = new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url);
+        const erreurDuStatut = (statut: number) => new ErreurDuDomaine(`le module du domaine n’a pas pu être chargé (${statut})`);
+        creerModuleAmbrelune({ instantiateWasm: instancierEnFlux(adresse, echec, erreurDuStatut), anneeDuJour }).then(charge, echec);
+      }));
   for (const apresChargement of surChargement) apresChargement();
 }
 
-function urlDuModule(): string {
-  return new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url).href;
+/** Whether the module is loaded, so that its functions can be called now. */
+export function domaineCharge(): boolean {
+  return module !== undefined;
 }
 
 /** Runs `f` once the module is loaded (at once if it already is): how a group fills its constants. */

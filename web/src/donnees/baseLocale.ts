@@ -4,7 +4,9 @@
 // kept here (etatSynchro.ts). One per page, living as long as the page.
 import {
   type Alerte,
+  chargerDomaine,
   type ContexteEcriture,
+  domaineCharge,
   type Ecriture,
   ENTETE_DE_VERSION,
   type Ligne,
@@ -97,6 +99,8 @@ export function ouvrirBaseLocale({ session, finDeSession, connexion = connecterL
     observerEnvois: (surResultat) =>
       connexion.observerEnvois(surResultat, (erreur) => console.error('Lecture de la file des envois :', erreur)),
     async connecter() {
+      // The version the worker states comes from the domain, and so does the kept refusal (etatSynchro.ts).
+      if (!domaineCharge()) await chargerDomaine();
       const ouverte = session();
       if (!ouverte) return;
       const refus = suivi.versionRefusee();

@@ -3,7 +3,7 @@
 // page owns what survives a restart, under `cle`: when the network went missing, the last accepted
 // upload, and a refusal of this version by the server; the lots accepted since the network came back are
 // held in memory only.
-import { VERSION } from '../domaine';
+import { chargerDomaine, domaineCharge, VERSION } from '../domaine';
 import { cle } from '../socle/appareil';
 import { maintenant } from '../socle/horloge';
 import type { EtatBase, EtatDeConnexion, IssueDEnvoi, LotEnAttente } from './protocole';
@@ -79,7 +79,8 @@ function versionRefuseeGardee(): VersionRefuseeGardee | null {
 
 /**
  * Follows the reports and events and notifies its listeners with a new `EtatSynchro` at each change.
- * Reads the kept values when it is made: make it once the domain is loaded.
+ * Reads the kept values when it is made, but the kept refusal, which names the version it refused, once
+ * the domain is loaded (at once when it is).
  */
 export class SuiviDeLaSynchro {
   private moteur: Pick<EtatBase, 'premiereDescenteFaite' | 'aJourLe'> = { premiereDescenteFaite: false, aJourLe: null };
@@ -87,7 +88,7 @@ export class SuiviDeLaSynchro {
   private navigateurEnLigne: boolean;
   /** The page has been connected to the server since it loaded. */
   private dejaConnectee = false;
-  private refus: VersionRefuseeGardee | null = versionRefuseeGardee();
+  private refus: VersionRefuseeGardee | null = null;
   private courant: EtatSynchro;
   private readonly ecouteurs = new Set<(etat: EtatSynchro) => void>();
 
@@ -102,8 +103,14 @@ export class SuiviDeLaSynchro {
       erreurEnvoi: null,
       dernierEnvoiLe: localStorage.getItem(cle(CLE_DERNIER_ENVOI)),
       envoyes: [],
-      versionRefusee: this.versionVisible(),
+      versionRefusee: null,
     };
+    const lireLeRefus = () => {
+      this.refus = versionRefuseeGardee();
+      this.publier({ ...this.courant, versionRefusee: this.versionVisible() });
+    };
+    if (domaineCharge()) lireLeRefus();
+    else chargerDomaine().then(lireLeRefus, () => undefined);
   }
 
   etat = (): EtatSynchro => this.courant;

@@ -4,6 +4,7 @@
 import creerModuleBase, { type ModuleBase } from '@modules/ambrelune-base.js';
 import type { ContexteEcriture, Ecriture, Ligne, NomTable, PlanDeSuppression } from '../domaine';
 import { appelerAvecDesTextes, enMemoire } from '../domaine/appelWasm';
+import { instancierEnFlux } from '../domaine/instanciation';
 import type { EtatBase, LotEnAttente, ResultatEcriture } from './protocole';
 
 export class ErreurDuMoteur extends Error {
@@ -63,27 +64,12 @@ export interface Remontee {
   corps: unknown;
 }
 
-/**
- * Compiled as it downloads, so that the browser keeps the compiled code and a later worker starts
- * without compiling it again; from its bytes when the server does not say it is WebAssembly.
- */
+/** The worker's module, compiled as it downloads (instanciation.ts). */
 export function chargerLeModuleBase(): Promise<ModuleBase> {
   const adresse = new URL('../../../build/wasm/modules/ambrelune-base.wasm', import.meta.url);
-  const instancier = async (importations: WebAssembly.Imports) => {
-    try {
-      return await WebAssembly.instantiateStreaming(fetch(adresse), importations);
-    } catch {
-      const reponse = await fetch(adresse);
-      if (!reponse.ok) throw new ErreurDuMoteur(`le module de la base n’a pas pu être chargé (${reponse.status})`);
-      return WebAssembly.instantiate(await reponse.arrayBuffer(), importations);
-    }
-  };
   return new Promise((charge, echec) => {
     creerModuleBase({
-      instantiateWasm(importations, recevoir) {
-        instancier(importations).then(({ instance, module }) => recevoir(instance, module), echec);
-        return {};
-      },
+      instantiateWasm: instancierEnFlux(adresse, echec, (statut) => new ErreurDuMoteur(`le module de la base n’a pas pu être chargé (${statut})`)),
     }).then(charge, echec);
   });
 }

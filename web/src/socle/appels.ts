@@ -1,6 +1,6 @@
 // Every call of the application to its company's server API: the request and its outcomes are
-// requete.ts's; each call states the application's version, so the domain facade must be loaded first.
-import { ENTETE_DE_VERSION, VERSION } from '../domaine';
+// requete.ts's; each call states the application's version, which it reads from the domain once loaded.
+import { chargerDomaine, domaineCharge, ENTETE_DE_VERSION, VERSION } from '../domaine';
 import { envoyerLaRequete, type OptionsDeRequete } from './requete';
 import { adresseApi } from './serveur';
 
@@ -15,5 +15,6 @@ export type OptionsDAppel = Pick<OptionsDeRequete, 'methode' | 'corps' | 'jeton'
 export async function appeler<T = unknown>(chemin: string, options: OptionsDAppel = {}): Promise<T> {
   const { serveur, ...requete } = options;
   const adresse = serveur !== undefined ? `${serveur}/api${chemin}` : adresseApi(chemin);
+  if (!domaineCharge()) await chargerDomaine();
   return envoyerLaRequete<T>(adresse, { ...requete, entetes: { [ENTETE_DE_VERSION]: VERSION } });
 }

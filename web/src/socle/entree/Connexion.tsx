@@ -5,7 +5,7 @@ import { Navigate } from 'react-router';
 import { Icone } from '../../design/Icone';
 import { Lien } from '../../design/Lien';
 import { TitreEcran } from '../../design/TitreEcran';
-import { formaterTelephone, TELEPHONE_ILLISIBLE, telephoneDepuisTexte } from '../../domaine';
+import { chargerDomaine, formaterTelephone, TELEPHONE_ILLISIBLE, telephoneDepuisTexte } from '../../domaine';
 import { dansLaCoque, oublierLaSociete, SOCIETE } from '../appareil';
 import { ErreurServeur, SansReseau } from '../appels';
 import { useEnregistrement } from '../formulaires';
@@ -31,6 +31,14 @@ function raisonDeLEchec(erreur: unknown): string {
   if (erreur instanceof SansReseau) return SANS_RESEAU;
   if (erreur instanceof ErreurServeur) return erreur.message;
   return PAS_ABOUTI;
+}
+
+/** The number as the domain writes it, once the domain is there; unless it was typed again meanwhile. */
+function formaterQuandCharge(tape: string, poser: (mise: (actuel: string) => string) => void): void {
+  chargerDomaine().then(
+    () => poser((actuel) => (actuel === tape ? formaterTelephone(actuel) : actuel)),
+    () => undefined,
+  );
 }
 
 /** "Changer de société": back to the company code; the company's data stays in its own file. */
@@ -59,6 +67,11 @@ function FormulaireDeConnexion() {
   const seConnecter = (evenement: FormEvent) => {
     evenement.preventDefault();
     void enregistrer(async () => {
+      try {
+        await chargerDomaine();
+      } catch (echec) {
+        return poserErreur(raisonDeLEchec(echec));
+      }
       const defaut = defautDeLaConnexion(telephone, motDePasse);
       if (defaut !== null) return poserErreur(defaut);
       poserErreur(null);
@@ -89,7 +102,7 @@ function FormulaireDeConnexion() {
           placeholder="600 00 00 00"
           valeur={telephone}
           surSaisie={poserTelephone}
-          onBlur={() => poserTelephone(formaterTelephone(telephone))}
+          onBlur={() => formaterQuandCharge(telephone, poserTelephone)}
           readOnly={enCours}
           autoFocus
         />

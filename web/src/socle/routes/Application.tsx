@@ -1,12 +1,13 @@
 // The application: the router, whose route table is chosen once from the device kind, and the session
 // provider around every address but the showcase, which opens without data (no database is opened for
 // it). The entry screens stand outside the guard; every other address lies under it, and an address not
-// listed goes to "/".
+// listed goes to "/". Every screen but the sign-in form waits for the domain's module.
 import type { ComponentType } from 'react';
 import { createBrowserRouter, Navigate, Outlet, RouterProvider, type RouteObject } from 'react-router';
 import { appareil, type GenreAppareil } from '../appareil';
 import { Connexion, MotDePasseOublie } from '../entree';
 import { FournisseurSession } from '../session';
+import { AvecLeDomaine } from './AvecLeDomaine';
 import { Garde } from './Garde';
 import { TABLE_MARKETEUR } from './marketeur';
 import { EnvoisDuBureau, ModuleOuvert, VersLesEnvoisDuModule } from './ModuleOuvert';
@@ -23,12 +24,18 @@ export function tableDesRoutes(genre: GenreAppareil, AvecLaSession: ComponentTyp
   });
   return [
     // Loaded when first opened: most people never visit it.
-    { path: '/design', lazy: async () => ({ Component: (await import('../../vitrine')).Vitrine }) },
+    {
+      path: '/design',
+      lazy: async () => {
+        const { Vitrine } = await import('../../vitrine');
+        return { element: <AvecLeDomaine><Vitrine /></AvecLeDomaine> };
+      },
+    },
     {
       element: <AvecLaSession />,
       children: [
         { path: '/connexion', element: <Connexion /> },
-        { path: '/mot-de-passe-oublie', element: <MotDePasseOublie /> },
+        { path: '/mot-de-passe-oublie', element: <AvecLeDomaine><MotDePasseOublie /></AvecLeDomaine> },
         {
           element: <Garde />,
           children: [

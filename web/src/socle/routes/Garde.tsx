@@ -10,6 +10,7 @@ import { FournisseurModulesDeLAbonne } from '../coques';
 import { CadreEntree, ChoisirCode, ChoisirMotDePasse, Verrou } from '../entree';
 import { GardeDesSaisies } from '../formulaires';
 import { DelaiDuVerrou, FournisseurDroits, NomDeLaSociete, useSession, useSessionOuverte } from '../session';
+import { AvecLeDomaine } from './AvecLeDomaine';
 import { modulesActifs } from './modulesDeLAbonne';
 import './routes.css';
 
@@ -20,6 +21,17 @@ export const COPIE_SANS_RESEAU =
 
 export function Garde() {
   const { phase } = useSession();
+  // Signed out, the way to the sign-in form does not wait for the domain's module; every other screen does.
+  if (phase === 'deconnecte') return <Navigate to="/connexion" replace />;
+  return (
+    <AvecLeDomaine>
+      <GardeDeLaSession />
+    </AvecLeDomaine>
+  );
+}
+
+function GardeDeLaSession() {
+  const { phase } = useSession();
   const { premiereDescenteFaite } = useEtatSynchro();
   // Open since the last sign-in with no phase but open and locked since: the lock may lay over it.
   const ouverteDepuisLaConnexion = useRef(false);
@@ -28,7 +40,7 @@ export function Garde() {
 
   switch (phase) {
     case 'deconnecte':
-      return <Navigate to="/connexion" replace />;
+      return null;
     case 'mot-de-passe-a-changer':
       return <ChoisirMotDePasse />;
     case 'code-a-choisir':

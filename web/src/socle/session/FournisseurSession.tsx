@@ -47,7 +47,8 @@ export function FournisseurSession({ children, ouvrirLaBase = ouvrirBaseLocale }
   base.current ??= ouvrirLaBase({ session: page.session, finDeSession: page.finDeSession });
 
   const etat = useSyncExternalStore(page.surChangement, page.lire);
-  const [delaiDeLaSociete, poserDelaiDuVerrou] = useState(VERROU_MINUTES_PAR_DEFAUT);
+  // The company's delay, once known; the domain's default (read once the domain is loaded) until then.
+  const [delaiDeLaSociete, poserDelaiDuVerrou] = useState<number | null>(null);
 
   useEffect(() => {
     page.annoncer();
@@ -57,7 +58,7 @@ export function FournisseurSession({ children, ouvrirLaBase = ouvrirBaseLocale }
     };
   }, [page]);
   useSynchronisation(base.current, page, etat.session);
-  useVeilleDuVerrou(etat.phase === 'ouverte', CFG_AM_VERROU_MINUTES ?? delaiDeLaSociete, page.verrouiller);
+  useVeilleDuVerrou(etat.phase === 'ouverte', CFG_AM_VERROU_MINUTES ?? delaiDeLaSociete ?? VERROU_MINUTES_PAR_DEFAUT, page.verrouiller);
 
   const valeur = useMemo<ValeurDeSession>(
     () => ({
