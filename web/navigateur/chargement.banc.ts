@@ -29,7 +29,7 @@ const ko = (octets: number) => `${(octets / 1000).toFixed(1)} ko`;
 function afficher(titre: string, mesure: MesureDeVisite): void {
   const plusGros = mesure.parAdresse
     .slice(0, 6)
-    .map(([adresse, octets]) => `${new URL(adresse).pathname} ${ko(octets)}`)
+    .map(([adresse, octets]) => `${URL.canParse(adresse) ? new URL(adresse).pathname : adresse} ${ko(octets)}`)
     .join(', ');
   console.log(
     `${titre} : connexion utilisable à ${(mesure.connexionUtilisable / 1000).toFixed(2)} s, ` +

@@ -122,10 +122,16 @@ async function mesurer(chromium: ChildProcess, adresse: string, reseau: Reseau |
 
   const protocole: Protocole = new Protocole(chromium.stdio[3] as Writable, chromium.stdio[4] as Readable, (message) => {
     const params = message.params ?? {};
-    const cle = `${message.sessionId}/${String(params.requestId)}`;
+    // Request ids are unique in the browser; a worker's own script is asked by the page and arrives in the
+    // worker's session.
+    const cle = String(params.requestId);
     switch (message.method) {
       case 'Target.attachedToTarget':
-        void preparer(params.sessionId as string, (params.targetInfo as { type: string }).type);
+        void preparer(
+          params.sessionId as string,
+          (params.targetInfo as { type: string }).type,
+          (params.targetInfo as { targetId: string }).targetId,
+        );
         break;
       case 'Network.requestWillBeSent':
         enCours.add(cle);
@@ -151,24 +157,36 @@ async function mesurer(chromium: ChildProcess, adresse: string, reseau: Reseau |
     }
   });
 
-  // Every target, before it runs: its network counted and throttled; the page also watched.
-  const preparer = async (session: string, genre: string) => {
-    await protocole.envoyer('Network.enable', {}, session);
-    if (reseau) {
-      await protocole.envoyer(
-        'Network.emulateNetworkConditions',
-        { offline: false, latency: reseau.latence, downloadThroughput: reseau.debit, uploadThroughput: reseau.debit },
-        session,
-      );
+  // Every target, before it runs: its network counted and throttled; the page also watched. A target
+  // reached twice (the service worker, by the browser and by the page it serves) is counted once. A paused
+  // worker answers its commands only once it runs: they are sent in order and awaited after.
+  const cibles = new Set<string>();
+  const preparer = async (session: string, genre: string, cible: string) => {
+    const commandes: Array<Promise<unknown>> = [];
+    const envoyer = (methode: string, params: Record<string, unknown> = {}) =>
+      commandes.push(protocole.envoyer(methode, params, session));
+    // Chromium's own screens (its omnibox, in targets of their own) are not the application's.
+    if (genre !== 'browser_ui' && !cibles.has(cible)) {
+      cibles.add(cible);
+      envoyer('Network.enable');
+      if (reseau) {
+        envoyer('Network.emulateNetworkConditions', {
+          offline: false,
+          latency: reseau.latence,
+          downloadThroughput: reseau.debit,
+          uploadThroughput: reseau.debit,
+        });
+      }
     }
     if (genre === 'page') {
-      await protocole.envoyer('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true }, session);
-      await protocole.envoyer('Runtime.enable', {}, session);
-      await protocole.envoyer('Runtime.addBinding', { name: 'connexionUtilisable' }, session);
-      await protocole.envoyer('Page.enable', {}, session);
-      await protocole.envoyer('Page.addScriptToEvaluateOnNewDocument', { source: GUETTER_LA_CONNEXION }, session);
+      envoyer('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
+      envoyer('Runtime.enable');
+      envoyer('Runtime.addBinding', { name: 'connexionUtilisable' });
+      envoyer('Page.enable');
+      envoyer('Page.addScriptToEvaluateOnNewDocument', { source: GUETTER_LA_CONNEXION });
     }
-    await protocole.envoyer('Runtime.runIfWaitingForDebugger', {}, session);
+    envoyer('Runtime.runIfWaitingForDebugger');
+    await Promise.all(commandes);
     if (genre === 'page' && page === undefined) {
       page = session;
       pageAttachee();
