@@ -9,7 +9,7 @@ import { listeDuPrecache } from './serviceWorker';
 let dossier: string;
 afterEach(() => rmSync(dossier, { recursive: true, force: true }));
 
-it('lists every file but the source maps, the worker and the compressed copies, a digest only for names without a hash', () => {
+it('lists every file but the source maps, the worker, the compressed copies and the fonts of unwritten scripts, a digest only for names without a hash', () => {
   dossier = mkdtempSync(join(tmpdir(), 'ambrelune-precache-'));
   const fichiers: Record<string, string> = {
     'index.html': '<!doctype html>',
@@ -19,7 +19,11 @@ it('lists every file but the source maps, the worker and the compressed copies, 
     'assets/index-CzDle9zP.js.map': '{}',
     'assets/index-CzDle9zP.js.br': 'page compressée',
     'index.html.gz': 'page compressée',
-    'assets/polices/inter-latin-Dx4kXJAl.woff2': 'police',
+    'assets/inter-latin-wght-normal-Dx4kXJAl.woff2': 'police',
+    'assets/inter-latin-ext-wght-normal-DO1Apj_S.woff2': 'police',
+    'assets/inter-cyrillic-ext-wght-normal-BOeWTOD4.woff2': 'police',
+    'assets/geist-mono-greek-wght-normal-CkhJZR-_.woff2': 'police',
+    'assets/geist-mono-symbols2-wght-normal-CO5SzqOn.woff2': 'police',
     'icone.svg': '<svg/>',
   };
   for (const [chemin, contenu] of Object.entries(fichiers)) {
@@ -29,7 +33,8 @@ it('lists every file but the source maps, the worker and the compressed copies, 
   const empreinte = (texte: string) => createHash('sha256').update(texte).digest('hex');
   expect(listeDuPrecache(dossier)).toEqual([
     { url: 'assets/index-CzDle9zP.js', revision: null },
-    { url: 'assets/polices/inter-latin-Dx4kXJAl.woff2', revision: null },
+    { url: 'assets/inter-latin-ext-wght-normal-DO1Apj_S.woff2', revision: null },
+    { url: 'assets/inter-latin-wght-normal-Dx4kXJAl.woff2', revision: null },
     { url: 'icone.svg', revision: empreinte('<svg/>') },
     { url: 'index.html', revision: empreinte('<!doctype html>') },
     { url: 'manifest.webmanifest', revision: empreinte('{}') },
