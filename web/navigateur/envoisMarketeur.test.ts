@@ -4,7 +4,7 @@
 // told in business words. On a phone, the same screen at 390×844 is readable: no text squeezed to one
 // word per line, nothing cut, thumb-sized targets. Screenshots at both sizes.
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
 import { attendreQue, capturer, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { sommierDEssai } from './pages/fiches';
@@ -30,7 +30,6 @@ const STATION = id(2);
 const RECEPTION = id(3);
 const DOSSIER = id(4);
 const SOMMIER = id(5);
-const FACTURE_DE_L_AUTRE = id(6);
 const FACTURES = '/marketeur/factures-recues';
 
 let navigateur: NavigateurOuvert;
@@ -64,27 +63,34 @@ async function ouvrir(page: Page, appareil: string, fichier: string, attendue: s
   return { page, session };
 }
 
-/** A received invoice of SONAP numbered S-88, as two workstations both type it. */
-const factureSonap = (session: SessionDEssai, ligne: string): Ecriture =>
+/** A received invoice of SONAP numbered `numero`, as two workstations both type it. */
+const factureSonap = (session: SessionDEssai, ligne: string, numero: string): Ecriture =>
   ligneACreer(session, MAINTENANT, 'factures_recues', ligne, {
-    emetteur: 'SONAP', numero: 'S-88', objet: 'Frais de dossier', datee_du: '2026-11-02', montant: 1_500_000, delai_jours: 30, dossier_id: null,
+    emetteur: 'SONAP', numero, objet: 'Frais de dossier', datee_du: '2026-11-02', montant: 1_500_000, delai_jours: 30, dossier_id: null,
   });
 
-/** The other workstation records the invoice first, straight to the server. */
-async function enregistrerDeLAutrePoste(): Promise<void> {
+let lotsDeLAutre = 0;
+/** The other workstation records the invoice, straight to the server. */
+async function enregistrerDeLAutrePoste(ligne: string, numero: string): Promise<void> {
   const autre = await serveur.connecter(AUTRE_POSTE);
   const reponse = await fetch(`${serveur.adresse}/api/sync/remontee`, {
     method: 'POST',
     headers: { 'content-type': 'application/json', authorization: `Bearer ${autre.jeton}`, [ENTETE_DE_VERSION]: VERSION },
-    body: JSON.stringify({ lots: [{ id: '1', ecritures: [factureSonap(autre, FACTURE_DE_L_AUTRE)] }], dernierBon: null }),
+    body: JSON.stringify({ lots: [{ id: String(++lotsDeLAutre), ecritures: [factureSonap(autre, ligne, numero)] }], dernierBon: null }),
   });
   const { resultats } = (await reponse.json()) as { resultats: Array<{ accepte: boolean }> };
   if (!resultats[0]!.accepte) throw new Error("l'autre poste n'a pas pu enregistrer la facture");
 }
 
-/** The device types the invoice again, the server refuses it, then the device is cut off. */
-async function factureRefusee(appareil: Appareil, ligne: string): Promise<void> {
-  await ecrire(appareil, [factureSonap(appareil.session, ligne)]);
+/**
+ * Cut off, the device types the invoice that the other workstation records first; back on the network,
+ * the server refuses it and the device withdraws it; then the device is cut off again.
+ */
+async function factureRefusee(appareil: Appareil, ligne: string, deLAutre: string, numero: string): Promise<void> {
+  await appareil.page.evaluate(() => window.essaiEnvoisMarketeur.deconnecter());
+  await enregistrerDeLAutrePoste(deLAutre, numero);
+  await ecrire(appareil, [factureSonap(appareil.session, ligne, numero)]);
+  await appareil.page.evaluate((a) => window.essaiEnvoisMarketeur.synchroniser(a), accesDeSynchro(serveur, appareil.session));
   const retiree = async (l: string) =>
     (await window.essaiEnvoisMarketeur.lire('SELECT id FROM envois_refuses')).length > 0 &&
     (await window.essaiEnvoisMarketeur.lire('SELECT id FROM factures_recues WHERE id = ?', [l])).length === 0;
@@ -101,7 +107,7 @@ async function bonEnAttente(appareil: Appareil, commande: string): Promise<Ligne
       destination_id: station!.destination_id, transporteur_id: null, proprietaire_gerant: null, telephone: null, annule_le: null, saisi_par: null,
     }),
   ]);
-  const bon = await appareil.page.evaluate((c) => window.essaiEnvoisMarketeur.creerBon(c, { sommierId: SOMMIER, quantiteLitres: 10_000 }), commande);
+  const bon = await appareil.page.evaluate(([c, s]) => window.essaiEnvoisMarketeur.creerBon(c, { sommierId: s, quantiteLitres: 10_000 }), [commande, SOMMIER] as const);
   return (await lire(appareil, 'SELECT * FROM bons_livraison WHERE id = ?', [bon]))[0]!;
 }
 
@@ -129,11 +135,12 @@ beforeAll(async () => {
     }),
     ...sommierDEssai((table, ligne, donnees) => creer(poste, table, ligne, donnees), { reception: RECEPTION, dossier: DOSSIER, sommier: SOMMIER }),
   ]);
-  const sommierSurLeServeur = () => serveur.lire('essai', `SELECT id FROM sommiers WHERE id = '${SOMMIER}'`).length > 0;
-  await expect.poll(sommierSurLeServeur, { timeout: 20_000, interval: 100 }).toBe(true);
+  await vi.waitFor(() => expect(serveur.lire('essai', `SELECT id FROM sommiers WHERE id = '${SOMMIER}'`)).toHaveLength(1), {
+    timeout: 20_000,
+    interval: 100,
+  });
 
-  await enregistrerDeLAutrePoste();
-  await factureRefusee(poste, id(10));
+  await factureRefusee(poste, id(10), id(12), 'S-88');
   bon = await bonEnAttente(poste, id(11));
 }, 120_000);
 afterAll(async () => {
@@ -156,8 +163,9 @@ describe('the marketer entries in "À envoyer et refusés" on a workstation', ()
 
   it('tells the waiting order and note in business words', async () => {
     const numero = `KVR/26/${String(bon.numero).padStart(3, '0')}`;
+    const [destination] = await lire(poste, 'SELECT nom FROM destinations WHERE id = ?', [bon.destination_id]);
     await expect.poll(() => saisies(poste.page)).toEqual([
-      ['Bon de commande\nNouveau bon de commande', "Kaloum Pétrole SARL, 10 000 L d'essence", ''],
+      ['Bon de commande\nNouveau bon de commande', `Kaloum Pétrole SARL, 10 000 L d'essence\n${String(destination!.nom)}`, ''],
       [`Bon de livraison · ${numero}\nNuméro réservé, à imprimer`, "Station de Madina, 10 000 L d'essence\nSommier 4521", francs(bon)],
     ]);
     const lien = poste.page.getByRole('link', { name: `Bon de livraison · ${numero}` });
@@ -185,7 +193,7 @@ describe('the same screen on a phone', () => {
     await page.goto(new URL(PAGE, poste.page.url()).href);
     await page.evaluate(() => localStorage.clear());
     telephone = await ouvrir(page, TELEPHONE, 'essai-envois-marketeur-telephone.db', `SELECT id FROM sommiers WHERE id = '${SOMMIER}'`);
-    await factureRefusee(telephone, id(20));
+    await factureRefusee(telephone, id(20), id(22), 'S-89');
     await bonEnAttente(telephone, id(21));
     await page.evaluate(() => window.essaiEnvoisMarketeur.montrer('telephone'));
     await aller(telephone, '/marketeur/envois');
@@ -195,21 +203,24 @@ describe('the same screen on a phone', () => {
     const { page } = telephone;
     await expect.poll(() => page.locator('.refus-decrit, .envois-carte').count()).toBe(3);
     expect(sansInsecables(await page.locator('.envois-carte').last().innerText())).toContain("Station de Madina, 10 000 L d'essence");
-    // Each text of a card is on lines of more than one word, and nothing overflows its box.
-    const serres = await page.$$eval('.refus-decrit *, .envois-carte *', (elements) =>
-      elements.flatMap((element) => {
-        const texte = Array.from(element.childNodes)
-          .filter((n) => n.nodeType === Node.TEXT_NODE)
-          .map((n) => n.textContent ?? '')
-          .join('')
-          .trim();
-        if (texte === '') return [];
-        const mots = texte.split(/\s+/).length;
-        const style = getComputedStyle(element);
-        const lignes =
-          style.display === 'inline' ? element.getClientRects().length : Math.round(element.getBoundingClientRect().height / parseFloat(style.lineHeight));
-        const coupe = element.scrollWidth > element.clientWidth + 1 && style.display !== 'inline';
-        return (mots >= 2 && lignes >= mots) || coupe ? [texte] : [];
+    // Each text of a card is on lines of more than one word (its line boxes counted by their tops), and no
+    // box is narrower than what it holds.
+    const serres = await page.$$eval('.refus-decrit, .envois-carte', (cartes) =>
+      cartes.flatMap((carte) => {
+        const textes: Text[] = [];
+        const parcours = document.createTreeWalker(carte, NodeFilter.SHOW_TEXT);
+        while (parcours.nextNode()) textes.push(parcours.currentNode as Text);
+        const etroits = textes.flatMap((noeud) => {
+          const mots = (noeud.textContent ?? '').trim().split(/\s+/).filter((mot) => mot !== '').length;
+          const plage = document.createRange();
+          plage.selectNodeContents(noeud);
+          const lignes = new Set(Array.from(plage.getClientRects(), (r) => Math.round(r.top))).size;
+          return mots >= 2 && lignes >= mots ? [noeud.textContent!.trim()] : [];
+        });
+        const coupes = Array.from(carte.querySelectorAll('*')).flatMap((element) =>
+          element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).display !== 'inline' ? [element.textContent ?? ''] : [],
+        );
+        return [...etroits, ...coupes];
       }),
     );
     expect(serres).toEqual([]);

@@ -109,7 +109,7 @@ std::string natureDuBon(const Fiche& bon, const Json& lues) {
   if (ecritEtPose(bon, "annule_le")) return "Annulé";
   const Etape* derniere = nullptr;
   for (const Etape& etape : ETAPES_BON)
-    if (bon.ecrites.contains(etape.colonne)) derniere = &etape;
+    if (ecritEtPose(bon, etape.colonne) || (!bon.creee && bon.ecrites.contains(etape.colonne))) derniere = &etape;
   if (derniere)
     return std::string(ecritEtPose(bon, derniere->colonne) ? "Étape cochée\u00A0: " : "Étape décochée\u00A0: ") +
            enTexte(derniere->aCocher);
@@ -426,7 +426,7 @@ std::optional<Json> decrirePerequation(const Json& ecritures, const Json& lues) 
 std::optional<Json> decrireFactureDeTransporteur(const Json& ecritures, const Json& lues) {
   const Fiche facture = ficheDeLaSaisie(ecritures, lues);
   std::string nature = "Facture d'un transporteur";
-  if (facture.ecrites.contains("desaccord_le"))
+  if (ecritEtPose(facture, "desaccord_le") || (!facture.creee && facture.ecrites.contains("desaccord_le")))
     nature = ecritEtPose(facture, "desaccord_le") ? "Désaccord noté" : "Facture corrigée";
   else if (ecritEtPose(facture, "controlee_le"))
     nature = "Facture contrôlée";

@@ -62,6 +62,17 @@ TEST(SaisiesDecritesMarketeur, LesBonsDeLivraison) {
        {{"ligne", nullptr}, {"reglages", REGLAGES}, {"commande", {{"numero", 118}}}}, "bon-livraison",
        "Bon de livraison", "Numéro réservé, à imprimer", "Kaloum Pétrole, 33" + MILLE + "000 L de gasoil",
        "Sommier à choisir · bon de commande n° 118", nullptr, nullptr, adresse("bonNouveauPour", "c1")},
+      {"une création qui pose ses étapes à vide réserve son numéro",
+       Json::array({ecriture("bons_livraison", "PUT", "b1", [] {
+         Json b = BON;
+         b["imprime_le"] = nullptr;
+         b["charge_le"] = nullptr;
+         b["retour_recu_le"] = nullptr;
+         return b;
+       }())}),
+       {{"ligne", BON}, {"reglages", REGLAGES}, {"commande", {{"numero", 118}}}, {"noms", {{"sommier", "4796"}}}},
+       "bon-livraison", "Bon de livraison · KVR/26/037", "Numéro réservé, à imprimer", detail, sousDetail, 6720000,
+       adresse("bonImprime", "b1"), adresse("bon", "b1")},
       {"un bon refusé sans commande se corrige sur un nouveau bon",
        Json::array({ecriture("bons_livraison", "PUT", "b9", {{"client_nom", "Kaloum Pétrole"}})}),
        {{"ligne", nullptr}}, "bon-livraison", "Bon de livraison", "Numéro réservé, à imprimer", "Kaloum Pétrole",
@@ -273,6 +284,13 @@ TEST(SaisiesDecritesMarketeur, LArgent) {
         {"lignes", {{{"id", "x1"}}, {{"id", "x2"}}}}},
        "facture", "Facture d'un transporteur · TB-0042", "Désaccord noté", "Transports Bah, 2 bons de livraison",
        "Datée du 01/11/2026", 1500000, adresse("factureTransport", "ft1"), adresse("factureTransport", "ft1"), true},
+      {"une facture de transporteur saisie, sans désaccord",
+       Json::array({ecriture("factures_transporteur", "PUT", "ft2",
+                             {{"numero", "TB-0043"}, {"desaccord_le", nullptr}, {"controlee_le", nullptr}}),
+                    ecriture("lignes_facture_transporteur", "PUT", "x3", {{"facture_id", "ft2"}})}),
+       {{"ligne", nullptr}, {"noms", {{"transporteur", "Transports Bah"}}}}, "facture",
+       "Facture d'un transporteur · TB-0043", "Facture d'un transporteur", "Transports Bah, 1 bon de livraison", "",
+       nullptr, adresse("factureTransport", "ft2"), adresse("factureTransport", "ft2"), true},
       {"le désaccord levé", patch("factures_transporteur", "ft1", {{"desaccord_le", nullptr}, {"controlee_le", "2026-11-10"}}),
        {{"ligne", {{"id", "ft1"}, {"numero", "TB-0042"}}}}, "facture", "Facture d'un transporteur · TB-0042",
        "Facture corrigée", "", "", nullptr, adresse("factureTransport", "ft1"), adresse("factureTransport", "ft1"), true},
