@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,8 +24,8 @@
 #include "socle/formats.h"
 #include "socle/phrases.h"
 #include "socle/saisie_decrite.h"
-#include "socle/valeurs.h"
 #include "socle/unicode.h"
+#include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
 
@@ -609,9 +607,7 @@ std::optional<Json> decrireReglages(const Json& ecritures, const Json&) {
   return enJson(Description{"reglages", texte("Réglages"), "Réglages modifiés", texte(detail), {}, std::nullopt, ou, ou});
 }
 
-using Decrivant = std::optional<Json> (*)(const Json&, const Json&);
-
-const std::map<std::string_view, Decrivant, std::less<>> DECRIVANTS = {
+const socle::Decrivants DECRIVANTS = {
     {"bons_livraison", decrireBon},
     {"bons_commande", decrireCommande},
     {"dossiers_reception", decrireDossier},
@@ -643,10 +639,7 @@ const std::map<std::string_view, Decrivant, std::less<>> DECRIVANTS = {
 }  // namespace
 
 Json saisieDecriteMarketeur(const Json& ecritures, const Json& lues) {
-  if (!ecritures.is_array() || ecritures.empty()) return Json();
-  const auto decrivant = DECRIVANTS.find(texteLu(ecritures.front(), "table"));
-  if (decrivant == DECRIVANTS.end()) return Json();
-  return decrivant->second(ecritures, lues).value_or(Json());
+  return socle::decrireParTable(DECRIVANTS, ecritures, lues);
 }
 
 }  // namespace ambrelune::marketeur

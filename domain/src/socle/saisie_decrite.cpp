@@ -98,4 +98,11 @@ Json enJson(const Description& d) {
   return j;
 }
 
+Json decrireParTable(const Decrivants& decrivants, const Json& ecritures, const Json& lues) {
+  if (!ecritures.is_array() || ecritures.empty()) return Json();
+  const auto decrivant = decrivants.find(texteLu(ecritures.front(), "table"));
+  if (decrivant == decrivants.end()) return Json();
+  return decrivant->second(ecritures, lues).value_or(Json());
+}
+
 }  // namespace ambrelune::socle

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,5 +71,12 @@ struct Description {
 };
 // {icone, titre, nature, detail, sousDetail?, montant?, vers?, corriger?, feminin?}.
 Json enJson(const Description& d);
+
+// A module's describer of one table: the description, or none when the module leaves the row to another.
+using Decrivant = std::optional<Json> (*)(const Json& ecritures, const Json& lues);
+using Decrivants = std::map<std::string_view, Decrivant, std::less<>>;
+// The description by the describer of the first write's table; null without writes or for a table the
+// module does not describe.
+Json decrireParTable(const Decrivants& decrivants, const Json& ecritures, const Json& lues);
 
 }  // namespace ambrelune::socle

@@ -295,9 +295,7 @@ std::optional<Json> decrireForfaits(const Json& ecritures, const Json& lues) {
                  std::nullopt, adresse("frais"), adresse("frais")});
 }
 
-using Decrivant = std::optional<Json> (*)(const Json&, const Json&);
-
-const std::map<std::string_view, Decrivant, std::less<>> DECRIVANTS = {
+const socle::Decrivants DECRIVANTS = {
     {"voyages", decrireVoyage},
     {"etapes_voyage", decrireVoyage},
     {"factures_transport", decrireFacture},
@@ -328,10 +326,7 @@ std::optional<std::string> voyageDeLaSaisie(const Json& ecritures, const Json& e
 }
 
 Json saisieDecriteTransport(const Json& ecritures, const Json& lues) {
-  if (!ecritures.is_array() || ecritures.empty()) return Json();
-  const auto decrivant = DECRIVANTS.find(texteLu(ecritures.front(), "table"));
-  if (decrivant == DECRIVANTS.end()) return Json();
-  return decrivant->second(ecritures, lues).value_or(Json());
+  return socle::decrireParTable(DECRIVANTS, ecritures, lues);
 }
 
 }  // namespace ambrelune::transport
