@@ -11,7 +11,7 @@ Groupe groupeMarketeur() {
   for (Groupe partie : {exportsDesBons(), exportsDesCommandes(), exportsDesListes(), exportsDesReceptions(),
                         exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesTransporteurs(),
                         exportsDesReglages(), exportsDesSituations(), exportsDeLaReprise(),
-                        exportsDesAlertesEtCompteurs()})
+                        exportsDesAlertesEtCompteurs(), exportsDesSaisiesDecrites()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }

@@ -17,5 +17,6 @@ Groupe exportsDesReceptions();          // supply files, ship arrivals and sommi
 Groupe exportsDeLArgentDuMarketeur();   // invoices, payments, equalisation, bringers, settlements, charges, result
 Groupe exportsDesTransporteurs();       // the carriers and their invoices
 Groupe exportsDesAlertesEtCompteurs();  // the alerts of the day and the menu's counters
+Groupe exportsDesSaisiesDecrites();     // the pending and refused entries in business words
 
 }  // namespace ambrelune::pont

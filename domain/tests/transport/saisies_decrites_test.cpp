@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "socle/phrases.h"
+#include "socle/saisies_decrites_de_test.h"
 
 namespace ambrelune::transport {
 namespace {
 
-Json ecriture(const char* table, const char* operation, const char* id, Json donnees = Json::object()) {
-  return {{"table", table}, {"operation", operation}, {"id", id}, {"donnees", std::move(donnees)}};
-}
+using essais::adresse;
+using essais::ecriture;
+using essais::texteDuChamp;
+using Cas = essais::CasDeSaisie;
+void verifier(const std::vector<Cas>& cas) { essais::verifierLesSaisies(saisieDecriteTransport, cas); }
 
 const Json VOYAGE = {{"id", "v1"},          {"numero_bon", "KVR/26/036"},   {"produit_id", "essence"},
                      {"litres_bon", 30000}, {"station_id", "s1"},           {"camion_id", "c1"},
@@ -47,47 +50,6 @@ Json facture(Json autres = Json::object()) {
                {"prixDuReseau", 1200000}};
   lues.update(autres);
   return lues;
-}
-
-Json adresse(const char* nom, std::optional<const char*> id = std::nullopt) {
-  Json a = {{"adresse", nom}};
-  if (id) a["id"] = *id;
-  return a;
-}
-
-struct Cas {
-  const char* nom;
-  Json ecritures;
-  Json lues;
-  const char* icone;
-  std::string titre;
-  const char* nature;
-  std::string detail;
-  std::string sousDetail;
-  Json montant;  // null: none
-  Json vers;
-  Json corriger;
-  bool feminin = false;
-};
-
-std::string texteDuChamp(const Json& decrite, const char* champ) {
-  return decrite.contains(champ) ? socle::texteDe(socle::phraseDepuisJson(decrite.at(champ))) : std::string();
-}
-
-void verifier(const std::vector<Cas>& cas) {
-  for (const Cas& c : cas) {
-    const Json d = saisieDecriteTransport(c.ecritures, c.lues);
-    ASSERT_TRUE(d.is_object()) << c.nom;
-    EXPECT_EQ(d.at("icone"), c.icone) << c.nom;
-    EXPECT_EQ(texteDuChamp(d, "titre"), c.titre) << c.nom;
-    EXPECT_EQ(d.at("nature"), c.nature) << c.nom;
-    EXPECT_EQ(texteDuChamp(d, "detail"), c.detail) << c.nom;
-    EXPECT_EQ(texteDuChamp(d, "sousDetail"), c.sousDetail) << c.nom;
-    EXPECT_EQ(d.value("montant", Json()), c.montant) << c.nom;
-    EXPECT_EQ(d.value("vers", Json()), c.vers) << c.nom;
-    EXPECT_EQ(d.value("corriger", Json()), c.corriger) << c.nom;
-    EXPECT_EQ(d.value("feminin", false), c.feminin) << c.nom;
-  }
 }
 
 const std::string L = " L";  // litres are written with a plain space

@@ -20,6 +20,7 @@ import * as referentiels from './referentiels';
 import * as reglages from './reglages';
 import * as reglementsClients from './reglementsClients';
 import * as reprise from './reprise';
+import * as saisiesDecrites from './saisiesDecrites';
 import * as situations from './situations';
 import * as socle from './socle';
 import * as sommiers from './sommiers';
@@ -62,4 +63,6 @@ export const GROUPES = {
   listes,
   // the marketer's group, continued: the delivery-note path
   parcoursDuBon,
+  // the marketer's group, continued: the pending and refused entries in business words
+  saisiesDecrites,
 } as const;

@@ -31,3 +31,4 @@ export * from './clients';
 export * from './reglages';
 export * from './listes';
 export * from './parcoursDuBon';
+export * from './saisiesDecrites';

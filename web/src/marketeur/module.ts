@@ -1,5 +1,5 @@
 // The marketer module as the shells draw it: its menu with counters, search, main gesture, the bell's
-// count, account, offline sentences and phone tabs.
+// count, account, offline sentences, the describer of its pending writes and phone tabs.
 import { formaterJourMois } from '../domaine';
 import { useRequete } from '../donnees/lectures';
 import { sansLesRappelees, useRappels } from '../socle/journal';
@@ -10,6 +10,7 @@ import {
   TOUT_EST_ENVOYE,
 } from '../socle/coques';
 import { M } from './adresses';
+import { decrireSaisieMarketeur } from './decrireSaisie';
 import { useAlertes } from './lectures';
 import { useMenuMarketeur } from './menu';
 
@@ -41,6 +42,7 @@ export const MODULE_MARKETEUR: DefinitionModule = {
   phraseSansReseauHorsEmetteur: LES_SAISIES_PARTIRONT,
   useMenu: useMenuMarketeur,
   useNombreAlertes,
+  decrireSaisie: decrireSaisieMarketeur,
   telephone: {
     onglets: [
       { libelle: 'Accueil', icone: 'accueil', vers: M.accueil, exacte: true },

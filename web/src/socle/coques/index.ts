@@ -37,10 +37,13 @@ export {
   cleDeLigne,
   colonnesEcrites,
   enTonnes,
+  ficheDeLaSaisie,
+  lireParId,
   lireUne,
   nomDe,
   nombreDeSaisies,
   produitEnTitre,
   saisieSansDescription,
+  vueDeLaLigne,
 } from './saisies';
 export { ChoixDeListe, EcranDuBureau, EnteteDetail, PiedTelephone, type ProprietesEnteteDetail } from './telephone';

@@ -11,6 +11,7 @@ import {
   tableConnue,
 } from '../../domaine';
 import type { BaseLocale, EnvoiEnAttente } from '../../donnees/baseLocale';
+import type { NomTable } from '../../genere/lignes';
 import type { SaisieDecrite } from './contrat';
 
 export const SAISIE = 'Saisie';
@@ -67,12 +68,35 @@ export async function auParcDeLAbonne(ecritures: readonly Ecriture[], base: Base
   return stockee === null ? null : stockee.transporteur_id == null;
 }
 
-/** The name of a row of a table that has one; null when the row or the column is missing. */
-export async function nomDe(base: BaseLocale, table: string, cle: string, colonne = 'nom'): Promise<string | null> {
+function tableDuCatalogue(table: string): NomTable {
   if (!tableConnue(table)) throw new Error(`Nom invalide : ${table}`);
-  if (!(colonne in CATALOGUE[table].colonnes)) return null;
-  const ligne = await lireUne<Record<string, unknown>>(base, `SELECT "${colonne}" AS nom FROM "${table}" WHERE id = ?`, [cle]);
+  return table;
+}
+
+/** The row of a table by its id; null when the id is not a text or the device does not know the row. */
+export async function lireParId(base: BaseLocale, table: string, id: unknown): Promise<Ligne | null> {
+  const connue = tableDuCatalogue(table);
+  return typeof id === 'string' ? lireUne(base, `SELECT * FROM "${connue}" WHERE id = ?`, [id]) : null;
+}
+
+/** The name of a row of a table that has one; null when the key is not a text, or the row or the column is missing. */
+export async function nomDe(base: BaseLocale, table: string, cle: unknown, colonne = 'nom'): Promise<string | null> {
+  const connue = tableDuCatalogue(table);
+  if (!(colonne in CATALOGUE[connue].colonnes) || typeof cle !== 'string') return null;
+  const ligne = await lireUne<Record<string, unknown>>(base, `SELECT "${colonne}" AS nom FROM "${connue}" WHERE id = ?`, [cle]);
   return typeof ligne?.nom === 'string' ? ligne.nom : null;
+}
+
+/** A row as the screen shows it: what the entry wrote on it, with the stored row over it. */
+export function vueDeLaLigne(ecritures: readonly Ecriture[], table: string, id: unknown, stockee: Ligne | null): Ligne {
+  return { ...colonnesEcrites(ecritures.filter((e) => e.table === table && e.id === id)), ...stockee };
+}
+
+/** The entry's own record (the row of its first write), stored and as shown. */
+export async function ficheDeLaSaisie(ecritures: readonly Ecriture[], base: BaseLocale): Promise<{ ligne: Ligne | null; vue: Ligne }> {
+  const { table, id } = ecritures[0]!;
+  const ligne = await lireParId(base, table, id);
+  return { ligne, vue: vueDeLaLigne(ecritures, table, id, ligne) };
 }
 
 /** Tonnes in a sentence: "40,250 t", "40 t". */
