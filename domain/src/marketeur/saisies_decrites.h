@@ -5,6 +5,10 @@
 // creation) is null.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "socle/json.h"
 
 namespace ambrelune::marketeur {
@@ -28,5 +32,20 @@ namespace ambrelune::marketeur {
 // address an {adresse, id?, bateau?} of the marketer's addresses; null for a table the marketer does not
 // describe, and for a truck or driver of the company's own fleet (no carrier).
 Json saisieDecriteMarketeur(const Json& ecritures, const Json& lues);
+
+// What the zones' describers share: each zone describes its own tables in its folder
+// (`bons/saisies_decrites_bons.h` and the like), the function above chooses among them by table.
+inline constexpr std::string_view FICHE_MODIFIEE = "Fiche modifiée";
+// The prefix of numbers without a settings row.
+inline constexpr std::string_view PREFIXE_DES_BONS_PAR_DEFAUT = "BL";
+// The first settings row (`lues.reglages`).
+const Json& reglagesLus(const Json& lues);
+// "{litres} L {du produit}" when both are known, else "".
+std::string litresDuProduit(const Json& ligne, const Json& lues);
+// "3 bons de livraison", "" for none.
+std::string nombreDeBons(std::int64_t n);
+// The lines of `table` written in the entry for that invoice, else the stored ones (`lues.lignes`).
+std::int64_t lignesDeLaFacture(const Json& ecritures, std::string_view table, const std::string& factureId,
+                               const Json& lues);
 
 }  // namespace ambrelune::marketeur
