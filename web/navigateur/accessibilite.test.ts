@@ -50,7 +50,14 @@ function petitesCibles(page: Page): Promise<string[]> {
     const controles = document.querySelectorAll<HTMLElement>('a[href], button, input:not([type="hidden"]), select, textarea, [tabindex="0"]');
     return Array.from(controles).flatMap((controle) => {
       if (controle.closest('[inert]') || controle.getClientRects().length === 0) return [];
-      const boite = (controle.closest('label') ?? controle).getBoundingClientRect();
+      const mesurer = () => (controle.closest('label') ?? controle).getBoundingClientRect();
+      let boite = mesurer();
+      // A link read by screen readers only until it takes the focus (the link past the menu): as focused.
+      if (boite.width <= 1 || boite.height <= 1) {
+        controle.focus({ preventScroll: true });
+        boite = mesurer();
+        controle.blur();
+      }
       if (boite.width >= cible - 0.5 && boite.height >= cible - 0.5) return [];
       const nom = controle.getAttribute('aria-label') ?? controle.textContent?.trim() ?? '';
       return [`${controle.tagName.toLowerCase()} « ${nom.slice(0, 40)} » ${Math.round(boite.width)}×${Math.round(boite.height)}`];
@@ -63,10 +70,21 @@ let navigateur: NavigateurOuvert;
 let page: Page;
 
 const titre = (onglet: Page) => onglet.getByRole('heading', { level: 1 });
-const focus = (onglet: Page) => onglet.evaluate(() => {
-  const actif = document.activeElement;
-  return actif ? `${actif.tagName.toLowerCase()} ${actif.getAttribute('aria-label') ?? actif.textContent?.trim() ?? ''}` : null;
-});
+/** The focused element: its tag, then its name or text. */
+const focus = (onglet: Page) =>
+  onglet.evaluate(() => {
+    const actif = document.activeElement;
+    if (!actif || actif === document.body) return 'body';
+    return `${actif.tagName.toLowerCase()} ${actif.getAttribute('aria-label') ?? actif.textContent ?? ''}`.trim();
+  });
+
+/** Goes to an address inside the running application, as a link would: the page is not reloaded. */
+async function aller(onglet: Page, adresse: string): Promise<void> {
+  await onglet.evaluate((a) => {
+    history.pushState(null, '', a);
+    dispatchEvent(new PopStateEvent('popstate'));
+  }, adresse);
+}
 
 beforeAll(async () => {
   serveur = await demarrerLeServeur(null, [], { demonstration: true });
@@ -116,9 +134,15 @@ describe('on a workstation', () => {
     await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
     await expect.poll(() => focus(page)).toBe('h1 Bons de commande');
     expect(await page.title()).toBe('Bons de commande · Ambrelune');
-    await page.evaluate(() => (document.activeElement as HTMLElement).blur());
-    await page.keyboard.press('Tab');
+    // The link stands first in the tab order, before the menu's first link, and shows once focused.
+    const menu = page.getByRole('navigation', { name: 'Menu du marketeur' });
+    await menu.getByRole('link').first().focus();
+    await page.keyboard.press('Shift+Tab');
     expect(await focus(page)).toBe("a Aller à l'écran");
+    expect((await page.getByRole('link', { name: "Aller à l'écran" }).boundingBox())!.width).toBeGreaterThan(40);
+    await page.keyboard.press('Shift+Tab');
+    expect(await focus(page)).toBe('body');
+    await page.keyboard.press('Tab');
     await page.keyboard.press('Enter');
     expect(await focus(page)).toBe('h1 Bons de commande');
     await page.getByRole('navigation', { name: 'Menu du marketeur' }).getByRole('link', { name: /Bons de livraison/ }).click();
@@ -145,7 +169,7 @@ describe('on a workstation', () => {
     await expect.poll(() => titre(page).textContent()).toBe('Nouveau bon de commande');
     // The form's cursor wins over the title.
     await expect.poll(() => page.evaluate(() => document.activeElement?.tagName)).toBe('INPUT');
-    await page.getByRole('button', { name: /^Enregistrer/ }).click();
+    await page.getByRole('button', { name: 'Enregistrer le bon de commande' }).click();
     await expect.poll(() => page.getByRole('alert').count()).toBeGreaterThan(0);
     expect(await auditer(page)).toEqual([]);
     await capturerALaTaille(page, 'accessibilite-formulaire-refuse', 1366, 768);
@@ -178,14 +202,14 @@ describe('on a workstation', () => {
   });
 
   it('finds nothing on the settings with the users card, on the profiles and in the transport shell', async () => {
-    await page.goto(`${serveur.surLocalhost()}/marketeur/reglages`);
+    await aller(page, '/marketeur/reglages');
     await page.getByRole('table', { name: /Utilisateurs/ }).or(page.getByRole('region', { name: 'Utilisateurs' })).first().waitFor();
     expect(await auditer(page)).toEqual([]);
     expect(await auditer(page, { regles: ['empty-table-header'] })).toEqual([]);
-    await page.goto(`${serveur.surLocalhost()}/marketeur/reglages/profils`);
+    await aller(page, '/marketeur/reglages/profils');
     await page.getByRole('radio').first().waitFor();
     expect(await auditer(page)).toEqual([]);
-    await page.goto(`${serveur.surLocalhost()}/transport`);
+    await aller(page, '/transport');
     await page.getByRole('navigation', { name: /Menu du transport/ }).waitFor();
     expect(await auditer(page)).toEqual([]);
   });
@@ -202,7 +226,7 @@ describe('on a phone', () => {
   }, 60_000);
 
   const ouvrir = async (chemin: string, attendre: (onglet: Page) => Promise<unknown>) => {
-    await telephone.goto(`${serveur.surLocalhost()}${chemin}`);
+    await aller(telephone, chemin);
     await attendre(telephone);
   };
 
@@ -241,7 +265,7 @@ describe('the showcase', () => {
   it('lets its wide tables be scrolled by keyboard', async () => {
     const vitrine = await navigateur.ouvrirUnOnglet(`${serveur.surLocalhost()}/design`);
     await vitrine.setViewportSize({ width: 390, height: 844 });
-    await vitrine.getByRole('region', { name: 'Tableau' }).waitFor();
+    await vitrine.getByRole('group', { name: 'Tableau' }).waitFor();
     expect(await auditer(vitrine, { regles: ['scrollable-region-focusable'] })).toEqual([]);
   });
 });

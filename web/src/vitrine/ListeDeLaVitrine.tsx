@@ -101,7 +101,7 @@ export function ListeDeLaVitrine() {
         />
       </div>
       {/* Scrolled sideways by keyboard too: the region takes the focus. */}
-      <div className="vitrine-tableau" tabIndex={0} role="region" aria-label="Bons de commande de la démonstration">
+      <div className="vitrine-tableau" tabIndex={0} role="group" aria-label="Bons de commande de la démonstration">
         <table aria-label="Bons de commande de la démonstration">
           <thead>
             <tr>

@@ -215,7 +215,7 @@ export function Vitrine() {
 
       <Carte titre="Tableau">
         {/* Scrolled sideways by keyboard too: the region takes the focus. */}
-        <div className="vitrine-tableau" tabIndex={0} role="region" aria-label="Tableau">
+        <div className="vitrine-tableau" tabIndex={0} role="group" aria-label="Tableau">
         <table>
           <thead>
             <tr>
