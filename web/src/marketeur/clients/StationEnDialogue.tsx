@@ -3,9 +3,9 @@
 // Ctrl+Enter (save) act, and its submission never reaches the form below, whose fields lie outside it
 // and lose nothing. A press outside closes it; saving creates the station in one lot and hands its id
 // back. It keeps the focus as every modal dialog does.
-import { type FormEvent, useRef } from 'react';
+import type { FormEvent } from 'react';
 import { Icone, Note } from '../../design';
-import { EnDialogue, useFormulaireAuClavier, useModale } from '../../socle/formulaires';
+import { useFormulaireAuClavier, Voile } from '../../socle/formulaires';
 import { ANNULER } from '../../socle/formulaires/textes';
 import { ChampsDeLAffaire } from './ChampsDeLAffaire';
 import { ChampsDeLaStation } from './ChampsDeLaStation';
@@ -28,20 +28,10 @@ export interface ProprietesStationEnDialogue {
 
 export function StationEnDialogue({ surFermeture, ...proprietes }: ProprietesStationEnDialogue) {
   const { destinationId, pret } = useDestinationDeDepart();
-  const voile = useRef<HTMLDivElement>(null);
-  useModale(voile);
   return (
-    <EnDialogue>
-      <div
-        ref={voile}
-        className="voile"
-        onMouseDown={(evenement) => {
-          if (evenement.target === evenement.currentTarget) surFermeture();
-        }}
-      >
-        {pret && <FormulaireDuDialogue {...proprietes} surFermeture={surFermeture} depart={{ ...STATION_VIDE, destinationId }} />}
-      </div>
-    </EnDialogue>
+    <Voile surPression={surFermeture}>
+      {pret && <FormulaireDuDialogue {...proprietes} surFermeture={surFermeture} depart={{ ...STATION_VIDE, destinationId }} />}
+    </Voile>
   );
 }
 

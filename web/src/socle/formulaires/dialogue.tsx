@@ -3,7 +3,7 @@
 // handler) and a press on the veil close only the dialog on top, except an Esc meant for an open picker
 // inside it, which closes the picker only. It keeps the focus as every modal dialog does (modale.tsx).
 import { type ReactNode, useEffect, useRef } from 'react';
-import { EnDialogue, useModale } from './modale';
+import { Voile } from './modale';
 
 const ouverts: object[] = [];
 
@@ -28,8 +28,6 @@ export interface ProprietesDialogue {
 export function Dialogue({ id, titre, explication, surFermeture, children }: ProprietesDialogue) {
   const fermer = useRef(surFermeture);
   fermer.current = surFermeture;
-  const voile = useRef<HTMLDivElement>(null);
-  useModale(voile);
 
   useEffect(() => {
     const moi = {};
@@ -48,21 +46,13 @@ export function Dialogue({ id, titre, explication, surFermeture, children }: Pro
   }, []);
 
   return (
-    <EnDialogue>
-      <div
-        ref={voile}
-        className="voile"
-        onMouseDown={(evenement) => {
-          if (evenement.target === evenement.currentTarget) fermer.current();
-        }}
-      >
-        <div className="dlg" role="dialog" aria-modal="true" aria-labelledby={`${id}-titre`} aria-describedby={`${id}-explication`}>
-          <h2 id={`${id}-titre`}>{titre}</h2>
-          <p id={`${id}-explication`}>{explication}</p>
-          {children}
-        </div>
+    <Voile surPression={() => fermer.current()}>
+      <div className="dlg" role="dialog" aria-modal="true" aria-labelledby={`${id}-titre`} aria-describedby={`${id}-explication`}>
+        <h2 id={`${id}-titre`}>{titre}</h2>
+        <p id={`${id}-explication`}>{explication}</p>
+        {children}
       </div>
-    </EnDialogue>
+    </Voile>
   );
 }
 

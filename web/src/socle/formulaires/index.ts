@@ -17,4 +17,4 @@ export { AvertirEnQuittant } from './AvertirEnQuittant';
 export { dateDepuisTexte, reecrireLesDates } from './dates';
 export { suivreLesRefusDesFormulaires } from './refus';
 export { unArretParGroupe } from './groupes';
-export { EnDialogue, useModale } from './modale';
+export { Voile } from './modale';

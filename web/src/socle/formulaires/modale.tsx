@@ -1,10 +1,10 @@
-// A modal dialog keeps the focus. While it is shown, the rest of the page is inert (neither read nor
-// touched), Tab and Shift+Tab go round its own controls, and when it goes the focus returns to where it
-// was at opening. The dialog opened last makes the ones under it inert too. The kit's dialogs open in the
-// layer the leave guard places at the end of the application, so that the lock, laid over the
-// application, hides and stills them with it; outside the guard (the showcase) they open at the end of
-// the page.
-import { createContext, type ReactNode, type RefObject, useContext, useEffect, useState } from 'react';
+// The veil of a modal dialog, which keeps the focus. While it is shown, the rest of the page is inert
+// (neither read nor touched), Tab and Shift+Tab go round the dialog's own controls, and when it goes the
+// focus returns to where it was at opening. The dialog opened last makes the ones under it inert too.
+// Dialogs open in the layer the leave guard places at the end of the application, so that the lock, laid
+// over the application, hides and stills them with it; outside the guard (the showcase) they open at the
+// end of the page.
+import { createContext, type ReactNode, type RefObject, useContext, useEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 
 const ContexteCouche = createContext<HTMLElement | null>(null);
@@ -20,9 +20,22 @@ export function CoucheDesDialogues({ children }: { children?: ReactNode }) {
   );
 }
 
-/** The dialog at the end of its layer, above those opened before it. */
-export function EnDialogue({ children }: { children: ReactNode }) {
-  return createPortal(children, useContext(ContexteCouche) ?? document.body);
+/** The veil, at the end of its layer above the dialogs opened before it; a press on it (not on the dialog) calls `surPression`. */
+export function Voile({ surPression, children }: { surPression: () => void; children?: ReactNode }) {
+  const voile = useRef<HTMLDivElement>(null);
+  useModale(voile);
+  return createPortal(
+    <div
+      ref={voile}
+      className="voile"
+      onMouseDown={(evenement) => {
+        if (evenement.target === evenement.currentTarget) surPression();
+      }}
+    >
+      {children}
+    </div>,
+    useContext(ContexteCouche) ?? document.body,
+  );
 }
 
 const TABULABLES = 'a[href], button, input, select, textarea, [tabindex]';
@@ -52,8 +65,7 @@ function rendreInerteLeReste(dedans: HTMLElement): () => void {
   };
 }
 
-/** `voile`: the dialog's veil, the whole dialog inside it. */
-export function useModale(voile: RefObject<HTMLElement | null>): void {
+function useModale(voile: RefObject<HTMLElement | null>): void {
   // Read at the first render, before the content's effects move the focus into the dialog.
   const [focusAvant] = useState(() => document.activeElement);
   useEffect(() => {
