@@ -6,7 +6,7 @@
 import { type RefObject, useLayoutEffect } from 'react';
 
 const APPLICATION = 'Ambrelune';
-export const ALLER_A_L_ECRAN = "Aller à l'écran";
+const ALLER_A_L_ECRAN = "Aller à l'écran";
 
 const titreDe = (coque: HTMLElement) => coque.querySelector<HTMLElement>('h1');
 

@@ -20,8 +20,7 @@ const TAPEZ_LE_MOT_DE_PASSE = 'Tapez votre mot de passe.';
 const SANS_RESEAU = 'La première connexion demande le réseau : il manque pour le moment.';
 const PAS_ABOUTI = "La connexion n'a pas abouti. Réessayez.";
 
-/** The error line stands under the password; it tells the fault of one field. */
-const ID_TELEPHONE = 'connexion-telephone';
+/** The error line stands under the password, whichever field is at fault. */
 const ID_MOT_DE_PASSE = 'connexion-mot-de-passe';
 
 interface Erreur {
@@ -104,7 +103,6 @@ function FormulaireDeConnexion() {
       <TitreEcran titre="Connexion" introduction="Avec le numéro de téléphone et le mot de passe." />
       <form onSubmit={seConnecter} noValidate>
         <Champ
-          id={ID_TELEPHONE}
           libelle="Numéro de téléphone"
           type="tel"
           inputMode="tel"
