@@ -63,6 +63,11 @@ describe('the desktop shell', () => {
     const eteint = page.getByRole('button', { name: 'Nouveau bon de livraison' });
     await expect.poll(() => eteint.isDisabled()).toBe(true);
     expect(await eteint.getAttribute('title')).toBe("Aucun sommier d'essence n'est ouvert.");
+    // Off yet reachable by keyboard, so that its reason can be read; pressing it does nothing.
+    await eteint.focus();
+    expect(await page.evaluate(() => document.activeElement?.getAttribute('aria-description'))).toBe("Aucun sommier d'essence n'est ouvert.");
+    await page.keyboard.press('Enter');
+    expect(await adresse()).toBe('/marketeur/clients');
     await page.keyboard.press('Control+n');
     expect(await adresse()).toBe('/marketeur/clients');
     await page.evaluate(() => window.essaiCoques.poserLaRaison(null));

@@ -100,7 +100,8 @@ export function ListeDeLaVitrine() {
           droite
         />
       </div>
-      <div className="vitrine-tableau">
+      {/* Scrolled sideways by keyboard too: the region takes the focus. */}
+      <div className="vitrine-tableau" tabIndex={0} role="group" aria-label="Bons de commande de la démonstration">
         <table aria-label="Bons de commande de la démonstration">
           <thead>
             <tr>

@@ -214,7 +214,8 @@ export function Vitrine() {
       </Carte>
 
       <Carte titre="Tableau">
-        <div className="vitrine-tableau">
+        {/* Scrolled sideways by keyboard too: the region takes the focus. */}
+        <div className="vitrine-tableau" tabIndex={0} role="group" aria-label="Tableau">
         <table>
           <thead>
             <tr>

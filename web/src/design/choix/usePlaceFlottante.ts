@@ -106,9 +106,10 @@ function memePlace(a: CSSProperties, b: CSSProperties): boolean {
 }
 
 /**
- * Where an open list is put: the phone scope around its anchor when there is one (its lines then take the
- * touch size), else the page's body, so that it stands above every card and dialog.
+ * Where an open list is put, the nearest of its anchor's: dialog veil (the rest of the page is then inert),
+ * screen area (so that the list stands within the page's landmarks), phone scope (its lines then take the
+ * touch size), else the page's body. In fixed position it stands above every card and dialog anyway.
  */
 export function conteneurDuFlottant(ancre: HTMLElement | null): HTMLElement {
-  return ancre?.closest<HTMLElement>('.tel') ?? document.body;
+  return ancre?.closest<HTMLElement>('.voile, main, .tel') ?? document.body;
 }

@@ -2,11 +2,10 @@
 // The dialog's form keeps its keys: only its own Esc (close, asking first when something was typed) and
 // Ctrl+Enter (save) act, and its submission never reaches the form below, whose fields lie outside it
 // and lose nothing. A press outside closes it; saving creates the station in one lot and hands its id
-// back. The focus returns where it was at opening.
-import { type FormEvent, useEffect, useState } from 'react';
-import { createPortal } from 'react-dom';
+// back. It keeps the focus as every modal dialog does.
+import type { FormEvent } from 'react';
 import { Icone, Note } from '../../design';
-import { useFormulaireAuClavier } from '../../socle/formulaires';
+import { useFormulaireAuClavier, Voile } from '../../socle/formulaires';
 import { ANNULER } from '../../socle/formulaires/textes';
 import { ChampsDeLAffaire } from './ChampsDeLAffaire';
 import { ChampsDeLaStation } from './ChampsDeLaStation';
@@ -29,23 +28,10 @@ export interface ProprietesStationEnDialogue {
 
 export function StationEnDialogue({ surFermeture, ...proprietes }: ProprietesStationEnDialogue) {
   const { destinationId, pret } = useDestinationDeDepart();
-  const [focusAvant] = useState(() => document.activeElement);
-  useEffect(
-    () => () => {
-      if (focusAvant instanceof HTMLElement && focusAvant.isConnected) focusAvant.focus({ preventScroll: true });
-    },
-    [focusAvant],
-  );
-  return createPortal(
-    <div
-      className="voile"
-      onMouseDown={(evenement) => {
-        if (evenement.target === evenement.currentTarget) surFermeture();
-      }}
-    >
+  return (
+    <Voile surPression={surFermeture}>
       {pret && <FormulaireDuDialogue {...proprietes} surFermeture={surFermeture} depart={{ ...STATION_VIDE, destinationId }} />}
-    </div>,
-    document.body,
+    </Voile>
   );
 }
 

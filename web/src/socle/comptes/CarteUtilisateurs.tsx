@@ -20,6 +20,7 @@ import {
   DESACTIVER,
   EN_LIGNE_SEULEMENT,
   ETAT,
+  GESTES,
   MOT_DE_PASSE_PROVISOIRE,
   NOUVEAU_MOT_DE_PASSE_PROVISOIRE,
   NOUVEL_UTILISATEUR,
@@ -95,7 +96,11 @@ export function CarteUtilisateurs({ nouveau, profils: versLesProfils, children }
               <th>{PERSONNE}</th>
               <th>{PROFIL}</th>
               <th>{ETAT}</th>
-              {comptes && <th />}
+              {comptes && (
+                <th>
+                  <span className="lu-seulement">{GESTES}</span>
+                </th>
+              )}
             </tr>
           </thead>
           <tbody>

@@ -45,14 +45,16 @@ export function DroitsDuBrouillon({ brouillon, zones, gestes, modifiable, erreur
                   <td>{zone.libelle}</td>
                   {NIVEAUX.map((niveau) => (
                     <td key={niveau}>
-                      <input
-                        type="radio"
-                        name={`zone-${zone.cle}`}
-                        aria-label={ZONE_NIVEAU.replace('{zone}', zone.libelle).replace('{niveau}', LIBELLE_DU_NIVEAU[niveau])}
-                        checked={(brouillon.zones[zone.cle] ?? 'aucun') === niveau}
-                        disabled={!modifiable}
-                        onChange={() => changer({ zones: { ...brouillon.zones, [zone.cle]: niveau } })}
-                      />
+                      <label className="cible">
+                        <input
+                          type="radio"
+                          name={`zone-${zone.cle}`}
+                          aria-label={ZONE_NIVEAU.replace('{zone}', zone.libelle).replace('{niveau}', LIBELLE_DU_NIVEAU[niveau])}
+                          checked={(brouillon.zones[zone.cle] ?? 'aucun') === niveau}
+                          disabled={!modifiable}
+                          onChange={() => changer({ zones: { ...brouillon.zones, [zone.cle]: niveau } })}
+                        />
+                      </label>
                     </td>
                   ))}
                 </tr>

@@ -6,6 +6,8 @@ export const NOUVEL_UTILISATEUR = 'Nouvel utilisateur';
 export const PERSONNE = 'Personne';
 export const PROFIL = 'Profil';
 export const ETAT = 'État';
+/** The gestures column's heading, read by screen readers only. */
+export const GESTES = 'Gestes';
 export const ACTIF = 'Actif';
 export const DESACTIVE = 'Désactivé';
 export const DESACTIVE_PAR = 'Désactivé par {auteur}, le {jour}';

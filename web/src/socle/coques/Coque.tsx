@@ -1,5 +1,6 @@
 // The desktop shell: the side menu, the header (search, network pill, alerts, main gesture, account), the
-// version, update and offline banners, then the screen under the confirmation the navigation brought.
+// version, update and offline banners, then the screen under the confirmation the navigation brought. A
+// link first in the tab order goes past the menu to the screen (arrivee.tsx).
 import { type FormEvent, type ReactNode, type RefObject, useEffect, useRef } from 'react';
 import { Link, Outlet, useLocation, useNavigate } from 'react-router';
 import { Icone, Logo } from '../../design';
@@ -9,6 +10,7 @@ import { ctrlNMarche, EncartConfirmation } from '../formulaires';
 import { raccourcisActifs, useDroits, useSaisie, useSessionOuverte } from '../session';
 import { BandeauMiseAJour, BandeauNouvelleVersion, BandeauVersion } from './bandeaux';
 import { type Bandeau, type DefinitionModule, type EntreeMenu, VERS_ENVOIS } from './contrat';
+import { LienVersLEcran, useArriveeSurLEcran } from './arrivee';
 import { useEtatDeCoque } from './coque';
 import { allumee, useMenuOuvert } from './menu';
 import { FournisseurCoque } from './module';
@@ -30,9 +32,13 @@ export function Coque({ module, children = <Outlet /> }: ProprietesCoque) {
   const geste = useGestePrincipal(module);
   useRaccourcis(module, geste.actif, recherche);
   const accueil = pathname === `/${module.cle}`;
+  const coque = useRef<HTMLDivElement>(null);
+  const ecran = useRef<HTMLElement>(null);
+  useArriveeSurLEcran(coque, ecran, pathname);
   return (
     <FournisseurCoque valeur={valeur}>
-      <div className={`coque module-${module.cle}`}>
+      <div ref={coque} className={`coque module-${module.cle}`}>
+        <LienVersLEcran coque={coque} ecran={ecran} />
         <MenuDuBureau module={module} chemin={pathname} />
         <div className="coque-droite">
           <header className="coque-entete">
@@ -46,7 +52,7 @@ export function Coque({ module, children = <Outlet /> }: ProprietesCoque) {
           <BandeauMiseAJour />
           <BandeauNouvelleVersion />
           <BandeauSansReseau module={module} bandeau={bandeau} />
-          <main className={accueil ? 'coque-ecran accueil' : 'coque-ecran'}>
+          <main ref={ecran} id="ecran" className={accueil ? 'coque-ecran accueil' : 'coque-ecran'}>
             <EncartConfirmation />
             {children}
           </main>
@@ -203,8 +209,9 @@ function Cloche({ module }: { module: DefinitionModule }) {
 function GestePrincipal({ module, raison }: { module: DefinitionModule; raison: string | null }) {
   const { libelle, vers } = module.action;
   if (raison !== null) {
+    // Off, yet reachable by keyboard so that its reason can be read.
     return (
-      <button type="button" className="btn p" disabled title={raison} aria-description={raison}>
+      <button type="button" className="btn p off" aria-disabled title={raison} aria-description={raison}>
         <Icone nom="plus" />
         {libelle}
       </button>

@@ -1,6 +1,6 @@
 // The phone shell: the company header or a screen's detail header with the network pill, the version
 // banners, the offline banner, the scrolling screen, then the tab bar or the detail screen's footer.
-import { type ReactNode, useMemo, useState } from 'react';
+import { type ReactNode, useMemo, useRef, useState } from 'react';
 import { Link, Outlet, useLocation, useNavigate } from 'react-router';
 import { Icone, Mono, Phrase } from '../../design';
 import { chiffresDu } from '../../domaine';
@@ -9,6 +9,7 @@ import { aujourdhui, maintenant } from '../horloge';
 import { useSessionOuverte } from '../session';
 import { BandeauNouvelleVersion, BandeauVersion } from './bandeaux';
 import type { Bandeau, DefinitionModule, DefinitionTelephone } from './contrat';
+import { LienVersLEcran, useArriveeSurLEcran } from './arrivee';
 import { useEtatDeCoque } from './coque';
 import { allumee, useOngletsOuverts } from './menu';
 import { FournisseurCoque } from './module';
@@ -33,15 +34,21 @@ export function CoqueTelephone({ module, children = <Outlet /> }: ProprietesCoqu
   const { pathname } = useLocation();
   const accueil = pathname === `/${module.cle}`;
   const classeDeLEcran = entete ? 'ecran-telephone detail' : accueil ? 'ecran-telephone accueil' : 'ecran-telephone';
+  const coque = useRef<HTMLDivElement>(null);
+  const ecran = useRef<HTMLElement>(null);
+  useArriveeSurLEcran(coque, ecran, pathname);
   return (
     <FournisseurCoque valeur={valeur}>
       <FournisseurTelephone value={valeurDuTelephone}>
-        <div className={`tel coque-telephone module-${module.cle}`}>
+        <div ref={coque} className={`tel coque-telephone module-${module.cle}`}>
+          <LienVersLEcran coque={coque} ecran={ecran} />
           {entete ? <EnteteDeDetail module={module} telephone={telephone} entete={entete} /> : <EnteteDeSociete module={module} telephone={telephone} />}
           <BandeauVersion telephone />
           <BandeauNouvelleVersion telephone />
           <BandeauSansReseau telephone={telephone} bandeau={bandeau} />
-          <main className={classeDeLEcran}>{children}</main>
+          <main ref={ecran} id="ecran" className={classeDeLEcran}>
+            {children}
+          </main>
           {entete ? <footer ref={poserPied} className="pied-telephone" /> : <Onglets module={module} telephone={telephone} chemin={pathname} />}
         </div>
       </FournisseurTelephone>

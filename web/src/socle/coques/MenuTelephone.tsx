@@ -20,7 +20,10 @@ export function MenuTelephone() {
   const profil = useNomDuProfil();
   const { libelle, vers } = module.action;
   return (
-    <section className="menu-telephone" aria-label="Menu">
+    <section className="menu-telephone" aria-labelledby="menu-telephone-titre">
+      <h1 id="menu-telephone-titre" className="lu-seulement">
+        {'Menu'}
+      </h1>
       <form role="search" onSubmit={chercher}>
         <input ref={recherche} type="search" enterKeyHint="search" className="fi" placeholder={module.recherche.indice} aria-label={module.recherche.nom} />
       </form>
@@ -32,11 +35,11 @@ export function MenuTelephone() {
           </Link>
         ) : (
           <div>
-            <button type="button" className="btn big" disabled>
+            <button type="button" className="btn big off" aria-disabled aria-describedby="menu-telephone-raison">
               <Icone nom="plus" />
               {libelle}
             </button>
-            <p>{geste.raison}</p>
+            <p id="menu-telephone-raison">{geste.raison}</p>
           </div>
         ))}
       {groupes.map((groupe, i) => (

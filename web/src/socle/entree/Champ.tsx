@@ -1,5 +1,6 @@
 // A labelled text field, of the entry screens and of any form, with its help line or, in its place, its
-// error (announced as an alert); and the four-digit device code field, which keeps digits only.
+// error (announced as an alert); and the four-digit device code field, which keeps digits only. An error
+// line may tell another field's fault: that field is then the one marked at fault and described by it.
 import { type InputHTMLAttributes, type ReactNode, useId } from 'react';
 
 export interface ProprietesChamp extends Omit<InputHTMLAttributes<HTMLInputElement>, 'id' | 'className' | 'value' | 'onChange'> {
@@ -9,14 +10,19 @@ export interface ProprietesChamp extends Omit<InputHTMLAttributes<HTMLInputEleme
   valeur: string;
   surSaisie(texte: string): void;
   erreur?: string | null;
+  /** The error under this field tells another field's fault (default: its own). */
+  erreurDAutrui?: boolean;
+  /** The id of an error line standing under another field that tells this field's fault. */
+  ligneDeLaFaute?: string;
   aide?: ReactNode;
   /** Extra field classes: `m` monospace, `code`. */
   classe?: string;
 }
 
-export function Champ({ id: idDonne, libelle, valeur, surSaisie, erreur, aide, classe, ...champ }: ProprietesChamp) {
+export function Champ({ id: idDonne, libelle, valeur, surSaisie, erreur, erreurDAutrui, ligneDeLaFaute, aide, classe, ...champ }: ProprietesChamp) {
   const idPropre = useId();
   const id = idDonne ?? idPropre;
+  const enFaute = ligneDeLaFaute !== undefined || (!!erreur && !erreurDAutrui);
   const ligne = erreur ? (
     <div className="help er" role="alert" id={`${id}-ligne`}>
       {erreur}
@@ -31,9 +37,9 @@ export function Champ({ id: idDonne, libelle, valeur, surSaisie, erreur, aide, c
       <label htmlFor={id}>{libelle}</label>
       <input
         id={id}
-        className={['fi', classe, erreur ? 'err' : null].filter(Boolean).join(' ')}
-        aria-invalid={erreur ? true : undefined}
-        aria-describedby={ligne ? `${id}-ligne` : undefined}
+        className={['fi', classe, enFaute ? 'err' : null].filter(Boolean).join(' ')}
+        aria-invalid={enFaute || undefined}
+        aria-describedby={ligneDeLaFaute ?? (ligne && !(erreur && erreurDAutrui) ? `${id}-ligne` : undefined)}
         value={valeur}
         onChange={(evenement) => surSaisie(evenement.target.value)}
         {...champ}

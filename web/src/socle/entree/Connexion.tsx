@@ -20,17 +20,26 @@ const TAPEZ_LE_MOT_DE_PASSE = 'Tapez votre mot de passe.';
 const SANS_RESEAU = 'La première connexion demande le réseau : il manque pour le moment.';
 const PAS_ABOUTI = "La connexion n'a pas abouti. Réessayez.";
 
-/** What keeps the login from being sent, checked before any request. */
-function defautDeLaConnexion(telephone: string, motDePasse: string): string | null {
-  if (!/\d/.test(telephone)) return TAPEZ_LE_TELEPHONE;
-  if (telephoneDepuisTexte(telephone) === null) return TELEPHONE_ILLISIBLE;
-  return motDePasse === '' ? TAPEZ_LE_MOT_DE_PASSE : null;
+/** The error line stands under the password, whichever field is at fault. */
+const ID_MOT_DE_PASSE = 'connexion-mot-de-passe';
+
+interface Erreur {
+  message: string;
+  /** The telephone is at fault, else the password (or the sign-in as a whole). */
+  duTelephone?: boolean;
 }
 
-function raisonDeLEchec(erreur: unknown): string {
-  if (erreur instanceof SansReseau) return SANS_RESEAU;
-  if (erreur instanceof ErreurServeur) return erreur.message;
-  return PAS_ABOUTI;
+/** What keeps the login from being sent, checked before any request. */
+function defautDeLaConnexion(telephone: string, motDePasse: string): Erreur | null {
+  if (!/\d/.test(telephone)) return { message: TAPEZ_LE_TELEPHONE, duTelephone: true };
+  if (telephoneDepuisTexte(telephone) === null) return { message: TELEPHONE_ILLISIBLE, duTelephone: true };
+  return motDePasse === '' ? { message: TAPEZ_LE_MOT_DE_PASSE } : null;
+}
+
+function raisonDeLEchec(erreur: unknown): Erreur {
+  if (erreur instanceof SansReseau) return { message: SANS_RESEAU };
+  if (erreur instanceof ErreurServeur) return { message: erreur.message };
+  return { message: PAS_ABOUTI };
 }
 
 /** The number as the domain writes it, once the domain is there; unless it was typed again meanwhile. */
@@ -61,7 +70,7 @@ function FormulaireDeConnexion() {
   const [trouvee] = useState(() => (SOCIETE === null ? null : societeTrouvee()));
   const [telephone, poserTelephone] = useState('');
   const [motDePasse, poserMotDePasse] = useState('');
-  const [erreur, poserErreur] = useState<string | null>(null);
+  const [erreur, poserErreur] = useState<Erreur | null>(null);
   const { enCours, enregistrer } = useEnregistrement();
 
   const seConnecter = (evenement: FormEvent) => {
@@ -105,13 +114,16 @@ function FormulaireDeConnexion() {
           onBlur={() => formaterQuandCharge(telephone, poserTelephone)}
           readOnly={enCours}
           autoFocus
+          ligneDeLaFaute={erreur?.duTelephone ? `${ID_MOT_DE_PASSE}-ligne` : undefined}
         />
         <ChampMotDePasse
+          id={ID_MOT_DE_PASSE}
           libelle="Mot de passe"
           valeur={motDePasse}
           surSaisie={poserMotDePasse}
           readOnly={enCours}
-          erreur={erreur}
+          erreur={erreur?.message}
+          erreurDAutrui={erreur?.duTelephone}
         />
         <button type="submit" className="btn p lg" disabled={enCours}>
           {enCours ? 'Connexion…' : 'Se connecter'}

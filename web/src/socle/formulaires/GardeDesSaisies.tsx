@@ -2,10 +2,12 @@
 // pages warning about their unsaved changes) register a "changed" test; a navigation that changes the path
 // while one of them is changed is stopped and asks "Quitter sans enregistrer ?", as does Esc or "Annuler"
 // on a changed form. Leaving through that question lets the navigation it causes pass: the first one
-// within 1.5 seconds, once. The guard also reads what each navigation brings (apport.tsx).
+// within 1.5 seconds, once. The guard also reads what each navigation brings (apport.tsx), and places the
+// layer where the kit's dialogs open (modale.tsx).
 import { createContext, type ReactNode, useContext, useMemo, useRef, useState } from 'react';
 import { useBlocker } from 'react-router';
 import { FournisseurDApport } from './apport';
+import { CoucheDesDialogues } from './modale';
 import { Question } from './Question';
 import { CONTINUER_LA_SAISIE, QUITTER_SANS_ENREGISTRER, QUITTER_SANS_ENREGISTRER_TITRE, SAISIE_PERDUE } from './textes';
 
@@ -87,8 +89,10 @@ export function GardeDesSaisies({ children }: { children?: ReactNode }) {
 
   return (
     <ContexteGarde.Provider value={garde}>
-      <FournisseurDApport>{children}</FournisseurDApport>
-      {sortie && <QuestionDeSortie {...sortie} />}
+      <CoucheDesDialogues>
+        <FournisseurDApport>{children}</FournisseurDApport>
+        {sortie && <QuestionDeSortie {...sortie} />}
+      </CoucheDesDialogues>
     </ContexteGarde.Provider>
   );
 }

@@ -1,9 +1,9 @@
 // The frame the kit's questions share: a veil over the page and a box announced as a modal dialog, placed
 // at the end of the page so that the one opened last lies above the others. Esc (caught before any other
 // handler) and a press on the veil close only the dialog on top, except an Esc meant for an open picker
-// inside it, which closes the picker only; closing gives the focus back to where it was at opening.
-import { type ReactNode, useEffect, useRef, useState } from 'react';
-import { createPortal } from 'react-dom';
+// inside it, which closes the picker only. It keeps the focus as every modal dialog does (modale.tsx).
+import { type ReactNode, useEffect, useRef } from 'react';
+import { Voile } from './modale';
 
 const ouverts: object[] = [];
 
@@ -28,8 +28,6 @@ export interface ProprietesDialogue {
 export function Dialogue({ id, titre, explication, surFermeture, children }: ProprietesDialogue) {
   const fermer = useRef(surFermeture);
   fermer.current = surFermeture;
-  // Read at the first render, before the content's effects move the focus into the dialog.
-  const [focusAvant] = useState(() => document.activeElement);
 
   useEffect(() => {
     const moi = {};
@@ -44,26 +42,17 @@ export function Dialogue({ id, titre, explication, surFermeture, children }: Pro
     return () => {
       removeEventListener('keydown', surTouche, true);
       ouverts.splice(ouverts.indexOf(moi), 1);
-      if (focusAvant instanceof HTMLElement && focusAvant !== document.body && focusAvant.isConnected) {
-        focusAvant.focus({ preventScroll: true });
-      }
     };
   }, []);
 
-  return createPortal(
-    <div
-      className="voile"
-      onMouseDown={(evenement) => {
-        if (evenement.target === evenement.currentTarget) fermer.current();
-      }}
-    >
+  return (
+    <Voile surPression={() => fermer.current()}>
       <div className="dlg" role="dialog" aria-modal="true" aria-labelledby={`${id}-titre`} aria-describedby={`${id}-explication`}>
         <h2 id={`${id}-titre`}>{titre}</h2>
         <p id={`${id}-explication`}>{explication}</p>
         {children}
       </div>
-    </div>,
-    document.body,
+    </Voile>
   );
 }
 

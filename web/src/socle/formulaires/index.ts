@@ -17,3 +17,4 @@ export { AvertirEnQuittant } from './AvertirEnQuittant';
 export { dateDepuisTexte, reecrireLesDates } from './dates';
 export { suivreLesRefusDesFormulaires } from './refus';
 export { unArretParGroupe } from './groupes';
+export { Voile } from './modale';

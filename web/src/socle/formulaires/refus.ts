@@ -2,7 +2,8 @@
 // under the form's fields) is brought into view, and the cursor put in its field. The rule that refuses a
 // write answers within 1,500 ms; the same error said again changes nothing in the page, so at the end of
 // that wait an alert identical to the one before the submission is shown too. An alert is an element
-// announced as one (role "alert"); a field's refusal is its help line inside its `.f` group.
+// announced as one (role "alert"); a field's refusal is its help line inside its `.f` group, or, standing
+// there, the line that describes another field (aria-describedby): the cursor then goes to that field.
 
 /** The time left to a domain rule to refuse the write. */
 const ATTENTE_DU_REFUS_MS = 1_500;
@@ -55,11 +56,17 @@ function montrer(alerte: HTMLElement): void {
   if (cadre.top < 0 || cadre.left < 0 || cadre.bottom > innerHeight || cadre.right > innerWidth) {
     alerte.scrollIntoView({ block: 'center' });
   }
-  const groupe = alerte.classList.contains('help') ? alerte.closest('.f') : null;
-  const champ = groupe
-    ? Array.from(groupe.querySelectorAll<HTMLInputElement>('input, select, textarea')).find(
-        (element) => !element.disabled && element.type !== 'hidden',
-      )
-    : undefined;
+  if (!alerte.classList.contains('help')) return;
+  const decrit = Array.from(alerte.closest('form')?.querySelectorAll<HTMLElement>('[aria-describedby]') ?? []).find(
+    (element) => alerte.id !== '' && element.getAttribute('aria-describedby')!.split(/\s+/).includes(alerte.id),
+  );
+  const groupe = alerte.closest('.f');
+  const champ =
+    decrit ??
+    (groupe
+      ? Array.from(groupe.querySelectorAll<HTMLInputElement>('input, select, textarea')).find(
+          (element) => !element.disabled && element.type !== 'hidden',
+        )
+      : undefined);
   champ?.focus({ preventScroll: true });
 }

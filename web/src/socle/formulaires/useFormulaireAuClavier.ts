@@ -120,7 +120,8 @@ function champVide(element: Element): element is HTMLInputElement | HTMLSelectEl
 /**
  * On each display frame, up to 30, until a field is empty: focuses the first empty field, unless another
  * element holds the focus by then. The link or button that led here, still focused outside the form,
- * does not hold it: a menu link stays focused after the navigation it made.
+ * does not hold it (a menu link stays focused after the navigation it made), nor does an element that only
+ * a script focuses (the screen's title, where the shell puts the focus on arriving).
  */
 function placerLeCurseur(formulaire: HTMLFormElement, focaliser: (champ: HTMLElement) => void): () => void {
   const focusALOuverture = document.activeElement;
@@ -129,7 +130,8 @@ function placerLeCurseur(formulaire: HTMLFormElement, focaliser: (champ: HTMLEle
     actif !== document.body &&
     actif !== document.documentElement &&
     actif !== formulaire &&
-    (actif !== focusALOuverture || formulaire.contains(actif));
+    (actif as HTMLElement).tabIndex >= 0 &&
+    (formulaire.contains(actif) || actif !== focusALOuverture);
   let images = 0;
   let demande = requestAnimationFrame(function essayer() {
     if (focusTenu(document.activeElement)) return;

@@ -1,0 +1,271 @@
+// The frame as keyboard, screen-reader and thumb users meet it, on the demonstration company: axe-core's
+// WCAG 2.1 A and AA rules find nothing on the entry screens, both modules' shells, a form with its errors,
+// a list with an open filter, a dialog, the settings with the users card, and the profiles, at the
+// workstation's size and on a phone; and what the frame promises each of them holds: a dialog keeps the
+// focus, a sign-in error leads to its field, every control on a phone takes the touch target, a link goes
+// past the menu and a new screen is announced by its title.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { capturerALaTaille, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { seConnecter } from './connexion';
+import { demarrerLeServeur, type ServeurDEssai } from './serveur';
+
+const TELEPHONE = '622102030';
+const MOT_DE_PASSE = 'keroval-demo';
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const WCAG_21_A_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+/** The account link is named "Mon compte : {nom}" while it shows the name and the profile. */
+const EXCEPTION_ADMISE = { regle: 'label-content-name-mismatch', cible: '.coque-compte' };
+const CIBLE = 48;
+
+interface Violation {
+  id: string;
+  nodes: Array<{ target: string[] }>;
+}
+
+/** The violations axe-core finds on the page as it stands, by rule and element. */
+async function auditer(page: Page, regles: { tags?: string[]; regles?: string[] } = { tags: WCAG_21_A_AA }): Promise<string[]> {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(AXE);
+  const violations = await page.evaluate(
+    (runOnly) => (window as unknown as { axe: { run(d: Document, o: object): Promise<{ violations: Violation[] }> } }).axe
+      .run(document, { runOnly, resultTypes: ['violations'] })
+      .then((r) => r.violations.map((v) => ({ id: v.id, nodes: v.nodes.map((n) => ({ target: n.target.map(String) })) }))),
+    regles.regles ? { type: 'rule', values: regles.regles } : { type: 'tag', values: regles.tags! },
+  );
+  return violations.flatMap((v) =>
+    v.nodes
+      .filter((n) => !(v.id === EXCEPTION_ADMISE.regle && n.target.join(' ').includes(EXCEPTION_ADMISE.cible)))
+      .map((n) => `${v.id}: ${n.target.join(' ')}`),
+  );
+}
+
+/**
+ * The visible controls whose target is smaller than the phone's in either direction: a field, a button, a
+ * link; a box input counts by its label when it stands in one.
+ */
+function petitesCibles(page: Page): Promise<string[]> {
+  return page.evaluate((cible) => {
+    const controles = document.querySelectorAll<HTMLElement>('a[href], button, input:not([type="hidden"]), select, textarea, [tabindex="0"]');
+    return Array.from(controles).flatMap((controle) => {
+      if (controle.closest('[inert]') || controle.getClientRects().length === 0) return [];
+      const mesurer = () => (controle.closest('label') ?? controle).getBoundingClientRect();
+      let boite = mesurer();
+      // A link read by screen readers only until it takes the focus (the link past the menu): as focused.
+      if (boite.width <= 1 || boite.height <= 1) {
+        controle.focus({ preventScroll: true });
+        boite = mesurer();
+        controle.blur();
+      }
+      if (boite.width >= cible - 0.5 && boite.height >= cible - 0.5) return [];
+      const nom = controle.getAttribute('aria-label') ?? controle.textContent?.trim() ?? '';
+      return [`${controle.tagName.toLowerCase()} « ${nom.slice(0, 40)} » ${Math.round(boite.width)}×${Math.round(boite.height)}`];
+    });
+  }, CIBLE);
+}
+
+let serveur: ServeurDEssai;
+let navigateur: NavigateurOuvert;
+let page: Page;
+
+const titre = (onglet: Page) => onglet.getByRole('heading', { level: 1 });
+/** The focused element: its tag, then its name or text. */
+const focus = (onglet: Page) =>
+  onglet.evaluate(() => {
+    const actif = document.activeElement;
+    if (!actif || actif === document.body) return 'body';
+    return `${actif.tagName.toLowerCase()} ${actif.getAttribute('aria-label') ?? actif.textContent ?? ''}`.trim();
+  });
+
+/** Goes to an address inside the running application, as a link would: the page is not reloaded. */
+async function aller(onglet: Page, adresse: string): Promise<void> {
+  await onglet.evaluate((a) => {
+    history.pushState(null, '', a);
+    dispatchEvent(new PopStateEvent('popstate'));
+  }, adresse);
+}
+
+beforeAll(async () => {
+  serveur = await demarrerLeServeur(null, [], { demonstration: true });
+  navigateur = await ouvrirLeNavigateur({ essais: true });
+  page = await navigateur.ouvrirUnOnglet(`${serveur.surLocalhost()}/connexion`);
+  await page.setViewportSize({ width: 1366, height: 768 });
+  page.setDefaultTimeout(20_000);
+}, 90_000);
+afterAll(async () => {
+  await navigateur?.fermer();
+  await serveur?.fermer();
+});
+
+describe('on a workstation', () => {
+  it('puts an empty sign-in on the telephone: its field marked, described by the line under the password, and focused', async () => {
+    await page.getByRole('button', { name: 'Se connecter' }).click();
+    const telephone = page.getByLabel('Numéro de téléphone');
+    await expect.poll(() => page.getByRole('alert').textContent()).toBe('Tapez votre numéro de téléphone.');
+    await expect.poll(() => focus(page)).toBe('input');
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe(await telephone.getAttribute('id'));
+    expect(await telephone.getAttribute('aria-invalid')).toBe('true');
+    const ligne = await telephone.getAttribute('aria-describedby');
+    expect(await page.locator(`[id="${ligne}"]`).textContent()).toBe('Tapez votre numéro de téléphone.');
+    const motDePasse = page.getByLabel('Mot de passe', { exact: true });
+    expect(await motDePasse.getAttribute('aria-invalid')).toBeNull();
+    expect(await motDePasse.getAttribute('aria-describedby')).toBeNull();
+    expect(await auditer(page)).toEqual([]);
+    // The password missing is the password's own fault.
+    await telephone.fill(TELEPHONE);
+    await page.getByRole('button', { name: 'Se connecter' }).click();
+    await expect.poll(() => page.getByRole('alert').textContent()).toBe('Tapez votre mot de passe.');
+    expect(await motDePasse.getAttribute('aria-invalid')).toBe('true');
+    expect(await telephone.getAttribute('aria-invalid')).toBeNull();
+  });
+
+  it('finds nothing on the entry screens', async () => {
+    await page.getByRole('link', { name: 'Mot de passe oublié ?' }).click();
+    await titre(page).filter({ hasText: 'Mot de passe oublié' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('link', { name: 'Retour à la connexion' }).click();
+    await seConnecter(page, TELEPHONE, MOT_DE_PASSE);
+    await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor({ timeout: 30_000 });
+  });
+
+  it('goes past the menu by the first link, then moves the focus and the document title to each new screen', async () => {
+    await page.getByRole('navigation', { name: 'Menu du marketeur' }).getByRole('link', { name: /Bons de commande/ }).click();
+    await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
+    await expect.poll(() => focus(page)).toBe('h1 Bons de commande');
+    expect(await page.title()).toBe('Bons de commande · Ambrelune');
+    // The link stands first in the tab order, before the menu's first link, and shows once focused.
+    const menu = page.getByRole('navigation', { name: 'Menu du marketeur' });
+    await menu.getByRole('link').first().focus();
+    await page.keyboard.press('Shift+Tab');
+    expect(await focus(page)).toBe("a Aller à l'écran");
+    expect((await page.getByRole('link', { name: "Aller à l'écran" }).boundingBox())!.width).toBeGreaterThan(40);
+    await page.keyboard.press('Shift+Tab');
+    expect(await focus(page)).toBe('body');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    expect(await focus(page)).toBe('h1 Bons de commande');
+    await page.getByRole('navigation', { name: 'Menu du marketeur' }).getByRole('link', { name: /Bons de livraison/ }).click();
+    await expect.poll(() => focus(page)).toBe('h1 Bons de livraison');
+    expect(await page.title()).toBe('Bons de livraison · Ambrelune');
+  });
+
+  it('finds nothing on the shell and on a list with an open filter', async () => {
+    await page.getByRole('navigation', { name: 'Menu du marketeur' }).getByRole('link', { name: /Bons de commande/ }).click();
+    await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Client', exact: true }).click();
+    const filtre = page.getByRole('listbox');
+    await filtre.waitFor();
+    expect(await auditer(page)).toEqual([]);
+    // Within the page's landmarks.
+    expect(await auditer(page, { regles: ['region'] })).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-filtre-ouvert', 1366, 768);
+    await page.keyboard.press('Escape');
+  });
+
+  it('keeps the focus inside a dialog, the page behind it inert, and gives it back on closing', async () => {
+    await page.getByRole('link', { name: 'Nouveau bon de commande' }).first().click();
+    await expect.poll(() => titre(page).textContent()).toBe('Nouveau bon de commande');
+    // The form's cursor wins over the title.
+    await expect.poll(() => page.evaluate(() => document.activeElement?.tagName)).toBe('INPUT');
+    await page.getByRole('button', { name: 'Enregistrer le bon de commande' }).click();
+    await expect.poll(() => page.getByRole('alert').count()).toBeGreaterThan(0);
+    expect(await auditer(page)).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-formulaire-refuse', 1366, 768);
+
+    await page.getByLabel('Client', { exact: true }).click();
+    await page.keyboard.type('Fouta Carburants');
+    await page.getByRole('option', { name: 'Fouta Carburants' }).click();
+    const avant = await page.evaluate(() => document.activeElement?.id);
+    await page.keyboard.press('Escape');
+    const dialogue = page.getByRole('dialog', { name: 'Quitter sans enregistrer ?' });
+    await dialogue.waitFor();
+    expect(await focus(page)).toBe('button Continuer la saisie');
+    expect(await page.evaluate(() => document.querySelector('.coque')?.closest('[inert]') !== null)).toBe(true);
+    expect(await auditer(page)).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-dialogue', 1366, 768);
+    const tour: Array<[string, string]> = [
+      ['Tab', 'Quitter sans enregistrer'],
+      ['Tab', 'Continuer la saisie'],
+      ['Shift+Tab', 'Quitter sans enregistrer'],
+      ['Shift+Tab', 'Continuer la saisie'],
+    ];
+    for (const [touche, attendu] of tour) {
+      await page.keyboard.press(touche);
+      expect(await focus(page), touche).toBe(`button ${attendu}`);
+    }
+    await page.keyboard.press('Escape');
+    await dialogue.waitFor({ state: 'detached' });
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe(avant);
+    expect(await page.evaluate(() => document.querySelectorAll('[inert]').length)).toBe(0);
+  });
+
+  it('finds nothing on the settings with the users card, on the profiles and in the transport shell', async () => {
+    await aller(page, '/marketeur/reglages');
+    await page.getByRole('table', { name: /Utilisateurs/ }).or(page.getByRole('region', { name: 'Utilisateurs' })).first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    expect(await auditer(page, { regles: ['empty-table-header'] })).toEqual([]);
+    await aller(page, '/marketeur/reglages/profils');
+    await page.getByRole('radio').first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport');
+    await page.getByRole('navigation', { name: /Menu du transport/ }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+});
+
+describe('on a phone', () => {
+  let telephone: Page;
+  beforeAll(async () => {
+    telephone = await navigateur.ouvrirUnOnglet('about:blank');
+    await emulerUnTelephone(telephone);
+    telephone.setDefaultTimeout(20_000);
+    await telephone.goto(`${serveur.surLocalhost()}/marketeur/menu`);
+    await telephone.getByLabel('Code à quatre chiffres').waitFor();
+  }, 60_000);
+
+  const ouvrir = async (chemin: string, attendre: (onglet: Page) => Promise<unknown>) => {
+    await aller(telephone, chemin);
+    await attendre(telephone);
+  };
+
+  it('finds nothing on the lock, and its controls take the touch target', async () => {
+    expect(await auditer(telephone)).toEqual([]);
+    expect(await petitesCibles(telephone)).toEqual([]);
+    await capturerALaTaille(telephone, 'accessibilite-telephone-verrou', 390, 844);
+    await telephone.getByLabel('Code à quatre chiffres').fill('1234');
+    await telephone.getByRole('navigation', { name: 'Onglets' }).waitFor({ timeout: 30_000 });
+  });
+
+  const ecrans: Array<[string, string, (onglet: Page) => Promise<unknown>]> = [
+    ['menu', '/marketeur/menu', (o) => o.getByRole('region', { name: 'Menu' }).getByRole('link', { name: /^Bons de commande/ }).waitFor()],
+    ['commandes', '/marketeur/bons-de-commande', (o) => o.getByRole('table', { name: 'Liste des bons de commande' }).getByRole('row').nth(5).waitFor()],
+    ['reglages', '/marketeur/reglages', (o) => o.getByRole('button', { name: /Désactiver|Supprimer/ }).first().waitFor()],
+    ['profils', '/marketeur/reglages/profils', (o) => o.getByRole('radio').first().waitFor()],
+    ['compte', '/marketeur/compte', (o) => o.getByRole('heading', { level: 1 }).waitFor()],
+    ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
+  ];
+
+  it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {
+    await ouvrir(chemin, attendre);
+    expect(await auditer(telephone)).toEqual([]);
+    expect(await petitesCibles(telephone)).toEqual([]);
+    await capturerALaTaille(telephone, `accessibilite-telephone-${nom}`, 390, 844);
+  });
+
+  it('titles the phone menu for screen readers and the document', async () => {
+    await ouvrir('/marketeur/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor());
+    expect(await titre(telephone).textContent()).toBe('Menu');
+    expect(await telephone.title()).toBe('Menu · Ambrelune');
+  });
+});
+
+describe('the showcase', () => {
+  it('lets its wide tables be scrolled by keyboard', async () => {
+    const vitrine = await navigateur.ouvrirUnOnglet(`${serveur.surLocalhost()}/design`);
+    await vitrine.setViewportSize({ width: 390, height: 844 });
+    await vitrine.getByRole('group', { name: 'Tableau' }).waitFor();
+    expect(await auditer(vitrine, { regles: ['scrollable-region-focusable'] })).toEqual([]);
+  });
+});
