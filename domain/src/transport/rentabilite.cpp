@@ -8,6 +8,7 @@
 #include "socle/argent.h"
 #include "socle/valeurs.h"
 #include "transport/chiffres_du_voyage.h"
+#include "socle/objet.h"
 
 namespace ambrelune::transport {
 
@@ -112,18 +113,18 @@ std::vector<GroupeDeRentabilite> grouperLaRentabilite(const std::vector<LigneDeR
 }
 
 Json enJson(const LigneDeRentabilite& l) {
-  return {{"voyage", l.voyage},
-          {"litres", l.litres},
-          {"transport", l.transport},
-          {"paie", l.paie},
-          {"forfait", l.forfait},
-          {"fraisAuRetour", l.fraisAuRetour},
-          {"manquantACharge", l.manquantACharge},
-          {"reste", l.reste},
-          {"prevu", l.prevu},
-          {"auDepotage", l.auDepotage},
-          {"auChauffeur", l.auChauffeur},
-          {"surPlace", l.surPlace}};
+  return objet({{"voyage", l.voyage},
+                {"litres", l.litres},
+                {"transport", l.transport},
+                {"paie", l.paie},
+                {"forfait", l.forfait},
+                {"fraisAuRetour", l.fraisAuRetour},
+                {"manquantACharge", l.manquantACharge},
+                {"reste", l.reste},
+                {"prevu", l.prevu},
+                {"auDepotage", l.auDepotage},
+                {"auChauffeur", l.auChauffeur},
+                {"surPlace", l.surPlace}});
 }
 
 LigneDeRentabilite ligneDeRentabiliteDepuisJson(const Json& json) {
