@@ -26,10 +26,10 @@ BENCHMARK_CAPTURE(liste, aTraiterDesBons, "aTraiterDesBons")->Apply(banc::pleine
 BENCHMARK_CAPTURE(liste, choixDeLaCommande, "choixDeLaCommande")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, listeDesCommandes, "listeDesCommandes")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, vueDesSommiers, "vueDesSommiers")->Apply(banc::pleineTaille);
-BENCHMARK_CAPTURE(liste, chargesDuResultat, "chargesDuResultat")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, chargesDuResultat, "chargesDuResultat")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, listeDesFacturesRecues, "listeDesFacturesRecues")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, situationsDesClients, "situationsDesClients")->Apply(banc::pleineEtDemiTaille);
-BENCHMARK_CAPTURE(liste, bonsChiffresDeSituation, "bonsChiffresDeSituation")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, bonsChiffresDeSituation, "bonsChiffresDeSituation")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, situationDeLaPeriode, "situationDeLaPeriode")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, resultatParMois, "resultatParMois")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, releveDuMois, "releveDuMois")->Apply(banc::pleineTaille);

@@ -22,4 +22,4 @@ BENCHMARK_CAPTURE(lecture, camionsVus, "camionsVus")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, voyagesVus, "voyagesVus")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(lecture, facturesVues, "facturesVues")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(lecture, alertesTransport, "alertesTransport")->Apply(banc::pleineTaille);
-BENCHMARK_CAPTURE(lecture, lignesDeRentabilite, "lignesDeRentabilite")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, lignesDeRentabilite, "lignesDeRentabilite")->Apply(banc::pleineEtDemiTaille);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "socle/lire_ligne.h"
 #include "socle/argent.h"
@@ -112,8 +113,8 @@ std::vector<GroupeDeRentabilite> grouperLaRentabilite(const std::vector<LigneDeR
   return groupes;
 }
 
-Json enJson(const LigneDeRentabilite& l) {
-  return objet({{"voyage", l.voyage},
+Json enJson(LigneDeRentabilite l) {
+  return objet({{"voyage", std::move(l.voyage)},
                 {"litres", l.litres},
                 {"transport", l.transport},
                 {"paie", l.paie},
@@ -147,11 +148,11 @@ Json enJson(const FaitEtPrevu& fp) { return {{"fait", enJson(fp.fait)}, {"prevu"
 Json enJson(const GroupeDeRentabilite& g) {
   Json lignes = Json::array();
   for (const LigneDeRentabilite& l : g.lignes) lignes.push_back(enJson(l));
-  return {{"cle", g.cle},
-          {"lignes", std::move(lignes)},
-          {"totaux", enJson(g.totaux)},
-          {"fait", enJson(g.fait)},
-          {"prevu", enJson(g.prevu)}};
+  return objet({{"cle", g.cle},
+                {"lignes", std::move(lignes)},
+                {"totaux", enJson(g.totaux)},
+                {"fait", enJson(g.fait)},
+                {"prevu", enJson(g.prevu)}});
 }
 
 }  // namespace ambrelune::transport
