@@ -10,6 +10,7 @@
 #include "compagnie/ecrire.h"
 #include "compagnie/mesure.h"
 #include "pont/appel.h"
+#include "socle/periodes.h"
 
 namespace ambrelune::banc {
 
@@ -39,6 +40,170 @@ Json bonsQuiPuisent(const Json& bons) {
     if (!bon["sommier_id"].is_null()) puisent.push_back(colonnesDe(bon, {"sommier_id", "quantite_litres", "annule_le", "charge_le"}));
   }
   return puisent;
+}
+
+// The rows of `lignes` whose column is null or empty, as `COALESCE(colonne, '') = ''` keeps them.
+Json sans(const Json& lignes, const char* colonne) {
+  Json gardees = Json::array();
+  for (const Json& ligne : lignes) {
+    if (ligne[colonne].is_null() || ligne[colonne] == "") gardees.push_back(ligne);
+  }
+  return gardees;
+}
+
+// The choices a list opens with: the last three months, its tab of every row, nothing searched.
+Json choixDeLaListe(std::string_view onglet) {
+  return {{"periode", socle::enJson(socle::periodeDesTroisDerniersMois(AUJOURDHUI))}, {"recherche", ""},
+          {"onglet", onglet}, {"client", nullptr}, {"transporteur", nullptr}, {"produit", nullptr},
+          {"destination", nullptr}, {"tri", "recent"}};
+}
+
+Json produits(const Compagnie& c) { return colonnes(triees(c.table("produits"), {{"ordre"}}), {"id", "nom"}); }
+
+Json enEcart(const LecturesMarketeur& l) {
+  const Json ecarts = appel("ecartsSgp", argumentsDe("ecartsSgp", l));
+  Json ids = Json::array();
+  for (const auto& [sommier, ecart] : ecarts.items()) ids.push_back(sommier);
+  return ids;
+}
+
+// The numbered notes as the situations read them: each with its sommier's code, the state of its client
+// invoice and its buying price.
+Json bonsDeSituation(const LecturesMarketeur& l) {
+  std::map<std::string, std::string> codes;
+  for (const Json& s : l.compagnie.table("sommiers")) codes[s["id"].get<std::string>()] = s["code"].get<std::string>();
+  const Json factureDuBon = appel("facturesDesBons", argumentsDe("facturesDesBons", l));
+  std::set<std::string> factures;
+  for (const auto& [bon, facture] : factureDuBon.items()) factures.insert(bon);
+  const Json numerotes = appel("estNumerote", Json::array({l.bonsVus}));
+  Json situation = Json::array();
+  for (std::size_t i = 0; i < l.bonsVus.size(); ++i) {
+    if (!numerotes[i].get<bool>()) continue;
+    Json bon = colonnesDe(l.bonsVus[i], COLONNES_DE_LA_SITUATION);
+    for (const char* cle : {"client_nom", "tarif_destination", "perequation", "regime_id", "sommier_id"}) bon[cle] = l.bonsVus[i][cle];
+    const auto code = bon["sommier_id"].is_null() ? codes.end() : codes.find(bon["sommier_id"].get<std::string>());
+    bon["sommier_code"] = code == codes.end() ? Json() : Json(code->second);
+    bon["reglement"] = factures.contains(bon["id"].get<std::string>()) ? "facture" : "a_facturer";
+    bon["prixDAchat"] = 900000;
+    situation.push_back(std::move(bon));
+  }
+  return situation;
+}
+
+Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
+  const Compagnie& c = l.compagnie;
+  const Json& bons = c.table("bons_livraison");
+  if (lecture == "listeDesBons") {
+    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), choixDeLaListe("tous"), AUJOURDHUI});
+  }
+  if (lecture == "facturesNiControleesNiPayees") {
+    Json paiements = Json::array();
+    for (const Json& p : c.table("paiements_factures")) {
+      if (!p["facture_transporteur_id"].is_null()) paiements.push_back(colonnesDe(p, {"facture_transporteur_id", "annule_le"}));
+    }
+    return Json::array({colonnes(c.table("factures_transporteur"), {"id", "controlee_le"}), std::move(paiements)});
+  }
+  if (lecture == "aTraiterDesBons") {
+    Json alertes = Json::array();
+    for (const Json& a : l.alertes) alertes.push_back(colonnesDe(a, {"nature"}));
+    return Json::array({colonnes(l.commandesVues, {"id", "numero", "etat"}), colonnes(l.bonsVus, COLONNES_DE_LA_LISTE),
+                        std::move(alertes), appel("facturesNiControleesNiPayees", argumentsDe("facturesNiControleesNiPayees", l))});
+  }
+  if (lecture == "choixDeLaCommande") return Json::array({l.commandesVues, l.sommiersVus, enEcart(l)});
+  if (lecture == "listeDesCommandes") {
+    Json commandes = Json::array();
+    for (const Json& commande : l.commandesVues) {
+      Json vue = colonnesDe(commande, {"id", "numero", "recu_le_client", "client_id", "station_id", "produit_id", "destination_id",
+                                       "transporteur_id", "quantite_litres", "annule_le", "clos_le", "etat", "reste"});
+      Json sesBons = Json::array();
+      for (const Json& rang : commande["bons"]) {
+        sesBons.push_back(colonnesDe(l.bonsVus[rang.get<std::size_t>()], {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id",
+                                                                        "annule_le", "transporteur_id", "transporteur_nom"}));
+      }
+      vue["bons"] = std::move(sesBons);
+      commandes.push_back(std::move(vue));
+    }
+    return Json::array({{{"commandes", std::move(commandes)},
+                         {"clients", colonnes(c.table("clients"), {"id", "nom", "genre"})},
+                         {"stations", colonnes(c.table("stations_client"), {"id", "client_id", "nom"})},
+                         {"transporteurs", colonnes(c.table("transporteurs"), {"id", "nom"})},
+                         {"destinations", colonnes(c.table("destinations"), {"id", "nom"})},
+                         {"produits", produits(c)},
+                         {"sommiers", colonnes(l.sommiersVus, {"id", "code", "produit_id", "ouvert_le", "ferme_le", "solde"})},
+                         {"enEcart", enEcart(l)}},
+                        choixDeLaListe("toutes"), AUJOURDHUI});
+  }
+  if (lecture == "vueDesSommiers") {
+    const Json situations = triees(c.table("situations_sgp"), {{"date_situation", false}, {"cree_le", false}});
+    return Json::array({{{"sommiers", l.sommiersVus},
+                         {"bons", colonnes(bons, {"id", "sommier_id", "numero", "annee", "date_bon", "quantite_litres", "annule_le"})},
+                         {"reglages", l.reglages},
+                         {"situation", situations.empty() ? Json() : Json({{"situation", situations[0]}, {"lignes", l.derniereSituation}})},
+                         {"produits", triees(c.table("produits"), {{"ordre"}})},
+                         {"aujourdhui", AUJOURDHUI}}});
+  }
+  if (lecture == "chargesDuResultat") {
+    return Json::array({l.bonsVus, c.table("apporteurs"), l.facturesRecues,
+                        triees(c.table("charges"), {{"date_charge", false}, {"cree_le", false}})});
+  }
+  if (lecture == "listeDesFacturesRecues") {
+    Json factures = Json::array();
+    const Json echeances = appel("pourLEcheance", argumentsDe("pourLEcheance", l));
+    for (std::size_t i = 0; i < l.facturesRecues.size(); ++i) {
+      Json f = l.facturesRecues[i];
+      f["reste"] = echeances[i]["reste"];
+      factures.push_back(std::move(f));
+    }
+    return Json::array({std::move(factures),
+                        {{"jour", AUJOURDHUI}, {"rappelJours", l.reglages["rappel_echeance_jours"]}, {"onglet", "toutes"},
+                         {"emetteur", nullptr}, {"periode", socle::enJson(socle::TOUTE_LA_PERIODE)}, {"groupement", nullptr},
+                         {"recherche", ""}}});
+  }
+  if (lecture == "situationsDesClients") {
+    return Json::array({{{"clients", colonnes(c.table("clients"), {"id"})},
+                         {"bons", colonnes(l.bonsVus, COLONNES_DE_LA_SITUATION)},
+                         {"factures", l.facturesClients},
+                         {"lignes", colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"})},
+                         {"reglements", l.reglementsClients},
+                         {"contrePleins", l.contrePleins},
+                         {"prefixe", l.reglages["prefixe_bons"]},
+                         {"aujourdhui", AUJOURDHUI}}});
+  }
+  if (lecture == "bonsChiffresDeSituation") return Json::array({bonsDeSituation(l)});
+  if (lecture == "situationDeLaPeriode" || lecture == "resultatParMois") {
+    const Json chiffres = appel("bonsChiffresDeSituation", argumentsDe("bonsChiffresDeSituation", l));
+    const Json charges = appel("chargesDuResultat", argumentsDe("chargesDuResultat", l));
+    if (lecture == "resultatParMois") {
+      Json duResultat = Json::array();
+      for (const Json& b : chiffres) {
+        duResultat.push_back({{"jour", b["date_bon"]}, {"numero", b["numero"]}, {"operation", b["operation"]}});
+      }
+      return Json::array({std::move(duResultat), colonnes(charges, {"montant", "moisDeLaCharge", "annule_le"}), Json::array()});
+    }
+    Json parMois = Json::array();
+    for (const Json& charge : charges) {
+      if (charge["annule_le"].is_null()) parMois.push_back({{"mois", charge["moisDeLaCharge"]}, {"montant", charge["montant"]}});
+    }
+    return Json::array({chiffres, std::move(parMois), socle::enJson(socle::TOUTE_LA_PERIODE), Json::array(), AUJOURDHUI});
+  }
+  if (lecture == "releveDuMois") {
+    return Json::array({colonnes(c.table("apporteurs"), {"id", "nom"}),
+                        colonnes(l.bonsVus, {"id", "date_bon", "quantite_litres", "apporteur_id", "apporteur_par_litre",
+                                             "livre_signe_le", "annule_le"}),
+                        "2026-10-01", "2026-10-31", c.table("paiements_apporteur")});
+  }
+  throw std::invalid_argument("lecture inconnue : " + std::string(lecture));
+}
+
+// The reads of the company of that size, made once per process and size.
+template <class Lectures>
+const Lectures& uneFoisParTaille(int diviseur) {
+  static std::mutex garde;
+  static std::map<int, std::unique_ptr<Lectures>> faites;
+  const std::lock_guard verrou(garde);
+  auto& faite = faites[diviseur];
+  if (!faite) faite = std::make_unique<Lectures>(compagnie(diviseur));
+  return *faite;
 }
 
 }  // namespace
@@ -134,7 +299,14 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
   if (lecture == "facturesEnRetard") {
     return Json::array({l.facturesRecues, AUJOURDHUI, l.reglages["rappel_echeance_jours"]});
   }
-  throw std::invalid_argument("lecture inconnue : " + std::string(lecture));
+  if (lecture == "sommiersEnAlerte") return Json::array({l.alertes});
+  if (lecture == "destinationsFrequentes") {
+    Json noms = Json::object();
+    for (const Json& d : c.table("destinations")) noms[d["id"].get<std::string>()] = d["nom"];
+    return Json::array({colonnes(c.table("stations_client"), {"destination_id", "actif"}),
+                        colonnes(bons, {"destination_id", "annule_le"}), std::move(noms)});
+  }
+  return argumentsDesListes(lecture, l);
 }
 
 LecturesMarketeur::LecturesMarketeur(const Compagnie& c) : compagnie(c) {
@@ -178,13 +350,76 @@ LecturesMarketeur::LecturesMarketeur(const Compagnie& c) : compagnie(c) {
   alertes = appel("alertesMarketeur", argumentsDe("alertesMarketeur", *this));
 }
 
-const LecturesMarketeur& lecturesMarketeur(int diviseur) {
-  static std::mutex garde;
-  static std::map<int, std::unique_ptr<LecturesMarketeur>> faites;
-  const std::lock_guard verrou(garde);
-  auto& faite = faites[diviseur];
-  if (!faite) faite = std::make_unique<LecturesMarketeur>(compagnie(diviseur));
-  return *faite;
+const LecturesMarketeur& lecturesMarketeur(int diviseur) { return uneFoisParTaille<LecturesMarketeur>(diviseur); }
+
+Json argumentsDe(std::string_view lecture, const LecturesTransport& l) {
+  const Compagnie& c = l.compagnie;
+  const Json factures = triees(c.table("factures_transport"), {{"datee_du", false}, {"numero", false}});
+  const Json lignes = colonnes(sans(c.table("lignes_facture_transport"), "retiree_le"), {"id", "facture_id", "voyage_id"});
+  if (lecture == "voyagesVus") {
+    Json camions = Json::array();
+    for (const Json& camion : l.camions) camions.push_back(colonnesDe(camion, {"id", "immatriculation"}));
+    return Json::array({{{"aujourdhui", AUJOURDHUI},
+                         {"reglages", l.reglages},
+                         {"voyages", triees(c.table("voyages"), {{"date_bon", false}, {"numero_bon", false}})},
+                         {"etapes", triees(c.table("etapes_voyage"), {{"rang"}})},
+                         {"lignes", lignes},
+                         {"factures", factures},
+                         {"reglements", colonnes(sans(c.table("reglements_transport"), "annule_le"), {"facture_id", "montant"})},
+                         {"stations", triees(c.table("stations_livrees"), {{"nom"}})},
+                         {"destinations", c.table("destinations")},
+                         {"camions", sans(triees(c.table("camions"), {{"immatriculation"}}), "transporteur_id")},
+                         {"chauffeurs", sans(triees(c.table("chauffeurs"), {{"nom"}}), "transporteur_id")},
+                         {"marketeurs", l.marketeurs}}});
+  }
+  if (lecture == "facturesVues") {
+    return Json::array({{{"factures", factures},
+                         {"lignes", lignes},
+                         {"reglements", triees(c.table("reglements_transport"), {{"date_reglement"}, {"cree_le"}})},
+                         {"voyages", l.voyagesVus},
+                         {"reglages", l.reglages},
+                         {"marketeurs", l.marketeurs}}});
+  }
+  if (lecture == "camionsVus") {
+    return Json::array({sans(triees(c.table("camions"), {{"immatriculation"}}), "transporteur_id"),
+                        triees(c.table("documents_camion"), {{"valable_jusquau"}})});
+  }
+  if (lecture == "alertesTransport") {
+    Json papiers = Json::array();
+    for (const Json& camion : l.camions) {
+      for (const Json& papier : camion["papiers"]) papiers.push_back(papier);
+    }
+    Json voyages = Json::array();
+    for (const Json& v : l.voyagesVus) {
+      Json vu = colonnesDe(v, {"id", "numero_bon", "date_bon", "charge_litres", "charge_le", "depote_litres", "depote_le",
+                               "bon_signe", "retour_remis_le", "annule_le"});
+      vu["facture"] = v["facture"].is_null() ? Json() : v["facture"]["numero"];
+      voyages.push_back(std::move(vu));
+    }
+    return Json::array({{{"aujourdhui", AUJOURDHUI},
+                         {"seuils", l.reglages},
+                         {"camions", l.camions},
+                         {"papiers", std::move(papiers)},
+                         {"chauffeurs", sans(triees(c.table("chauffeurs"), {{"nom"}}), "transporteur_id")},
+                         {"voyages", std::move(voyages)}}});
+  }
+  if (lecture == "lignesDeRentabilite") {
+    Json prix = Json::object();
+    for (const Json& m : l.marketeurs) prix[m["id"].get<std::string>()] = m["prix_contre_plein"];
+    return Json::array({l.voyagesVus, std::move(prix)});
+  }
+  throw std::invalid_argument("lecture inconnue : " + std::string(lecture));
 }
+
+LecturesTransport::LecturesTransport(const Compagnie& c) : compagnie(c) {
+  reglages = c.table("reglages_transport").at(0);
+  const int hier = ecrire::nombreDeJours() - 1;
+  marketeurs = appel("avecLeContrePleinEstime",
+                     Json::array({triees(c.table("marketeurs_clients"), {{"nom"}}), ecrire::prixDuReseau(ecrire::ESSENCE, hier)}));
+  camions = appel("camionsVus", argumentsDe("camionsVus", *this));
+  voyagesVus = appel("voyagesVus", argumentsDe("voyagesVus", *this));
+}
+
+const LecturesTransport& lecturesTransport(int diviseur) { return uneFoisParTaille<LecturesTransport>(diviseur); }
 
 }  // namespace ambrelune::banc

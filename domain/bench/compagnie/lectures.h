@@ -21,6 +21,11 @@ inline const std::initializer_list<std::string_view> COLONNES_DE_LA_SITUATION = 
 inline const std::initializer_list<std::string_view> COLONNES_DU_MENU = {
     "id", "bon_commande_id", "quantite_litres", "produit_id", "imprime_le", "annule_le", "edite_signe_le", "douane_le",
     "declaration_sgp_le", "liquidation_le", "sortie_ecor_le", "charge_le", "livre_signe_le", "retour_recu_le", "repris_le"};
+// The columns of a note that the note list sends.
+inline const std::initializer_list<std::string_view> COLONNES_DE_LA_LISTE = {
+    "id", "numeroComplet", "numero", "annee", "date_bon", "client_id", "client_nom", "station_nom", "transporteur_id",
+    "transporteur_nom", "produit_id", "destination_id", "destination_nom", "quantite_litres", "contre_plein_litres",
+    "imprime_le", "edite_signe_le", "charge_le", "livre_signe_le", "retour_recu_le", "annule_le", "repris_le"};
 inline const std::initializer_list<std::string_view> COLONNES_DES_COMMANDES = {
     "id", "client_id", "numero", "recu_le_client", "station_id", "produit_id", "quantite_litres", "annule_le", "clos_le"};
 
@@ -47,9 +52,30 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 
 // The arguments the page sends for that shared read (bonsVus, sommiersVus, commandesVues,
 // facturesDuClientEntree, facturesDesBons, contrePleinsRetenus, clientsVus, dossiersEnAttente, ecartsSgp,
-// pourLEcheance, alertesMarketeur) or menu counter (commandesAServir, bonsAFaireAvancer,
-// facturesAControler, facturesEnRetard), from the rows and the reads before it.
+// pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
+// bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (listeDesBons,
+// facturesNiControleesNiPayees, aTraiterDesBons, choixDeLaCommande, listeDesCommandes, vueDesSommiers,
+// chargesDuResultat, listeDesFacturesRecues, situationsDesClients) or situation (bonsChiffresDeSituation,
+// situationDeLaPeriode, resultatParMois, releveDuMois), from the rows and the reads before it.
 Json argumentsDe(std::string_view lecture, const LecturesMarketeur& lectures);
+
+// The haulier's shared reads as its screens read them: the trips joined once (voyagesVus), which the
+// invoices, the alerts and the profitability read in turn.
+struct LecturesTransport {
+  const Compagnie& compagnie;
+  Json reglages;      // the settings row
+  Json marketeurs;    // by name, their shortage price estimated
+  Json camions;       // camionsVus's answer: the company's own trucks with their papers
+  Json voyagesVus;    // voyagesVus's answer over every trip
+
+  explicit LecturesTransport(const Compagnie& c);
+};
+
+const LecturesTransport& lecturesTransport(int diviseur);
+
+// The arguments the haulier's screens send for that read (voyagesVus, facturesVues, camionsVus,
+// alertesTransport, lignesDeRentabilite), from the rows and the reads before it.
+Json argumentsDe(std::string_view lecture, const LecturesTransport& lectures);
 
 // The bridge's answer to that call, or std::runtime_error with its message.
 Json appel(std::string_view nom, const Json& arguments);

@@ -12,6 +12,7 @@
 #include "marketeur/argent/paiements_factures.h"
 #include "socle/argent.h"
 #include "socle/formats.h"
+#include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
 
@@ -67,7 +68,7 @@ Compteur facturesAControler(const Json& factures, const Json& lignes, const Json
 Compteur facturesEnRetard(const Json& factures, std::string_view aujourdhui, std::int64_t rappelJours) {
   const auto enRetard = std::count_if(factures.begin(), factures.end(), [&](const Json& facture) {
     const std::int64_t reste =
-        std::max<std::int64_t>(0, entierDe(facture, "montant") - payeSurLaFacture(facture.value("paiements", Json::array())));
+        std::max<std::int64_t>(0, entierDe(facture, "montant") - payeSurLaFacture(socle::valeurDe(facture, "paiements")));
     return etatFactureRecue(texteDe(facture, "datee_du"), entierDe(facture, "delai_jours"), reste, aujourdhui,
                             rappelJours) == EtatFactureRecue::en_retard;
   });

@@ -28,4 +28,14 @@ Json objet(Membre (&&membres)[N]) {
   return json;
 }
 
+// A copy of the object `ligne` with room for `ajouts` more members: adding them later moves nothing (an
+// order-keeping object that grows copies every member it holds, a row's columns each time).
+inline Json copieAvecPlace(const Json& ligne, std::size_t ajouts) {
+  Json copie = Json::object();
+  auto& membres = copie.get_ref<Json::object_t&>();
+  membres.reserve(ligne.size() + ajouts);
+  for (const auto& [cle, valeur] : ligne.get_ref<const Json::object_t&>()) membres.emplace_back(cle, valeur);
+  return copie;
+}
+
 }  // namespace ambrelune

@@ -2,6 +2,7 @@
 // What a screen computes for each trip of a list takes the list and answers one value per trip, in order.
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "pont/arguments.h"
 #include "pont/groupes.h"
@@ -67,9 +68,9 @@ std::vector<LigneDeRentabilite> lignesDe(const Json& arguments, std::size_t rang
   return lignes;
 }
 
-Json enJson(const std::vector<LigneDeRentabilite>& lignes) {
+Json enJson(std::vector<LigneDeRentabilite> lignes) {
   Json liste = Json::array();
-  for (const LigneDeRentabilite& l : lignes) liste.push_back(transport::enJson(l));
+  for (LigneDeRentabilite& l : lignes) liste.push_back(transport::enJson(std::move(l)));
   return liste;
 }
 

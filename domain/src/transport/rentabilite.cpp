@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "socle/lire_ligne.h"
 #include "socle/argent.h"
 #include "socle/valeurs.h"
 #include "transport/chiffres_du_voyage.h"
+#include "socle/objet.h"
 
 namespace ambrelune::transport {
 
@@ -111,19 +113,19 @@ std::vector<GroupeDeRentabilite> grouperLaRentabilite(const std::vector<LigneDeR
   return groupes;
 }
 
-Json enJson(const LigneDeRentabilite& l) {
-  return {{"voyage", l.voyage},
-          {"litres", l.litres},
-          {"transport", l.transport},
-          {"paie", l.paie},
-          {"forfait", l.forfait},
-          {"fraisAuRetour", l.fraisAuRetour},
-          {"manquantACharge", l.manquantACharge},
-          {"reste", l.reste},
-          {"prevu", l.prevu},
-          {"auDepotage", l.auDepotage},
-          {"auChauffeur", l.auChauffeur},
-          {"surPlace", l.surPlace}};
+Json enJson(LigneDeRentabilite l) {
+  return objet({{"voyage", std::move(l.voyage)},
+                {"litres", l.litres},
+                {"transport", l.transport},
+                {"paie", l.paie},
+                {"forfait", l.forfait},
+                {"fraisAuRetour", l.fraisAuRetour},
+                {"manquantACharge", l.manquantACharge},
+                {"reste", l.reste},
+                {"prevu", l.prevu},
+                {"auDepotage", l.auDepotage},
+                {"auChauffeur", l.auChauffeur},
+                {"surPlace", l.surPlace}});
 }
 
 LigneDeRentabilite ligneDeRentabiliteDepuisJson(const Json& json) {
@@ -146,11 +148,11 @@ Json enJson(const FaitEtPrevu& fp) { return {{"fait", enJson(fp.fait)}, {"prevu"
 Json enJson(const GroupeDeRentabilite& g) {
   Json lignes = Json::array();
   for (const LigneDeRentabilite& l : g.lignes) lignes.push_back(enJson(l));
-  return {{"cle", g.cle},
-          {"lignes", std::move(lignes)},
-          {"totaux", enJson(g.totaux)},
-          {"fait", enJson(g.fait)},
-          {"prevu", enJson(g.prevu)}};
+  return objet({{"cle", g.cle},
+                {"lignes", std::move(lignes)},
+                {"totaux", enJson(g.totaux)},
+                {"fait", enJson(g.fait)},
+                {"prevu", enJson(g.prevu)}});
 }
 
 }  // namespace ambrelune::transport

@@ -68,7 +68,7 @@ std::vector<GroupeDeRentabilite> grouperLaRentabilite(const std::vector<LigneDeR
                                                       const std::function<std::string(const LigneDeRentabilite&)>& cle,
                                                       const std::vector<std::string>& ordre);
 
-Json enJson(const LigneDeRentabilite& ligne);
+Json enJson(LigneDeRentabilite ligne);
 LigneDeRentabilite ligneDeRentabiliteDepuisJson(const Json& json);
 Json enJson(const TotauxDeRentabilite& totaux);
 Json enJson(const FaitEtPrevu& faitEtPrevu);

@@ -17,6 +17,7 @@
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
 #include "transport/forfait_du_voyage.h"
+#include "socle/objet.h"
 
 namespace ambrelune::transport {
 
@@ -55,9 +56,10 @@ Json ligneOuNul(const ParId& index, std::string_view id) {
   return ligne ? *ligne : Json();
 }
 
-// The invoice's columns, its number as the screens write it while the server has not given it.
-Json factureLue(const Json& facture) {
-  Json lue = facture;
+// The invoice's columns, its number as the screens write it while the server has not given it, with room
+// for `ajouts` more members.
+Json factureLue(const Json& facture, std::size_t ajouts = 0) {
+  Json lue = copieAvecPlace(facture, ajouts);
   if (!renseigne(facture, "numero")) lue["numero"] = socle::NUMERO_A_VENIR;
   return lue;
 }
@@ -174,7 +176,7 @@ Json voyagesVus(const Json& donnees) {
     const Json* marketeur = trouver(marketeurs, texteDe(voyage, "marketeur_client_id"));
     const std::optional<std::int64_t> manquant = manquantVoyage(voyage);
 
-    Json vu = voyage;
+    Json vu = copieAvecPlace(voyage, 15);
     vu["etape"] = cleDe(etapeVoyage(voyage));
     vu["manquant"] = manquant ? Json(*manquant) : Json();
     vu["transport"] = transportAFacturer(voyage);
@@ -245,7 +247,7 @@ Json facturesVues(const Json& donnees) {
     }
     const FactureCalculee calculee = calculer(sesVoyages, facture, conditions, recu);
 
-    Json vue = factureLue(facture);
+    Json vue = factureLue(facture, 8);
     vue["numerotee"] = renseigne(facture, "numero");
     vue["marketeur"] = ligneOuNul(marketeurs, texteDe(facture, "marketeur_client_id"));
     vue["voyages"] = copies(sesVoyages);

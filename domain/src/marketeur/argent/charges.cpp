@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "marketeur/argent/apporteurs.h"
 #include "socle/lire_ligne.h"
@@ -18,6 +19,7 @@
 #include "socle/ordre_francais.h"
 #include "socle/unicode.h"
 #include "socle/valeurs.h"
+#include "socle/objet.h"
 
 namespace ambrelune::marketeur {
 
@@ -130,18 +132,19 @@ std::string moisDeLaCharge(const Json& charge,
 }
 
 Json chargesDuResultat(const Json& bons, const Json& apporteurs, const Json& facturesRecues, const Json& charges) {
-  std::map<std::string, std::string, std::less<>> jours;
-  for (const Json& bon : bons) jours[std::string(texteDe(bon, "id"))] = std::string(texteDe(bon, "date_bon"));
+  std::unordered_map<std::string_view, std::string_view> jours;
+  jours.reserve(bons.size());
+  for (const Json& bon : bons) jours[texteDe(bon, "id")] = texteDe(bon, "date_bon");
   const auto jourDuBon = [&](std::string_view id) -> std::optional<std::string> {
     const auto jour = jours.find(id);
-    return jour == jours.end() || jour->second.empty() ? std::nullopt : std::optional(jour->second);
+    return jour == jours.end() || jour->second.empty() ? std::nullopt : std::optional(std::string(jour->second));
   };
   Json noms = Json::object();
   for (const Json& a : apporteurs) noms[std::string(texteDe(a, "id"))] = texteDe(a, "nom");
 
   Json vues = Json::array();
   const auto ajouter = [&](const Json& charge, const char* origine) {
-    Json vue = charge;
+    Json vue = copieAvecPlace(charge, 6);
     vue["annule_motif"] = socle::valeurDe(charge, "annule_motif");
     vue["moisDeLaCharge"] = moisDeLaCharge(charge, jourDuBon);
     vue["commission"] = origine == std::string_view("commission") ? charge : Json();

@@ -63,16 +63,27 @@ std::int64_t montantDeLaFacture(const Json& bons) {
   return montant;
 }
 
-std::map<std::string, std::string, std::less<>> facturesDesBons(const Json& lignes, const Json& factures) {
+std::vector<std::pair<std::string_view, std::string_view>> facturesCourantesDesBons(const Json& lignes, const Json& factures) {
   std::unordered_map<std::string_view, bool> courante;
   courante.reserve(factures.size());
   for (const Json& facture : factures) courante[texteDe(facture, "id")] = socle::estEnCours(facture);
-  std::map<std::string, std::string, std::less<>> factureDuBon;
+  std::vector<std::pair<std::string_view, std::string_view>> factureDuBon;
+  factureDuBon.reserve(lignes.size());
   for (const Json& ligne : lignes) {
     const auto facture = courante.find(texteDe(ligne, "facture_id"));
     if (facture == courante.end() || !facture->second) continue;
-    factureDuBon.emplace(texteDe(ligne, "bon_livraison_id"), facture->first);
+    factureDuBon.emplace_back(texteDe(ligne, "bon_livraison_id"), facture->first);
   }
+  std::stable_sort(factureDuBon.begin(), factureDuBon.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  factureDuBon.erase(std::unique(factureDuBon.begin(), factureDuBon.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     factureDuBon.end());
+  return factureDuBon;
+}
+
+std::map<std::string, std::string, std::less<>> facturesDesBons(const Json& lignes, const Json& factures) {
+  std::map<std::string, std::string, std::less<>> factureDuBon;
+  for (const auto& [bon, facture] : facturesCourantesDesBons(lignes, factures)) factureDuBon.emplace_hint(factureDuBon.end(), bon, facture);
   return factureDuBon;
 }
 

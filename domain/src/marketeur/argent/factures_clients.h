@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "socle/json.h"
 #include "socle/lecteur.h"
@@ -29,8 +31,11 @@ std::int64_t numeroFactureSuivant(const socle::Lecteur& lecteur, std::int64_t an
 // The sum of `montantFrancs` (litres × the sale price frozen on the note) over `bons`.
 std::int64_t montantDeLaFacture(const Json& bons);
 
-// Note id → the id of its current invoice: the invoice of one of its lines that is not cancelled.
+// Note id → the id of its current invoice: the invoice of one of its lines that is not cancelled (the
+// first such line of a note wins).
 std::map<std::string, std::string, std::less<>> facturesDesBons(const Json& lignes, const Json& factures);
+// The same as (note id, invoice id) pairs by note id, pointing into the rows given: no text copied.
+std::vector<std::pair<std::string_view, std::string_view>> facturesCourantesDesBons(const Json& lignes, const Json& factures);
 // The notes printed, not cancelled and without current invoice, in the order given.
 Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::string, std::less<>>& factureDuBon);
 

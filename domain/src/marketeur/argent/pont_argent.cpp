@@ -205,7 +205,8 @@ Groupe exportsDeLArgentDuMarketeur() {
       {"montantDeLaFacture", [](const Json& a) -> Json { return montantDeLaFacture(liste(a, 0)); }},
       {"facturesDesBons",
        [](const Json& a) -> Json {
-         return objetDesEntrees(facturesDesBons(liste(a, 0), liste(a, 1)), [](const std::string& facture) { return facture; });
+         return objetDesEntrees(facturesCourantesDesBons(liste(a, 0), liste(a, 1)),
+                                [](std::string_view facture) { return std::string(facture); });
        }},
       {"bonsDuClientAFacturer",
        [](const Json& a) -> Json { return bonsDuClientAFacturer(liste(a, 0), factureDuBonDe(argument(a, 1))); }},

@@ -23,6 +23,7 @@
 #include "pont/reponses.h"
 #include "socle/formats.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 
 namespace ambrelune::pont {
 
@@ -137,17 +138,18 @@ Json situationsDesClients(const Json& societe) {
   Json reponses = Json::array();
   for (const Json& client : listeDans(societe, "clients")) {
     const std::string_view id = texteDe(client, "id");
-    Json d = {{"bons", deCeClient(bons, id)},
-              {"factures", deCeClient(factures, id)},
-              {"lignes", deCeClient(lignes, id)},
-              {"reglements", deCeClient(reglements, id)},
-              {"contrePleins", contrePleins.is_object() && contrePleins.contains(std::string(id))
-                                   ? contrePleins[std::string(id)]
-                                   : Json::array()},
-              {"prefixe", socle::valeurDe(societe, "prefixe")},
-              {"aujourdhui", socle::valeurDe(societe, "aujourdhui")}};
-    const SituationClient situation = situationDe(d, bonsNumerotes(d["bons"]));
-    reponses.push_back({{"situation", enJson(situation)}, {"pastille", enJson(pastilleDuSolde(situation))}});
+    Json d = objet({{"bons", deCeClient(bons, id)},
+                    {"factures", deCeClient(factures, id)},
+                    {"lignes", deCeClient(lignes, id)},
+                    {"reglements", deCeClient(reglements, id)},
+                    {"contrePleins", contrePleins.is_object() && contrePleins.contains(std::string(id))
+                                         ? contrePleins[std::string(id)]
+                                         : Json::array()},
+                    {"prefixe", socle::valeurDe(societe, "prefixe")},
+                    {"aujourdhui", socle::valeurDe(societe, "aujourdhui")}});
+    SituationClient situation = situationDe(d, bonsNumerotes(d["bons"]));
+    Json pastille = enJson(pastilleDuSolde(situation));
+    reponses.push_back(objet({{"situation", enJson(std::move(situation))}, {"pastille", std::move(pastille)}}));
   }
   return reponses;
 }

@@ -217,15 +217,17 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
         }
       }
     }
+    // Each choice is named once, by the first order that brings it.
     const std::string clientId(texteDe(c, "client_id"));
-    if (choixClients.try_emplace(clientId, nomOuId(clients, clientId)).second) {
+    if (!choixClients.contains(clientId)) {
+      choixClients.emplace(clientId, nomOuId(clients, clientId));
       const auto s = stationsDuClient.find(clientId);
       if (s != stationsDuClient.end()) motsDesClients[clientId] = s->second;
     }
-    choixProduits.try_emplace(std::string(produit), noms.nom(produit));
+    if (const std::string produitId(produit); !choixProduits.contains(produitId)) choixProduits.emplace(produitId, noms.nom(produit));
     if (!lue.transporteurId.empty()) choixTransporteurs.try_emplace(lue.transporteurId, lue.transporteur.empty() ? lue.transporteurId : lue.transporteur);
     const std::string destinationId(texteDe(c, "destination_id"));
-    choixDestinations.try_emplace(destinationId, nomOuId(destinations, destinationId));
+    if (!choixDestinations.contains(destinationId)) choixDestinations.emplace(destinationId, nomOuId(destinations, destinationId));
     lues.push_back(std::move(lue));
   }
 

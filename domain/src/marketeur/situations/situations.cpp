@@ -17,6 +17,7 @@
 #include "socle/ordre_francais.h"
 #include "socle/phrases.h"
 #include "socle/valeurs.h"
+#include "socle/objet.h"
 
 namespace ambrelune::marketeur {
 
@@ -233,7 +234,7 @@ Json bonsChiffresDeSituation(const Json& bons) {
   std::stable_sort(comptes.begin(), comptes.end(), avantDansLeCompte);
   Json chiffres = Json::array();
   for (const Json* b : comptes) {
-    Json bon = *b;
+    Json bon = copieAvecPlace(*b, 1);
     bon["operation"] = enJson(operationDuBon(*b, entierDe(*b, "prixDAchat")));
     chiffres.push_back(std::move(bon));
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "marketeur/argent/factures_clients.h"
+#include "pont/appel.h"
 #include "socle/regles.h"
 #include "socle/rejouer.h"
 #include "socle/societe_de_test.h"
@@ -190,6 +191,20 @@ TEST(FacturesDuClientEntree, CarryTheirKnownNotesByYearThenNumberWithTheCurrentP
   for (const Json& b : entrees[0]["bons"]) numeros.push_back(b["numeroComplet"].get<std::string>());
   EXPECT_EQ(numeros, (std::vector<std::string>{"KVR/25/090", "KVR/26/036", "AB/26/037"}));
   EXPECT_TRUE(entrees[1]["bons"].empty());
+}
+
+TEST(FacturesDesBons, NameEachNotesCurrentInvoiceByNoteIdTheFirstLineWinning) {
+  const Json factures = Json::parse(R"([{"id":"f1","annule_le":"2026-11-05T08:00:00Z"},{"id":"f2"},{"id":"f3"}])");
+  const Json lignes = Json::parse(R"([{"facture_id":"f1","bon_livraison_id":"b9"},
+                                      {"facture_id":"f3","bon_livraison_id":"b9"},
+                                      {"facture_id":"f2","bon_livraison_id":"b9"},
+                                      {"facture_id":"f-inconnue","bon_livraison_id":"b1"},
+                                      {"facture_id":"f2","bon_livraison_id":"b10"},
+                                      {"facture_id":"f1","bon_livraison_id":"b2"}])");
+  const Json attendu = Json::parse(R"({"b10":"f2","b9":"f3"})");
+  EXPECT_EQ(pont::appeler("facturesDesBons", Json::array({lignes, factures}))["valeur"], attendu);
+  const auto factureDuBon = facturesDesBons(lignes, factures);
+  EXPECT_EQ(factureDuBon, (std::map<std::string, std::string, std::less<>>{{"b10", "f2"}, {"b9", "f3"}}));
 }
 
 }  // namespace

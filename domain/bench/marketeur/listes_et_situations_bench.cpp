@@ -1,0 +1,35 @@
+// What the marketer's lists and situations cost the domain over the company of a real size (see
+// compagnie.h), one call of the bridge's registry with the arguments the page sends, already read: the
+// note list with what waits, the carrier invoices to check, the order proposed to a new note, the order
+// list, the sommier list, the result's charges, the received invoices' register, every client's situation,
+// the notes with their figures, the situation and the result of the months, and the bringers' statement.
+// The heaviest also at half the size, to show how they grow.
+#include <benchmark/benchmark.h>
+
+#include "compagnie/lectures.h"
+#include "compagnie/mesure.h"
+
+using namespace ambrelune;
+
+namespace {
+
+void liste(benchmark::State& state, std::string_view nom) {
+  const banc::LecturesMarketeur& l = banc::lecturesMarketeur(banc::diviseurDe(state));
+  banc::mesurerLAppel(state, nom, banc::argumentsDe(nom, l));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(liste, listeDesBons, "listeDesBons")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, facturesNiControleesNiPayees, "facturesNiControleesNiPayees")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, aTraiterDesBons, "aTraiterDesBons")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, choixDeLaCommande, "choixDeLaCommande")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, listeDesCommandes, "listeDesCommandes")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, vueDesSommiers, "vueDesSommiers")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, chargesDuResultat, "chargesDuResultat")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, listeDesFacturesRecues, "listeDesFacturesRecues")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, situationsDesClients, "situationsDesClients")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, bonsChiffresDeSituation, "bonsChiffresDeSituation")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, situationDeLaPeriode, "situationDeLaPeriode")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, resultatParMois, "resultatParMois")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, releveDuMois, "releveDuMois")->Apply(banc::pleineTaille);
