@@ -45,15 +45,14 @@ test: native web-essais
 	cd $(NATIVE) && ctest --output-on-failure -j $(JOBS)
 	cd web && npx vitest run
 	cd web && npx vitest run --config vitest.navigateur.config.ts
-	cd $(FUZZ) && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 bench: native web-essais
 	@for b in $(NATIVE)/bench/*; do echo "== $$b"; "$$b"; done
 	cd web && npx vitest run --config vitest.banc.config.ts
 
-# The long trial of abrupt worker and page ends (fifty of each kind; `make test` runs ten).
+# The long trial of abrupt worker and page ends (a hundred of each kind; `make test` runs ten).
 essai-arrets: web-essais
-	cd web && ARRETS=50 npx vitest run --config vitest.navigateur.config.ts navigateur/arrets.test.ts
+	cd web && ARRETS=100 npx vitest run --config vitest.navigateur.config.ts navigateur/arrets.test.ts
 
 # The demonstration company is created once in build/demo; later runs only recall how to sign in.
 DEMO := build/demo
@@ -69,12 +68,11 @@ clean:
 	rm -rf build web/dist
 
 # Fuzzing: libFuzzer targets over the readers of outside bytes, in a clang tree of their own. `make test`
-# runs each briefly on its seed corpus (fuzz/corpus/); `make fuzz DUREE=600` runs each for DUREE seconds,
-# keeping what it finds under build/fuzz/fuzz/trouves/, and prints its coverage.
+# replays each target's seed corpus (fuzz/corpus/) from the native tree; `make fuzz DUREE=600` runs each
+# for DUREE seconds, keeping what it finds under build/fuzz/fuzz/trouves/, and prints its coverage.
 .PHONY: fuzz fuzz-cibles
 FUZZ := build/fuzz
 DUREE ?= 60
-test: fuzz-cibles
 fuzz-cibles: install
 	@[ -f $(FUZZ)/CMakeCache.txt ] || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DAMBRELUNE_FUZZ=ON \
 	  -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS="-O1" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only"

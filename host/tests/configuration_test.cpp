@@ -24,7 +24,10 @@ TEST(Configuration, LeContexteTientLaFenetreLIdentiteEtLesReglagesDeMiseAJour) {
 
   const MiseAJourConfiguree& miseAJour = configuration.miseAJour;
   EXPECT_TRUE(miseAJour.adresse.ends_with("/latest.json"));
-  EXPECT_EQ(miseAJour.clePublique.size(), 152u);
+  // The test build's own key, made with the build tree: its length varies with the key's number, which
+  // minisign writes without leading zeros.
+  EXPECT_FALSE(miseAJour.clePublique.empty());
+  EXPECT_EQ(miseAJour.clePublique, AMBRELUNE_MISE_A_JOUR_CLE);
   EXPECT_EQ(miseAJour.modeInstallation, "passive");
   EXPECT_EQ(contexte.ressources, &ressourcesEmbarquees());
 }

@@ -135,19 +135,35 @@ TEST_F(CadreSurLeReseau, AWebFileTravelsAsItsCompressedCopyAndA304CarriesNoBody)
   std::ofstream(web.chemin() / "assets" / "a.css.gz") << "GZbody{}";
   auto c = client();
   c.set_decompress(false);
-  c.set_keep_alive(true);
   const auto fichier = c.Get("/assets/a.css", {{"Accept-Encoding", "gzip, br"}});
   ASSERT_EQ(fichier->status, 200);
   EXPECT_EQ(fichier->body, "GZbody{}");
   EXPECT_EQ(fichier->get_header_value("Content-Encoding"), "gzip");
   EXPECT_EQ(fichier->get_header_value("Content-Type"), "text/css; charset=utf-8");
   EXPECT_EQ(fichier->get_header_value("Cache-Control"), "public, max-age=31536000, immutable");
-  const auto connu = c.Get("/assets/a.css", {{"Accept-Encoding", "gzip, br"}, {"If-None-Match", fichier->get_header_value("ETag")}});
-  EXPECT_EQ(connu->status, 304);
-  EXPECT_EQ(connu->body, "");
-  EXPECT_FALSE(connu->has_header("Content-Length"));
-  EXPECT_EQ(connu->get_header_value("ETag"), fichier->get_header_value("ETag"));
-  EXPECT_EQ(c.Get("/")->body, "<html>");  // the connection goes on after the 304
+  const std::string etiquette = fichier->get_header_value("ETag");
+
+  // The 304 and the request after it on one raw connection (the HTTP client of the tests reads a 304
+  // without a length up to the end of the connection): the 304 ends at its blank line and the
+  // connection goes on.
+  const int s = connecter();
+  const std::string deux = "GET /assets/a.css HTTP/1.1\r\nHost: keroval.localhost\r\nAccept-Encoding: gzip, br\r\n"
+                           "If-None-Match: " + etiquette + "\r\n\r\n"
+                           "GET / HTTP/1.1\r\nHost: keroval.localhost\r\nConnection: close\r\n\r\n";
+  ASSERT_EQ(send(s, deux.data(), deux.size(), MSG_NOSIGNAL), static_cast<ssize_t>(deux.size()));
+  std::string recu;
+  char tampon[4096];
+  for (ssize_t n; (n = recv(s, tampon, sizeof tampon, 0)) > 0;) recu.append(tampon, static_cast<std::size_t>(n));
+  close(s);
+  const auto finDuPremier = recu.find("\r\n\r\n");
+  ASSERT_NE(finDuPremier, std::string::npos) << recu;
+  const std::string premier = recu.substr(0, finDuPremier + 4);
+  const std::string second = recu.substr(finDuPremier + 4);
+  EXPECT_TRUE(premier.starts_with("HTTP/1.1 304")) << recu;
+  EXPECT_EQ(premier.find("Content-Length"), std::string::npos) << premier;
+  EXPECT_NE(premier.find("ETag: " + etiquette + "\r\n"), std::string::npos) << premier;
+  EXPECT_TRUE(second.starts_with("HTTP/1.1 200")) << recu;
+  EXPECT_TRUE(second.ends_with("<html>")) << recu;
 }
 
 TEST_F(CadreSurLeReseau, TheHostTheBearerAndTheVersionReachTheApi) {

@@ -1,10 +1,11 @@
 // Abrupt ends of the local database's worker, in Chromium. A page writes lots without pause, a few in
 // flight, while its worker is terminated (a dedicated worker, ended from the page) or the page is closed
 // (with the shared worker it was the last page of, or with its dedicated worker), at moments drawn from a
-// seeded generator: ARRETS ends of each kind (ten in `make test`, fifty in `make essai-arrets`). After every reopening: each lot the page was
-// told was written is there, whole; the lots present are the first ones sent, none missing in between
-// and none there in part; the upload queue holds one transaction per lot present, with exactly its rows
-// and its entry instant, and nothing else; and the next write is answered.
+// seeded generator: ARRETS ends of each kind (ten in `make test`, a hundred in `make essai-arrets`).
+// After every reopening: each lot the page was told was written is there, whole; the lots present are
+// the first ones sent, none missing in between and none there in part; the upload queue holds one
+// transaction per lot present, with exactly its rows and its entry instant, and nothing else; and the
+// next write is answered.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, expect, it } from 'vitest';
 import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
