@@ -10,7 +10,7 @@ import {
   TOUT_EST_ENVOYE,
 } from '../socle/coques';
 import { M } from './adresses';
-import { useAlertes } from './lectures';
+import { useAlertesDeLaCoque } from './lectures/alertes';
 import { useMenuMarketeur } from './menu';
 
 const SANS_SOMMIER =
@@ -25,7 +25,7 @@ function useRaisonEteinte(): string | null {
 
 /** The day's alerts less those the person set aside: the same count as the alert list. */
 function useNombreAlertes(): number {
-  const alertes = useAlertes();
+  const alertes = useAlertesDeLaCoque();
   const { rappelees } = useRappels();
   return sansLesRappelees(alertes, rappelees).length;
 }

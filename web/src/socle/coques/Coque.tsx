@@ -10,6 +10,7 @@ import { raccourcisActifs, useDroits, useSaisie, useSessionOuverte } from '../se
 import { BandeauMiseAJour, BandeauNouvelleVersion, BandeauVersion } from './bandeaux';
 import { type Bandeau, type DefinitionModule, type EntreeMenu, VERS_ENVOIS } from './contrat';
 import { useEtatDeCoque } from './coque';
+import { EcranOuSonEchec } from './EcranEnEchec';
 import { allumee, useMenuOuvert } from './menu';
 import { FournisseurCoque } from './module';
 import { MotsEnMorceaux, sansReseau, useReseau } from './reseau';
@@ -48,7 +49,7 @@ export function Coque({ module, children = <Outlet /> }: ProprietesCoque) {
           <BandeauSansReseau module={module} bandeau={bandeau} />
           <main className={accueil ? 'coque-ecran accueil' : 'coque-ecran'}>
             <EncartConfirmation />
-            {children}
+            <EcranOuSonEchec>{children}</EcranOuSonEchec>
           </main>
         </div>
       </div>

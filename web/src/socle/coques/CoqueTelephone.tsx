@@ -10,6 +10,7 @@ import { useSessionOuverte } from '../session';
 import { BandeauNouvelleVersion, BandeauVersion } from './bandeaux';
 import type { Bandeau, DefinitionModule, DefinitionTelephone } from './contrat';
 import { useEtatDeCoque } from './coque';
+import { EcranOuSonEchec } from './EcranEnEchec';
 import { allumee, useOngletsOuverts } from './menu';
 import { FournisseurCoque } from './module';
 import { aEnvoyer, ENVOI_EN_COURS, MotsEnMorceaux, useReseau } from './reseau';
@@ -41,7 +42,9 @@ export function CoqueTelephone({ module, children = <Outlet /> }: ProprietesCoqu
           <BandeauVersion telephone />
           <BandeauNouvelleVersion telephone />
           <BandeauSansReseau telephone={telephone} bandeau={bandeau} />
-          <main className={classeDeLEcran}>{children}</main>
+          <main className={classeDeLEcran}>
+            <EcranOuSonEchec>{children}</EcranOuSonEchec>
+          </main>
           {entete ? <footer ref={poserPied} className="pied-telephone" /> : <Onglets module={module} telephone={telephone} chemin={pathname} />}
         </div>
       </FournisseurTelephone>
