@@ -3,6 +3,11 @@
 // starts it, the last one to leave stops it. A computation follows its sources (queries or other
 // computations) and runs again when one of them answers anew; a failure of a source or of the computation
 // becomes the read's error (the screens that follow it fail, the others go on).
+//
+// How a screen reads: it names what it shows as a read built from the zone's existing ones (`calcul` over
+// `lectureDesBons`, `lectureDesCommandes`, `LECTURE_DES_SOMMIERS`…, `requete` for its own rows, `enchainer`
+// when a second query depends on the first's answer) and follows it with `useLecture`. Two screens that
+// need the same figures follow the same read; whole tables are read and computed once for the page.
 import type { Ligne } from '../domaine';
 import type { BaseLocale } from './baseLocale';
 
@@ -19,6 +24,11 @@ export const EN_LECTURE: EtatDeLecture<never> = Object.freeze({ pret: false, err
  */
 export interface Lecture<T> {
   readonly cle: string;
+  /**
+   * Kept until the end of the current task once nobody follows it: a screen that leaves hands its
+   * computations to the screen that comes in the same commit, which then need not compute them again.
+   */
+  readonly jusquALaFinDeLaTache?: boolean;
   brancher(lectures: LecturesPartagees, poser: (etat: EtatDeLecture<T>) => void): () => void;
 }
 
@@ -52,6 +62,7 @@ export function calcul<const S extends readonly Lecture<unknown>[], T>(
 ): Lecture<T> {
   return {
     cle: `${nom}${JSON.stringify(parametres)}[${sources.map((s) => s.cle).join('\u0001')}]`,
+    jusquALaFinDeLaTache: true,
     brancher(lectures, poser) {
       let vus: readonly EtatDeLecture<unknown>[] = [];
       const recalculer = () => {
@@ -82,6 +93,7 @@ export function calcul<const S extends readonly Lecture<unknown>[], T>(
 export function enchainer<A, T>(nom: string, source: Lecture<A>, suite: (valeur: A) => Lecture<T>): Lecture<T> {
   return {
     cle: `${nom}[${source.cle}]`,
+    jusquALaFinDeLaTache: true,
     brancher(lectures, poser) {
       let suivante: { lecture: Lecture<T>; arreter: () => void } | undefined;
       const suivre = () => {
@@ -166,17 +178,16 @@ export class LecturesPartagees {
     const suivie = entree;
     const unique = () => ecouteur();
     suivie.ecouteurs.add(unique);
-    return () => {
-      suivie.ecouteurs.delete(unique);
+    const quitter = () => {
       if (suivie.ecouteurs.size > 0 || this.entrees.get(lecture.cle) !== suivie) return;
       this.entrees.delete(lecture.cle);
       suivie.arreter();
     };
-  }
-
-  /** How many reads run now: for tests. */
-  get taille(): number {
-    return this.entrees.size;
+    return () => {
+      suivie.ecouteurs.delete(unique);
+      if (lecture.jusquALaFinDeLaTache) queueMicrotask(quitter);
+      else quitter();
+    };
   }
 }
 
