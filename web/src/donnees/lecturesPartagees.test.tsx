@@ -10,8 +10,6 @@ import { FournisseurBase, useEtatDeLecture, useLecture, useRequete } from './lec
 import { calcul, constante, enchainer, type Lecture, requete } from './lecturesPartagees';
 
 const BONS = 'SELECT * FROM bons_livraison';
-/** A computation nobody follows any more is stopped at the end of the task. */
-const finDeLaTache = () => new Promise((fini) => setTimeout(fini, 0));
 const COMMANDES = 'SELECT * FROM bons_commande';
 
 afterEach(cleanup);
@@ -48,14 +46,12 @@ describe('a shared read', () => {
     expect(rendus[1]!.result.current[1]).toMatchObject({ valeur: [{ id: 'b1' }, { id: 'b2' }] });
   });
 
-  it('stops its queries when its last component leaves, and starts anew for the next', async () => {
+  it('stops its queries when its last component leaves, and starts anew for the next', () => {
     const total = () => calcul('total', [requete(BONS)], (bons) => bons.length);
     const { base, rendus, actives } = suivre([total], 2);
     rendus[0]!.unmount();
-    await finDeLaTache();
     expect(actives()).toEqual([BONS]);
     rendus[1]!.unmount();
-    await finDeLaTache();
     expect(actives()).toEqual([]);
     // A late answer of the stopped query reaches nobody.
     base.repondre([], [{ id: 'b1' }], BONS);
@@ -63,27 +59,6 @@ describe('a shared read', () => {
     const apres = suivre([total], 1, base);
     expect(apres.actives()).toEqual([BONS]);
     expect(apres.rendus[0]!.result.current[0]).toEqual({ pret: false, erreur: null });
-  });
-
-  it('hands its computation from the screen that leaves to the screen that comes in the same commit', async () => {
-    const calculer = vi.fn((bons: unknown[]) => bons.length);
-    const base = new BaseDEssai();
-    function Ecran() {
-      const { valeur } = useLecture(calcul('longueur', [requete(BONS)], calculer));
-      return <p>{valeur}</p>;
-    }
-    const page = (ecran: string) => (
-      <FournisseurBase base={base}>
-        <Ecran key={ecran} />
-      </FournisseurBase>
-    );
-    const { rerender } = render(page('liste'));
-    base.repondre([], [{ id: 'b1' }], BONS);
-    rerender(page('fiche'));
-    await finDeLaTache();
-    expect(screen.getByRole('paragraph').textContent).toBe('1');
-    expect(calculer).toHaveBeenCalledTimes(1);
-    expect(base.observations).toHaveLength(1);
   });
 
   it('keeps one read per key: another parameter is another read', () => {
@@ -145,7 +120,7 @@ describe('a chained read', () => {
       situation ? requete(LIGNES, [situation.id]) : constante([]),
     );
 
-  it('follows the read its first read names, and leaves the one before', async () => {
+  it('follows the read its first read names, and leaves the one before', () => {
     const { base, rendus, actives } = suivre([lignesDeLaDerniere], 2);
     const etat = () => rendus[1]!.result.current[0];
     base.repondre([], [], DERNIERE);
@@ -160,7 +135,6 @@ describe('a chained read', () => {
     expect(actives()).toEqual([DERNIERE, LIGNES]);
     expect(base.observations.filter((o) => o.active)[1]!.parametres).toEqual(['p2']);
     act(() => rendus.forEach((r) => r.unmount()));
-    await finDeLaTache();
     expect(actives()).toEqual([]);
   });
 });

@@ -24,11 +24,6 @@ export const EN_LECTURE: EtatDeLecture<never> = Object.freeze({ pret: false, err
  */
 export interface Lecture<T> {
   readonly cle: string;
-  /**
-   * Kept until the end of the current task once nobody follows it: a screen that leaves hands its
-   * computations to the screen that comes in the same commit, which then need not compute them again.
-   */
-  readonly jusquALaFinDeLaTache?: boolean;
   brancher(lectures: LecturesPartagees, poser: (etat: EtatDeLecture<T>) => void): () => void;
 }
 
@@ -62,7 +57,6 @@ export function calcul<const S extends readonly Lecture<unknown>[], T>(
 ): Lecture<T> {
   return {
     cle: `${nom}${JSON.stringify(parametres)}[${sources.map((s) => s.cle).join('\u0001')}]`,
-    jusquALaFinDeLaTache: true,
     brancher(lectures, poser) {
       let vus: readonly EtatDeLecture<unknown>[] = [];
       const recalculer = () => {
@@ -93,7 +87,6 @@ export function calcul<const S extends readonly Lecture<unknown>[], T>(
 export function enchainer<A, T>(nom: string, source: Lecture<A>, suite: (valeur: A) => Lecture<T>): Lecture<T> {
   return {
     cle: `${nom}[${source.cle}]`,
-    jusquALaFinDeLaTache: true,
     brancher(lectures, poser) {
       let suivante: { lecture: Lecture<T>; arreter: () => void } | undefined;
       const suivre = () => {
@@ -178,15 +171,11 @@ export class LecturesPartagees {
     const suivie = entree;
     const unique = () => ecouteur();
     suivie.ecouteurs.add(unique);
-    const quitter = () => {
+    return () => {
+      suivie.ecouteurs.delete(unique);
       if (suivie.ecouteurs.size > 0 || this.entrees.get(lecture.cle) !== suivie) return;
       this.entrees.delete(lecture.cle);
       suivie.arreter();
-    };
-    return () => {
-      suivie.ecouteurs.delete(unique);
-      if (lecture.jusquALaFinDeLaTache) queueMicrotask(quitter);
-      else quitter();
     };
   }
 }
