@@ -73,7 +73,8 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: LONGT
   const rangees = () => page.getByRole('table').locator('tbody tr');
   const aller = (adresse: string) => page.evaluate((a) => (location.hash = a), adresse);
 
-  // A new device: the session, then the stream up to a menu that counts the notes to move on.
+  // A new device: the session, then the stream up to a menu that counts the notes to move on, on the home address.
+  await page.evaluate(() => (location.hash = '/marketeur'));
   const accueil = await chronometrer(
     async () => {
       await page.evaluate((s) => window.essaiListesBons.preparer('compagnie.db', s), SESSION_DE_LA_COMPAGNIE);
