@@ -58,7 +58,7 @@ async function chronometrer(agir: () => Promise<unknown>, attendre: () => Promis
   return performance.now() - debut;
 }
 
-it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: LONGTEMPS }, async () => {
+it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * LONGTEMPS }, async () => {
   const servie = (compagnie = await servirLaCompagnie(DIVISEUR));
   navigateur = await ouvrirLeNavigateur({ essais: true });
   const page = await navigateur.ouvrirUnOnglet(PAGE);
@@ -69,6 +69,8 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: LONGT
   const etape = async (nom: string, duree: string, plancher = '') => {
     const { nombre, plusLongue } = await tachesLongues(page);
     lignes.push(`| ${nom} | ${duree} | ${plancher} | ${nombre}, la plus longue ${ms(plusLongue)} | ${mo(navigateur!.memoire())} |`);
+    // Each step as it ends too: a company too large for this machine still shows how far it went.
+    console.log(lignes.at(-1));
   };
   const rangees = () => page.getByRole('table').locator('tbody tr');
   const aller = (adresse: string) => page.evaluate((a) => (location.hash = a), adresse);
