@@ -1,6 +1,6 @@
 // Serves the built page (web/dist) on loopback and opens it in Debian's Chromium, headless, with a fresh
 // profile and none of the background traffic this closed network would refuse.
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -13,6 +13,8 @@ export interface NavigateurOuvert {
   ouvrirUnOnglet(chemin: string): Promise<Page>;
   /** Uncaught page errors and console errors seen so far, in every tab. */
   erreurs: string[];
+  /** The memory of the browser's processes (pages, workers and the browser's own), in bytes of their shared part. */
+  memoire(): number;
   fermer(): Promise<void>;
 }
 
@@ -61,12 +63,44 @@ export async function ouvrirLeNavigateur({ essais = false } = {}): Promise<Navig
       return onglet;
     },
     erreurs,
+    memoire: () => memoireDesProcessus(profil),
     async fermer() {
       await navigateur.close();
       await serveur.close();
       rmSync(profil, { recursive: true, force: true });
     },
   };
+}
+
+/**
+ * The proportional set size of the browser started on that profile and of every process under it, read
+ * from /proc (each shared page counted once over the processes that share it).
+ */
+function memoireDesProcessus(profil: string): number {
+  const processus = readdirSync('/proc').filter((nom) => /^\d+$/.test(nom));
+  const parent = new Map<string, string>();
+  let racine: string | undefined;
+  for (const pid of processus) {
+    try {
+      const etat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      parent.set(pid, etat.slice(etat.lastIndexOf(')') + 2).split(' ')[1]!);
+      if (!racine && readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(`--user-data-dir=${profil}`)) racine = pid;
+    } catch {
+      // The process ended meanwhile.
+    }
+  }
+  if (!racine) return 0;
+  const descend = (pid: string): boolean => pid === racine || (parent.has(pid) && pid !== '1' && descend(parent.get(pid)!));
+  let octets = 0;
+  for (const pid of processus.filter(descend)) {
+    try {
+      const pss = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
+      octets += Number(pss?.[1] ?? 0) * 1024;
+    } catch {
+      // The process ended meanwhile.
+    }
+  }
+  return octets;
 }
 
 /** The browser, opened on one page. */

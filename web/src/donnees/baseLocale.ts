@@ -26,8 +26,16 @@ export type { EnvoiEnAttente, EtatSynchro, VersionRefusee } from './etatSynchro'
 export interface BaseLocale {
   /** The rows of one read-only statement (SQLite SQL, positional parameters). */
   lire<T = Ligne>(sql: string, parametres?: readonly unknown[]): Promise<T[]>;
-  /** All rows at once, then again after each change of a table the query reads; the function stops. */
-  observer(sql: string, parametres: readonly unknown[], surResultat: (lignes: Ligne[]) => void): () => void;
+  /**
+   * All rows at once, then again after each change of a table the query reads; a failure is logged and
+   * told to `surErreur`. The function stops.
+   */
+  observer(
+    sql: string,
+    parametres: readonly unknown[],
+    surResultat: (lignes: Ligne[]) => void,
+    surErreur?: (erreur: Error) => void,
+  ): () => void;
   /** One lot: every write or none. Throws EcritureRefusee when a rule refuses one of them. */
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<{ alertes: Alerte[] }>;
   /**
@@ -79,8 +87,11 @@ export function ouvrirBaseLocale({ session, finDeSession, connexion = connecterL
   return {
     lire: <T>(sql: string, parametres: readonly unknown[] = []) =>
       connexion.demander('lire', sql, [...parametres]) as Promise<T[]>,
-    observer: (sql, parametres, surResultat) =>
-      connexion.observer(sql, [...parametres], surResultat, (erreur) => console.error('Lecture de la base locale :', erreur, sql)),
+    observer: (sql, parametres, surResultat, surErreur) =>
+      connexion.observer(sql, [...parametres], surResultat, (erreur) => {
+        console.error('Lecture de la base locale :', erreur, sql);
+        surErreur?.(new Error(erreur));
+      }),
     async ecrire(ecritures, contexte) {
       const resultat = await connexion.demander('ecrire', ecritures, contexte);
       if ('refus' in resultat) throw new EcritureRefusee(resultat.refus);

@@ -1,9 +1,10 @@
 // The hooks through which screens read the local database: the page's `BaseLocale` from its provider,
-// live queries, one row by id (live, or read once for a gesture), the synchronisation state and the pending lots. A query's rows belong to
+// shared reads and live queries, one row by id (live, or read once for a gesture), the synchronisation state and the pending lots. A query's rows belong to
 // its SQL text and parameters: a screen never sees the rows of the query it asked before.
-import { createContext, type ReactNode, useContext, useEffect, useMemo, useState, useSyncExternalStore } from 'react';
+import { createContext, type ReactNode, useCallback, useContext, useEffect, useMemo, useState, useSyncExternalStore } from 'react';
 import { type Ligne, tableConnue } from '../domaine';
 import type { BaseLocale, EnvoiEnAttente, EtatSynchro } from './baseLocale';
+import { type EtatDeLecture, type Lecture, lecturesDe, requete } from './lecturesPartagees';
 
 const ContexteBase = createContext<BaseLocale | null>(null);
 
@@ -26,20 +27,29 @@ export interface Requete<T> {
 
 const AUCUNE_LIGNE: never[] = [];
 
+/**
+ * Where a shared read stands, following it while the component lives: every component of the page that
+ * follows the same read shares its one query or computation (lecturesPartagees.ts).
+ */
+export function useEtatDeLecture<T>(lecture: Lecture<T>): EtatDeLecture<T> {
+  const lectures = lecturesDe(useBase());
+  const { cle } = lecture;
+  // The read is named by its key: a new object of the same key is the same read.
+  const suivre = useCallback((ecouteur: () => void) => lectures.suivre(lecture, ecouteur), [lectures, cle]);
+  return useSyncExternalStore(suivre, () => lectures.etat(lecture));
+}
+
+/** A shared read's value once read; its failure fails the screen that reads it (the shell's boundary). */
+export function useLecture<T>(lecture: Lecture<T>): { valeur: T | undefined; pret: boolean } {
+  const etat = useEtatDeLecture(lecture);
+  if (etat.erreur) throw etat.erreur;
+  return etat.pret ? { valeur: etat.valeur, pret: true } : { valeur: undefined, pret: false };
+}
+
 /** A live query: its rows again after each change of a table it reads. */
 export function useRequete<T = Ligne>(sql: string, parametres: readonly unknown[] = AUCUNE_LIGNE): Requete<T> {
-  const base = useBase();
-  const texteDesParametres = JSON.stringify(parametres);
-  const cle = `${sql}\u0000${texteDesParametres}`;
-  const [resultat, poserResultat] = useState<{ cle: string; lignes: T[] } | null>(null);
-  useEffect(
-    () =>
-      base.observer(sql, JSON.parse(texteDesParametres) as unknown[], (lignes) =>
-        poserResultat({ cle, lignes: lignes as T[] }),
-      ),
-    [base, cle],
-  );
-  return resultat?.cle === cle ? { lignes: resultat.lignes, pret: true } : { lignes: AUCUNE_LIGNE, pret: false };
+  const { valeur, pret } = useLecture(requete<T>(sql, parametres));
+  return useMemo(() => ({ lignes: valeur ?? AUCUNE_LIGNE, pret }), [valeur, pret]);
 }
 
 /**

@@ -2,7 +2,7 @@
 // when it started) and re-runs only when a stored commit changed one of them. During a large download
 // (a run of commits, between commencerRafale and finirRafale) re-runs are held back and made at most once
 // per DELAI_EN_RAFALE, then once more when the run ends: a screen follows the download without re-reading
-// after every batch.
+// after every batch. A page's write or read re-runs them at once, before it is answered.
 
 export const DELAI_EN_RAFALE = 300;
 
@@ -41,6 +41,11 @@ export class Observations {
   /** Every observation re-runs (the database was read back from its store). */
   toutRelancer(): void {
     for (const o of this.actives) this.aRelancer.add(o);
+    this.relancer();
+  }
+
+  /** What waits for the end of a run re-runs now: before a page's write or read is answered. */
+  relancerSansAttendre(): void {
     this.relancer();
   }
 

@@ -16,7 +16,8 @@ import {
 } from '../domaine';
 import { useMemo } from 'react';
 import type { BaseLocale } from './baseLocale';
-import { useParId, useRequete } from './lectures';
+import { useLecture, useParId, useRequete } from './lectures';
+import { calcul, constante, enchainer, type Lecture, requete } from './lecturesPartagees';
 
 const DESTINATIONS_DU_DEPOT = 'SELECT * FROM destinations WHERE depot_id = ? ORDER BY ordre';
 const TOUTES_LES_DESTINATIONS = 'SELECT * FROM destinations ORDER BY depot_id, ordre';
@@ -76,20 +77,30 @@ export function useStructuresEffectives(regimeId?: string | null): { structures:
  * null until its override is read too, so a national amount never shows in place of the company's;
  * `pret` with null: no structure was in force.
  */
+export function lectureDeLaStructureEnVigueur(
+  produitId: string | null,
+  date: string | null,
+  regimeId: string | null,
+): Lecture<StructureEffective | null> {
+  return enchainer('structureEnVigueur', requete<LigneStructuresPrix>(STRUCTURE_EN_VIGUEUR, [regimeId, produitId, date]), ([lue]) =>
+    lue
+      ? calcul(
+          'structureEffective',
+          [requete<LigneStructuresPrixAbonne>(SURCHARGE_DE_LA_STRUCTURE, [lue.id])],
+          ([surcharge]) => structureEffective(lue, surcharge ?? null),
+          [lue],
+        )
+      : constante(null),
+  );
+}
+
 export function useStructureEnVigueurLue(
   produitId: string | null,
   date: string | null,
   regimeId: string | null,
 ): { structure: StructureEffective | null; pret: boolean } {
-  const nationale = useRequete<LigneStructuresPrix>(STRUCTURE_EN_VIGUEUR, [regimeId, produitId, date]);
-  const lue = nationale.pret ? (nationale.lignes[0] ?? null) : null;
-  const surcharge = useRequete<LigneStructuresPrixAbonne>(SURCHARGE_DE_LA_STRUCTURE, [lue?.id ?? null]);
-  const pret = nationale.pret && (lue === null || surcharge.pret);
-  const structure = useMemo(
-    () => (pret && lue ? structureEffective(lue, surcharge.lignes[0] ?? null) : null),
-    [pret, lue, surcharge.lignes],
-  );
-  return { structure, pret };
+  const { valeur, pret } = useLecture(lectureDeLaStructureEnVigueur(produitId, date, regimeId));
+  return { structure: valeur ?? null, pret };
 }
 
 export function useStructureEnVigueur(

@@ -288,6 +288,28 @@ describe('the worker serving pages', () => {
     expect(page.resultats(1)).toHaveLength(3);
   });
 
+  it('re-runs the live queries a page’s read or write would see changed before answering it, even during a run of worker tasks', async () => {
+    const { service, envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observer', 1, 'bons_livraison', []);
+    const tache = service.executer((moteur) => moteur.ecrire([bon('b1')], CONTEXTE));
+    await attendre();
+    stockages[0]!.fini();
+    await tache;
+    const lu = envoyer(page, 'lire', 'SELECT * FROM bons_livraison', []);
+    await attendre();
+    expect(page.resultats(1).at(-1)).toMatchObject({ resultat: [{ id: 'b1' }] });
+    expect(page.recus.indexOf(page.resultats(1).at(-1)!)).toBeLessThan(page.recus.indexOf(page.reponse(lu)!));
+    const ecrit = envoyer(page, 'ecrire', [bon('b2')], CONTEXTE);
+    await attendre();
+    stockages[1]!.fini();
+    await attendre();
+    expect(page.reponse(ecrit)).toMatchObject({ ok: true });
+    expect(page.resultats(1).at(-1)).toMatchObject({ resultat: [{ id: 'b1' }, { id: 'b2' }] });
+    expect(page.recus.indexOf(page.resultats(1).at(-1)!)).toBeLessThan(page.recus.indexOf(page.reponse(ecrit)!));
+  });
+
   it('looks after the file once no commit came for a while: free pages given back a stored step at a time in turn with the requests, then blocks folded', async () => {
     const { moteur, ouverte, envoyer, attendre, stockages } = banc();
     moteur.pasARecuperer = 2;

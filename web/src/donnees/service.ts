@@ -91,7 +91,11 @@ export class Service {
       this.pages.set(port, this.pages.get(port) ?? new Map());
       return null;
     },
-    lire: (_port, sql, parametres) => this.moteur().lire(sql, parametres),
+    lire: (_port, sql, parametres) => {
+      // What a page reads at once its live queries have shown first, even during a download's run.
+      this.observations.relancerSansAttendre();
+      return this.moteur().lire(sql, parametres);
+    },
     pourquoiNePasSupprimer: (_port, table, id) => this.moteur().pourquoiNePasSupprimer(table, id),
     planDeSuppression: (_port, table, id) => this.moteur().planDeSuppression(table, id),
     observer: (port, observation, sql, parametres) => {
@@ -111,6 +115,9 @@ export class Service {
     ecrire: async (_port, ecritures, contexte) => {
       const resultat = this.moteur().ecrire(ecritures, contexte);
       await this.apresCommit();
+      // The page that wrote sees its write in every live query once it is answered, even while a download's
+      // run holds the re-runs back: a screen it opens next shares those queries.
+      this.observations.relancerSansAttendre();
       if ('lot' in resultat && resultat.lot !== null) this.synchronisation.lotEcrit();
       return resultat;
     },

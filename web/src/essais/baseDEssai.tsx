@@ -10,7 +10,10 @@ interface Observation {
   sql: string;
   parametres: unknown[];
   surResultat: (lignes: Ligne[]) => void;
+  surErreur?: (erreur: Error) => void;
   active: boolean;
+  /** It answered once at least. */
+  repondue: boolean;
 }
 
 /** Live queries that answer when the test calls `repondre`; a state the test changes. */
@@ -37,8 +40,18 @@ export class BaseDEssai implements BaseLocale {
   planDeSuppression = () => Promise.resolve({ ecritures: [] });
   connecter = () => Promise.resolve();
   deconnecter = () => Promise.resolve();
-  observer = (sql: string, parametres: readonly unknown[], surResultat: (lignes: Ligne[]) => void) => {
-    const observation = { sql, parametres: [...parametres], surResultat, active: true };
+  observer = (sql: string, parametres: readonly unknown[], surResultat: (lignes: Ligne[]) => void, surErreur?: (erreur: Error) => void) => {
+    const observation: Observation = {
+      sql,
+      parametres: [...parametres],
+      surResultat: (lignes) => {
+        observation.repondue = true;
+        surResultat(lignes);
+      },
+      surErreur,
+      active: true,
+      repondue: false,
+    };
     this.observations.push(observation);
     return () => {
       observation.active = false;
@@ -60,6 +73,13 @@ export class BaseDEssai implements BaseLocale {
     const o = [...this.observations].reverse().find(memes);
     if (!o) throw new Error(`aucune requête « ${sql} » avec ${JSON.stringify(parametres)}`);
     act(() => o.surResultat(lignes as Ligne[]));
+  }
+  /** The latest observation with these parameters (and SQL holding that text) fails. */
+  echouer(parametres: unknown[], message: string, sql = ''): void {
+    const memes = (o: Observation) => o.sql.includes(sql) && JSON.stringify(o.parametres) === JSON.stringify(parametres);
+    const o = [...this.observations].reverse().find(memes);
+    if (!o) throw new Error(`aucune requête « ${sql} » avec ${JSON.stringify(parametres)}`);
+    act(() => o.surErreur?.(new Error(message)));
   }
   /** Every live observation with these parameters (and SQL holding that text) answers: reads that two hooks share. */
   repondreATous(parametres: unknown[], lignes: readonly object[], sql = ''): void {

@@ -17,17 +17,14 @@ import {
   type LigneFacturesTransporteur,
   type LigneLignesFactureTransporteur,
 } from '../domaine';
-import { useRequete } from '../donnees/lectures';
+import { useEtatDeLecture } from '../donnees/lectures';
+import { calcul, type Lecture, requete } from '../donnees/lecturesPartagees';
 import type { Compteur, GroupeMenu } from '../socle/coques';
 import { M } from './adresses';
-import {
-  useAlertes,
-  useDossiersEnAttente,
-  useFacturesRecuesLues,
-  useMiseEnServicePassee,
-  useReglages,
-  useRetardDuRetour,
-} from './lectures';
+import { useMiseEnServicePassee, useReglages, useRetardDuRetour } from './lectures';
+import { useAlertesDeLaCoque } from './lectures/alertes';
+import { LECTURE_DES_FACTURES_RECUES } from './lectures/factures';
+import { LECTURE_DES_DOSSIERS_EN_ATTENTE } from './lectures/sommiers';
 
 /** What the counters read of every note: its progress, its order and its litres. */
 type BonDuMenu = BonAvancement & Pick<LigneBonsLivraison, 'id' | 'bon_commande_id' | 'quantite_litres'>;
@@ -37,6 +34,9 @@ const BONS = `SELECT id, bon_commande_id, quantite_litres, produit_id, imprime_l
 const COMMANDES = 'SELECT id, numero, quantite_litres, annule_le, clos_le FROM bons_commande';
 const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le, desaccord_le FROM factures_transporteur';
 const LIGNES_FACTURES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
+type CommandeDuMenu = Pick<LigneBonsCommande, 'id' | 'numero' | 'quantite_litres' | 'annule_le' | 'clos_le'>;
+type FactureTransportDuMenu = Pick<LigneFacturesTransporteur, 'id' | 'controlee_le' | 'desaccord_le'>;
+type LigneTransportDuMenu = Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>;
 
 interface Compteurs {
   commandes?: Compteur;
@@ -49,44 +49,45 @@ interface Compteurs {
 
 const avecLeTon = (compteur: CompteurDuMenu, ton?: Compteur['ton']): Compteur => ({ ...compteur, ton });
 
+const BONS_DU_MENU = requete<BonDuMenu>(BONS);
+
+/** A counter's value once computed; none while it is read, nor when its computation failed (its screen says why). */
+function useCompteur(lecture: Lecture<Compteur>): Compteur | undefined {
+  const etat = useEtatDeLecture(lecture);
+  return etat.pret ? etat.valeur : undefined;
+}
+
 function useCompteurs(): Compteurs {
-  const bons = useRequete<BonDuMenu>(BONS);
-  const commandes = useRequete<Pick<LigneBonsCommande, 'id' | 'numero' | 'quantite_litres' | 'annule_le' | 'clos_le'>>(COMMANDES);
-  const facturesTransport = useRequete<Pick<LigneFacturesTransporteur, 'id' | 'controlee_le' | 'desaccord_le'>>(FACTURES_TRANSPORTEUR);
-  const lignesTransport = useRequete<Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>>(LIGNES_FACTURES_TRANSPORTEUR);
-  const dossiers = useDossiersEnAttente();
-  const factures = useFacturesRecuesLues();
   const { reglages } = useReglages();
   const { aujourdhui, seuil } = useRetardDuRetour();
-  const alertes = useAlertes();
   const rappelJours = reglages?.rappel_echeance_jours ?? 0;
-
-  const aServir = useMemo(
-    () =>
-      commandes.pret && bons.pret
-        ? avecLeTon(commandesAServir(commandesVues(commandes.lignes, bons.lignes).map((c) => c.etat)), 'pe')
-        : undefined,
-    [commandes.pret, commandes.lignes, bons.pret, bons.lignes],
+  const aServir = useCompteur(
+    calcul('commandesAServir', [requete<CommandeDuMenu>(COMMANDES), BONS_DU_MENU], (commandes, bons) =>
+      avecLeTon(commandesAServir(commandesVues(commandes, bons).map((c) => c.etat)), 'pe'),
+    ),
   );
-  const aFaireAvancer = useMemo(
-    () => (bons.pret ? avecLeTon(bonsAFaireAvancer(bons.lignes, aujourdhui, seuil)) : undefined),
-    [bons.pret, bons.lignes, aujourdhui, seuil],
+  const aFaireAvancer = useCompteur(
+    calcul('bonsAFaireAvancer', [BONS_DU_MENU], (bons) => avecLeTon(bonsAFaireAvancer(bons, aujourdhui, seuil)), [aujourdhui, seuil]),
   );
-  const aSuivre = useMemo(
-    () => (dossiers.pret ? avecLeTon(dossiersASuivre(dossiers.dossiers.length)) : undefined),
-    [dossiers.pret, dossiers.dossiers],
+  const aSuivre = useCompteur(
+    calcul('dossiersASuivre', [LECTURE_DES_DOSSIERS_EN_ATTENTE], (dossiers) => avecLeTon(dossiersASuivre(dossiers.length))),
   );
-  const aControler = useMemo(
-    () =>
-      facturesTransport.pret && lignesTransport.pret && bons.pret
-        ? avecLeTon(facturesAControler(facturesTransport.lignes, lignesTransport.lignes, bons.lignes), 'al')
-        : undefined,
-    [facturesTransport.pret, facturesTransport.lignes, lignesTransport.pret, lignesTransport.lignes, bons.pret, bons.lignes],
+  const aControler = useCompteur(
+    calcul(
+      'facturesAControler',
+      [requete<FactureTransportDuMenu>(FACTURES_TRANSPORTEUR), requete<LigneTransportDuMenu>(LIGNES_FACTURES_TRANSPORTEUR), BONS_DU_MENU],
+      (factures, lignes, bons) => avecLeTon(facturesAControler(factures, lignes, bons), 'al'),
+    ),
   );
-  const enRetard = useMemo(
-    () => (factures.pret ? avecLeTon(facturesEnRetard(factures.factures, aujourdhui, rappelJours), 'er') : undefined),
-    [factures.pret, factures.factures, aujourdhui, rappelJours],
+  const enRetard = useCompteur(
+    calcul(
+      'facturesEnRetard',
+      [LECTURE_DES_FACTURES_RECUES],
+      (factures) => avecLeTon(facturesEnRetard(factures, aujourdhui, rappelJours), 'er'),
+      [aujourdhui, rappelJours],
+    ),
   );
+  const alertes = useAlertesDeLaCoque();
   const enAlerte = useMemo(() => avecLeTon(sommiersEnAlerte(alertes), 'al'), [alertes]);
   return useMemo(
     () => ({ commandes: aServir, bons: aFaireAvancer, dossiers: aSuivre, facturesTransport: aControler, factures: enRetard, sommiers: enAlerte }),

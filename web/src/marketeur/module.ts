@@ -11,7 +11,7 @@ import {
 } from '../socle/coques';
 import { M } from './adresses';
 import { decrireSaisieMarketeur } from './decrireSaisie';
-import { useAlertes } from './lectures';
+import { useAlertesDeLaCoque } from './lectures/alertes';
 import { useMenuMarketeur } from './menu';
 
 const SANS_SOMMIER =
@@ -26,7 +26,7 @@ function useRaisonEteinte(): string | null {
 
 /** The day's alerts less those the person set aside: the same count as the alert list. */
 function useNombreAlertes(): number {
-  const alertes = useAlertes();
+  const alertes = useAlertesDeLaCoque();
   const { rappelees } = useRappels();
   return sansLesRappelees(alertes, rappelees).length;
 }

@@ -3,7 +3,6 @@
 // carriers. They read whole tables and let the domain compute; nothing computed is stored.
 import { useMemo } from 'react';
 import {
-  type BonVu,
   type ClientVu,
   clientsVus,
   contrePleinsRetenus,
@@ -25,17 +24,19 @@ import {
   type DestinationEffective,
   formaterParLitre,
   type PrixDuReseau,
+  type SommierVu,
   trierEnFrancais,
 } from '../../domaine';
 import type { OptionDeListe } from '../../design/choix/options';
-import { useRequete } from '../../donnees/lectures';
+import { useLecture, useRequete } from '../../donnees/lectures';
+import { calcul, type Lecture, requete, sansAttendre } from '../../donnees/lecturesPartagees';
 import { useDestinationsEffectives } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
-import { useBons } from '../lectures/bons';
+import { lectureDesBons } from '../lectures/bons';
 import { useDepots } from '../lectures/fiches';
-import { useDestinationsFrequentesLues, usePrixDuReseau } from '../lectures/referentiels';
-import { useReglages } from '../lectures/reglages';
-import { useSommiers } from '../lectures/sommiers';
+import { lectureDuPrixDuReseau, useDestinationsFrequentesLues } from '../lectures/referentiels';
+import { lectureDesReglages, useAbonne } from '../lectures/reglages';
+import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 
 const CLIENTS = 'SELECT * FROM clients';
 const STATIONS = 'SELECT * FROM stations_client';
@@ -50,7 +51,9 @@ const LIGNES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_fac
 const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le FROM factures_transporteur';
 
 const AUCUNE: never[] = [];
-const AUCUN_CLIENT: { clients: ClientVu[]; credits: CreditImpaye[] } = { clients: [], credits: [] };
+const AUCUN_SOMMIER: SommierVu[] = [];
+const AUCUN_CONTRE_PLEIN: Record<string, CreditDeContrePlein[]> = {};
+const AUCUN_CLIENT: ClientsVus = { clients: [], credits: [], reseau: { essence: null, gasoil: null }, pret: false };
 
 export interface ClientsVus {
   /** Station companies first, then the others, each by name in French order. */
@@ -67,39 +70,43 @@ export interface ClientsVus {
  * invoices, withheld counter-fills and the network prices are read (without the prices the orders to
  * handle would count as 0); the sommiers are not awaited.
  */
-export function useClientsVus(): ClientsVus {
-  const clients = useRequete<LigneClients>(CLIENTS);
-  const stations = useRequete<LigneStationsClient>(STATIONS);
-  const reglements = useRequete<LigneReglementsClients>(REGLEMENTS);
-  const commandes = useRequete<LigneBonsCommande>(COMMANDES);
-  const bons = useBons();
-  const { sommiers } = useSommiers();
-  const { essence, gasoil, pret: prixLus } = usePrixDuReseau();
-  const factures = useFacturesDesClientsDe(bons);
-  const contrePleins = useContrePleinsRetenus();
-  const pret =
-    clients.pret && stations.pret && reglements.pret && commandes.pret && bons.pret && factures.pret && contrePleins.pret && prixLus;
-  const reseau = useMemo(() => ({ essence, gasoil }), [essence, gasoil]);
-  const jour = aujourdhui();
-  const vus = useMemo(
-    () =>
-      pret
-        ? clientsVus({
-            clients: clients.lignes,
-            stations: stations.lignes,
-            bons: bons.bons,
-            factures: factures.factures,
-            reglements: reglements.lignes,
-            commandes: commandes.lignes,
-            sommiers,
-            contrePleins: contrePleins.parClient,
-            reseau,
-            aujourdhui: jour,
-          })
-        : AUCUN_CLIENT,
-    [pret, clients.lignes, stations.lignes, bons.bons, factures.factures, reglements.lignes, commandes.lignes, sommiers, contrePleins.parClient, reseau, jour],
+export function lectureDesClientsVus(abonne: string | null, jour: string): Lecture<Omit<ClientsVus, 'pret'>> {
+  return calcul(
+    'clientsVus',
+    [
+      requete<LigneClients>(CLIENTS),
+      requete<LigneStationsClient>(STATIONS),
+      requete<LigneReglementsClients>(REGLEMENTS),
+      requete<LigneBonsCommande>(COMMANDES),
+      lectureDesBons(abonne),
+      sansAttendre(LECTURE_DES_SOMMIERS, AUCUN_SOMMIER),
+      lectureDuPrixDuReseau(jour),
+      lectureDesFacturesDesClients(abonne),
+      LECTURE_DES_CONTRE_PLEINS,
+    ],
+    (clients, stations, reglements, commandes, bons, sommiers, prix, factures, contrePleins) => {
+      const reseau = { essence: prix.essence, gasoil: prix.gasoil };
+      const vus = clientsVus({
+        clients,
+        stations,
+        bons,
+        factures: factures.factures,
+        reglements,
+        commandes,
+        sommiers,
+        contrePleins,
+        reseau,
+        aujourdhui: jour,
+      });
+      return { clients: vus.clients, credits: vus.credits, reseau };
+    },
+    [jour],
   );
-  return { clients: vus.clients, credits: vus.credits, reseau, pret };
+}
+
+export function useClientsVus(): ClientsVus {
+  const { valeur, pret } = useLecture(lectureDesClientsVus(useAbonne(), aujourdhui()));
+  return valeur ? { ...valeur, pret } : AUCUN_CLIENT;
 }
 
 /** The business bringers, by name in French order. */
@@ -121,27 +128,29 @@ export interface FacturesDesClients {
  * until the server numbers them) and their notes known here, by year then number. Ready when the
  * invoices, the lines, the notes and the settings row are read.
  */
-export function useFacturesDesClients(): FacturesDesClients {
-  return useFacturesDesClientsDe(useBons());
+function lectureDesFacturesDesClients(abonne: string | null): Lecture<Omit<FacturesDesClients, 'pret'>> {
+  return calcul(
+    'facturesDesClients',
+    [
+      requete<LigneFacturesClients>(FACTURES),
+      requete<Pick<LigneLignesFactureClient, 'facture_id' | 'bon_livraison_id'>>(LIGNES_DES_FACTURES),
+      lectureDesBons(abonne),
+      lectureDesReglages(abonne),
+    ],
+    (factures, lignes, bons, [reglages]) => {
+      const facturees = new Set(lignes.map((l) => l.bon_livraison_id));
+      const sesBons = bons.filter((b) => facturees.has(b.id));
+      return {
+        factures: facturesDuClientEntree(factures, lignes, sesBons, reglages?.prefixe_bons ?? ''),
+        factureDuBon: facturesDesBons(lignes, factures),
+      };
+    },
+  );
 }
 
-/** The same, over the notes a caller has already read. */
-function useFacturesDesClientsDe(bons: { bons: BonVu[]; pret: boolean }): FacturesDesClients {
-  const factures = useRequete<LigneFacturesClients>(FACTURES);
-  const lignes = useRequete<Pick<LigneLignesFactureClient, 'facture_id' | 'bon_livraison_id'>>(LIGNES_DES_FACTURES);
-  const { reglages } = useReglages();
-  const pret = factures.pret && lignes.pret && bons.pret;
-  const prefixe = reglages?.prefixe_bons ?? '';
-  return useMemo(() => {
-    if (!pret) return { factures: AUCUNE, factureDuBon: {}, pret };
-    const facturees = new Set(lignes.lignes.map((l) => l.bon_livraison_id));
-    const sesBons = bons.bons.filter((b) => facturees.has(b.id));
-    return {
-      factures: facturesDuClientEntree(factures.lignes, lignes.lignes, sesBons, prefixe),
-      factureDuBon: facturesDesBons(lignes.lignes, factures.lignes),
-      pret,
-    };
-  }, [pret, factures.lignes, lignes.lignes, bons.bons, prefixe]);
+export function useFacturesDesClients(): FacturesDesClients {
+  const { valeur, pret } = useLecture(lectureDesFacturesDesClients(useAbonne()));
+  return valeur ? { ...valeur, pret } : { factures: AUCUNE, factureDuBon: {}, pret };
 }
 
 type BonRetenu = Pick<
@@ -150,16 +159,19 @@ type BonRetenu = Pick<
 >;
 
 /** Client id → the counter-fill credits withheld on checked carrier invoices. */
+const LECTURE_DES_CONTRE_PLEINS: Lecture<Record<string, CreditDeContrePlein[]>> = calcul(
+  'contrePleinsRetenus',
+  [
+    requete<BonRetenu>(BONS_RETENUS),
+    requete<Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>>(LIGNES_TRANSPORTEUR),
+    requete<Pick<LigneFacturesTransporteur, 'id' | 'controlee_le'>>(FACTURES_TRANSPORTEUR),
+  ],
+  contrePleinsRetenus,
+);
+
 export function useContrePleinsRetenus(): { parClient: Record<string, CreditDeContrePlein[]>; pret: boolean } {
-  const bons = useRequete<BonRetenu>(BONS_RETENUS);
-  const lignes = useRequete<Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>>(LIGNES_TRANSPORTEUR);
-  const factures = useRequete<Pick<LigneFacturesTransporteur, 'id' | 'controlee_le'>>(FACTURES_TRANSPORTEUR);
-  const pret = bons.pret && lignes.pret && factures.pret;
-  const parClient = useMemo(
-    () => (pret ? contrePleinsRetenus(bons.lignes, lignes.lignes, factures.lignes) : {}),
-    [pret, bons.lignes, lignes.lignes, factures.lignes],
-  );
-  return { parClient, pret };
+  const { valeur, pret } = useLecture(LECTURE_DES_CONTRE_PLEINS);
+  return { parClient: valeur ?? AUCUN_CONTRE_PLEIN, pret };
 }
 
 const GRILLE_DU_DEPOT = 'Grille du dépôt {dépôt}';

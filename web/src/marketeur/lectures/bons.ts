@@ -1,6 +1,5 @@
 // The delivery notes with their full numbers, the numbered ones, and the purchase orders with their
 // state and notes.
-import { useMemo } from 'react';
 import {
   type BonVu,
   bonsVus,
@@ -10,8 +9,9 @@ import {
   type LigneBonsCommande,
   type LigneBonsLivraison,
 } from '../../domaine';
-import { useRequete } from '../../donnees/lectures';
-import { useReglages } from './reglages';
+import { useLecture } from '../../donnees/lectures';
+import { calcul, type Lecture, requete } from '../../donnees/lecturesPartagees';
+import { lectureDesReglages, useAbonne } from './reglages';
 
 const BONS = 'SELECT * FROM bons_livraison';
 const COMMANDES = 'SELECT * FROM bons_commande';
@@ -23,12 +23,15 @@ const AUCUN: never[] = [];
  * Ready once the notes and the settings row are read (a company without settings row reads its
  * numbers with an empty prefix).
  */
+export function lectureDesBons(abonne: string | null): Lecture<BonVu[]> {
+  return calcul('bonsVus', [requete<LigneBonsLivraison>(BONS), lectureDesReglages(abonne)], (lignes, [reglages]) =>
+    bonsVus(lignes, reglages ?? null),
+  );
+}
+
 export function useBons(): { bons: BonVu[]; pret: boolean } {
-  const { lignes, pret: lus } = useRequete<LigneBonsLivraison>(BONS);
-  const { reglages, pret: reglagesLus } = useReglages();
-  const pret = lus && reglagesLus;
-  const bons = useMemo(() => (pret ? bonsVus(lignes, reglages) : AUCUN), [pret, lignes, reglages]);
-  return { bons, pret };
+  const { valeur, pret } = useLecture(lectureDesBons(useAbonne()));
+  return { bons: valeur ?? AUCUN, pret };
 }
 
 /**
@@ -36,19 +39,22 @@ export function useBons(): { bons: BonVu[]; pret: boolean } {
  * issuing desk is not issued yet, though it already reserves its litres (balances read `useBons`).
  */
 export function useBonsNumerotes(): { bons: BonVu[]; pret: boolean } {
-  const { bons, pret } = useBons();
-  const numerotes = useMemo(() => {
+  const lecture = calcul('bonsNumerotes', [lectureDesBons(useAbonne())], (bons) => {
     const numerote = estNumerote(bons);
     return bons.filter((_, rang) => numerote[rang]);
-  }, [bons]);
-  return { bons: numerotes, pret };
+  });
+  const { valeur, pret } = useLecture(lecture);
+  return { bons: valeur ?? AUCUN, pret };
 }
 
 /** Every order with its notes and state, the highest number first, orders not yet numbered last. */
+export function lectureDesCommandes(abonne: string | null): Lecture<CommandeVue[]> {
+  return calcul('commandesVues', [requete<LigneBonsCommande>(COMMANDES), lectureDesBons(abonne)], (commandes, bons) =>
+    commandesVues(commandes, bons),
+  );
+}
+
 export function useCommandes(): { commandes: CommandeVue[]; pret: boolean } {
-  const commandes = useRequete<LigneBonsCommande>(COMMANDES);
-  const { bons, pret: bonsLus } = useBons();
-  const pret = commandes.pret && bonsLus;
-  const vues = useMemo(() => (pret ? commandesVues(commandes.lignes, bons) : AUCUN), [pret, commandes.lignes, bons]);
-  return { commandes: vues, pret };
+  const { valeur, pret } = useLecture(lectureDesCommandes(useAbonne()));
+  return { commandes: valeur ?? AUCUN, pret };
 }

@@ -1,7 +1,7 @@
 // The received invoices, each with its payments.
-import { useMemo } from 'react';
 import { type FactureRecueVue, type LigneFacturesRecues, type LignePaiementsFactures } from '../../domaine';
-import { parCle, useRequete } from '../../donnees/lectures';
+import { parCle, useLecture } from '../../donnees/lectures';
+import { calcul, type Lecture, requete } from '../../donnees/lecturesPartagees';
 
 const FACTURES = 'SELECT * FROM factures_recues ORDER BY datee_du';
 const PAIEMENTS = 'SELECT * FROM paiements_factures WHERE facture_recue_id IS NOT NULL ORDER BY date_paiement, cree_le';
@@ -9,16 +9,18 @@ const PAIEMENTS = 'SELECT * FROM paiements_factures WHERE facture_recue_id IS NO
 const AUCUNE: never[] = [];
 
 /** By `datee_du`, each with its payments by `date_paiement` then entry, cancelled ones included. */
+export const LECTURE_DES_FACTURES_RECUES: Lecture<FactureRecueVue[]> = calcul(
+  'facturesRecuesVues',
+  [requete<LigneFacturesRecues>(FACTURES), requete<LignePaiementsFactures>(PAIEMENTS)],
+  (factures, paiements) => {
+    const parFacture = parCle(paiements, (p) => p.facture_recue_id ?? '');
+    return factures.map((facture) => ({ ...facture, paiements: parFacture.get(facture.id) ?? [] }));
+  },
+);
+
 export function useFacturesRecuesLues(): { factures: FactureRecueVue[]; pret: boolean } {
-  const factures = useRequete<LigneFacturesRecues>(FACTURES);
-  const paiements = useRequete<LignePaiementsFactures>(PAIEMENTS);
-  const pret = factures.pret && paiements.pret;
-  const vues = useMemo(() => {
-    if (!pret) return AUCUNE;
-    const parFacture = parCle(paiements.lignes, (p) => p.facture_recue_id ?? '');
-    return factures.lignes.map((facture) => ({ ...facture, paiements: parFacture.get(facture.id) ?? [] }));
-  }, [pret, factures.lignes, paiements.lignes]);
-  return { factures: vues, pret };
+  const { valeur, pret } = useLecture(LECTURE_DES_FACTURES_RECUES);
+  return { factures: valeur ?? AUCUNE, pret };
 }
 
 export function useFacturesRecues(): FactureRecueVue[] {

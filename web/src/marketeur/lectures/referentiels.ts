@@ -13,8 +13,9 @@ import {
   REGIME_RESEAU,
   type StructureEffective,
 } from '../../domaine';
-import { useRequete } from '../../donnees/lectures';
-import { useDestinationsEffectives, useStructureEnVigueurLue } from '../../donnees/referentiels';
+import { useLecture, useRequete } from '../../donnees/lectures';
+import { calcul, type Lecture } from '../../donnees/lecturesPartagees';
+import { lectureDeLaStructureEnVigueur, useDestinationsEffectives, useStructureEnVigueurLue } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
 
 /** The depot whose grid names destinations when the company chose none. */
@@ -42,19 +43,26 @@ export function useStructure(
   return useStructureEnVigueurLue(produitId, jour, regimeId);
 }
 
+type PrixDuReseauLus = PrixDuReseau & { sortie: PrixDuReseau };
+
 /** The retail prices of the network's structures in force, and their depot exit prices (`sortie`). */
-export function usePrixDuReseau(jour: string = aujourdhui()): PrixDuReseau & { sortie: PrixDuReseau; pret: boolean } {
-  const { structure: essence, pret: essenceLue } = useStructure(ESSENCE, jour);
-  const { structure: gasoil, pret: gasoilLu } = useStructure(GASOIL, jour);
-  return useMemo(
-    () => ({
+export function lectureDuPrixDuReseau(jour: string): Lecture<PrixDuReseauLus> {
+  return calcul(
+    'prixDuReseau',
+    [lectureDeLaStructureEnVigueur(ESSENCE, jour, REGIME_RESEAU), lectureDeLaStructureEnVigueur(GASOIL, jour, REGIME_RESEAU)],
+    (essence, gasoil) => ({
       essence: essence?.prix_vente_detaillant ?? null,
       gasoil: gasoil?.prix_vente_detaillant ?? null,
       sortie: { essence: essence?.prix_sortie_depot ?? null, gasoil: gasoil?.prix_sortie_depot ?? null },
-      pret: essenceLue && gasoilLu,
     }),
-    [essence, gasoil, essenceLue, gasoilLu],
   );
+}
+
+const SANS_PRIX: PrixDuReseauLus = { essence: null, gasoil: null, sortie: { essence: null, gasoil: null } };
+
+export function usePrixDuReseau(jour: string = aujourdhui()): PrixDuReseauLus & { pret: boolean } {
+  const { valeur, pret } = useLecture(lectureDuPrixDuReseau(jour));
+  return useMemo(() => ({ ...(valeur ?? SANS_PRIX), pret }), [valeur, pret]);
 }
 
 /** The stations' destinations, the most delivered first, named by the default depot's grid; empty until read. */

@@ -3,6 +3,7 @@
 import { useMemo } from 'react';
 import { type LigneReglagesMarketeur, RETOUR_EN_RETARD_JOURS, type Retard } from '../../domaine';
 import { useRequete } from '../../donnees/lectures';
+import { type Lecture, requete } from '../../donnees/lecturesPartagees';
 import { aujourdhui } from '../../socle/horloge';
 import { useSession } from '../../socle/session';
 
@@ -12,10 +13,19 @@ const UN_BON_IMPRIME = "SELECT id FROM bons_livraison WHERE imprime_le IS NOT NU
 /** Today and the settings' late-return threshold, read once per screen. */
 export type RetardDuRetour = Required<Retard>;
 
+/** The company of the session, whose id the settings row bears; null without session. */
+export function useAbonne(): string | null {
+  return useSession().session?.abonne.id ?? null;
+}
+
+/** The company's settings row, as the shared reads that depend on it follow it. */
+export function lectureDesReglages(abonne: string | null): Lecture<LigneReglagesMarketeur[]> {
+  return requete<LigneReglagesMarketeur>(REGLAGES, [abonne]);
+}
+
 /** The settings row, whose id is the company's; null while reading (`pret` false) or when absent. */
 export function useReglages(): { reglages: LigneReglagesMarketeur | null; pret: boolean } {
-  const abonne = useSession().session?.abonne.id ?? null;
-  const { lignes, pret } = useRequete<LigneReglagesMarketeur>(REGLAGES, [abonne]);
+  const { lignes, pret } = useRequete<LigneReglagesMarketeur>(REGLAGES, [useAbonne()]);
   return { reglages: lignes[0] ?? null, pret };
 }
 

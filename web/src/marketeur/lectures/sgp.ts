@@ -1,24 +1,37 @@
 // The depot operator's latest statement and the gap of each sommier with it.
 import { useCallback, useMemo } from 'react';
 import { ecartsSgp, type LigneLignesSituationSgp, type LigneSituationsSgp } from '../../domaine';
-import { useRequete } from '../../donnees/lectures';
+import { useLecture } from '../../donnees/lectures';
+import { calcul, enchainer, type Lecture, requete } from '../../donnees/lecturesPartagees';
 import { useReglages } from './reglages';
 
 const DERNIERE_SITUATION = 'SELECT * FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1';
 const LIGNES_DE_LA_SITUATION = 'SELECT * FROM lignes_situation_sgp WHERE situation_id = ?';
 
 const AUCUN: Readonly<Record<string, number>> = {};
+const AUCUNE: never[] = [];
 
-/** The latest statement (by its day, then its entry) with its lines; null when none was copied. */
-export function useDerniereSituation(): {
+export interface DerniereSituation {
   situation: LigneSituationsSgp | null;
   lignes: LigneLignesSituationSgp[];
-  pret: boolean;
-} {
-  const derniere = useRequete<LigneSituationsSgp>(DERNIERE_SITUATION);
-  const situation = derniere.lignes[0] ?? null;
-  const lignes = useRequete<LigneLignesSituationSgp>(LIGNES_DE_LA_SITUATION, [situation?.id ?? null]);
-  return { situation, lignes: lignes.lignes, pret: derniere.pret && lignes.pret };
+}
+
+/** The latest statement (by its day, then its entry) with its lines; null when none was copied. */
+export const LECTURE_DE_LA_DERNIERE_SITUATION: Lecture<DerniereSituation> = enchainer(
+  'derniereSituation',
+  requete<LigneSituationsSgp>(DERNIERE_SITUATION),
+  ([situation]) =>
+    calcul(
+      'lignesDeLaSituation',
+      [requete<LigneLignesSituationSgp>(LIGNES_DE_LA_SITUATION, [situation?.id ?? null])],
+      (lignes) => ({ situation: situation ?? null, lignes }),
+      [situation ?? null],
+    ),
+);
+
+export function useDerniereSituation(): DerniereSituation & { pret: boolean } {
+  const { valeur, pret } = useLecture(LECTURE_DE_LA_DERNIERE_SITUATION);
+  return { situation: valeur?.situation ?? null, lignes: valeur?.lignes ?? AUCUNE, pret };
 }
 
 /**

@@ -1,5 +1,4 @@
 // The sommiers with their balances, and the supply files that still await theirs.
-import { useMemo } from 'react';
 import {
   type BonQuiPuise,
   type CorrectionDuSommier,
@@ -12,7 +11,8 @@ import {
   type SommierVu,
   sommiersVus,
 } from '../../domaine';
-import { useRequete } from '../../donnees/lectures';
+import { useLecture } from '../../donnees/lectures';
+import { calcul, type Lecture, requete } from '../../donnees/lecturesPartagees';
 
 const SOMMIERS = 'SELECT * FROM sommiers ORDER BY code';
 const RECEPTIONS = 'SELECT id, bateau, arrivee_le FROM receptions';
@@ -29,28 +29,34 @@ const AUCUN: never[] = [];
  * Every sommier with its balance: a note prepared on a device that is not the issuing desk already
  * reserves its litres. Ready once the sommiers, receptions, notes and corrections are read.
  */
+export const LECTURE_DES_SOMMIERS: Lecture<SommierVu[]> = calcul(
+  'sommiersVus',
+  [
+    requete<LigneSommiers>(SOMMIERS),
+    requete<Pick<LigneReceptions, 'id' | 'bateau' | 'arrivee_le'>>(RECEPTIONS),
+    requete<BonQuiPuise>(BONS_QUI_PUISENT),
+    requete<CorrectionDuSommier>(CORRECTIONS),
+  ],
+  sommiersVus,
+);
+
 export function useSommiers(): { sommiers: SommierVu[]; pret: boolean } {
-  const sommiers = useRequete<LigneSommiers>(SOMMIERS);
-  const receptions = useRequete<Pick<LigneReceptions, 'id' | 'bateau' | 'arrivee_le'>>(RECEPTIONS);
-  const bons = useRequete<BonQuiPuise>(BONS_QUI_PUISENT);
-  const corrections = useRequete<CorrectionDuSommier>(CORRECTIONS);
-  const pret = sommiers.pret && receptions.pret && bons.pret && corrections.pret;
-  const vus = useMemo(
-    () => (pret ? sommiersVus(sommiers.lignes, receptions.lignes, bons.lignes, corrections.lignes) : AUCUN),
-    [pret, sommiers.lignes, receptions.lignes, bons.lignes, corrections.lignes],
-  );
-  return { sommiers: vus, pret };
+  const { valeur, pret } = useLecture(LECTURE_DES_SOMMIERS);
+  return { sommiers: valeur ?? AUCUN, pret };
 }
 
 /** The supply files no sommier names yet, oldest first. */
+export const LECTURE_DES_DOSSIERS_EN_ATTENTE: Lecture<DossierEnAttenteVu[]> = calcul(
+  'dossiersEnAttente',
+  [
+    requete<Pick<LigneDossiersReception, 'id' | 'produit_id' | 'demande_id' | 'validee_tonnes' | 'cree_le'>>(DOSSIERS),
+    requete<Pick<LigneSommiers, 'dossier_id'>>(DOSSIERS_DES_SOMMIERS),
+    requete<Pick<LigneProformas, 'dossier_id' | 'demande_id' | 'montant' | 'cree_le'>>(PROFORMAS),
+  ],
+  dossiersEnAttente,
+);
+
 export function useDossiersEnAttente(): { dossiers: DossierEnAttenteVu[]; pret: boolean } {
-  const dossiers = useRequete<Pick<LigneDossiersReception, 'id' | 'produit_id' | 'demande_id' | 'validee_tonnes' | 'cree_le'>>(DOSSIERS);
-  const sommiers = useRequete<Pick<LigneSommiers, 'dossier_id'>>(DOSSIERS_DES_SOMMIERS);
-  const proformas = useRequete<Pick<LigneProformas, 'dossier_id' | 'demande_id' | 'montant' | 'cree_le'>>(PROFORMAS);
-  const pret = dossiers.pret && sommiers.pret && proformas.pret;
-  const enAttente = useMemo(
-    () => (pret ? dossiersEnAttente(dossiers.lignes, sommiers.lignes, proformas.lignes) : AUCUN),
-    [pret, dossiers.lignes, sommiers.lignes, proformas.lignes],
-  );
-  return { dossiers: enAttente, pret };
+  const { valeur, pret } = useLecture(LECTURE_DES_DOSSIERS_EN_ATTENTE);
+  return { dossiers: valeur ?? AUCUN, pret };
 }

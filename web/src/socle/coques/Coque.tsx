@@ -12,6 +12,7 @@ import { BandeauMiseAJour, BandeauNouvelleVersion, BandeauVersion } from './band
 import { type Bandeau, type DefinitionModule, type EntreeMenu, VERS_ENVOIS } from './contrat';
 import { LienVersLEcran, useArriveeSurLEcran } from './arrivee';
 import { useEtatDeCoque } from './coque';
+import { EcranOuSonEchec } from './EcranEnEchec';
 import { allumee, useMenuOuvert } from './menu';
 import { FournisseurCoque } from './module';
 import { MotsEnMorceaux, sansReseau, useReseau } from './reseau';
@@ -54,7 +55,7 @@ export function Coque({ module, children = <Outlet /> }: ProprietesCoque) {
           <BandeauSansReseau module={module} bandeau={bandeau} />
           <main ref={ecran} id="ecran" className={accueil ? 'coque-ecran accueil' : 'coque-ecran'}>
             <EncartConfirmation />
-            {children}
+            <EcranOuSonEchec>{children}</EcranOuSonEchec>
           </main>
         </div>
       </div>

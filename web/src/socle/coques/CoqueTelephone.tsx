@@ -11,6 +11,7 @@ import { BandeauNouvelleVersion, BandeauVersion } from './bandeaux';
 import type { Bandeau, DefinitionModule, DefinitionTelephone } from './contrat';
 import { LienVersLEcran, useArriveeSurLEcran } from './arrivee';
 import { useEtatDeCoque } from './coque';
+import { EcranOuSonEchec } from './EcranEnEchec';
 import { allumee, useOngletsOuverts } from './menu';
 import { FournisseurCoque } from './module';
 import { aEnvoyer, ENVOI_EN_COURS, MotsEnMorceaux, useReseau } from './reseau';
@@ -47,7 +48,7 @@ export function CoqueTelephone({ module, children = <Outlet /> }: ProprietesCoqu
           <BandeauNouvelleVersion telephone />
           <BandeauSansReseau telephone={telephone} bandeau={bandeau} />
           <main ref={ecran} id="ecran" className={classeDeLEcran}>
-            {children}
+            <EcranOuSonEchec>{children}</EcranOuSonEchec>
           </main>
           {entete ? <footer ref={poserPied} className="pied-telephone" /> : <Onglets module={module} telephone={telephone} chemin={pathname} />}
         </div>

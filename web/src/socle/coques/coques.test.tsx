@@ -18,6 +18,7 @@ import { poserLaMiseAJourPourEssai } from '../versions/miseAJour';
 import { poserLaNouvelleVersionPourEssai } from '../versions/nouvelleVersion';
 import { BandeauMiseAJour, BandeauNouvelleVersion, BandeauVersion } from './bandeaux';
 import { Coque } from './Coque';
+import { ECRAN_EN_ECHEC } from './EcranEnEchec';
 import { allumee } from './menu';
 import { useBandeauSansReseau, useModule } from './module';
 import { motsDuReseau } from './reseau';
@@ -270,6 +271,17 @@ describe('the desktop shell', () => {
     expect(document.activeElement).toBe(screen.getByRole('searchbox', { name: 'Chercher' }));
     ctrlN();
     expect(adresse()).toBe('/marketeur/bons-de-livraison/nouveau');
+  });
+
+  it('fails a screen whose read fails with its sentence, and keeps the shell around it', () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    function Ecran(): ReactNode {
+      throw new Error('memory access out of bounds');
+    }
+    rendre(coque(<Ecran />));
+    expect(screen.getByRole('alert').textContent).toBe(ECRAN_EN_ECHEC);
+    expect(screen.getByRole('searchbox', { name: 'Chercher' })).toBeTruthy();
+    expect(screen.getByRole('navigation')).toBeTruthy();
   });
 
   it('refuses a screen outside a shell', () => {

@@ -131,22 +131,21 @@ const LUS_SANS_LIGNE = new Set(['clients/nouveau', 'clients/:id/modifier', 'clie
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
-/** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it starts, and those these start. */
+/** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
 async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {
-  const avant = o.base.observations.length;
   await o.aller(adresse);
   if (!LUS_SANS_LIGNE.has(ecran.chemin)) return;
-  for (let repondues = avant; repondues < o.base.observations.length; ) {
-    const nouvelles = o.base.observations.slice(repondues).filter((observation) => observation.active);
-    repondues = o.base.observations.length;
-    act(() => nouvelles.forEach((observation) => observation.surResultat([])));
+  // A read the screen shares with the shell may have started before it.
+  const enAttente = () => o.base.observations.filter((observation) => observation.active && !observation.repondue);
+  for (let lues = enAttente(); lues.length > 0; lues = enAttente()) {
+    act(() => lues.forEach((observation) => observation.surResultat([])));
   }
 }
 /** A note's card reads the notes and the settings; a note this device does not hold sends to the notes list. */
 const lireLesBons = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if ((REDIRECTIONS[ecran.chemin] ?? ecran.chemin) !== 'bons-de-livraison/:id') return;
-  o.base.repondre([], [], 'FROM bons_livraison');
-  o.base.repondre(['a1'], [], 'FROM reglages_marketeur');
+  o.base.repondreATous([], [], 'SELECT * FROM bons_livraison');
+  o.base.repondreATous(['a1'], [], 'FROM reglages_marketeur');
 };
 const titreDe = (ecran: EcranDuModule) =>
   (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];

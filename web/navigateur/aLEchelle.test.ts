@@ -1,0 +1,115 @@
+// The marketer's screens at a fifth of a real company's size (20 000 delivery notes, 4 000 orders, 6 000
+// invoices, ambrelune-compagnie --diviseur 5), received by a new device through its download stream: each
+// built screen opens, the lists search and change tab, a write shows in the open list, and none of it ends on
+// an error page or on the sentence of a failed screen. No time is asserted: the benchmarks measure.
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { ECRAN_EN_ECHEC } from '../src/socle/coques/EcranEnEchec';
+import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { ABONNE, SESSION_DE_LA_COMPAGNIE, type ServeurDeLaCompagnie, servirLaCompagnie } from './compagnie';
+
+const PAGE = '/navigateur/pages/listesMarketeur.html';
+const LONGTEMPS = 300_000;
+
+let navigateur: NavigateurOuvert;
+let compagnie: ServeurDeLaCompagnie;
+let page: Page;
+
+const lire = (sql: string) => page.evaluate((s) => window.essaiListesBons.lire(s), sql);
+async function aller(adresse: string): Promise<void> {
+  await page.evaluate((a) => {
+    location.hash = a;
+  }, adresse);
+}
+const rangees = () => page.getByRole('table').locator('tbody tr');
+
+/** The screen shows its title, and neither React Router's error page nor a failed screen's sentence. */
+async function sansEchec(): Promise<void> {
+  await page.getByRole('heading', { level: 1 }).first().waitFor({ timeout: LONGTEMPS });
+  expect(await page.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+  expect(await page.getByText('Unexpected Application Error').count()).toBe(0);
+}
+
+beforeAll(async () => {
+  compagnie = await servirLaCompagnie(5);
+  navigateur = await ouvrirLeNavigateur({ essais: true });
+  page = await navigateur.ouvrirUnOnglet(PAGE);
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await page.waitForFunction(() => window.essaiListesBons !== undefined);
+  await page.evaluate((s) => window.essaiListesBons.preparer('echelle.db', s), SESSION_DE_LA_COMPAGNIE);
+  await page.evaluate((a) => window.essaiListesBons.synchroniser(a), compagnie.acces);
+  // The stream's one checkpoint brings every row at once.
+  await attendreQue(page, async () => (await window.essaiListesBons.lire('SELECT id FROM bons_livraison LIMIT 1')).length > 0, null, LONGTEMPS);
+  expect(((await lire('SELECT count(*) AS n FROM bons_livraison'))[0]!.n as number) > 19_000).toBe(true);
+}, LONGTEMPS);
+afterAll(async () => {
+  await navigateur?.fermer();
+  await compagnie?.fermer();
+});
+
+describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
+  it('opens the note list, searches it and changes tab', async () => {
+    await aller('/marketeur/bons-de-livraison');
+    await sansEchec();
+    await rangees().first().waitFor({ timeout: LONGTEMPS });
+    const [{ client_nom }] = (await lire("SELECT client_nom FROM bons_livraison WHERE numero IS NOT NULL LIMIT 1")) as [{ client_nom: string }];
+    await page.getByLabel('Chercher par numéro de bon de livraison ou par client').fill(client_nom.split(' ')[0]!);
+    await rangees().first().waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('tab').nth(1).click();
+    await sansEchec();
+  });
+
+  it('opens the order list, a note’s card and an order’s card', async () => {
+    await aller('/marketeur/bons-de-commande');
+    await sansEchec();
+    await rangees().first().waitFor({ timeout: LONGTEMPS });
+    const [bon] = await lire('SELECT id FROM bons_livraison WHERE numero IS NOT NULL ORDER BY numero DESC LIMIT 1');
+    await aller(`/marketeur/bons-de-livraison/${String(bon!.id)}`);
+    await sansEchec();
+    const [commande] = await lire('SELECT id FROM bons_commande WHERE numero IS NOT NULL ORDER BY numero DESC LIMIT 1');
+    await aller(`/marketeur/bons-de-commande/${String(commande!.id)}`);
+    await sansEchec();
+  });
+
+  it.each([
+    ['the new note', '/marketeur/bons-de-livraison/nouveau'],
+    ['the new order', '/marketeur/bons-de-commande/nouveau'],
+    ['the new client', '/marketeur/clients/nouveau'],
+    ['the settings', '/marketeur/reglages'],
+    ['the print settings', '/marketeur/reglages/impression'],
+    ['my account', '/marketeur/compte'],
+  ])('opens %s', async (_, adresse) => {
+    await aller(adresse);
+    await sansEchec();
+  });
+
+  it('shows a new order in the open order list', async () => {
+    await aller('/marketeur/bons-de-commande');
+    await rangees().first().waitFor({ timeout: LONGTEMPS });
+    const [modele] = await lire('SELECT * FROM bons_commande WHERE annule_le IS NULL AND clos_le IS NULL LIMIT 1');
+    const nouvelle: Record<string, unknown> = { ...modele!, numero: null, recu_le_client: '2026-11-20' };
+    delete nouvelle.id;
+    await page.evaluate(
+      ([donnees, abonne, appareil]) =>
+        window.essaiListesBons.ecrire([{ table: 'bons_commande', operation: 'PUT', id: 'e9000000-0000-4000-8000-000000000001', donnees }], {
+          abonneId: abonne,
+          utilisateurId: null,
+          appareilId: appareil,
+          emetteur: true,
+          maintenant: '2026-11-20T10:00:00.000Z',
+        }),
+      [nouvelle, ABONNE, SESSION_DE_LA_COMPAGNIE.appareil.id] as const,
+    );
+    await page.getByLabel('Chercher par numéro de bon de commande ou par client').fill('à venir');
+    await expect.poll(() => rangees().locator('td:first-child .mono').allTextContents(), { timeout: LONGTEMPS }).toContain('à venir');
+    await sansEchec();
+  });
+
+  it('shows the phone menu with its counters', async () => {
+    await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await aller('/marketeur/menu');
+    await page.getByRole('link', { name: /Bons de livraison/ }).first().waitFor({ timeout: LONGTEMPS });
+    expect(await page.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+});

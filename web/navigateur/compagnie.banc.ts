@@ -1,0 +1,193 @@
+// The marketer's screens at a real company's size in Chromium (make bench; figures, no threshold; DIVISEUR
+// divides the company, 1 by default): a new device receives the company through its download stream up to a
+// home whose menu counts; then the note list opened, a search keystroke, a tab change and the next page
+// (medians and slowest of twenty), the order list, a note's card, and a write seen in the open list; for each
+// step the page's long tasks (count and longest) and the memory of the browser's processes. The floors,
+// measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab counters as
+// SQL, and a plain JavaScript filter over as many objects as there are notes.
+import type { Page } from 'playwright-core';
+import { afterAll, it } from 'vitest';
+import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { SESSION_DE_LA_COMPAGNIE, type ServeurDeLaCompagnie, servirLaCompagnie } from './compagnie';
+
+const PAGE = '/navigateur/pages/listesMarketeur.html';
+const DIVISEUR = Number(process.env.DIVISEUR ?? 1);
+const ESSAIS = 20;
+const LONGTEMPS = 900_000;
+const RECHERCHE_DES_BONS = 'Chercher par numéro de bon de livraison ou par client';
+const PREMIERE_PAGE = `SELECT * FROM bons_livraison WHERE annule_le IS NULL AND client_nom LIKE ? ORDER BY annee DESC, numero DESC LIMIT 50`;
+const COMPTES_DES_ONGLETS = `SELECT count(*) AS tous,
+  sum(imprime_le IS NULL) AS a_imprimer, sum(imprime_le IS NOT NULL AND charge_le IS NULL) AS au_depot,
+  sum(charge_le IS NOT NULL AND livre_signe_le IS NULL) AS en_route, sum(livre_signe_le IS NOT NULL AND retour_recu_le IS NULL) AS retour,
+  sum(retour_recu_le IS NOT NULL) AS termines FROM bons_livraison WHERE annule_le IS NULL`;
+
+let navigateur: NavigateurOuvert | undefined;
+let compagnie: ServeurDeLaCompagnie | undefined;
+afterAll(async () => {
+  await navigateur?.fermer();
+  await compagnie?.fermer();
+});
+
+const mediane = (durees: number[]) => [...durees].sort((a, b) => a - b)[Math.floor((durees.length - 1) / 2)]!;
+const ms = (duree: number) => `${duree.toFixed(0)} ms`;
+const mo = (octets: number) => `${(octets / 1_048_576).toFixed(0)} Mo`;
+
+/** The page's long tasks since the last call: how many, and the longest. */
+async function tachesLongues(page: Page): Promise<{ nombre: number; plusLongue: number }> {
+  return page.evaluate(() => {
+    const w = window as unknown as { tachesLongues?: number[] };
+    const durees = w.tachesLongues ?? [];
+    w.tachesLongues = [];
+    return { nombre: durees.length, plusLongue: Math.max(0, ...durees) };
+  });
+}
+
+async function suivreLesTachesLongues(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const w = window as unknown as { tachesLongues: number[] };
+    w.tachesLongues = [];
+    new PerformanceObserver((liste) => liste.getEntries().forEach((e) => w.tachesLongues.push(e.duration))).observe({ type: 'longtask', buffered: true });
+  });
+}
+
+/** How long `attendre` takes to hold once `agir` ran. */
+async function chronometrer(agir: () => Promise<unknown>, attendre: () => Promise<unknown>): Promise<number> {
+  const debut = performance.now();
+  await agir();
+  await attendre();
+  return performance.now() - debut;
+}
+
+it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * LONGTEMPS }, async () => {
+  const servie = (compagnie = await servirLaCompagnie(DIVISEUR));
+  navigateur = await ouvrirLeNavigateur({ essais: true });
+  const page = await navigateur.ouvrirUnOnglet(PAGE);
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await page.waitForFunction(() => window.essaiListesBons !== undefined);
+  await suivreLesTachesLongues(page);
+  const lignes: string[] = [];
+  const etape = async (nom: string, duree: string, plancher = '') => {
+    const { nombre, plusLongue } = await tachesLongues(page);
+    lignes.push(`| ${nom} | ${duree} | ${plancher} | ${nombre}, la plus longue ${ms(plusLongue)} | ${mo(navigateur!.memoire())} |`);
+    // Each step as it ends too: a company too large for this machine still shows how far it went.
+    console.log(lignes.at(-1));
+  };
+  const rangees = () => page.getByRole('table').locator('tbody tr');
+  const aller = (adresse: string) => page.evaluate((a) => (location.hash = a), adresse);
+
+  // A new device: the session, then the stream up to a menu that counts the notes to move on, on the home address.
+  await page.evaluate(() => (location.hash = '/marketeur'));
+  const accueil = await chronometrer(
+    async () => {
+      await page.evaluate((s) => window.essaiListesBons.preparer('compagnie.db', s), SESSION_DE_LA_COMPAGNIE);
+      await page.evaluate((a) => window.essaiListesBons.synchroniser(a), servie.acces);
+    },
+    () => page.locator('.coque-menu .ni .c').first().waitFor({ timeout: LONGTEMPS }),
+  );
+  await etape('accueil utilisable sur un nouvel appareil', ms(accueil));
+
+  const liste = await chronometrer(
+    () => aller('/marketeur/bons-de-livraison'),
+    () => rangees().first().waitFor({ timeout: LONGTEMPS }),
+  );
+  const nombreDeBons = ((await page.evaluate(() => window.essaiListesBons.lire('SELECT count(*) AS n FROM bons_livraison')))[0]!.n as number);
+  const planchers = await page.evaluate(
+    async ([premiere, comptes, n]) => {
+      const temps = async (f: () => Promise<unknown> | unknown) => {
+        const debut = performance.now();
+        await f();
+        return performance.now() - debut;
+      };
+      const objets = Array.from({ length: n }, (_, i) => ({ id: String(i), client_nom: `Client ${i % 300}`, numero: i }));
+      return {
+        page: await temps(() => window.essaiListesBons.lire(premiere, ['%Client 1%'])),
+        onglets: await temps(() => window.essaiListesBons.lire(comptes)),
+        filtre: await temps(() => objets.filter((o) => o.client_nom.includes('Client 1')).slice(0, 50)),
+      };
+    },
+    [PREMIERE_PAGE, COMPTES_DES_ONGLETS, nombreDeBons] as const,
+  );
+  await etape(`liste des bons ouverte (${nombreDeBons} bons)`, ms(liste), `50 rangées en SQL ${ms(planchers.page)}, six comptes ${ms(planchers.onglets)}`);
+
+  const champ = page.getByLabel(RECHERCHE_DES_BONS);
+  const [{ client_nom }] = (await page.evaluate(() =>
+    window.essaiListesBons.lire('SELECT client_nom FROM bons_livraison WHERE numero IS NOT NULL LIMIT 1'),
+  )) as [{ client_nom: string }];
+  /** The list's footer, or none when it holds one page. */
+  const pied = () => page.evaluate(() => document.querySelector('.pages-de-liste span')?.textContent ?? '');
+  const change = (avant: string) =>
+    page.waitForFunction((t) => (document.querySelector('.pages-de-liste span')?.textContent ?? '') !== t, avant, { timeout: LONGTEMPS });
+  const frappes: number[] = [];
+  for (let i = 0; i < ESSAIS; i++) {
+    const avant = await pied();
+    frappes.push(await chronometrer(() => champ.fill(i % 2 === 0 ? client_nom : ''), () => change(avant)));
+  }
+  await etape('frappe dans la recherche (médiane, pire)', `${ms(mediane(frappes))}, ${ms(Math.max(...frappes))}`, `filtre JavaScript de ${nombreDeBons} objets ${ms(planchers.filtre)}`);
+
+  const onglets: number[] = [];
+  const tabs = page.getByRole('tab');
+  for (let i = 0; i < ESSAIS; i++) {
+    const rang = i % 2 === 0 ? 1 : 0;
+    onglets.push(
+      await chronometrer(
+        () => tabs.nth(rang).click(),
+        () => tabs.nth(rang).and(page.locator('[aria-selected="true"]')).waitFor({ timeout: LONGTEMPS }),
+      ),
+    );
+  }
+  await etape('changement d’onglet (médiane, pire)', `${ms(mediane(onglets))}, ${ms(Math.max(...onglets))}`);
+
+  const suivantes: number[] = [];
+  const pages = page.getByRole('navigation', { name: 'Pages de la liste' });
+  for (let i = 0; i < ESSAIS; i++) {
+    const avant = await pied();
+    suivantes.push(await chronometrer(() => pages.getByRole('button', { name: i % 2 === 0 ? 'Suivante' : 'Précédente' }).click(), () => change(avant)));
+  }
+  await etape('page suivante (médiane, pire)', `${ms(mediane(suivantes))}, ${ms(Math.max(...suivantes))}`);
+
+  const commandes = await chronometrer(
+    () => aller('/marketeur/bons-de-commande'),
+    async () => {
+      await page.getByRole('heading', { name: 'Bons de commande', level: 1 }).waitFor({ timeout: LONGTEMPS });
+      await rangees().first().waitFor({ timeout: LONGTEMPS });
+    },
+  );
+  await etape('liste des bons de commande ouverte', ms(commandes));
+
+  const [bon] = await page.evaluate(() => window.essaiListesBons.lire('SELECT id FROM bons_livraison WHERE numero IS NOT NULL ORDER BY annee DESC, numero DESC LIMIT 1'));
+  const fiche = await chronometrer(
+    () => aller(`/marketeur/bons-de-livraison/${String(bon!.id)}`),
+    () => page.locator('.numero-de-la-fiche').waitFor({ timeout: LONGTEMPS }),
+  );
+  await etape('fiche d’un bon de livraison', ms(fiche));
+
+  await aller('/marketeur/bons-de-commande');
+  await rangees().first().waitFor({ timeout: LONGTEMPS });
+  await page.getByLabel('Chercher par numéro de bon de commande ou par client').fill('à venir');
+  const [modele] = await page.evaluate(() => window.essaiListesBons.lire('SELECT * FROM bons_commande WHERE annule_le IS NULL AND clos_le IS NULL LIMIT 1'));
+  const ecriture = await chronometrer(
+    () =>
+      page.evaluate(
+        ([m, s]) => {
+          const { id: _, ...donnees } = m as Record<string, unknown>;
+          return window.essaiListesBons.ecrire(
+            [{ table: 'bons_commande', operation: 'PUT', id: 'e9000000-0000-4000-8000-000000000002', donnees: { ...donnees, numero: null, recu_le_client: '2026-11-20' } }],
+            { abonneId: s.abonne.id, utilisateurId: null, appareilId: s.appareil.id, emetteur: true, maintenant: '2026-11-20T10:00:00.000Z' },
+          );
+        },
+        [modele!, SESSION_DE_LA_COMPAGNIE] as const,
+      ),
+    () => rangees().filter({ hasText: 'à venir' }).first().waitFor({ timeout: LONGTEMPS }),
+  );
+  await etape('écriture vue dans la liste ouverte (même onglet)', ms(ecriture));
+
+  console.log(
+    [
+      `Écrans du marketeur à 1/${DIVISEUR} de la compagnie (${nombreDeBons} bons de livraison)`,
+      '| étape | durée | plancher dans la même page | tâches longues de la page | mémoire des processus du navigateur |',
+      '|---|---|---|---|---|',
+      ...lignes,
+      `erreurs de la page : ${navigateur.erreurs.length === 0 ? 'aucune' : navigateur.erreurs.slice(0, 5).join(' ; ')}`,
+    ].join('\n'),
+  );
+});
