@@ -149,6 +149,23 @@ const char* localdb_tables_lues(localdb_base* base, const char* sql) {
   return repondre(base, [&](Base& b) { return enJson(b.tablesLues(sql ? sql : "")); });
 }
 
+const char* localdb_calculer(localdb_base* base, const char* description) {
+  return repondre(base, [&](Base& b) { return b.calculer(lireJson(description, "lecture calculée")); });
+}
+
+const char* localdb_tables_du_calcul(localdb_base* base, const char* description) {
+  return repondre(base, [&](Base& b) { return enJson(b.tablesDuCalcul(lireJson(description, "lecture calculée"))); });
+}
+
+const char* localdb_garder_les_calculs(localdb_base* base, const char* descriptions) {
+  return repondre(base, [&](Base& b) {
+    const Json liste = lireJson(descriptions, "lectures calculées");
+    if (!liste.is_array()) throw std::invalid_argument("les lectures calculées gardées forment une liste");
+    b.garderLesCalculs(liste.get<std::vector<Json>>());
+    return Json();
+  });
+}
+
 const char* localdb_tables_changees(localdb_base* base) {
   return repondre(base, [](Base& b) { return enJson(b.tablesChangees()); });
 }

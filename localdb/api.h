@@ -31,6 +31,12 @@ const char* localdb_verifier(localdb_base* base, const char* ecritures, const ch
 const char* localdb_lire(localdb_base* base, const char* sql, const char* parametres);
 /* → the names of the tables the statement reads. */
 const char* localdb_tables_lues(localdb_base* base, const char* sql);
+/* The screens' computed reads (localdb/calculs.h), each described as JSON. → the read's value. */
+const char* localdb_calculer(localdb_base* base, const char* description);
+/* → the names of the tables the read depends on. */
+const char* localdb_tables_du_calcul(localdb_base* base, const char* description);
+/* descriptions: the reads still followed (a JSON list); what none of them names is let go. → null. */
+const char* localdb_garder_les_calculs(localdb_base* base, const char* descriptions);
 /* → the names of the tables changed by the transactions committed since the last call. */
 const char* localdb_tables_changees(localdb_base* base);
 

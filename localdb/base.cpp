@@ -65,6 +65,12 @@ std::set<std::string> Base::tablesLues(std::string_view sql) {
   return tables;
 }
 
+std::set<std::string> Base::tablesChangees() {
+  std::set<std::string> tables = connexion_.suivi().prendre();
+  calculs_.oublier(tables);
+  return tables;
+}
+
 Json Base::dernierBon(bool emetteur) { return localdb::dernierBon(connexion_, emetteur); }
 
 std::optional<Remontee> Base::prochaineRemontee(bool emetteur) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "localdb/calculs.h"
 #include "localdb/connexion.h"
 #include "localdb/descente.h"
 #include "localdb/ecrire.h"
@@ -42,6 +43,9 @@ class Base {
   explicit Base(const std::string& chemin);
   // Writes replayed by `rejouer` (tests, benchmarks).
   Base(const std::string& chemin, Rejoueur rejouer);
+  // Its computed reads hold it: it stays where it was made.
+  Base(const Base&) = delete;
+  Base& operator=(const Base&) = delete;
 
   ResultatEcriture ecrire(const std::vector<socle::Ecriture>& ecritures, const socle::ContexteEcriture& contexte);
   // Whether `ecrire` would accept the lot now; nothing stored (see ecrire.h).
@@ -51,8 +55,14 @@ class Base {
   // The tables a statement reads, as SQLite itself reports them while preparing it.
   std::set<std::string> tablesLues(std::string_view sql);
   // The tables changed by the transactions committed since the last call (local writes, the queue,
-  // downloads).
-  std::set<std::string> tablesChangees() { return connexion_.suivi().prendre(); }
+  // downloads); the computed reads kept over them go.
+  std::set<std::string> tablesChangees();
+
+  // The screens' computed reads (see calculs.h): a read's value, the tables it depends on, and what to
+  // keep (the reads still followed).
+  Json calculer(const Json& description) { return calculs_.calculer(description); }
+  std::set<std::string> tablesDuCalcul(const Json& description) { return calculs_.tablesLues(description); }
+  void garderLesCalculs(const std::vector<Json>& descriptions) { calculs_.garderSeulement(descriptions); }
 
   std::optional<LotEnAttente> prochainLot() { return localdb::prochainLot(connexion_); }
   std::vector<LotEnAttente> lotsEnAttente() { return localdb::lotsEnAttente(connexion_); }
@@ -82,6 +92,8 @@ class Base {
   sqlite::LecteurSqlite lecteur_;
   Rejoueur rejouer_;
   Descente descente_{connexion_};
+  Calculs calculs_{{[this](std::string_view sql, const Json& parametres) { return lire(sql, parametres); },
+                    [this](std::string_view sql) { return tablesLues(sql); }}};
 };
 
 }  // namespace ambrelune::localdb

@@ -13,6 +13,9 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_pourquoi_ne_pas_supprimer(base: number, table: number, id: number): number;
     _localdb_plan_de_suppression(base: number, table: number, id: number): number;
     _localdb_recuperer_des_pages_libres(base: number): number;
+    _localdb_calculer(base: number, description: number): number;
+    _localdb_tables_du_calcul(base: number, description: number): number;
+    _localdb_garder_les_calculs(base: number, descriptions: number): number;
     _localdb_tables_changees(base: number): number;
     _localdb_lots_en_attente(base: number): number;
     _localdb_tables_des_envois(base: number): number;

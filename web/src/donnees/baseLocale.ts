@@ -18,6 +18,7 @@ import { fichierBase } from '../socle/appareil';
 import { adresseApi, adresseSynchro } from '../socle/serveur';
 import type { Session } from '../socle/session/sessionGardee';
 import { type ConnexionBase, connecterLaBase } from './client';
+import type { DescriptionDeCalcul } from './protocole';
 import { EcritureRefusee, EVENEMENT_ECRITURE } from './ecritureRefusee';
 import { type EnvoiEnAttente, type EtatSynchro, SuiviDeLaSynchro } from './etatSynchro';
 
@@ -36,6 +37,12 @@ export interface BaseLocale {
     surResultat: (lignes: Ligne[]) => void,
     surErreur?: (erreur: Error) => void,
   ): () => void;
+  /**
+   * A computed read (lecturesPartagees.ts describes them): its value, computed in the worker where the
+   * rows are, at once and again after each change of a table it depends on; a failure is logged and
+   * told to `surErreur`. The function stops.
+   */
+  observerCalcul(description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur?: (erreur: Error) => void): () => void;
   /** One lot: every write or none. Throws EcritureRefusee when a rule refuses one of them. */
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<{ alertes: Alerte[] }>;
   /**
@@ -90,6 +97,11 @@ export function ouvrirBaseLocale({ session, finDeSession, connexion = connecterL
     observer: (sql, parametres, surResultat, surErreur) =>
       connexion.observer(sql, [...parametres], surResultat, (erreur) => {
         console.error('Lecture de la base locale :', erreur, sql);
+        surErreur?.(new Error(erreur));
+      }),
+    observerCalcul: (description, surResultat, surErreur) =>
+      connexion.observerCalcul(description, surResultat, (erreur) => {
+        console.error('Lecture calculée de la base locale :', erreur);
         surErreur?.(new Error(erreur));
       }),
     async ecrire(ecritures, contexte) {

@@ -5,7 +5,7 @@ import creerModuleBase, { type ModuleBase } from '@modules/ambrelune-base.js';
 import type { ContexteEcriture, Ecriture, Ligne, NomTable, PlanDeSuppression } from '../domaine';
 import { appelerAvecDesTextes, enMemoire } from '../domaine/appelWasm';
 import { instancierEnFlux } from '../domaine/instanciation';
-import type { EtatBase, LotEnAttente, ResultatEcriture } from './protocole';
+import type { DescriptionDeCalcul, EtatBase, LotEnAttente, ResultatEcriture } from './protocole';
 
 export class ErreurDuMoteur extends Error {
   override name = 'ErreurDuMoteur';
@@ -18,8 +18,14 @@ export interface Moteur {
   lire(sql: string, parametres: unknown[]): Ligne[];
   /** The tables a statement reads, as SQLite reports them while preparing it. */
   tablesLues(sql: string): string[];
-  /** The tables changed by the transactions committed since the last call. */
+  /** The tables changed by the transactions committed since the last call; what was computed over them goes. */
   tablesChangees(): string[];
+  /** A computed read's value, from what the engine keeps where it can. */
+  calculer(description: DescriptionDeCalcul): unknown;
+  /** The tables a computed read depends on. */
+  tablesDuCalcul(description: DescriptionDeCalcul): string[];
+  /** Keeps only what these computed reads (the followed ones) name. */
+  garderLesCalculs(descriptions: DescriptionDeCalcul[]): void;
   /** Null when the record may be deleted, else the sentence a screen shows instead of its delete button. */
   pourquoiNePasSupprimer(table: NomTable, id: string): string | null;
   /** The sentence that blocks the deletion, or the deletions to write as one lot. */
@@ -115,6 +121,18 @@ export class MoteurWasm implements Moteur {
 
   tablesChangees(): string[] {
     return this.appeler([], (b) => this.module._localdb_tables_changees(b));
+  }
+
+  calculer(description: DescriptionDeCalcul): unknown {
+    return this.appeler([JSON.stringify(description)], (b, d) => this.module._localdb_calculer(b, d!));
+  }
+
+  tablesDuCalcul(description: DescriptionDeCalcul): string[] {
+    return this.appeler([JSON.stringify(description)], (b, d) => this.module._localdb_tables_du_calcul(b, d!));
+  }
+
+  garderLesCalculs(descriptions: DescriptionDeCalcul[]): void {
+    this.appeler([JSON.stringify(descriptions)], (b, d) => this.module._localdb_garder_les_calculs(b, d!));
   }
 
   pourquoiNePasSupprimer(table: NomTable, id: string): string | null {

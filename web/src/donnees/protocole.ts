@@ -24,6 +24,11 @@
 //                                    → null; then pushes its rows (Ligne[]) at once and after every stored
 //                                      commit that changed a table the statement reads. `observation` is
 //                                      a number the page chooses, unique on its port.
+//   observerCalcul (observation, description)
+//                                    → null; then pushes the value of a computed read (DescriptionDeCalcul:
+//                                      statements and the domain's functions over them, computed where the
+//                                      rows are and kept for every page until a table they read changes)
+//                                      at once and after every stored commit that changed one of its tables.
 //   observerEnvois (observation)     → null; then pushes the pending lots (LotEnAttente[], in entry order)
 //                                      at once and after every stored commit that changed the queue.
 //   arreter (observation)            → null; no more pushes for it.
@@ -62,6 +67,14 @@
 //                 until a page connects again
 import type { Alerte, ContexteEcriture, Ecriture, Ligne, Refus } from '../domaine';
 import type { NomTable, PlanDeSuppression } from '../domaine';
+
+/**
+ * A computed read as the worker evaluates it (localdb/calculs.h): the rows of one read-only statement, or
+ * a domain function of the bridge over other reads and plain values (`{ valeur }`).
+ */
+export type DescriptionDeCalcul =
+  | { requete: string; parametres: unknown[] }
+  | { appel: string; arguments: Array<DescriptionDeCalcul | { valeur: unknown }> };
 
 /** What `ecrire` answers: the alerts and the queue's lot (none when nothing changed); or the refusal, nothing stored. */
 export type ResultatEcriture = { alertes: Alerte[]; lot: string | null } | { refus: Refus };
@@ -136,6 +149,7 @@ export interface Methodes {
   pourquoiNePasSupprimer: { args: [table: NomTable, id: string]; valeur: string | null };
   planDeSuppression: { args: [table: NomTable, id: string]; valeur: PlanDeSuppression };
   observer: { args: [observation: number, sql: string, parametres: unknown[]]; valeur: null };
+  observerCalcul: { args: [observation: number, description: DescriptionDeCalcul]; valeur: null };
   observerEnvois: { args: [observation: number]; valeur: null };
   arreter: { args: [observation: number]; valeur: null };
   ecrire: { args: [ecritures: Ecriture[], contexte: ContexteEcriture]; valeur: ResultatEcriture };
@@ -157,7 +171,7 @@ export interface Demande<M extends Methode = Methode> {
 export type Reponse = { id: number; ok: true; valeur: unknown } | { id: number; ok: false; erreur: string };
 
 export type Pousse =
-  | { pousse: 'resultat'; observation: number; resultat: Ligne[] | LotEnAttente[] }
+  | { pousse: 'resultat'; observation: number; resultat: unknown }
   | { pousse: 'resultat'; observation: number; erreur: string }
   | { pousse: 'etat'; etat: EtatBase }
   | { pousse: 'persistance' }

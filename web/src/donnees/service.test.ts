@@ -4,9 +4,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne, NomTable } from '../domaine';
 import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
-import type { Demande, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
+import type { Demande, DescriptionDeCalcul, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
 import { DELAI_EN_RAFALE } from './observations';
-import { DELAI_D_ENTRETIEN, Service } from './service';
+import { DELAI_D_ENTRETIEN, DELAI_D_OUBLI, Service } from './service';
 
 const CONTEXTE: ContexteEcriture = {
   abonneId: 'a1',
@@ -50,6 +50,19 @@ class FauxMoteur implements Moteur {
     const changees = [...this.changees];
     this.changees.clear();
     return changees;
+  }
+  /** A computed read counts the rows of its statements (table names); what is still followed, as last told. */
+  gardes: DescriptionDeCalcul[] | undefined;
+  calculer(description: DescriptionDeCalcul): unknown {
+    return 'requete' in description
+      ? this.lire(description.requete).length
+      : description.arguments.reduce<number>((n, a) => n + ('valeur' in a ? 0 : Number(this.calculer(a))), 0);
+  }
+  tablesDuCalcul(description: DescriptionDeCalcul): string[] {
+    return 'requete' in description ? [description.requete] : description.arguments.flatMap((a) => ('valeur' in a ? [] : this.tablesDuCalcul(a)));
+  }
+  garderLesCalculs(descriptions: DescriptionDeCalcul[]) {
+    this.gardes = descriptions;
   }
   pourquoiNePasSupprimer() {
     return null;
@@ -222,6 +235,26 @@ describe('the worker serving pages', () => {
     expect(page.reponse(illisible)).toMatchObject({ ok: true });
     expect(page.resultats(4)).toEqual([{ pousse: 'resultat', observation: 4, erreur: 'near "illisible": syntax error' }]);
     expect(page.reponse(lecture)).toEqual({ id: lecture, ok: true, valeur: [] });
+  });
+
+  it('pushes a computed read at once and after a change of its tables, and lets go what none follows', async () => {
+    const { envoyer, attendre, stockages, moteur } = banc();
+    const page = new Page();
+    const bons: DescriptionDeCalcul = { requete: 'bons_livraison', parametres: [] };
+    const total: DescriptionDeCalcul = { appel: 'somme', arguments: [bons, { requete: 'clients', parametres: [] }, { valeur: 1 }] };
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observerCalcul', 1, total);
+    envoyer(page, 'observerCalcul', 2, bons);
+    envoyer(page, 'ecrire', [bon('b1')], CONTEXTE);
+    await attendre();
+    stockages[0]!.fini();
+    await attendre();
+    expect(page.resultats(1).map((m) => ('resultat' in m ? m.resultat : m))).toEqual([0, 1]);
+    envoyer(page, 'arreter', 1);
+    await vi.advanceTimersByTimeAsync(DELAI_D_OUBLI - 1);
+    expect(moteur.gardes).toBeUndefined();
+    await vi.advanceTimersByTimeAsync(1);
+    expect(moteur.gardes).toEqual([bons]);
   });
 
   it('ends the observations of a page that stopped them or went away', async () => {

@@ -4,11 +4,10 @@
 // Once no commit came for DELAI_D_ENTRETIEN, the file is looked after a step at a time, each step in
 // turn with the requests: its free pages given back (stored as any commit), then its stored blocks
 // folded into larger records.
-import type { Ligne } from '../domaine';
 import { DELAI_EN_RAFALE, type Observation, Observations } from './observations';
 import type { Moteur } from './moteur';
 import type { BaseOuverte } from './ouverture';
-import type { Demande, EtatBase, LotEnAttente, Methodes, MessageDuTravailleur, Pousse } from './protocole';
+import type { DescriptionDeCalcul, Demande, EtatBase, Methodes, MessageDuTravailleur, Pousse } from './protocole';
 import { Synchronisation } from './synchronisation';
 
 export interface PortDePage {
@@ -16,6 +15,11 @@ export interface PortDePage {
 }
 
 export const DELAI_D_ENTRETIEN = 2_000;
+/**
+ * How long what a computed read no longer followed named is kept: a list whose search or page changes
+ * stops its old read just before it starts the new one, which names the same whole tables.
+ */
+export const DELAI_D_OUBLI = 5_000;
 
 type Traitements = { [M in keyof Methodes]: (port: PortDePage, ...args: Methodes[M]['args']) => unknown };
 
@@ -29,6 +33,9 @@ export class Service {
   private readonly observations = new Observations();
   /** Each page, with its observations by the number it gave them. */
   private readonly pages = new Map<PortDePage, Map<number, Observation>>();
+  /** The computed reads followed, whichever page follows them. */
+  private readonly calculs = new Map<Observation, DescriptionDeCalcul>();
+  private minuterieDOubli: ReturnType<typeof setTimeout> | undefined;
   private dernierEtat = '';
   private minuterieDEntretien: ReturnType<typeof setTimeout> | undefined;
   private readonly synchronisation = new Synchronisation<PortDePage>(
@@ -102,6 +109,12 @@ export class Service {
       const tables = new Set(this.moteur().tablesLues(sql));
       this.suivre(port, observation, tables, () => this.moteur().lire(sql, parametres));
     },
+    observerCalcul: (port, observation, description) => {
+      const moteur = this.moteur();
+      const tables = new Set(moteur.tablesDuCalcul(description));
+      const suivie = this.suivre(port, observation, tables, () => moteur.calculer(description));
+      this.calculs.set(suivie, description);
+    },
     observerEnvois: (port, observation) => {
       const tables = new Set(this.moteur().tablesDesEnvois());
       this.suivre(port, observation, tables, () => this.moteur().lotsEnAttente());
@@ -109,7 +122,7 @@ export class Service {
     arreter: (port, observation) => {
       const observations = this.pages.get(port);
       const o = observations?.get(observation);
-      if (o) this.observations.retirer(o);
+      if (o) this.retirer(o);
       observations?.delete(observation);
     },
     ecrire: async (_port, ecritures, contexte) => {
@@ -124,7 +137,7 @@ export class Service {
     verifier: (_port, ecritures, contexte) => this.moteur().verifier(ecritures, contexte),
     etat: () => this.moteur().etat(),
     quitter: (port) => {
-      for (const o of this.pages.get(port)?.values() ?? []) this.observations.retirer(o);
+      for (const o of this.pages.get(port)?.values() ?? []) this.retirer(o);
       this.pages.delete(port);
       this.synchronisation.deconnecter(port);
     },
@@ -140,12 +153,28 @@ export class Service {
     return this.base.ouverte.moteur;
   }
 
+  /** An observation ends; what its computed read alone named is let go a little later. */
+  private retirer(observation: Observation): void {
+    this.observations.retirer(observation);
+    if (!this.calculs.delete(observation)) return;
+    clearTimeout(this.minuterieDOubli);
+    this.minuterieDOubli = setTimeout(() => {
+      this.file = this.file.then(() => {
+        try {
+          this.base?.ouverte.moteur.garderLesCalculs([...this.calculs.values()]);
+        } catch {
+          // what stays kept goes with the next change of its tables
+        }
+      });
+    }, DELAI_D_OUBLI);
+  }
+
   /** Starts an observation: its first result goes out at once, the next ones after each change it reads. */
-  private suivre(port: PortDePage, numero: number, tables: ReadonlySet<string>, lire: () => Ligne[] | LotEnAttente[]): void {
+  private suivre(port: PortDePage, numero: number, tables: ReadonlySet<string>, lire: () => unknown): Observation {
     const observations = this.pages.get(port);
     if (!observations) throw new Error('la base n’est pas ouverte : ouvrir d’abord');
     const ancienne = observations.get(numero);
-    if (ancienne) this.observations.retirer(ancienne);
+    if (ancienne) this.retirer(ancienne);
     const observation: Observation = {
       tables,
       relancer: () => {
@@ -161,6 +190,7 @@ export class Service {
     observations.set(numero, observation);
     this.observations.ajouter(observation);
     observation.relancer();
+    return observation;
   }
 
   /**

@@ -53,6 +53,18 @@ BonsVus bonsVus(const Json& bons, const Json& reglages) {
   return vus;
 }
 
+Json lignesDesBonsVus(const Json& bons, const Json& reglages) {
+  BonsVus vus = bonsVus(bons, reglages);
+  Json lignes = Json::array();
+  lignes.get_ref<Json::array_t&>().reserve(bons.size());
+  for (const std::size_t rang : vus.ordre) {
+    Json ligne = bons[rang];
+    ligne["numeroComplet"] = std::move(vus.numerosComplets[rang]);
+    lignes.push_back(std::move(ligne));
+  }
+  return lignes;
+}
+
 CommandesVues commandesVues(const Json& commandes, const Json& bons) {
   struct SesBons {
     std::vector<std::size_t> rangs;

@@ -24,6 +24,9 @@ struct BonsVus {
   std::vector<std::size_t> ordre;            // positions: by year, then number, descending; unnumbered last
 };
 BonsVus bonsVus(const Json& bons, const Json& reglages);
+// The same as rows: each note's row with its `numeroComplet`, in that order (what the worker keeps for
+// the lists).
+Json lignesDesBonsVus(const Json& bons, const Json& reglages);
 
 struct CommandeVue {
   EtatCommande etat;

@@ -39,6 +39,13 @@ struct ChoixDeLaListeDesBons {
 Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDesBons& choix,
                   std::string_view aujourdhui);
 
+// One page of the list, as the worker answers a screen: what listeDesBons says but `rangs`, and `total`
+// (the rows kept), `page` (from 1, within the pages), `pages`, `bons` (the page's notes, LIGNES_PAR_PAGE at
+// most) and `lignes` (lignesDeLaListeDesBons of those notes). `page` asked beyond the last is the last.
+inline constexpr std::size_t LIGNES_PAR_PAGE = 50;
+Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const ChoixDeLaListeDesBons& choix,
+                          std::string_view aujourdhui, std::int64_t page);
+
 // The carrier invoices to check: neither checked (`controlee_le`) nor paid (`factures`: `id`,
 // `controlee_le`); an invoice with a payment not cancelled (`paiements`: `facture_transporteur_id`,
 // `annule_le`) counts as paid.

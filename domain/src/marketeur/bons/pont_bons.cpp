@@ -164,6 +164,12 @@ Groupe exportsDesBons() {
          const BonsVus vus = bonsVus(liste(a, 0), reglagesOuNul(a, 1));
          return objet({{"numerosComplets", vus.numerosComplets}, {"ordre", vus.ordre}});
        }},
+      // The settings as a statement reads them: none, or the company's one row.
+      {"lignesDesBonsVus",
+       [](const Json& a) -> Json {
+         const Json& reglages = liste(a, 1);
+         return lignesDesBonsVus(liste(a, 0), reglages.empty() ? Json() : reglagesOuNul(reglages, 0));
+       }},
       {"commandesVues",
        [](const Json& a) -> Json {
          const CommandesVues vues = commandesVues(liste(a, 0), liste(a, 1));

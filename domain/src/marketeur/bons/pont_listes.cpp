@@ -52,6 +52,11 @@ Groupe exportsDesListes() {
        [](const Json& a) -> Json {
          return listeDesBons(liste(a, 0), liste(a, 1), choixDe<ChoixDeLaListeDesBons>(argument(a, 2)), texte(a, 3));
        }},
+      {"pageDeLaListeDesBons",
+       [](const Json& a) -> Json {
+         return pageDeLaListeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), choixDe<ChoixDeLaListeDesBons>(argument(a, 3)),
+                                     texte(a, 4), entier(a, 5));
+       }},
       {"facturesNiControleesNiPayees",
        [](const Json& a) -> Json { return facturesNiControleesNiPayees(liste(a, 0), liste(a, 1)); }},
       {"aTraiterDesBons", [](const Json& a) -> Json { return aTraiterDesBons(liste(a, 0), liste(a, 1), liste(a, 2), entier(a, 3)); }},

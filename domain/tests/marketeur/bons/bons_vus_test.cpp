@@ -40,6 +40,12 @@ TEST(BonsVus, ListsTheLatestYearAndNumberFirstAndUnnumberedNotesLast) {
   EXPECT_EQ(vus.ordre, (std::vector<std::size_t>{3, 2, 0, 1, 4}));
   EXPECT_EQ(vus.numerosComplets[3], "/26/010");
   EXPECT_EQ(vus.numerosComplets[4], "numéro à venir");
+
+  const Json enLignes = lignesDesBonsVus(bons, Json{{"prefixe_bons", "KVR"}});
+  ASSERT_EQ(enLignes.size(), 5u);
+  EXPECT_EQ(enLignes[0]["numero"], 10);
+  EXPECT_EQ(enLignes[0]["numeroComplet"], "KVR/26/010");
+  EXPECT_EQ(enLignes[4]["numeroComplet"], "numéro à venir");
 }
 
 TEST(CommandesVues, GatherEachOrdersNotesWithItsStateAndListTheHighestNumberFirst) {

@@ -162,6 +162,38 @@ TEST(ListeDesBons, FooterCountsTheRowsOfEveryPageAndSaysTheRunOfThePeriod) {
   EXPECT_EQ(pied["droite"], "Les trois derniers mois · numéros 037 à 040, sans trou");
 }
 
+TEST(PageDeLaListeDesBons, GivesOnePageOfTheKeptRowsWithTheirLinesAndKeepsThePageWithinTheList) {
+  Json bons = Json::array();
+  for (int numero = 120; numero >= 1; --numero) {
+    Json b = bonVu(R"({"annee":2026,"date_bon":"2026-11-18","client_id":"c1","client_nom":"Total Coyah",
+                      "produit_id":"gasoil","destination_id":"d2","destination_nom":"Coyah","quantite_litres":1000})");
+    b["id"] = "b" + std::to_string(numero);
+    b["numero"] = numero;
+    bons.push_back(std::move(b));
+  }
+  struct Cas {
+    std::int64_t demandee, page;
+    std::size_t lignes;
+    const char* premier;
+  };
+  const Cas cas[] = {{1, 1, 50, "b120"}, {2, 2, 50, "b70"}, {3, 3, 20, "b20"}, {9, 3, 20, "b20"}, {0, 1, 50, "b120"}};
+  for (const Cas& c : cas) {
+    const Json page = pageDeLaListeDesBons(bons, Json::array(), Json::array(), choix(), AUJOURDHUI, c.demandee);
+    EXPECT_EQ(page["page"], c.page) << c.demandee;
+    EXPECT_EQ(page["pages"], 3);
+    EXPECT_EQ(page["total"], 120);
+    ASSERT_EQ(page["bons"].size(), c.lignes) << c.demandee;
+    EXPECT_EQ(page["lignes"].size(), c.lignes);
+    EXPECT_EQ(page["bons"][0]["id"], c.premier);
+    EXPECT_EQ(page["compteurs"]["tous"], 120);
+    EXPECT_FALSE(page.contains("rangs"));
+  }
+  const Json vide = pageDeLaListeDesBons(Json::array(), Json::array(), Json::array(), choix(), AUJOURDHUI, 4);
+  EXPECT_EQ(vide["page"], 1);
+  EXPECT_EQ(vide["pages"], 1);
+  EXPECT_TRUE(vide["bons"].empty());
+}
+
 TEST(ATraiterDesBons, SaysWhatWaitsOverAllTimeWithWhereToGo) {
   const Json commandes = Json::parse(R"([{"id":"o1","numero":null,"etat":"a_traiter"},{"id":"o2","numero":7,"etat":"servie"}])");
   const Json bons = Json::array({

@@ -1,0 +1,143 @@
+#include "localdb/calculs.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "pont/registre.h"
+
+namespace ambrelune::localdb {
+
+namespace {
+
+[[noreturn]] void illisible(const Json& description) {
+  throw std::invalid_argument("lecture calculée illisible : " + description.dump().substr(0, 200));
+}
+
+bool estRequete(const Json& d) { return d.is_object() && d.contains("requete"); }
+bool estAppel(const Json& d) { return d.is_object() && d.contains("appel"); }
+bool estValeur(const Json& d) { return d.is_object() && d.size() == 1 && d.contains("valeur"); }
+
+const Json& argumentsDe(const Json& appel) {
+  const auto it = appel.find("arguments");
+  if (it == appel.end() || !it->is_array() || !appel.at("appel").is_string()) illisible(appel);
+  return *it;
+}
+
+const Json& parametresDe(const Json& requete) {
+  static const Json aucun = Json::array();
+  if (!requete.at("requete").is_string()) illisible(requete);
+  const auto it = requete.find("parametres");
+  if (it == requete.end()) return aucun;
+  if (!it->is_array()) illisible(requete);
+  return *it;
+}
+
+}  // namespace
+
+Json Calculs::calculer(const Json& description) {
+  struct SansLignes {
+    std::map<std::string, Garde, std::less<>>& gardes;
+    ~SansLignes() {
+      std::erase_if(gardes, [](const auto& entree) { return entree.second.requete; });
+    }
+  } sansLignes{gardes_};
+  Garde& garde = evaluer(description);
+  return garde.requete ? std::move(garde.valeur) : garde.valeur;
+}
+
+Calculs::Garde& Calculs::evaluer(const Json& description) {
+  std::string cle = description.dump();
+  if (auto it = gardes_.find(cle); it != gardes_.end()) return it->second;
+  Garde garde;
+  if (estRequete(description)) {
+    const Json& parametres = parametresDe(description);
+    const std::string sql = description.at("requete").get<std::string>();
+    garde.valeur = source_.lire(sql, parametres);
+    garde.tables = source_.tablesLues(sql);
+    garde.requete = true;
+  } else if (estAppel(description)) {
+    const Json& arguments = argumentsDe(description);
+    const std::string& nom = description.at("appel").get_ref<const std::string&>();
+    const pont::Fonction* fonction = pont::registre().trouver(nom);
+    if (fonction == nullptr) throw std::invalid_argument("fonction inconnue : " + nom);
+    // The sources first (each may evaluate further ones); then their kept values are lent to the call's
+    // argument list (moved in, and back even when the function throws): a whole table is never copied.
+    std::vector<Garde*> sources;
+    for (const Json& argument : arguments) {
+      if (estValeur(argument)) continue;
+      if (!estRequete(argument) && !estAppel(argument)) illisible(argument);
+      sources.push_back(&evaluer(argument));
+    }
+    Json appel = Json::array();
+    std::vector<std::pair<Json*, std::size_t>> pretes;
+    struct Rendre {
+      Json& appel;
+      std::vector<std::pair<Json*, std::size_t>>& pretes;
+      ~Rendre() {
+        for (auto& [valeur, rang] : pretes) *valeur = std::move(appel[rang]);
+      }
+    } rendre{appel, pretes};
+    std::size_t suivante = 0;
+    for (const Json& argument : arguments) {
+      if (estValeur(argument)) {
+        appel.push_back(argument.at("valeur"));
+        continue;
+      }
+      Garde* source = sources[suivante++];
+      garde.tables.insert(source->tables.begin(), source->tables.end());
+      // The same source twice: the second is a copy of the first.
+      const auto pretee = std::find_if(pretes.begin(), pretes.end(), [&](const auto& p) { return p.first == &source->valeur; });
+      if (pretee != pretes.end()) {
+        appel.push_back(appel[pretee->second]);
+        continue;
+      }
+      pretes.emplace_back(&source->valeur, appel.size());
+      appel.push_back(std::move(source->valeur));
+    }
+    garde.valeur = (*fonction)(appel);
+  } else {
+    illisible(description);
+  }
+  return gardes_.emplace(std::move(cle), std::move(garde)).first->second;
+}
+
+std::set<std::string> Calculs::tablesLues(const Json& description) {
+  std::set<std::string> tables;
+  if (estRequete(description)) {
+    parametresDe(description);
+    return source_.tablesLues(description.at("requete").get<std::string>());
+  }
+  if (!estAppel(description)) illisible(description);
+  for (const Json& argument : argumentsDe(description)) {
+    if (estValeur(argument)) continue;
+    auto lues = tablesLues(argument);
+    tables.insert(lues.begin(), lues.end());
+  }
+  return tables;
+}
+
+void Calculs::oublier(const std::set<std::string>& tablesChangees) {
+  if (tablesChangees.empty()) return;
+  std::erase_if(gardes_, [&](const auto& entree) {
+    for (const std::string& table : entree.second.tables)
+      if (tablesChangees.contains(table)) return true;
+    return false;
+  });
+}
+
+void Calculs::noterLesCles(const Json& description, std::set<std::string>& cles) const {
+  if (!cles.insert(description.dump()).second || !estAppel(description)) return;
+  const auto it = description.find("arguments");
+  if (it == description.end() || !it->is_array()) return;
+  for (const Json& argument : *it)
+    if (!estValeur(argument)) noterLesCles(argument, cles);
+}
+
+void Calculs::garderSeulement(const std::vector<Json>& descriptions) {
+  std::set<std::string> cles;
+  for (const Json& description : descriptions) noterLesCles(description, cles);
+  std::erase_if(gardes_, [&](const auto& entree) { return !cles.contains(entree.first); });
+}
+
+}  // namespace ambrelune::localdb

@@ -1,0 +1,58 @@
+// The computed reads of the screens, where the rows are. A read is described as JSON:
+//   {"requete": sql, "parametres": […]}                  the rows of one read-only statement
+//   {"appel": name, "arguments": [read | {"valeur": v}…]} a domain function of the bridge over other reads
+//                                                          and plain values
+// Every computed value is kept, shared by every read that names it (two screens, two tabs), until a
+// table it reads changes: a whole table is read and computed once, and a screen's request (a search, a
+// tab, a page) recomputes only what depends on it. Rows themselves are kept only while one computation
+// needs them: what stays is what the domain made of them, which is what the next request reads. What no followed read names any more is let go.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "socle/json.h"
+
+namespace ambrelune::localdb {
+
+// Where a computation reads its rows: the database's reads, as the engine makes them.
+struct SourceDesCalculs {
+  std::function<Json(std::string_view sql, const Json& parametres)> lire;
+  std::function<std::set<std::string>(std::string_view sql)> tablesLues;
+};
+
+class Calculs {
+ public:
+  explicit Calculs(SourceDesCalculs source) : source_(std::move(source)) {}
+
+  // The read's value, from what is kept where it can. A malformed description, a failed statement or
+  // a domain function's error throws; what it computed before is kept.
+  Json calculer(const Json& description);
+  // Every table the read depends on.
+  std::set<std::string> tablesLues(const Json& description);
+  // Committed changes: every kept value that read one of these tables goes.
+  void oublier(const std::set<std::string>& tablesChangees);
+  // Keeps only what these reads (the followed ones) name, themselves included.
+  void garderSeulement(const std::vector<Json>& descriptions);
+
+  std::size_t gardes() const { return gardes_.size(); }
+
+ private:
+  struct Garde {
+    Json valeur;
+    std::set<std::string> tables;
+    bool requete = false;
+  };
+  Garde& evaluer(const Json& description);
+  void noterLesCles(const Json& description, std::set<std::string>& cles) const;
+
+  SourceDesCalculs source_;
+  std::map<std::string, Garde, std::less<>> gardes_;
+};
+
+}  // namespace ambrelune::localdb

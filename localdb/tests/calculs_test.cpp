@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "base_essai.h"
+#include "localdb/calculs.h"
+
+namespace ambrelune::localdb {
+namespace {
+
+using Tables = std::set<std::string>;
+
+const std::string FACTURES = "SELECT id, controlee_le FROM factures_transporteur";
+const std::string PAIEMENTS = "SELECT facture_transporteur_id, annule_le FROM paiements_factures";
+const std::string BONS = "SELECT annee, numero FROM bons_livraison";
+const std::string REGLAGES = "SELECT prefixe_bons FROM reglages";
+
+Json requete(const std::string& sql) { return {{"requete", sql}, {"parametres", Json::array()}}; }
+Json appel(const std::string& nom, Json arguments) { return {{"appel", nom}, {"arguments", std::move(arguments)}}; }
+
+// Two tables held in memory, each statement's reads counted.
+class CalculsSurTables : public testing::Test {
+ protected:
+  std::map<std::string, Json> lignes{
+      {FACTURES, Json::parse(R"([{"id":"f1","controlee_le":null},{"id":"f2","controlee_le":null},
+                                 {"id":"f3","controlee_le":"2026-03-01"}])")},
+      {PAIEMENTS, Json::parse(R"([{"facture_transporteur_id":"f1","annule_le":null}])")},
+      {REGLAGES, Json::array()},
+  };
+  std::map<std::string, int> lectures;
+  Calculs calculs{{[this](std::string_view sql, const Json&) {
+                     ++lectures[std::string(sql)];
+                     return lignes.at(std::string(sql));
+                   },
+                   [](std::string_view sql) {
+                     return sql == FACTURES ? Tables{"factures_transporteur"} : Tables{"paiements_factures"};
+                   }}};
+  const Json aControler = appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(PAIEMENTS)});
+};
+
+TEST_F(CalculsSurTables, ComputesOnceAndAgainOnlyAfterAChangeOfATableItReads) {
+  EXPECT_EQ(calculs.calculer(aControler), 1);
+  EXPECT_EQ(calculs.calculer(aControler), 1);
+  EXPECT_EQ(lectures[FACTURES], 1);
+  EXPECT_EQ(lectures[PAIEMENTS], 1);
+  EXPECT_EQ(calculs.gardes(), 1u) << "the rows went once computed";
+
+  calculs.oublier({"clients"});
+  EXPECT_EQ(calculs.calculer(aControler), 1);
+  EXPECT_EQ(lectures[PAIEMENTS], 1);
+
+  lignes[PAIEMENTS] = Json::array();
+  calculs.oublier({"paiements_factures"});
+  EXPECT_EQ(calculs.calculer(aControler), 2);
+  EXPECT_EQ(lectures[PAIEMENTS], 2);
+  EXPECT_EQ(calculs.tablesLues(aControler), (Tables{"factures_transporteur", "paiements_factures"}));
+}
+
+TEST_F(CalculsSurTables, ReadsAStatementOnceForAComputationThatNamesItTwice) {
+  const Json deux = appel("facturesNiControleesNiPayees",
+                          {appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(PAIEMENTS)}), requete(PAIEMENTS)});
+  EXPECT_THROW(calculs.calculer(deux), std::invalid_argument) << "a number is not a list";
+  EXPECT_EQ(lectures[PAIEMENTS], 1);
+  EXPECT_EQ(calculs.gardes(), 1u) << "what was computed before the error stays, the rows go";
+}
+
+TEST_F(CalculsSurTables, LendsAKeptValueToACallAndGetsItBackEvenWhenTheCallFails) {
+  // The notes in their reading order, kept; then lent twice to one call, and to a call that fails.
+  lignes[BONS] = Json::parse(R"([{"annee":2026,"numero":1},{"annee":2026,"numero":2}])");
+  const Json vus = appel("lignesDesBonsVus", {requete(BONS), requete(REGLAGES)});
+  ASSERT_EQ(calculs.calculer(vus).size(), 2u);
+  EXPECT_NO_THROW(calculs.calculer(appel("facturesNiControleesNiPayees", {vus, vus})));
+  EXPECT_THROW(calculs.calculer(appel("facturesNiControleesNiPayees", {vus, {{"valeur", 3}}})), std::invalid_argument);
+  const Json encore = calculs.calculer(vus);
+  ASSERT_EQ(encore.size(), 2u) << "the lent rows came back whole";
+  EXPECT_EQ(encore[0]["numero"], 2);
+  EXPECT_EQ(lectures[BONS], 1);
+}
+
+TEST_F(CalculsSurTables, RefusesWhatIsNotARead) {
+  const Json illisibles[] = {
+      Json(3),
+      Json::object(),
+      {{"requete", 3}},
+      {{"requete", FACTURES}, {"parametres", "a"}},
+      {{"appel", "facturesNiControleesNiPayees"}},
+      {{"appel", 3}, {"arguments", Json::array()}},
+      appel("facturesNiControleesNiPayees", {Json::array()}),
+      appel("inconnue", Json::array()),
+  };
+  for (const Json& description : illisibles)
+    EXPECT_THROW(calculs.calculer(description), std::invalid_argument) << description.dump();
+  EXPECT_EQ(calculs.gardes(), 0u);
+}
+
+TEST(CalculsDeLaBase, KeepsAComputationUntilTheCommittedChangesAreTaken) {
+  Base base{essai::fichierDEssai(), essai::rejouerPourEssai};
+  const Json aControler = appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(PAIEMENTS)});
+  EXPECT_EQ(base.calculer(aControler), 0);
+  ASSERT_FALSE(base.ecrire({essai::put("factures_transporteur", "f1", {{"numero", "F-1"}})}, essai::contexteDEssai()).refus);
+  EXPECT_EQ(base.calculer(aControler), 0) << "kept until the changes are taken";
+  EXPECT_EQ(base.tablesChangees().count("factures_transporteur"), 1u);
+  EXPECT_EQ(base.calculer(aControler), 1);
+  EXPECT_EQ(base.tablesDuCalcul(aControler), (Tables{"factures_transporteur", "paiements_factures"}));
+  EXPECT_THROW(base.calculer(requete("DELETE FROM clients")), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace ambrelune::localdb
