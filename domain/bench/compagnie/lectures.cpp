@@ -93,8 +93,8 @@ Json bonsDeSituation(const LecturesMarketeur& l) {
 Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
   const Compagnie& c = l.compagnie;
   const Json& bons = c.table("bons_livraison");
-  if (lecture == "listeDesBons") {
-    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), choixDeLaListe("tous"), AUJOURDHUI});
+  if (lecture == "pageDeLaListeDesBons") {
+    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), Json::array(), choixDeLaListe("tous"), AUJOURDHUI, 1});
   }
   if (lecture == "facturesNiControleesNiPayees") {
     Json paiements = Json::array();

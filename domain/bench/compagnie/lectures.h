@@ -53,7 +53,7 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // The arguments the page sends for that shared read (bonsVus, sommiersVus, commandesVues,
 // facturesDuClientEntree, facturesDesBons, contrePleinsRetenus, clientsVus, dossiersEnAttente, ecartsSgp,
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
-// bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (listeDesBons,
+// bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (pageDeLaListeDesBons,
 // facturesNiControleesNiPayees, aTraiterDesBons, choixDeLaCommande, listeDesCommandes, vueDesSommiers,
 // chargesDuResultat, listeDesFacturesRecues, situationsDesClients) or situation (bonsChiffresDeSituation,
 // situationDeLaPeriode, resultatParMois, releveDuMois), from the rows and the reads before it.

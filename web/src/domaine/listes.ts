@@ -1,7 +1,8 @@
 // The note and order lists, typed: each list's one call over the rows of the shared reads and the
 // user's choices, what waits above the note list, and what the note table writes under its texts. Each
-// is the C++ function of the same name; the rows cross the bridge as the columns the lists read, and the
-// page keeps its own rows (the answers give positions in them).
+// is the C++ function of the same name. The order list's rows cross the bridge as the columns the list
+// reads, and the page keeps its own rows (the answers give positions in them); the note list is computed
+// in the worker, beside the notes, and answers its page of rows.
 import type { TonPastille } from './bons';
 import type { LigneBonsCommande, LigneBonsLivraison, LigneClients, LigneStationsClient } from './catalogue';
 import { appeler } from './module';
@@ -85,13 +86,37 @@ const COLONNES_DE_LA_LISTE = [
 const colonnes = <L extends object>(lignes: readonly L[], noms: readonly string[]) =>
   lignes.map((l) => Object.fromEntries(noms.map((n) => [n, (l as Record<string, unknown>)[n] ?? null])));
 
-/** `produits`: to name a product other than petrol and diesel. `aujourdhui`: a day. */
-export const listeDesBons = (
-  bons: readonly BonVu[],
-  produits: readonly { id: string; nom: string | null }[],
-  choix: ChoixDeListe<OngletListeBons>,
-  aujourdhui: string,
-): ListeDesBons => appeler('listeDesBons', colonnes(bons, COLONNES_DE_LA_LISTE), produits, choix, aujourdhui);
+/** A note as the list reads it: the columns of its statement, with its full number. */
+export type BonDeLaListeDesBons = Pick<
+  BonVu,
+  | (typeof COLONNES_DE_LA_LISTE)[number]
+  | 'prefixe'
+  | 'sommier_id'
+  | 'tarif_destination'
+  | 'bon_commande_id'
+  | 'douane_le'
+  | 'declaration_sgp_le'
+  | 'liquidation_le'
+  | 'sortie_ecor_le'
+>;
+
+/** One page of the note list, as the worker computes it (`pageDeLaListeDesBons`). */
+export interface PageDeLaListeDesBons extends Omit<ListeDesBons, 'rangs'> {
+  /** The rows kept by the choices, every page. */
+  total: number;
+  /** From 1, within the pages. */
+  page: number;
+  pages: number;
+  bons: BonDeLaListeDesBons[];
+  /** What the table writes under each of those notes' texts. */
+  lignes: LigneDeLaListeDesBons[];
+}
+
+/**
+ * Computed in the worker (`calculDuTravailleur`) over the notes of `lignesDesBonsVus`, the products (`id`,
+ * `nom`), the sommiers with their balances (`id`, `code`, `solde`), the choices, the day and the page asked.
+ */
+export const pageDeLaListeDesBons = 'pageDeLaListeDesBons';
 
 export interface PuceATraiter {
   texte: string;
@@ -132,20 +157,6 @@ export interface LigneDeLaListeDesBons {
   /** In preparation: it opens at its first step, else on its card. */
   aCompleter: boolean;
 }
-
-export const lignesDeLaListeDesBons = (
-  bons: readonly LigneBonsLivraison[],
-  sommiers: readonly { id: string; code: string; solde: number }[],
-  produits: readonly { id: string; nom: string | null }[],
-  aujourdhui: string,
-): LigneDeLaListeDesBons[] =>
-  appeler(
-    'lignesDeLaListeDesBons',
-    colonnes(bons, [...COLONNES_DE_LA_LISTE, 'sommier_id', 'tarif_destination']),
-    sommiers.map((s) => ({ id: s.id, code: s.code, solde: s.solde })),
-    produits,
-    aujourdhui,
-  );
 
 export interface LigneDeLaListeDesCommandes {
   /** A position in the orders given. */

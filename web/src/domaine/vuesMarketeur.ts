@@ -56,6 +56,12 @@ export const sommiersVus = (
   corrections: readonly CorrectionDuSommier[],
 ): SommierVu[] => appeler('sommiersVus', sommiers, receptions, bons, corrections);
 
+/**
+ * Computed in the worker (`calculDuTravailleur`): the notes' rows and the settings' rows (none or one) →
+ * each row with its `numeroComplet`, in the order of `bonsVus`.
+ */
+export const lignesDesBonsVus = 'lignesDesBonsVus';
+
 /** The notes with their full number, by year then number descending, unnumbered ones last. */
 export function bonsVus<B extends PrefixeDuBon>(bons: readonly B[], reglages: PrefixeDesReglages): BonVu<B>[] {
   const { numerosComplets, ordre } = appeler<{ numerosComplets: string[]; ordre: number[] }>(

@@ -62,6 +62,10 @@ function travailleur(reponses: Partial<Record<Methode, (...args: unknown[]) => u
       erreursDObservation.push(surErreur);
       return () => undefined;
     },
+    observerCalcul: (_description, _surResultat, surErreur) => {
+      erreursDObservation.push(surErreur);
+      return () => undefined;
+    },
     observerEnvois: (_surResultat, surErreur) => {
       erreursDObservation.push(surErreur);
       return () => undefined;

@@ -1,7 +1,7 @@
 // The hooks through which screens read the local database: the page's `BaseLocale` from its provider,
 // shared reads and live queries, one row by id (live, or read once for a gesture), the synchronisation state and the pending lots. A query's rows belong to
 // its SQL text and parameters: a screen never sees the rows of the query it asked before.
-import { createContext, type ReactNode, useCallback, useContext, useEffect, useMemo, useState, useSyncExternalStore } from 'react';
+import { createContext, type ReactNode, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { type Ligne, tableConnue } from '../domaine';
 import type { BaseLocale, EnvoiEnAttente, EtatSynchro } from './baseLocale';
 import { type EtatDeLecture, type Lecture, lecturesDe, requete } from './lecturesPartagees';
@@ -44,6 +44,17 @@ export function useLecture<T>(lecture: Lecture<T>): { valeur: T | undefined; pre
   const etat = useEtatDeLecture(lecture);
   if (etat.erreur) throw etat.erreur;
   return etat.pret ? { valeur: etat.valeur, pret: true } : { valeur: undefined, pret: false };
+}
+
+/**
+ * The same for a read whose key follows what the user sets (a list's search, tab or page): while the new
+ * answer is read, the previous one stays shown; `pret` says whether the one shown is the current one.
+ */
+export function useLectureSuivie<T>(lecture: Lecture<T>): { valeur: T | undefined; pret: boolean } {
+  const { valeur, pret } = useLecture(lecture);
+  const derniere = useRef<T | undefined>(undefined);
+  if (pret) derniere.current = valeur;
+  return { valeur: pret ? valeur : derniere.current, pret };
 }
 
 /** A live query: its rows again after each change of a table it reads. */

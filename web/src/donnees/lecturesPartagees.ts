@@ -8,8 +8,16 @@
 // `lectureDesBons`, `lectureDesCommandes`, `LECTURE_DES_SOMMIERS`…, `requete` for its own rows, `enchainer`
 // when a second query depends on the first's answer) and follows it with `useLecture`. Two screens that
 // need the same figures follow the same read; whole tables are read and computed once for the page.
+//
+// Where a read goes over a large table (the notes, the invoices, the settlements, the trips), it is
+// computed in the worker, beside the rows, rather than on the page: `lignesDuTravailleur` names the rows,
+// `calculDuTravailleur` a domain function over them (and over plain values: the user's search, tab, page),
+// and the page receives only the last function's answer, a page of rows with its counters. The worker
+// keeps what each function made until a table under it changes, for every tab: a keystroke recomputes
+// the list's page, not the whole table's view, and never on the page's thread.
 import type { Ligne } from '../domaine';
 import type { BaseLocale } from './baseLocale';
+import type { DescriptionDeCalcul } from './protocole';
 
 export type EtatDeLecture<T> =
   | { readonly pret: false; readonly erreur: null }
@@ -125,6 +133,39 @@ export function sansAttendre<T>(source: Lecture<T>, enAttendant: T): Lecture<T> 
       return arreter;
     },
   };
+}
+
+/** A read computed in the worker (see above): its description is what the worker evaluates. */
+export class LectureDuTravailleur<T> implements Lecture<T> {
+  readonly cle: string;
+
+  constructor(readonly description: DescriptionDeCalcul) {
+    this.cle = `travailleur${JSON.stringify(description)}`;
+  }
+
+  brancher(lectures: LecturesPartagees, poser: (etat: EtatDeLecture<T>) => void): () => void {
+    return lectures.base.observerCalcul(
+      this.description,
+      (valeur) => poser({ pret: true, valeur: valeur as T, erreur: null }),
+      (erreur) => poser({ pret: false, erreur: enErreur(erreur) }),
+    );
+  }
+}
+
+/** The rows of one statement, for the worker's computations to read (a screen follows what they make of them). */
+export function lignesDuTravailleur<T = Ligne>(sql: string, parametres: readonly unknown[] = []): LectureDuTravailleur<T[]> {
+  return new LectureDuTravailleur({ requete: sql, parametres: [...parametres] });
+}
+
+/**
+ * The domain function `fonction` (by its name on the bridge) computed in the worker over other worker reads
+ * and plain values, which must be JSON.
+ */
+export function calculDuTravailleur<T>(fonction: string, ...args: readonly unknown[]): LectureDuTravailleur<T> {
+  return new LectureDuTravailleur({
+    appel: fonction,
+    arguments: args.map((a) => (a instanceof LectureDuTravailleur ? a.description : { valeur: a })),
+  });
 }
 
 /** A read that is there at once: what a chain reads when there is nothing further to read. */

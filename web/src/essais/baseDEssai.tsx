@@ -5,6 +5,7 @@ import type { ReactNode } from 'react';
 import type { Ligne } from '../domaine';
 import type { BaseLocale, EnvoiEnAttente, EtatSynchro } from '../donnees/baseLocale';
 import { FournisseurBase } from '../donnees/lectures';
+import type { DescriptionDeCalcul } from '../donnees/protocole';
 
 interface Observation {
   sql: string;
@@ -57,6 +58,9 @@ export class BaseDEssai implements BaseLocale {
       observation.active = false;
     };
   };
+  /** A computed read is observed as its description's text, without parameters. */
+  observerCalcul = (description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur?: (erreur: Error) => void) =>
+    this.observer(JSON.stringify(description), [], surResultat as (lignes: Ligne[]) => void, surErreur);
   observerEnvois = (surResultat: (lots: EnvoiEnAttente[]) => void) => {
     this.envois.push(surResultat);
     return () => undefined;

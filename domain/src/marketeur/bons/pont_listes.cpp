@@ -48,10 +48,6 @@ Choix choixDe(const Json& c) {
 
 Groupe exportsDesListes() {
   return {
-      {"listeDesBons",
-       [](const Json& a) -> Json {
-         return listeDesBons(liste(a, 0), liste(a, 1), choixDe<ChoixDeLaListeDesBons>(argument(a, 2)), texte(a, 3));
-       }},
       {"pageDeLaListeDesBons",
        [](const Json& a) -> Json {
          return pageDeLaListeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), choixDe<ChoixDeLaListeDesBons>(argument(a, 3)),
@@ -60,8 +56,6 @@ Groupe exportsDesListes() {
       {"facturesNiControleesNiPayees",
        [](const Json& a) -> Json { return facturesNiControleesNiPayees(liste(a, 0), liste(a, 1)); }},
       {"aTraiterDesBons", [](const Json& a) -> Json { return aTraiterDesBons(liste(a, 0), liste(a, 1), liste(a, 2), entier(a, 3)); }},
-      {"lignesDeLaListeDesBons",
-       [](const Json& a) -> Json { return lignesDeLaListeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3)); }},
       {"listeDesCommandes",
        [](const Json& a) -> Json {
          const Json& d = argument(a, 0);

@@ -1,23 +1,26 @@
 // The delivery-note list: the four figures of the period, what waits to be handled over all time, the
 // tabs with their counters, the search, filters and sort, 50 rows a page and the footer. Everything the
-// user sets lives in the address; the domain computes rows, counters, figures and sentences.
+// user sets lives in the address; the domain computes rows, counters, figures and sentences, in the
+// worker beside the notes, and the page receives the page of rows it shows.
 import { useMemo } from 'react';
 import { Icone, Mono, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
 import {
   aTraiterDesBons,
-  type BonVu,
-  lignesDeLaListeDesBons,
-  listeDesBons,
+  type BonDeLaListeDesBons,
+  type LigneDeLaListeDesBons,
   type OngletListeBons,
   type PuceATraiter,
   TOUTE_LA_PERIODE,
 } from '../../domaine';
+import { useLectureSuivie } from '../../donnees/lectures';
 import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
 import { aujourdhui } from '../../socle/horloge';
-import { ChoixPeriode, EcranVide, Pages, useListe, usePages } from '../../socle/listes';
+import { ChoixPeriode, EcranVide, Pages, useListe, usePageDemandee } from '../../socle/listes';
 import { M } from '../adresses';
-import { useAlertes, useBons, useCommandes, useProduits, useRetardDuRetour, useSommiers } from '../lectures';
+import { useAlertes, useBons, useCommandes, useRetardDuRetour } from '../lectures';
+import { lectureDeLaPageDesBons } from '../lectures/bons';
+import { useAbonne } from '../lectures/reglages';
 import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, OngletsDeListe, useChoixDeListe } from '../pieces/ChoixDeListe';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import { EtatBon } from '../pieces/EtatBon';
@@ -63,27 +66,30 @@ export function ListeBons() {
   const liste = useChoixDeListe(ONGLETS, 'tous');
   const { choix } = liste;
   const jour = aujourdhui();
-  const { bons, pret } = useBons();
-  const { commandes } = useCommandes();
-  const { produits } = useProduits();
-  const alertes = useAlertes();
-  const facturesAControler = useFacturesAControler();
-
-  const vue = useMemo(() => listeDesBons(bons, produits, choix, jour), [bons, produits, choix, jour]);
-  const puces = useMemo(
-    () => aTraiterDesBons(commandes, bons, alertes, facturesAControler),
-    [commandes, bons, alertes, facturesAControler],
+  const { demandee, poser } = usePageDemandee();
+  // The page of rows, its counters and figures come from the worker; the previous page stays shown while
+  // the next one (another search, tab or page) is computed.
+  const { valeur: vue, pret } = useLectureSuivie(lectureDeLaPageDesBons(useAbonne(), choix, jour, demandee));
+  const puces = usePucesATraiter();
+  const enTete = (
+    <EnTeteArgent
+      fil={BONS_DE_LIVRAISON}
+      titre={BONS_DE_LIVRAISON}
+      choixPeriode={<ChoixPeriode valeur={choix.periode} onChange={liste.poserPeriode} droite />}
+    />
   );
-  const rangees = useMemo(() => vue.rangs.map((rang) => bons[rang]!), [vue, bons]);
-  const pages = usePages(rangees);
+  if (!vue) {
+    return (
+      <div className="liste-marketeur">
+        {enTete}
+        <section className="card" aria-busy="true" aria-label="Liste des bons de livraison" />
+      </div>
+    );
+  }
 
   return (
     <div className="liste-marketeur">
-      <EnTeteArgent
-        fil={BONS_DE_LIVRAISON}
-        titre={BONS_DE_LIVRAISON}
-        choixPeriode={<ChoixPeriode valeur={choix.periode} onChange={liste.poserPeriode} droite />}
-      />
+      {enTete}
       <ChiffresDeListe chiffres={vue.chiffres} />
       {puces.length > 0 && (
         <section className="a-traiter-de-liste" aria-label="À traiter">
@@ -95,10 +101,10 @@ export function ListeBons() {
           ))}
         </section>
       )}
-      <section className="card">
+      <section className="card" aria-busy={!pret}>
         <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="État des bons de livraison" />
         <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
-        {pret && vue.vide ? (
+        {vue.vide ? (
           <EcranVide phrase={vue.vide.phrase}>
             {vue.vide.toutePeriode && (
               <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
@@ -113,32 +119,41 @@ export function ListeBons() {
           </EcranVide>
         ) : (
           <div className="table-de-liste">
-            <TableDesBons bons={pages.visibles} ancien={choix.tri === 'ancien'} jour={jour} produits={produits} />
+            <TableDesBons bons={vue.bons} lignes={vue.lignes} ancien={choix.tri === 'ancien'} />
           </div>
         )}
         <div className="pied-de-liste">
           <span>{vue.pied.gauche}</span>
           <span>{vue.pied.droite}</span>
         </div>
-        <Pages page={pages.page} pages={pages.pages} poser={pages.poser} total={rangees.length} nature="bons de livraison" />
+        <Pages page={vue.page} pages={vue.pages} poser={poser} total={vue.total} nature="bons de livraison" />
       </section>
     </div>
   );
 }
 
-interface ProprietesTable {
-  bons: BonVu[];
-  ancien: boolean;
-  jour: string;
-  produits: { id: string; nom: string | null }[];
+/** What waits to be handled, over all time. */
+function usePucesATraiter(): PuceATraiter[] {
+  const { bons } = useBons();
+  const { commandes } = useCommandes();
+  const alertes = useAlertes();
+  const facturesAControler = useFacturesAControler();
+  return useMemo(
+    () => aTraiterDesBons(commandes, bons, alertes, facturesAControler),
+    [commandes, bons, alertes, facturesAControler],
+  );
 }
 
-function TableDesBons({ bons, ancien, jour, produits }: ProprietesTable) {
-  const { sommiers } = useSommiers();
+interface ProprietesTable {
+  bons: BonDeLaListeDesBons[];
+  lignes: LigneDeLaListeDesBons[];
+  ancien: boolean;
+}
+
+function TableDesBons({ bons, lignes, ancien }: ProprietesTable) {
   const retard = useRetardDuRetour();
   const envoi = useEnvoiDesLignes();
   const { ouvrir, proprietesDeLigne } = useListe(M.bons);
-  const lignes = useMemo(() => lignesDeLaListeDesBons(bons, sommiers, produits, jour), [bons, sommiers, produits, jour]);
   return (
     <table aria-label="Liste des bons de livraison">
       <thead>

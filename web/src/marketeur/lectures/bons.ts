@@ -1,6 +1,7 @@
 // The delivery notes with their full numbers, the numbered ones, and the purchase orders with their
 // state and notes.
 import {
+  type BonDeLaListeDesBons,
   type BonVu,
   bonsVus,
   type CommandeVue,
@@ -8,10 +9,24 @@ import {
   estNumerote,
   type LigneBonsCommande,
   type LigneBonsLivraison,
+  type ChoixDeListe,
+  type OngletListeBons,
+  type PageDeLaListeDesBons,
+  lignesDesBonsVus,
+  pageDeLaListeDesBons,
 } from '../../domaine';
 import { useLecture } from '../../donnees/lectures';
-import { calcul, type Lecture, requete } from '../../donnees/lecturesPartagees';
-import { lectureDesReglages, useAbonne } from './reglages';
+import {
+  calcul,
+  calculDuTravailleur,
+  type Lecture,
+  type LectureDuTravailleur,
+  lignesDuTravailleur,
+  requete,
+} from '../../donnees/lecturesPartagees';
+import { PRODUITS } from './referentiels';
+import { lectureDesReglages, REGLAGES, useAbonne } from './reglages';
+import { SOMMIERS_DU_TRAVAILLEUR } from './sommiers';
 
 const BONS = 'SELECT * FROM bons_livraison';
 const COMMANDES = 'SELECT * FROM bons_commande';
@@ -45,6 +60,35 @@ export function useBonsNumerotes(): { bons: BonVu[]; pret: boolean } {
   });
   const { valeur, pret } = useLecture(lecture);
   return { bons: valeur ?? AUCUN, pret };
+}
+
+/** What the lists read of the notes: their state, parties, litres, sommier and step columns. */
+const BONS_DE_LA_LISTE = `SELECT id, prefixe, annee, numero, date_bon, client_id, client_nom, station_nom, transporteur_id,
+  transporteur_nom, produit_id, destination_id, destination_nom, quantite_litres, contre_plein_litres, imprime_le,
+  edite_signe_le, douane_le, declaration_sgp_le, liquidation_le, sortie_ecor_le, charge_le, livre_signe_le,
+  retour_recu_le, annule_le, repris_le, sommier_id, tarif_destination, bon_commande_id FROM bons_livraison`;
+
+/** The notes as the lists read them, with their full numbers, in reading order; kept in the worker. */
+export function bonsDeLaListe(abonne: string | null): LectureDuTravailleur<BonDeLaListeDesBons[]> {
+  return calculDuTravailleur(lignesDesBonsVus, lignesDuTravailleur(BONS_DE_LA_LISTE), lignesDuTravailleur(REGLAGES, [abonne]));
+}
+
+/** One page of the note list for these choices, computed in the worker. */
+export function lectureDeLaPageDesBons(
+  abonne: string | null,
+  choix: ChoixDeListe<OngletListeBons>,
+  jour: string,
+  page: number,
+): LectureDuTravailleur<PageDeLaListeDesBons> {
+  return calculDuTravailleur(
+    pageDeLaListeDesBons,
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur(PRODUITS),
+    SOMMIERS_DU_TRAVAILLEUR,
+    choix,
+    jour,
+    page,
+  );
 }
 
 /** Every order with its notes and state, the highest number first, orders not yet numbered last. */

@@ -83,7 +83,7 @@ export function useDestinationsFrequentes(): string[] {
   return useDestinationsFrequentesLues().destinationsFrequentes;
 }
 
-const PRODUITS = 'SELECT id, nom FROM produits ORDER BY ordre';
+export const PRODUITS = 'SELECT id, nom FROM produits ORDER BY ordre';
 
 /** The products' names, in their reference order: to name a product other than petrol and diesel. */
 export function useProduits(): { produits: { id: string; nom: string | null }[]; pret: boolean } {

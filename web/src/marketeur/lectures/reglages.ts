@@ -7,7 +7,7 @@ import { type Lecture, requete } from '../../donnees/lecturesPartagees';
 import { aujourdhui } from '../../socle/horloge';
 import { useSession } from '../../socle/session';
 
-const REGLAGES = 'SELECT * FROM reglages_marketeur WHERE id = ?';
+export const REGLAGES = 'SELECT * FROM reglages_marketeur WHERE id = ?';
 const UN_BON_IMPRIME = "SELECT id FROM bons_livraison WHERE imprime_le IS NOT NULL AND imprime_le <> '' LIMIT 1";
 
 /** Today and the settings' late-return threshold, read once per screen. */

@@ -12,7 +12,14 @@ import {
   sommiersVus,
 } from '../../domaine';
 import { useLecture } from '../../donnees/lectures';
-import { calcul, type Lecture, requete } from '../../donnees/lecturesPartagees';
+import {
+  calcul,
+  calculDuTravailleur,
+  type Lecture,
+  type LectureDuTravailleur,
+  lignesDuTravailleur,
+  requete,
+} from '../../donnees/lecturesPartagees';
 
 const SOMMIERS = 'SELECT * FROM sommiers ORDER BY code';
 const RECEPTIONS = 'SELECT id, bateau, arrivee_le FROM receptions';
@@ -38,6 +45,15 @@ export const LECTURE_DES_SOMMIERS: Lecture<SommierVu[]> = calcul(
     requete<CorrectionDuSommier>(CORRECTIONS),
   ],
   sommiersVus,
+);
+
+/** The same, computed in the worker, for the worker's computations that need the balances. */
+export const SOMMIERS_DU_TRAVAILLEUR: LectureDuTravailleur<SommierVu[]> = calculDuTravailleur(
+  'sommiersVus',
+  lignesDuTravailleur(SOMMIERS),
+  lignesDuTravailleur(RECEPTIONS),
+  lignesDuTravailleur(BONS_QUI_PUISENT),
+  lignesDuTravailleur(CORRECTIONS),
 );
 
 export function useSommiers(): { sommiers: SommierVu[]; pret: boolean } {

@@ -12,17 +12,20 @@ export interface PagesDeLaListe<T> {
   poser: (page: number) => void;
 }
 
-export function usePages<T>(lignes: readonly T[], taille = LIGNES_PAR_PAGE): PagesDeLaListe<T> {
+/** The page the address asks for (from 1; the list keeps it within its pages), and how to ask another. */
+export function usePageDemandee(): { demandee: number; poser: (page: number) => void } {
   const [parametre, poserParametre] = useParametre(PARAMETRE_PAGE);
-  const pages = Math.max(1, Math.ceil(lignes.length / taille));
-  const lue = /^\d{1,9}$/.test(parametre ?? '') ? Number(parametre) : 1;
-  const page = Math.min(Math.max(lue, 1), pages);
   return {
-    visibles: lignes.slice((page - 1) * taille, page * taille),
-    page,
-    pages,
+    demandee: /^\d{1,9}$/.test(parametre ?? '') ? Number(parametre) : 1,
     poser: (n) => poserParametre(n <= 1 ? null : String(n)),
   };
+}
+
+export function usePages<T>(lignes: readonly T[], taille = LIGNES_PAR_PAGE): PagesDeLaListe<T> {
+  const { demandee, poser } = usePageDemandee();
+  const pages = Math.max(1, Math.ceil(lignes.length / taille));
+  const page = Math.min(Math.max(demandee, 1), pages);
+  return { visibles: lignes.slice((page - 1) * taille, page * taille), page, pages, poser };
 }
 
 export interface ProprietesPages {

@@ -11,7 +11,7 @@ export {
   usePeriodeDansLAdresse,
   useRechercheDansLAdresse,
 } from './adresse';
-export { LIGNES_PAR_PAGE, Pages, type PagesDeLaListe, type ProprietesPages, usePages } from './Pages';
+export { LIGNES_PAR_PAGE, Pages, type PagesDeLaListe, type ProprietesPages, usePageDemandee, usePages } from './Pages';
 export { adresseDeLaListe, estUneAdresseDeLApplication } from './memoire';
 export { type Liste, type ProprietesDeLigne, RetourALaListe, useListe } from './useListe';
 export { RechercheDeListe } from './RechercheDeListe';
