@@ -157,6 +157,13 @@ const char* localdb_tables_du_calcul(localdb_base* base, const char* description
   return repondre(base, [&](Base& b) { return enJson(b.tablesDuCalcul(lireJson(description, "lecture calculée"))); });
 }
 
+const char* localdb_lacher_les_lignes(localdb_base* base) {
+  return repondre(base, [](Base& b) {
+    b.lacherLesLignes();
+    return Json();
+  });
+}
+
 const char* localdb_garder_les_calculs(localdb_base* base, const char* descriptions) {
   return repondre(base, [&](Base& b) {
     const Json liste = lireJson(descriptions, "lectures calculées");

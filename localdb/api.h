@@ -35,6 +35,8 @@ const char* localdb_tables_lues(localdb_base* base, const char* sql);
 const char* localdb_calculer(localdb_base* base, const char* description);
 /* → the names of the tables the read depends on. */
 const char* localdb_tables_du_calcul(localdb_base* base, const char* description);
+/* The rows read for the computations of this run go; what was computed from them stays. → null. */
+const char* localdb_lacher_les_lignes(localdb_base* base);
 /* descriptions: the reads still followed (a JSON list); what none of them names is let go. → null. */
 const char* localdb_garder_les_calculs(localdb_base* base, const char* descriptions);
 /* → the names of the tables changed by the transactions committed since the last call. */

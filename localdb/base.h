@@ -60,7 +60,8 @@ class Base {
 
   // The screens' computed reads (see calculs.h): a read's value, the tables it depends on, and what to
   // keep (the reads still followed).
-  Json calculer(const Json& description) { return calculs_.calculer(description); }
+  const Json& calculer(const Json& description) { return calculs_.calculer(description); }
+  void lacherLesLignes() { calculs_.lacherLesLignes(); }
   std::set<std::string> tablesDuCalcul(const Json& description) { return calculs_.tablesLues(description); }
   void garderLesCalculs(const std::vector<Json>& descriptions) { calculs_.garderSeulement(descriptions); }
 

@@ -35,15 +35,10 @@ const Json& parametresDe(const Json& requete) {
 
 }  // namespace
 
-Json Calculs::calculer(const Json& description) {
-  struct SansLignes {
-    std::map<std::string, Garde, std::less<>>& gardes;
-    ~SansLignes() {
-      std::erase_if(gardes, [](const auto& entree) { return entree.second.requete; });
-    }
-  } sansLignes{gardes_};
-  Garde& garde = evaluer(description);
-  return garde.requete ? std::move(garde.valeur) : garde.valeur;
+const Json& Calculs::calculer(const Json& description) { return evaluer(description).valeur; }
+
+void Calculs::lacherLesLignes() {
+  std::erase_if(gardes_, [](const auto& entree) { return entree.second.requete; });
 }
 
 Calculs::Garde& Calculs::evaluer(const Json& description) {

@@ -4,8 +4,9 @@
 //                                                          and plain values
 // Every computed value is kept, shared by every read that names it (two screens, two tabs), until a
 // table it reads changes: a whole table is read and computed once, and a screen's request (a search, a
-// tab, a page) recomputes only what depends on it. Rows themselves are kept only while one computation
-// needs them: what stays is what the domain made of them, which is what the next request reads. What no followed read names any more is let go.
+// tab, a page) recomputes only what depends on it. Rows themselves are kept only while the computations
+// of one run need them (lacherLesLignes ends it): what stays is what the domain made of them, which is
+// what the next request reads. What no followed read names any more is let go.
 #pragma once
 
 #include <functional>
@@ -32,7 +33,9 @@ class Calculs {
 
   // The read's value, from what is kept where it can. A malformed description, a failed statement or
   // a domain function's error throws; what it computed before is kept.
-  Json calculer(const Json& description);
+  const Json& calculer(const Json& description);
+  // The rows read for the computations of this run go; what was computed from them stays.
+  void lacherLesLignes();
   // Every table the read depends on.
   std::set<std::string> tablesLues(const Json& description);
   // Committed changes: every kept value that read one of these tables goes.

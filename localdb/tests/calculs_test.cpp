@@ -44,7 +44,8 @@ TEST_F(CalculsSurTables, ComputesOnceAndAgainOnlyAfterAChangeOfATableItReads) {
   EXPECT_EQ(calculs.calculer(aControler), 1);
   EXPECT_EQ(lectures[FACTURES], 1);
   EXPECT_EQ(lectures[PAIEMENTS], 1);
-  EXPECT_EQ(calculs.gardes(), 1u) << "the rows went once computed";
+  calculs.lacherLesLignes();
+  EXPECT_EQ(calculs.gardes(), 1u) << "the rows went, the computation stays";
 
   calculs.oublier({"clients"});
   EXPECT_EQ(calculs.calculer(aControler), 1);
@@ -62,7 +63,8 @@ TEST_F(CalculsSurTables, ReadsAStatementOnceForAComputationThatNamesItTwice) {
                           {appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(PAIEMENTS)}), requete(PAIEMENTS)});
   EXPECT_THROW(calculs.calculer(deux), std::invalid_argument) << "a number is not a list";
   EXPECT_EQ(lectures[PAIEMENTS], 1);
-  EXPECT_EQ(calculs.gardes(), 1u) << "what was computed before the error stays, the rows go";
+  calculs.lacherLesLignes();
+  EXPECT_EQ(calculs.gardes(), 1u) << "what was computed before the error stays";
 }
 
 TEST_F(CalculsSurTables, LendsAKeptValueToACallAndGetsItBackEvenWhenTheCallFails) {
@@ -76,6 +78,19 @@ TEST_F(CalculsSurTables, LendsAKeptValueToACallAndGetsItBackEvenWhenTheCallFails
   ASSERT_EQ(encore.size(), 2u) << "the lent rows came back whole";
   EXPECT_EQ(encore[0]["numero"], 2);
   EXPECT_EQ(lectures[BONS], 1);
+}
+
+TEST_F(CalculsSurTables, KeepsOnlyWhatTheFollowedReadsName) {
+  const Json autre = appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(FACTURES)});
+  calculs.calculer(aControler);
+  calculs.calculer(autre);
+  EXPECT_EQ(calculs.gardes(), 4u);
+  calculs.garderSeulement({autre});
+  EXPECT_EQ(calculs.gardes(), 2u) << "the computation and the rows it names";
+  calculs.calculer(autre);
+  calculs.calculer(aControler);
+  EXPECT_EQ(lectures[FACTURES], 1);
+  EXPECT_EQ(lectures[PAIEMENTS], 2);
 }
 
 TEST_F(CalculsSurTables, RefusesWhatIsNotARead) {

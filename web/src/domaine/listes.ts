@@ -123,26 +123,19 @@ export interface PuceATraiter {
   vers: { ecran: 'commande' | 'commandes' | 'bon' | 'bons' | 'situationSgp' | 'facturesTransport'; id?: string };
 }
 
-/** The carrier invoices neither checked nor paid (a payment not cancelled counts as paid). */
-export const facturesNiControleesNiPayees = (
-  factures: readonly { id: string; controlee_le: string | null }[],
-  paiements: readonly { facture_transporteur_id: string | null; annule_le: string | null }[],
-): number => appeler('facturesNiControleesNiPayees', factures, paiements);
+/**
+ * Computed in the worker: the carrier invoices (`id`, `controlee_le`) and their payments
+ * (`facture_transporteur_id`, `annule_le`) → how many are neither checked nor paid (a payment not cancelled
+ * counts as paid).
+ */
+export const facturesNiControleesNiPayees = 'facturesNiControleesNiPayees';
 
-/** Over all time: orders to serve, returns awaited, sommier gaps, carrier invoices to check. */
-export const aTraiterDesBons = (
-  commandes: readonly Pick<CommandeVue, 'id' | 'numero' | 'etat'>[],
-  bons: readonly BonVu[],
-  alertes: readonly { nature: string }[],
-  facturesAControler: number,
-): PuceATraiter[] =>
-  appeler(
-    'aTraiterDesBons',
-    commandes.map((c) => ({ id: c.id, numero: c.numero, etat: c.etat })),
-    colonnes(bons, COLONNES_DE_LA_LISTE),
-    alertes.map((a) => ({ nature: a.nature })),
-    facturesAControler,
-  );
+/**
+ * Computed in the worker, over all time: the orders (`etatsDesCommandes`), the notes of `lignesDesBonsVus`, the
+ * alerts' natures and the carrier invoices to check → the chips of what waits (PuceATraiter[]): orders to serve,
+ * returns awaited, sommier gaps, carrier invoices to check.
+ */
+export const aTraiterDesBons = 'aTraiterDesBons';
 
 export interface LigneDeLaListeDesBons {
   date: string;

@@ -107,15 +107,19 @@ export const ecartsSgp = (
 // The menu's counters.
 
 export const commandesAServir = (etats: readonly EtatCommande[]): CompteurDuMenu => appeler('commandesAServir', etats);
-/** `seuil`: the late-return threshold in days. */
-export const bonsAFaireAvancer = (bons: readonly BonAvancement[], aujourdhui: string, seuil: number): CompteurDuMenu =>
-  appeler('bonsAFaireAvancer', bons, aujourdhui, seuil);
+/**
+ * Computed in the worker (`calculDuTravailleur`): the notes' progress columns (BonAvancement), the day and the
+ * late-return threshold in days → CompteurDuMenu.
+ */
+export const bonsAFaireAvancer = 'bonsAFaireAvancer';
 export const dossiersASuivre = (nombre: number): CompteurDuMenu => appeler('dossiersASuivre', nombre);
-export const facturesAControler = (
-  factures: readonly Pick<LigneFacturesTransporteur, 'id' | 'controlee_le' | 'desaccord_le'>[],
-  lignes: readonly Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>[],
-  bons: readonly Pick<LigneBonsLivraison, 'id' | 'retour_recu_le' | 'annule_le'>[],
-): CompteurDuMenu => appeler('facturesAControler', factures, lignes, bons);
+/**
+ * Computed in the worker: the carrier invoices (`id`, `controlee_le`, `desaccord_le`), their lines (`facture_id`,
+ * `bon_livraison_id`) and the notes (`id`, `retour_recu_le`, `annule_le`) → CompteurDuMenu.
+ */
+export const facturesAControler = 'facturesAControler';
+/** Computed in the worker: the orders' and the notes' rows → each order's `id`, `numero` and `etat`, in list order. */
+export const etatsDesCommandes = 'etatsDesCommandes';
 /** `rappelJours`: the settings' reminder days, 0 while they are not read. */
 export const facturesEnRetard = (
   factures: readonly Pick<FactureRecueVue, 'datee_du' | 'delai_jours' | 'montant' | 'paiements'>[],

@@ -26,6 +26,8 @@ export interface Moteur {
   tablesDuCalcul(description: DescriptionDeCalcul): string[];
   /** Keeps only what these computed reads (the followed ones) name. */
   garderLesCalculs(descriptions: DescriptionDeCalcul[]): void;
+  /** The rows read for this run's computations go; what was computed from them stays. */
+  lacherLesLignes(): void;
   /** Null when the record may be deleted, else the sentence a screen shows instead of its delete button. */
   pourquoiNePasSupprimer(table: NomTable, id: string): string | null;
   /** The sentence that blocks the deletion, or the deletions to write as one lot. */
@@ -133,6 +135,10 @@ export class MoteurWasm implements Moteur {
 
   garderLesCalculs(descriptions: DescriptionDeCalcul[]): void {
     this.appeler([JSON.stringify(descriptions)], (b, d) => this.module._localdb_garder_les_calculs(b, d!));
+  }
+
+  lacherLesLignes(): void {
+    this.appeler([], (b) => this.module._localdb_lacher_les_lignes(b));
   }
 
   pourquoiNePasSupprimer(table: NomTable, id: string): string | null {

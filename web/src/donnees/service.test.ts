@@ -64,6 +64,10 @@ class FauxMoteur implements Moteur {
   garderLesCalculs(descriptions: DescriptionDeCalcul[]) {
     this.gardes = descriptions;
   }
+  lachers = 0;
+  lacherLesLignes() {
+    this.lachers += 1;
+  }
   pourquoiNePasSupprimer() {
     return null;
   }
@@ -250,6 +254,7 @@ describe('the worker serving pages', () => {
     stockages[0]!.fini();
     await attendre();
     expect(page.resultats(1).map((m) => ('resultat' in m ? m.resultat : m))).toEqual([0, 1]);
+    expect(moteur.lachers).toBe(2);
     envoyer(page, 'arreter', 1);
     await vi.advanceTimersByTimeAsync(DELAI_D_OUBLI - 1);
     expect(moteur.gardes).toBeUndefined();

@@ -36,6 +36,7 @@ export class Service {
   /** The computed reads followed, whichever page follows them. */
   private readonly calculs = new Map<Observation, DescriptionDeCalcul>();
   private minuterieDOubli: ReturnType<typeof setTimeout> | undefined;
+  private lignesALacher = false;
   private dernierEtat = '';
   private minuterieDEntretien: ReturnType<typeof setTimeout> | undefined;
   private readonly synchronisation = new Synchronisation<PortDePage>(
@@ -112,7 +113,10 @@ export class Service {
     observerCalcul: (port, observation, description) => {
       const moteur = this.moteur();
       const tables = new Set(moteur.tablesDuCalcul(description));
-      const suivie = this.suivre(port, observation, tables, () => moteur.calculer(description));
+      const suivie = this.suivre(port, observation, tables, () => {
+        this.lacherLesLignesApres();
+        return moteur.calculer(description);
+      });
       this.calculs.set(suivie, description);
     },
     observerEnvois: (port, observation) => {
@@ -151,6 +155,22 @@ export class Service {
   private moteur(): Moteur {
     if (!this.base) throw new Error('la base n’est pas ouverte : ouvrir d’abord');
     return this.base.ouverte.moteur;
+  }
+
+  /** The rows read for a run of computations are kept until the run ends (the worker's next task). */
+  private lacherLesLignesApres(): void {
+    if (this.lignesALacher) return;
+    this.lignesALacher = true;
+    setTimeout(() => {
+      this.lignesALacher = false;
+      this.file = this.file.then(() => {
+        try {
+          this.base?.ouverte.moteur.lacherLesLignes();
+        } catch {
+          // the rows go with the next run
+        }
+      });
+    }, 0);
   }
 
   /** An observation ends; what its computed read alone named is let go a little later. */

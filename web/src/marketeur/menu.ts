@@ -3,40 +3,26 @@
 // leaves the menu and lights "Réglages".
 import { useMemo } from 'react';
 import {
-  type BonAvancement,
   bonsAFaireAvancer,
   commandesAServir,
-  commandesVues,
   type CompteurDuMenu,
   dossiersASuivre,
   facturesAControler,
   facturesEnRetard,
   sommiersEnAlerte,
-  type LigneBonsCommande,
-  type LigneBonsLivraison,
-  type LigneFacturesTransporteur,
-  type LigneLignesFactureTransporteur,
 } from '../domaine';
 import { useEtatDeLecture } from '../donnees/lectures';
-import { calcul, type Lecture, requete } from '../donnees/lecturesPartagees';
+import { calcul, calculDuTravailleur, type Lecture, lignesDuTravailleur } from '../donnees/lecturesPartagees';
 import type { Compteur, GroupeMenu } from '../socle/coques';
 import { M } from './adresses';
 import { useMiseEnServicePassee, useReglages, useRetardDuRetour } from './lectures';
 import { useAlertesDeLaCoque } from './lectures/alertes';
+import { BONS_DE_SUIVI, ETATS_DES_COMMANDES } from './lectures/bons';
 import { LECTURE_DES_FACTURES_RECUES } from './lectures/factures';
 import { LECTURE_DES_DOSSIERS_EN_ATTENTE } from './lectures/sommiers';
 
-/** What the counters read of every note: its progress, its order and its litres. */
-type BonDuMenu = BonAvancement & Pick<LigneBonsLivraison, 'id' | 'bon_commande_id' | 'quantite_litres'>;
-const BONS = `SELECT id, bon_commande_id, quantite_litres, produit_id, imprime_le, annule_le, edite_signe_le, douane_le,
-  declaration_sgp_le, liquidation_le, sortie_ecor_le, charge_le, livre_signe_le, retour_recu_le, repris_le
-  FROM bons_livraison`;
-const COMMANDES = 'SELECT id, numero, quantite_litres, annule_le, clos_le FROM bons_commande';
 const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le, desaccord_le FROM factures_transporteur';
 const LIGNES_FACTURES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
-type CommandeDuMenu = Pick<LigneBonsCommande, 'id' | 'numero' | 'quantite_litres' | 'annule_le' | 'clos_le'>;
-type FactureTransportDuMenu = Pick<LigneFacturesTransporteur, 'id' | 'controlee_le' | 'desaccord_le'>;
-type LigneTransportDuMenu = Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>;
 
 interface Compteurs {
   commandes?: Compteur;
@@ -49,8 +35,6 @@ interface Compteurs {
 
 const avecLeTon = (compteur: CompteurDuMenu, ton?: Compteur['ton']): Compteur => ({ ...compteur, ton });
 
-const BONS_DU_MENU = requete<BonDuMenu>(BONS);
-
 /** A counter's value once computed; none while it is read, nor when its computation failed (its screen says why). */
 function useCompteur(lecture: Lecture<Compteur>): Compteur | undefined {
   const etat = useEtatDeLecture(lecture);
@@ -61,22 +45,28 @@ function useCompteurs(): Compteurs {
   const { reglages } = useReglages();
   const { aujourdhui, seuil } = useRetardDuRetour();
   const rappelJours = reglages?.rappel_echeance_jours ?? 0;
+  // Over the notes and orders, computed in the worker; the page only gives each its tone.
   const aServir = useCompteur(
-    calcul('commandesAServir', [requete<CommandeDuMenu>(COMMANDES), BONS_DU_MENU], (commandes, bons) =>
-      avecLeTon(commandesAServir(commandesVues(commandes, bons).map((c) => c.etat)), 'pe'),
-    ),
+    calcul('commandesAServir', [ETATS_DES_COMMANDES], (commandes) => avecLeTon(commandesAServir(commandes.map((c) => c.etat)), 'pe')),
   );
   const aFaireAvancer = useCompteur(
-    calcul('bonsAFaireAvancer', [BONS_DU_MENU], (bons) => avecLeTon(bonsAFaireAvancer(bons, aujourdhui, seuil)), [aujourdhui, seuil]),
+    calcul('avecLeTon', [calculDuTravailleur<CompteurDuMenu>(bonsAFaireAvancer, BONS_DE_SUIVI, aujourdhui, seuil)], (c) => avecLeTon(c)),
   );
   const aSuivre = useCompteur(
     calcul('dossiersASuivre', [LECTURE_DES_DOSSIERS_EN_ATTENTE], (dossiers) => avecLeTon(dossiersASuivre(dossiers.length))),
   );
   const aControler = useCompteur(
     calcul(
-      'facturesAControler',
-      [requete<FactureTransportDuMenu>(FACTURES_TRANSPORTEUR), requete<LigneTransportDuMenu>(LIGNES_FACTURES_TRANSPORTEUR), BONS_DU_MENU],
-      (factures, lignes, bons) => avecLeTon(facturesAControler(factures, lignes, bons), 'al'),
+      'avecLeTon',
+      [
+        calculDuTravailleur<CompteurDuMenu>(
+          facturesAControler,
+          lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+          lignesDuTravailleur(LIGNES_FACTURES_TRANSPORTEUR),
+          BONS_DE_SUIVI,
+        ),
+      ],
+      (c) => avecLeTon(c, 'al'),
     ),
   );
   const enRetard = useCompteur(

@@ -179,6 +179,18 @@ Groupe exportsDesBons() {
          }
          return objet({{"vues", std::move(parCommande)}, {"ordre", vues.ordre}});
        }},
+      // The same for the worker: each order's `id`, `numero` and `etat`, in the order's list order.
+      {"etatsDesCommandes",
+       [](const Json& a) -> Json {
+         const Json& commandes = liste(a, 0);
+         const CommandesVues vues = commandesVues(commandes, liste(a, 1));
+         Json etats = Json::array();
+         for (const std::size_t rang : vues.ordre) {
+           const Json& commande = commandes[rang];
+           etats.push_back({{"id", champ(commande, "id")}, {"numero", champ(commande, "numero")}, {"etat", cleDe(vues.vues[rang].etat)}});
+         }
+         return etats;
+       }},
 
       // The note sheet.
       {"estEpuise", [](const Json& a) -> Json { return parLigne(a, 0, [](const Json& s) { return estEpuise(entierDeLaListe(s)); }); }},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "marketeur/lignes_de_test.h"
+#include "pont/appel.h"
 
 namespace ambrelune::marketeur {
 namespace {
@@ -46,6 +47,18 @@ TEST(BonsVus, ListsTheLatestYearAndNumberFirstAndUnnumberedNotesLast) {
   EXPECT_EQ(enLignes[0]["numero"], 10);
   EXPECT_EQ(enLignes[0]["numeroComplet"], "KVR/26/010");
   EXPECT_EQ(enLignes[4]["numeroComplet"], "numéro à venir");
+}
+
+TEST(EtatsDesCommandes, ListEachOrdersStateInTheOrdersListOrder) {
+  const Json commandes = lignes("bons_commande", R"([
+    {"id": "o1", "numero": 1, "quantite_litres": 30000},
+    {"id": "o2", "numero": 2, "quantite_litres": 30000},
+    {"id": "o3", "numero": null, "quantite_litres": 10000}
+  ])");
+  const Json bons = lignes("bons_livraison", R"([{"bon_commande_id": "o1", "quantite_litres": 30000}])");
+  const Json etats = Json::parse(pont::appelerEnTexte("etatsDesCommandes", Json::array({commandes, bons}).dump()))["valeur"];
+  EXPECT_EQ(etats, Json::parse(R"([{"id":"o2","numero":2,"etat":"a_traiter"},{"id":"o1","numero":1,"etat":"servie"},
+                                   {"id":"o3","numero":null,"etat":"a_traiter"}])"));
 }
 
 TEST(CommandesVues, GatherEachOrdersNotesWithItsStateAndListTheHighestNumberFirst) {

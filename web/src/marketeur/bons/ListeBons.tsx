@@ -2,11 +2,9 @@
 // tabs with their counters, the search, filters and sort, 50 rows a page and the footer. Everything the
 // user sets lives in the address; the domain computes rows, counters, figures and sentences, in the
 // worker beside the notes, and the page receives the page of rows it shows.
-import { useMemo } from 'react';
 import { Icone, Mono, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
 import {
-  aTraiterDesBons,
   type BonDeLaListeDesBons,
   type LigneDeLaListeDesBons,
   type OngletListeBons,
@@ -18,13 +16,13 @@ import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
 import { aujourdhui } from '../../socle/horloge';
 import { ChoixPeriode, EcranVide, Pages, useListe, usePageDemandee } from '../../socle/listes';
 import { M } from '../adresses';
-import { useAlertes, useBons, useCommandes, useRetardDuRetour } from '../lectures';
+import { useRetardDuRetour } from '../lectures';
 import { lectureDeLaPageDesBons } from '../lectures/bons';
 import { useAbonne } from '../lectures/reglages';
 import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, OngletsDeListe, useChoixDeListe } from '../pieces/ChoixDeListe';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import { EtatBon } from '../pieces/EtatBon';
-import { useFacturesAControler } from './lectures';
+import { usePucesATraiter } from './lectures';
 
 const BONS_DE_LIVRAISON = 'Bons de livraison';
 const ONGLETS: readonly OngletListeBons[] = ['tous', 'en_preparation', 'en_route', 'retour_attendu', 'retour_recu', 'annules'];
@@ -129,18 +127,6 @@ export function ListeBons() {
         <Pages page={vue.page} pages={vue.pages} poser={poser} total={vue.total} nature="bons de livraison" />
       </section>
     </div>
-  );
-}
-
-/** What waits to be handled, over all time. */
-function usePucesATraiter(): PuceATraiter[] {
-  const { bons } = useBons();
-  const { commandes } = useCommandes();
-  const alertes = useAlertes();
-  const facturesAControler = useFacturesAControler();
-  return useMemo(
-    () => aTraiterDesBons(commandes, bons, alertes, facturesAControler),
-    [commandes, bons, alertes, facturesAControler],
   );
 }
 

@@ -1,9 +1,10 @@
-// The delivery-note screens' reads beside the shared ones: the carrier invoices still to check (the list);
+// The delivery-note screens' reads beside the shared ones: what waits above the list;
 // the orders to serve with the one a new note serves by default and the depots in their order (step 1); the
 // note with its full number, the sentence about its client invoice, the first carrier invoice that carries
 // it, and the trip that carries its number (the card).
 import { useMemo } from 'react';
 import {
+  aTraiterDesBons,
   type BonVu,
   choixDeLaCommande,
   type FactureDuCompte,
@@ -11,26 +12,33 @@ import {
   type LigneDepots,
   noteDeLaFacture,
   type Phrase,
+  type PuceATraiter,
 } from '../../domaine';
-import { useRequete } from '../../donnees/lectures';
+import { useLecture, useRequete } from '../../donnees/lectures';
+import { calculDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { aujourdhui } from '../../socle/horloge';
 import { useClientsVus } from '../clients/lectures';
-import { useCommandes, useEcartsSgp, useSommiers } from '../lectures';
-import { useBons } from '../lectures/bons';
+import { useAlertes, useCommandes, useEcartsSgp, useSommiers } from '../lectures';
+import { bonsDeLaListe, ETATS_DES_COMMANDES, useBons } from '../lectures/bons';
+import { useAbonne } from '../lectures/reglages';
 
-const FACTURES = 'SELECT id, controlee_le FROM factures_transporteur';
-const PAIEMENTS = 'SELECT facture_transporteur_id, annule_le FROM paiements_factures WHERE facture_transporteur_id IS NOT NULL';
 const DEPOTS = 'SELECT * FROM depots ORDER BY ordre';
+const AUCUNE_PUCE: PuceATraiter[] = [];
 
-/** The number of carrier invoices neither checked nor paid; 0 until both reads answer. */
-export function useFacturesAControler(): number {
-  const factures = useRequete<{ id: string; controlee_le: string | null }>(FACTURES);
-  const paiements = useRequete<{ facture_transporteur_id: string | null; annule_le: string | null }>(PAIEMENTS);
-  const pret = factures.pret && paiements.pret;
-  return useMemo(
-    () => (pret ? facturesNiControleesNiPayees(factures.lignes, paiements.lignes) : 0),
-    [pret, factures.lignes, paiements.lignes],
+/**
+ * What waits above the note list, over all time (orders to serve, returns awaited, sommier gaps, carrier
+ * invoices neither checked nor paid), computed in the worker; none while it is read.
+ */
+export function usePucesATraiter(): PuceATraiter[] {
+  const alertes = useAlertes();
+  const natures = useMemo(() => alertes.map((a) => ({ nature: a.nature })), [alertes]);
+  const aControler = calculDuTravailleur<number>(
+    facturesNiControleesNiPayees,
+    lignesDuTravailleur('SELECT id, controlee_le FROM factures_transporteur'),
+    lignesDuTravailleur('SELECT facture_transporteur_id, annule_le FROM paiements_factures WHERE facture_transporteur_id IS NOT NULL'),
   );
+  const lecture = calculDuTravailleur<PuceATraiter[]>(aTraiterDesBons, ETATS_DES_COMMANDES, bonsDeLaListe(useAbonne()), natures, aControler);
+  return useLecture(lecture).valeur ?? AUCUNE_PUCE;
 }
 
 /** The ids of the orders to serve, by number, and the one proposed by default; ready once all are read. */

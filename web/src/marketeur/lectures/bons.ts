@@ -1,8 +1,10 @@
 // The delivery notes with their full numbers, the numbered ones, and the purchase orders with their
 // state and notes.
 import {
+  type BonAvancement,
   type BonDeLaListeDesBons,
   type BonVu,
+  etatsDesCommandes,
   bonsVus,
   type CommandeVue,
   commandesVues,
@@ -90,6 +92,22 @@ export function lectureDeLaPageDesBons(
     page,
   );
 }
+
+/**
+ * What the counters and the orders' states read of every note: its progress, its order and its litres (one
+ * statement, so that the worker reads it once for all of them).
+ */
+export const BONS_DE_SUIVI = lignesDuTravailleur<BonDeSuivi>(`SELECT id, bon_commande_id, quantite_litres, produit_id, imprime_le,
+  annule_le, edite_signe_le, douane_le, declaration_sgp_le, liquidation_le, sortie_ecor_le, charge_le, livre_signe_le,
+  retour_recu_le, repris_le FROM bons_livraison`);
+export type BonDeSuivi = BonAvancement & Pick<LigneBonsLivraison, 'id' | 'bon_commande_id' | 'quantite_litres'>;
+
+/** Each order's id, number and state, the highest number first; computed in the worker. */
+export const ETATS_DES_COMMANDES: LectureDuTravailleur<Pick<CommandeVue, 'id' | 'numero' | 'etat'>[]> = calculDuTravailleur(
+  etatsDesCommandes,
+  lignesDuTravailleur('SELECT id, numero, quantite_litres, annule_le, clos_le FROM bons_commande'),
+  BONS_DE_SUIVI,
+);
 
 /** Every order with its notes and state, the highest number first, orders not yet numbered last. */
 export function lectureDesCommandes(abonne: string | null): Lecture<CommandeVue[]> {
