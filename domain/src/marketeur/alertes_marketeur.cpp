@@ -280,9 +280,9 @@ void sommiersBas(const Json& donnees, const Lecture& l, std::vector<AlerteMarket
   }
 }
 
-void bonsARetourner(const Json& donnees, const Lecture& l, std::vector<AlerteMarketeur>& alertes) {
+void bonsARetourner(const Json& bons, const Lecture& l, std::vector<AlerteMarketeur>& alertes) {
   const std::int64_t seuil = entierOuNulDe(l.seuils, "retour_en_retard_jours").value_or(RETOUR_EN_RETARD_JOURS);
-  for (const Json& bon : Lecture::liste(donnees, "bons")) {
+  for (const Json& bon : bons) {
     if (etatBon(bon) != EtatBon::retour_attendu || !retourEnRetard(bon, l.aujourdhui, seuil)) continue;
     const std::string livre = socle::jourDeLInstant(texteDe(bon, "livre_signe_le"));
     const std::int64_t depuis = socle::joursEntre(livre, l.aujourdhui).value_or(0);
@@ -337,6 +337,10 @@ std::string_view cleDe(NatureAlerte nature) {
 }
 
 std::vector<AlerteMarketeur> alertesMarketeur(const Json& donnees) {
+  return alertesMarketeur(donnees, Lecture::liste(donnees, "bons"));
+}
+
+std::vector<AlerteMarketeur> alertesMarketeur(const Json& donnees, const Json& bons) {
   const Lecture lecture(donnees);
   std::vector<AlerteMarketeur> alertes;
   ecartsDeSommier(donnees, lecture, alertes);
@@ -344,7 +348,7 @@ std::vector<AlerteMarketeur> alertesMarketeur(const Json& donnees) {
   creditsEchus(donnees, lecture, alertes);
   echeancesProches(donnees, lecture, alertes);
   sommiersBas(donnees, lecture, alertes);
-  bonsARetourner(donnees, lecture, alertes);
+  bonsARetourner(bons, lecture, alertes);
   impressionARegler(donnees, alertes);
   return alertes;
 }

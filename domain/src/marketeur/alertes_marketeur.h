@@ -55,6 +55,8 @@ struct AlerteMarketeur {
 // (`produit_id`, `validee_tonnes`, `proforma_montant`, `cree_le`) and `impressionReglee`. A mistyped
 // column is a mistake of the caller: std::invalid_argument.
 std::vector<AlerteMarketeur> alertesMarketeur(const Json& donnees);
+// The same with the notes given apart (`donnees` has no `bons`): a large company's notes are not copied.
+std::vector<AlerteMarketeur> alertesMarketeur(const Json& donnees, const Json& bons);
 
 // "{|écart|} de plus que la SGP, au-delà du seuil de {seuil}." ("de moins" when the operator counts
 // more): the long detail of a gap alert, and the alert of a position line copied beyond the threshold.

@@ -1,4 +1,5 @@
 // The alerts of the day and the counters of the marketer's menu over the bridge.
+#include "marketeur/alertes_du_jour.h"
 #include "marketeur/alertes_marketeur.h"
 #include "marketeur/compteurs_du_menu.h"
 #include "marketeur/pont_marketeur.h"
@@ -22,6 +23,17 @@ Groupe exportsDesAlertesEtCompteurs() {
          Json alertes = Json::array();
          for (const AlerteMarketeur& alerte : alertesMarketeur(argument(a, 0))) alertes.push_back(enJson(alerte));
          return alertes;
+       }},
+      // The same from the rows, as the database worker computes them.
+      {"creditsDuJour",
+       [](const Json& a) -> Json {
+         return creditsDuJour(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
+                              liste(a, 7), liste(a, 8), texte(a, 9));
+       }},
+      {"alertesDuJour",
+       [](const Json& a) -> Json {
+         return alertesDuJour(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
+                              liste(a, 7), texte(a, 8));
        }},
 
       // The menu's counters.

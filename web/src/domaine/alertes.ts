@@ -57,3 +57,18 @@ export interface DonneesAlertes {
 }
 
 export const alertesMarketeur = (donnees: DonneesAlertes): AlerteMarketeur[] => appeler('alertesMarketeur', donnees);
+
+/**
+ * Computed in the worker (`calculDuTravailleur`), the same from the rows: the settings' rows (none: no alert),
+ * the sommiers with their balances, the latest statement's lines, the received invoices' rows and their
+ * payments' rows, the notes of `lignesDesBonsVus`, the supply files awaiting a sommier, the unpaid credits
+ * (`creditsDuJour`) and the day → AlerteMarketeur[].
+ */
+export const alertesDuJour = 'alertesDuJour';
+/**
+ * Computed in the worker: the clients, the client invoices' rows and lines, the notes of `lignesDesBonsVus`, the
+ * settings' rows, the settlements (most recent first), what the withheld counter-fills read (the notes' `id`,
+ * `client_id`, `numero`, `prix_vente`, `contre_plein_litres`, `contre_plein_regle_sur_place`, `annule_le`; the
+ * carrier invoice lines; the carrier invoices' `id` and `controlee_le`) and the day → the unpaid sales on credit.
+ */
+export const creditsDuJour = 'creditsDuJour';

@@ -94,6 +94,7 @@ export type BonDeLaListeDesBons = Pick<
   | 'sommier_id'
   | 'tarif_destination'
   | 'bon_commande_id'
+  | 'prix_vente'
   | 'douane_le'
   | 'declaration_sgp_le'
   | 'liquidation_le'

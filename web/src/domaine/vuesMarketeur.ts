@@ -6,13 +6,9 @@ import type { BonAvancement } from './bons';
 import type {
   LigneBonsCommande,
   LigneBonsLivraison,
-  LigneDossiersReception,
   LigneFacturesRecues,
-  LigneFacturesTransporteur,
-  LigneLignesFactureTransporteur,
   LigneLignesSituationSgp,
   LignePaiementsFactures,
-  LigneProformas,
   LigneReceptions,
   LigneReglagesMarketeur,
   LigneSommiers,
@@ -92,11 +88,12 @@ export function commandesVues<
 }
 
 /** The supply files no sommier names yet, with the amount of their pro-forma or of their request's. */
-export const dossiersEnAttente = (
-  dossiers: readonly Pick<LigneDossiersReception, 'id' | 'produit_id' | 'demande_id' | 'validee_tonnes' | 'cree_le'>[],
-  sommiers: readonly Pick<LigneSommiers, 'dossier_id'>[],
-  proformas: readonly Pick<LigneProformas, 'dossier_id' | 'demande_id' | 'montant' | 'cree_le'>[],
-): DossierEnAttenteVu[] => appeler('dossiersEnAttente', dossiers, sommiers, proformas);
+/**
+ * Computed in the worker (`calculDuTravailleur`): the supply files' rows (`id`, `produit_id`, `demande_id`,
+ * `validee_tonnes`, `cree_le`), the sommiers' `dossier_id` and the proformas' rows (`dossier_id`, `demande_id`,
+ * `montant`, `cree_le`) → DossierEnAttenteVu[].
+ */
+export const dossiersEnAttente = 'dossiersEnAttente';
 
 /** Sommier id → its gap beyond the settings' threshold (0 without settings), unexplained lines only. */
 export const ecartsSgp = (

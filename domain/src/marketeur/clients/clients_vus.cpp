@@ -100,6 +100,20 @@ Rangs ordreDesClients(const Json& clients) {
 
 }  // namespace
 
+Json creditsDesClients(const Json& clients, const Json& factures, const Json& reglements, const Json& contrePleins,
+                       std::string_view aujourdhui) {
+  const auto facturesParClient = parClient(factures), reglementsParClient = parClient(reglements);
+  Json credits = Json::array();
+  for (const std::size_t rang : ordreDesClients(clients)) {
+    const std::string_view id = texteDe(clients[rang], "id");
+    const CompteDuClient compte = compteDuClient(choisis(factures, deCeClient(facturesParClient, id)),
+                                                 choisis(reglements, deCeClient(reglementsParClient, id)),
+                                                 contrePleinsDe(contrePleins, id), aujourdhui);
+    for (Json& credit : creditsImpayes(compte)) credits.push_back(std::move(credit));
+  }
+  return credits;
+}
+
 Json clientsVus(const Json& societe) {
   const Json& clients = listeDe(societe, "clients");
   const Json& stations = listeDe(societe, "stations");

@@ -4,6 +4,8 @@
 // in the lists given, so the page keeps its own rows; computed on each call, never stored.
 #pragma once
 
+#include <string_view>
+
 #include "socle/json.h"
 
 namespace ambrelune::marketeur {
@@ -24,5 +26,10 @@ namespace ambrelune::marketeur {
 // priced at the day's network price of its product less its station's discount); and `credits`: every
 // unpaid sale on credit, client after client.
 Json clientsVus(const Json& societe);
+
+// The `credits` of clientsVus alone, from what they read of the company: `clients`, `factures`,
+// `reglements`, `contrePleins` and `aujourdhui` as there.
+Json creditsDesClients(const Json& clients, const Json& factures, const Json& reglements, const Json& contrePleins,
+                       std::string_view aujourdhui);
 
 }  // namespace ambrelune::marketeur

@@ -89,6 +89,10 @@ TEST(ClientsVus, ListsTheUnpaidSalesOnCreditForTheAlerts) {
   EXPECT_EQ(credits[0]["client_nom"], "Total Kaloum");
   EXPECT_EQ(credits[0]["reste"], 115000000);
   EXPECT_EQ(credits[0]["echeance_le"], "9999-12-31");
+
+  const Json s = societe();
+  EXPECT_EQ(creditsDesClients(s["clients"], s["factures"], s["reglements"], s["contrePleins"], "2026-11-20"), credits)
+      << "the credits alone are the same";
 }
 
 }  // namespace

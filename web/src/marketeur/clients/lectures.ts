@@ -6,6 +6,7 @@ import {
   type ClientVu,
   clientsVus,
   contrePleinsRetenus,
+  creditsDuJour,
   type CreditDeContrePlein,
   type CreditImpaye,
   type FactureDuClientEntree,
@@ -29,13 +30,21 @@ import {
 } from '../../domaine';
 import type { OptionDeListe } from '../../design/choix/options';
 import { useLecture, useRequete } from '../../donnees/lectures';
-import { calcul, type Lecture, requete, sansAttendre } from '../../donnees/lecturesPartagees';
+import {
+  calcul,
+  calculDuTravailleur,
+  type Lecture,
+  type LectureDuTravailleur,
+  lignesDuTravailleur,
+  requete,
+  sansAttendre,
+} from '../../donnees/lecturesPartagees';
 import { useDestinationsEffectives } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
-import { lectureDesBons } from '../lectures/bons';
+import { bonsDeLaListe, lectureDesBons } from '../lectures/bons';
 import { useDepots } from '../lectures/fiches';
 import { lectureDuPrixDuReseau, useDestinationsFrequentesLues } from '../lectures/referentiels';
-import { lectureDesReglages, useAbonne } from '../lectures/reglages';
+import { lectureDesReglages, REGLAGES, useAbonne } from '../lectures/reglages';
 import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 
 const CLIENTS = 'SELECT * FROM clients';
@@ -159,6 +168,23 @@ type BonRetenu = Pick<
 >;
 
 /** Client id → the counter-fill credits withheld on checked carrier invoices. */
+/** The unpaid sales on credit that the alerts of the day read, computed in the worker. */
+export function creditsDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<CreditImpaye[]> {
+  return calculDuTravailleur(
+    creditsDuJour,
+    lignesDuTravailleur(CLIENTS),
+    lignesDuTravailleur(FACTURES),
+    lignesDuTravailleur(LIGNES_DES_FACTURES),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(REGLEMENTS),
+    lignesDuTravailleur(BONS_RETENUS),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    jour,
+  );
+}
+
 const LECTURE_DES_CONTRE_PLEINS: Lecture<Record<string, CreditDeContrePlein[]>> = calcul(
   'contrePleinsRetenus',
   [

@@ -1,57 +1,33 @@
-// The marketer's alerts of the day, computed on the device from the local rows by the domain: gaps with
-// the depot operator, received invoices late or due soon, sales on credit fallen due, low sommiers,
-// return slips late and the print calibration. None until the settings row is read (its thresholds
-// drive them), nor while a read is missing: a list shown early would miss an alert.
-import { type AlerteMarketeur, alertesMarketeur, type FactureDuRegistre, pourLEcheance } from '../../domaine';
+// The marketer's alerts of the day, computed on the device from the local rows by the domain, in the
+// database worker beside them: gaps with the depot operator, received invoices late or due soon, sales on
+// credit fallen due, low sommiers, return slips late and the print calibration. None without the settings
+// row (its thresholds drive them), and none shown before every row is read: a list shown early would miss
+// an alert.
+import { type AlerteMarketeur, alertesDuJour } from '../../domaine';
 import { useEtatDeLecture, useLecture } from '../../donnees/lectures';
-import { calcul, type Lecture } from '../../donnees/lecturesPartagees';
+import { calculDuTravailleur, type Lecture, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { aujourdhui } from '../../socle/horloge';
-import { lectureDesClientsVus } from '../clients/lectures';
-import { lectureDesBons } from './bons';
-import { LECTURE_DES_FACTURES_RECUES } from './factures';
-import { lectureDesReglages, useAbonne } from './reglages';
-import { LECTURE_DE_LA_DERNIERE_SITUATION } from './sgp';
-import { LECTURE_DES_DOSSIERS_EN_ATTENTE, LECTURE_DES_SOMMIERS } from './sommiers';
+import { creditsDuTravailleur } from '../clients/lectures';
+import { bonsDeLaListe } from './bons';
+import { FACTURES_RECUES_DU_TRAVAILLEUR, PAIEMENTS_RECUS_DU_TRAVAILLEUR } from './factures';
+import { REGLAGES, useAbonne } from './reglages';
+import { LIGNES_DE_LA_DERNIERE_SITUATION } from './sgp';
+import { LECTURE_DES_DOSSIERS_EN_ATTENTE, SOMMIERS_DU_TRAVAILLEUR } from './sommiers';
 
 const AUCUNE: never[] = [];
 
 export function lectureDesAlertes(abonne: string | null, jour: string): Lecture<AlerteMarketeur[]> {
-  return calcul(
-    'alertesMarketeur',
-    [
-      lectureDesReglages(abonne),
-      LECTURE_DES_SOMMIERS,
-      LECTURE_DE_LA_DERNIERE_SITUATION,
-      LECTURE_DES_FACTURES_RECUES,
-      lectureDesBons(abonne),
-      LECTURE_DES_DOSSIERS_EN_ATTENTE,
-      lectureDesClientsVus(abonne, jour),
-    ],
-    ([reglages], sommiers, situation, factures, bons, dossiers, clients) => {
-      if (!reglages) return AUCUNE;
-      // A stored payment's mode is one the payment rule accepted.
-      const echeances = pourLEcheance(factures as readonly FactureDuRegistre[]);
-      return alertesMarketeur({
-        aujourdhui: jour,
-        seuils: reglages,
-        sommiers,
-        situation: situation.lignes,
-        facturesRecues: factures.map((f, rang) => ({
-          id: f.id,
-          emetteur: f.emetteur,
-          numero: f.numero,
-          montant: f.montant,
-          datee_du: f.datee_du,
-          delai_jours: f.delai_jours,
-          reste: echeances[rang]!.reste,
-        })),
-        bons,
-        credits: clients.credits,
-        dossiersEnAttente: dossiers,
-        impressionReglee: Boolean(reglages.gabarit_regle_le),
-      });
-    },
-    [jour],
+  return calculDuTravailleur(
+    alertesDuJour,
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    SOMMIERS_DU_TRAVAILLEUR,
+    LIGNES_DE_LA_DERNIERE_SITUATION,
+    FACTURES_RECUES_DU_TRAVAILLEUR,
+    PAIEMENTS_RECUS_DU_TRAVAILLEUR,
+    bonsDeLaListe(abonne),
+    LECTURE_DES_DOSSIERS_EN_ATTENTE,
+    creditsDuTravailleur(abonne, jour),
+    jour,
   );
 }
 

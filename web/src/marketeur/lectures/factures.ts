@@ -1,7 +1,7 @@
 // The received invoices, each with its payments.
 import { type FactureRecueVue, type LigneFacturesRecues, type LignePaiementsFactures } from '../../domaine';
 import { parCle, useLecture } from '../../donnees/lectures';
-import { calcul, type Lecture, requete } from '../../donnees/lecturesPartagees';
+import { calcul, type Lecture, lignesDuTravailleur, requete } from '../../donnees/lecturesPartagees';
 
 const FACTURES = 'SELECT * FROM factures_recues ORDER BY datee_du';
 const PAIEMENTS = 'SELECT * FROM paiements_factures WHERE facture_recue_id IS NOT NULL ORDER BY date_paiement, cree_le';
@@ -17,6 +17,10 @@ export const LECTURE_DES_FACTURES_RECUES: Lecture<FactureRecueVue[]> = calcul(
     return factures.map((facture) => ({ ...facture, paiements: parFacture.get(facture.id) ?? [] }));
   },
 );
+
+/** The received invoices' rows and their payments' rows, in those orders, for the worker's computations. */
+export const FACTURES_RECUES_DU_TRAVAILLEUR = lignesDuTravailleur<LigneFacturesRecues>(FACTURES);
+export const PAIEMENTS_RECUS_DU_TRAVAILLEUR = lignesDuTravailleur<LignePaiementsFactures>(PAIEMENTS);
 
 export function useFacturesRecuesLues(): { factures: FactureRecueVue[]; pret: boolean } {
   const { valeur, pret } = useLecture(LECTURE_DES_FACTURES_RECUES);

@@ -2,7 +2,7 @@
 import { useCallback, useMemo } from 'react';
 import { ecartsSgp, type LigneLignesSituationSgp, type LigneSituationsSgp } from '../../domaine';
 import { useLecture } from '../../donnees/lectures';
-import { calcul, enchainer, type Lecture, requete } from '../../donnees/lecturesPartagees';
+import { calcul, enchainer, type Lecture, lignesDuTravailleur, requete } from '../../donnees/lecturesPartagees';
 import { useReglages } from './reglages';
 
 const DERNIERE_SITUATION = 'SELECT * FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1';
@@ -15,6 +15,12 @@ export interface DerniereSituation {
   situation: LigneSituationsSgp | null;
   lignes: LigneLignesSituationSgp[];
 }
+
+/** The lines of the latest statement, read in the worker for its computations (none when none was copied). */
+export const LIGNES_DE_LA_DERNIERE_SITUATION = lignesDuTravailleur<LigneLignesSituationSgp>(
+  `SELECT * FROM lignes_situation_sgp WHERE situation_id =
+     (SELECT id FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1)`,
+);
 
 /** The latest statement (by its day, then its entry) with its lines; null when none was copied. */
 export const LECTURE_DE_LA_DERNIERE_SITUATION: Lecture<DerniereSituation> = enchainer(

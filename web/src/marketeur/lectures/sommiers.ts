@@ -4,8 +4,6 @@ import {
   type CorrectionDuSommier,
   type DossierEnAttenteVu,
   dossiersEnAttente,
-  type LigneDossiersReception,
-  type LigneProformas,
   type LigneReceptions,
   type LigneSommiers,
   type SommierVu,
@@ -61,15 +59,12 @@ export function useSommiers(): { sommiers: SommierVu[]; pret: boolean } {
   return { sommiers: valeur ?? AUCUN, pret };
 }
 
-/** The supply files no sommier names yet, oldest first. */
-export const LECTURE_DES_DOSSIERS_EN_ATTENTE: Lecture<DossierEnAttenteVu[]> = calcul(
-  'dossiersEnAttente',
-  [
-    requete<Pick<LigneDossiersReception, 'id' | 'produit_id' | 'demande_id' | 'validee_tonnes' | 'cree_le'>>(DOSSIERS),
-    requete<Pick<LigneSommiers, 'dossier_id'>>(DOSSIERS_DES_SOMMIERS),
-    requete<Pick<LigneProformas, 'dossier_id' | 'demande_id' | 'montant' | 'cree_le'>>(PROFORMAS),
-  ],
+/** The supply files no sommier names yet, oldest first; computed in the worker. */
+export const LECTURE_DES_DOSSIERS_EN_ATTENTE: LectureDuTravailleur<DossierEnAttenteVu[]> = calculDuTravailleur(
   dossiersEnAttente,
+  lignesDuTravailleur(DOSSIERS),
+  lignesDuTravailleur(DOSSIERS_DES_SOMMIERS),
+  lignesDuTravailleur(PROFORMAS),
 );
 
 export function useDossiersEnAttente(): { dossiers: DossierEnAttenteVu[]; pret: boolean } {

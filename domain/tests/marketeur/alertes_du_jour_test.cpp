@@ -1,0 +1,79 @@
+#include "marketeur/alertes_du_jour.h"
+
+#include <gtest/gtest.h>
+
+#include "marketeur/alertes_marketeur.h"
+
+namespace ambrelune::marketeur {
+namespace {
+
+constexpr const char* AUJOURDHUI = "2026-11-09";
+
+const Json REGLAGES = Json::parse(R"([{"id":"a1","prefixe_bons":"KVR","seuil_bas_essence_litres":20000,
+  "seuil_bas_gasoil_litres":20000,"seuil_ecart_sgp_litres":50,"rappel_echeance_jours":7,"retour_en_retard_jours":null,
+  "gabarit_regle_le":"2026-01-05T08:00:00Z"}])");
+
+// A note delivered on 1 October whose return slip is awaited, and one with its slip.
+const Json BONS = Json::parse(R"([
+  {"id":"b1","numeroComplet":"KVR/26/001","client_id":"c1","numero":1,"annee":2026,"produit_id":"gasoil",
+   "date_bon":"2026-10-01","quantite_litres":10000,"prix_vente":1150000,"imprime_le":"2026-10-01T08:00:00Z",
+   "charge_le":"2026-10-01T09:00:00Z","livre_signe_le":"2026-10-01T15:00:00Z","retour_recu_le":null,"annule_le":null},
+  {"id":"b2","numeroComplet":"KVR/26/002","client_id":"c1","numero":2,"annee":2026,"produit_id":"gasoil",
+   "date_bon":"2026-10-02","quantite_litres":10000,"prix_vente":1150000,"imprime_le":"2026-10-02T08:00:00Z",
+   "livre_signe_le":"2026-10-02T15:00:00Z","retour_recu_le":"2026-10-03T08:00:00Z","annule_le":null}])");
+
+Json enJson(const std::vector<AlerteMarketeur>& alertes) {
+  Json liste = Json::array();
+  for (const AlerteMarketeur& alerte : alertes) liste.push_back(marketeur::enJson(alerte));
+  return liste;
+}
+
+TEST(AlertesDuJour, AreTheAlertsOfTheDayComputedFromTheRowsAndNoneWithoutSettings) {
+  const Json factures = Json::parse(R"([{"id":"f1","emetteur":"SONAP","numero":"FA-9","montant":3000,
+    "datee_du":"2026-10-20","delai_jours":10,"objet":"essence"}])");
+  const Json paiements = Json::parse(R"([
+    {"facture_recue_id":"f1","montant":2000,"date_paiement":"2026-10-25","annule_le":null},
+    {"facture_recue_id":"f1","montant":500,"date_paiement":"2026-10-26","annule_le":"2026-10-27T08:00:00Z"}])");
+  const Json credits = Json::parse(R"([{"facture_id":"fc1","numeroComplet":"KVR/F/26/001","client_nom":"Total Kaloum",
+    "reste":1000,"echeance_le":"2026-11-01"}])");
+
+  const Json alertes = alertesDuJour(REGLAGES, Json::array(), Json::array(), factures, paiements, BONS, Json::array(),
+                                     credits, AUJOURDHUI);
+  const Json attendues = enJson(alertesMarketeur(
+      {{"aujourdhui", AUJOURDHUI},
+       {"seuils", REGLAGES[0]},
+       {"sommiers", Json::array()},
+       {"situation", Json::array()},
+       {"facturesRecues", Json::parse(R"([{"id":"f1","emetteur":"SONAP","numero":"FA-9","montant":3000,
+         "datee_du":"2026-10-20","delai_jours":10,"reste":1000}])")},
+       {"bons", BONS},
+       {"credits", credits},
+       {"dossiersEnAttente", Json::array()},
+       {"impressionReglee", true}}));
+  EXPECT_EQ(alertes, attendues);
+  std::vector<std::string> natures;
+  for (const Json& alerte : alertes) natures.push_back(alerte["nature"]);
+  EXPECT_EQ(natures, (std::vector<std::string>{"facture_en_retard", "credit_echu", "bon_a_retourner"}));
+
+  EXPECT_EQ(alertesDuJour(Json::array(), Json::array(), Json::array(), factures, paiements, BONS, Json::array(), credits,
+                          AUJOURDHUI),
+            Json::array());
+}
+
+TEST(CreditsDuJour, ReadTheUnpaidSalesOnCreditFromTheInvoicesAndSettlementsRows) {
+  const Json clients = Json::parse(R"([{"id":"c1","nom":"Total Kaloum","genre":"station"}])");
+  const Json factures = Json::parse(R"([{"id":"fc1","client_id":"c1","client_nom":"Total Kaloum","numero":1,"annee":2026,
+    "datee_du":"2026-10-05","annule_le":null,"cree_le":"2026-10-05T08:00:00Z"}])");
+  const Json lignes = Json::parse(R"([{"facture_id":"fc1","bon_livraison_id":"b1"}])");
+  const Json reglements = Json::parse(R"([{"id":"r1","client_id":"c1","facture_id":"fc1","genre":"credit","sens":"recu",
+    "montant":115000000,"date_reglement":"2026-10-05","echeance_le":"2026-11-01","cree_le":"2026-10-05T08:00:00Z"}])");
+  const Json credits = creditsDuJour(clients, factures, lignes, BONS, REGLAGES, reglements, Json::array(), Json::array(),
+                                     Json::array(), AUJOURDHUI);
+  ASSERT_EQ(credits.size(), 1u);
+  EXPECT_EQ(credits[0]["facture_id"], "fc1");
+  EXPECT_EQ(credits[0]["client_nom"], "Total Kaloum");
+  EXPECT_EQ(credits[0]["reste"], 115000000);
+}
+
+}  // namespace
+}  // namespace ambrelune::marketeur
