@@ -1,7 +1,7 @@
 // What the note list's one call costs over 100 000 notes (rows of the period kept by a search and a
 // filter, tab counters, figures, filter choices, footer), and the order list's over 20 000 orders
-// (figures, the card of the orders to handle, groups, rows): through the bridge, with the columns the
-// page sends, so the figures include reading and writing the JSON.
+// (their states from their notes, figures, the card of the orders to handle, groups, rows): through the
+// bridge, so the figures include reading and writing the JSON.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -86,7 +86,20 @@ std::string argumentsDesCommandes() {
                               {"etat", etat}, {"reste", etat == "a_traiter" ? 66000 : etat == "en_partie_servie" ? 10000 : 0},
                               {"bons", std::move(bons)}});
   }
-  return Json::array({d, choix("", nullptr), AUJOURDHUI}).dump();
+  // As the worker reads them: the orders' rows, and their notes as rows naming their order.
+  Json commandes = Json::array(), bons = Json::array();
+  for (Json& commande : d["commandes"]) {
+    for (Json& bon : commande["bons"]) {
+      bon["bon_commande_id"] = commande["id"];
+      bon["quantite_litres"] = 33000;
+      bons.push_back(std::move(bon));
+    }
+    for (const char* ajoute : {"etat", "reste", "bons"}) commande.erase(ajoute);
+    commandes.push_back(std::move(commande));
+  }
+  return Json::array({commandes, bons, d["clients"], d["stations"], d["transporteurs"], d["destinations"], d["produits"],
+                      d["sommiers"], Json::array(), Json::array(), choix("", nullptr), AUJOURDHUI})
+      .dump();
 }
 
 }  // namespace
@@ -105,6 +118,6 @@ BENCHMARK(LaListeDesBonsAvecRechercheEtFiltre)->Unit(benchmark::kMillisecond);
 
 static void LaListeDesCommandes(benchmark::State& state) {
   const std::string arguments = argumentsDesCommandes();
-  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("listeDesCommandes", arguments));
+  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("listeDesCommandesDesRangees", arguments));
 }
 BENCHMARK(LaListeDesCommandes)->Unit(benchmark::kMillisecond);

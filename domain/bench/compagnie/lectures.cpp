@@ -110,27 +110,17 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
                         std::move(alertes), appel("facturesNiControleesNiPayees", argumentsDe("facturesNiControleesNiPayees", l))});
   }
   if (lecture == "choixDeLaCommande") return Json::array({l.commandesVues, l.sommiersVus, enEcart(l)});
-  if (lecture == "listeDesCommandes") {
-    Json commandes = Json::array();
-    for (const Json& commande : l.commandesVues) {
-      Json vue = colonnesDe(commande, {"id", "numero", "recu_le_client", "client_id", "station_id", "produit_id", "destination_id",
-                                       "transporteur_id", "quantite_litres", "annule_le", "clos_le", "etat", "reste"});
-      Json sesBons = Json::array();
-      for (const Json& rang : commande["bons"]) {
-        sesBons.push_back(colonnesDe(l.bonsVus[rang.get<std::size_t>()], {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id",
-                                                                        "annule_le", "transporteur_id", "transporteur_nom"}));
-      }
-      vue["bons"] = std::move(sesBons);
-      commandes.push_back(std::move(vue));
+  if (lecture == "listeDesCommandesDesRangees") {
+    Json bonsDesCommandes = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);
+    for (std::size_t i = 0; i < bonsDesCommandes.size(); ++i) {
+      bonsDesCommandes[i]["bon_commande_id"] = l.bonsVus[i]["bon_commande_id"];
+      bonsDesCommandes[i]["sommier_id"] = l.bonsVus[i]["sommier_id"];
     }
-    return Json::array({{{"commandes", std::move(commandes)},
-                         {"clients", colonnes(c.table("clients"), {"id", "nom", "genre"})},
-                         {"stations", colonnes(c.table("stations_client"), {"id", "client_id", "nom"})},
-                         {"transporteurs", colonnes(c.table("transporteurs"), {"id", "nom"})},
-                         {"destinations", colonnes(c.table("destinations"), {"id", "nom"})},
-                         {"produits", produits(c)},
-                         {"sommiers", colonnes(l.sommiersVus, {"id", "code", "produit_id", "ouvert_le", "ferme_le", "solde"})},
-                         {"enEcart", enEcart(l)}},
+    return Json::array({colonnes(c.table("bons_commande"), COLONNES_DES_COMMANDES), std::move(bonsDesCommandes),
+                        colonnes(c.table("clients"), {"id", "nom", "genre"}),
+                        colonnes(c.table("stations_client"), {"id", "client_id", "nom"}),
+                        colonnes(c.table("transporteurs"), {"id", "nom"}), colonnes(c.table("destinations"), {"id", "nom"}),
+                        produits(c), l.sommiersVus, l.derniereSituation, Json::array({l.reglages}),
                         choixDeLaListe("toutes"), AUJOURDHUI});
   }
   if (lecture == "vueDesSommiers") {

@@ -54,7 +54,7 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // facturesDuClientEntree, facturesDesBons, contrePleinsRetenus, clientsVus, dossiersEnAttente, ecartsSgp,
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
 // bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (pageDeLaListeDesBons,
-// facturesNiControleesNiPayees, aTraiterDesBons, choixDeLaCommande, listeDesCommandes, vueDesSommiers,
+// facturesNiControleesNiPayees, aTraiterDesBons, choixDeLaCommande, listeDesCommandesDesRangees, vueDesSommiers,
 // chargesDuResultat, listeDesFacturesRecues, situationsDesClients) or situation (bonsChiffresDeSituation,
 // situationDeLaPeriode, resultatParMois, releveDuMois), from the rows and the reads before it.
 Json argumentsDe(std::string_view lecture, const LecturesMarketeur& lectures);

@@ -24,7 +24,7 @@ BENCHMARK_CAPTURE(liste, pageDeLaListeDesBons, "pageDeLaListeDesBons")->Apply(ba
 BENCHMARK_CAPTURE(liste, facturesNiControleesNiPayees, "facturesNiControleesNiPayees")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, aTraiterDesBons, "aTraiterDesBons")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, choixDeLaCommande, "choixDeLaCommande")->Apply(banc::pleineTaille);
-BENCHMARK_CAPTURE(liste, listeDesCommandes, "listeDesCommandes")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, listeDesCommandesDesRangees, "listeDesCommandesDesRangees")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, vueDesSommiers, "vueDesSommiers")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, chargesDuResultat, "chargesDuResultat")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, listeDesFacturesRecues, "listeDesFacturesRecues")->Apply(banc::pleineTaille);

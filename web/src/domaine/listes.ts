@@ -1,13 +1,10 @@
-// The note and order lists, typed: each list's one call over the rows of the shared reads and the
-// user's choices, what waits above the note list, and what the note table writes under its texts. Each
-// is the C++ function of the same name. The order list's rows cross the bridge as the columns the list
-// reads, and the page keeps its own rows (the answers give positions in them); the note list is computed
-// in the worker, beside the notes, and answers its page of rows.
+// The note and order lists, typed: computed in the database worker beside the notes and orders
+// (`calculDuTravailleur`), each list answers what its screen shows (the note list its page of rows), with
+// its counters, figures and sentences; what waits above the note list; what the note table writes under
+// its texts. The names are the C++ functions of the bridge.
 import type { TonPastille } from './bons';
-import type { LigneBonsCommande, LigneBonsLivraison, LigneClients, LigneStationsClient } from './catalogue';
-import { appeler } from './module';
 import type { Periode } from './socle';
-import type { BonVu, CommandeVue } from './vuesMarketeur';
+import type { BonVu } from './vuesMarketeur';
 
 export type OngletListeBons = 'tous' | 'en_preparation' | 'en_route' | 'retour_attendu' | 'retour_recu' | 'annules';
 export type OngletListeCommandes = 'toutes' | 'a_traiter' | 'en_partie_servie' | 'servie' | 'annulee';
@@ -83,9 +80,6 @@ const COLONNES_DE_LA_LISTE = [
   'repris_le',
 ] as const;
 
-const colonnes = <L extends object>(lignes: readonly L[], noms: readonly string[]) =>
-  lignes.map((l) => Object.fromEntries(noms.map((n) => [n, (l as Record<string, unknown>)[n] ?? null])));
-
 /** A note as the list reads it: the columns of its statement, with its full number. */
 export type BonDeLaListeDesBons = Pick<
   BonVu,
@@ -153,7 +147,8 @@ export interface LigneDeLaListeDesBons {
 }
 
 export interface LigneDeLaListeDesCommandes {
-  /** A position in the orders given. */
+  /** Its order, and that order's position in the orders in list order. */
+  id: string;
   rang: number;
   numero: string;
   jour: string;
@@ -172,7 +167,7 @@ export interface LigneDeLaListeDesCommandes {
 export interface ListeDesCommandes {
   chiffres: ChiffreDeListe[];
   /** The orders to handle, the oldest first. */
-  aTraiter: { rang: number; icone: 'bon-commande' | 'sommiers'; titre: string; detail: string; unSeulBonSuffit: boolean }[];
+  aTraiter: { id: string; rang: number; icone: 'bon-commande' | 'sommiers'; titre: string; detail: string; unSeulBonSuffit: boolean }[];
   compteurs: Record<OngletListeCommandes, number>;
   groupes: { cle: string; libelle: string; lignes: LigneDeLaListeDesCommandes[] }[];
   choix: ChoixDesFiltres;
@@ -180,59 +175,10 @@ export interface ListeDesCommandes {
   vide: { phrase: string; toutePeriode: boolean; effacer: boolean } | null;
 }
 
-export interface DonneesDesCommandes {
-  commandes: readonly CommandeVue[];
-  clients: readonly Pick<LigneClients, 'id' | 'nom' | 'genre'>[];
-  /** Deactivated ones included. */
-  stations: readonly Pick<LigneStationsClient, 'id' | 'client_id' | 'nom'>[];
-  transporteurs: readonly { id: string; nom: string }[];
-  /** The default depot's grid. */
-  destinations: readonly { id: string; nom: string }[];
-  produits: readonly { id: string; nom: string | null }[];
-  sommiers: readonly { id: string; code: string; produit_id: string; ouvert_le: string; ferme_le: string | null; solde: number }[];
-  /** The sommiers in gap with the depot operator. */
-  enEcart: readonly string[];
-}
-
-const COLONNES_DE_LA_COMMANDE = [
-  'id',
-  'numero',
-  'recu_le_client',
-  'client_id',
-  'station_id',
-  'produit_id',
-  'destination_id',
-  'transporteur_id',
-  'quantite_litres',
-  'annule_le',
-  'clos_le',
-  'etat',
-  'reste',
-] as const satisfies readonly (keyof CommandeVue<LigneBonsCommande>)[];
-const COLONNES_DU_BON_DE_LA_COMMANDE = ['id', 'numeroComplet', 'numero', 'annee', 'date_bon', 'sommier_id', 'annule_le', 'transporteur_id', 'transporteur_nom'];
-
-export const listeDesCommandes = (
-  donnees: DonneesDesCommandes,
-  choix: ChoixDeListe<OngletListeCommandes>,
-  aujourdhui: string,
-): ListeDesCommandes =>
-  appeler(
-    'listeDesCommandes',
-    {
-      ...donnees,
-      commandes: donnees.commandes.map((c) => ({
-        ...colonnes([c], COLONNES_DE_LA_COMMANDE)[0],
-        bons: colonnes(c.bons, COLONNES_DU_BON_DE_LA_COMMANDE),
-      })),
-      sommiers: donnees.sommiers.map((s) => ({
-        id: s.id,
-        code: s.code,
-        produit_id: s.produit_id,
-        ouvert_le: s.ouvert_le,
-        ferme_le: s.ferme_le,
-        solde: s.solde,
-      })),
-    },
-    choix,
-    aujourdhui,
-  );
+/**
+ * Computed in the worker (`calculDuTravailleur`), from the rows: the orders' rows, the notes of `lignesDesBonsVus`,
+ * the clients (`id`, `nom`, `genre`), the stations (`id`, `client_id`, `nom`; deactivated included), the carriers
+ * (`id`, `nom`), the default depot's grid (`id`, `nom`), the products (`id`, `nom`), the sommiers with their
+ * balances, the latest statement's lines, the settings' rows, the choices and the day → ListeDesCommandes.
+ */
+export const listeDesCommandesDesRangees = 'listeDesCommandesDesRangees';

@@ -56,13 +56,11 @@ Groupe exportsDesListes() {
       {"facturesNiControleesNiPayees",
        [](const Json& a) -> Json { return facturesNiControleesNiPayees(liste(a, 0), liste(a, 1)); }},
       {"aTraiterDesBons", [](const Json& a) -> Json { return aTraiterDesBons(liste(a, 0), liste(a, 1), liste(a, 2), entier(a, 3)); }},
-      {"listeDesCommandes",
+      {"listeDesCommandesDesRangees",
        [](const Json& a) -> Json {
-         const Json& d = argument(a, 0);
-         const DonneesDesCommandes donnees{champ(d, "commandes"),    champ(d, "clients"),  champ(d, "stations"),
-                                           champ(d, "transporteurs"), champ(d, "destinations"), champ(d, "produits"),
-                                           champ(d, "sommiers"),     champ(d, "enEcart")};
-         return listeDesCommandes(donnees, choixDe<ChoixDeLaListeDesCommandes>(argument(a, 1)), texte(a, 2));
+         return listeDesCommandesDesRangees({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                                             liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9)},
+                                            choixDe<ChoixDeLaListeDesCommandes>(argument(a, 10)), texte(a, 11));
        }},
   };
 }

@@ -6,9 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "marketeur/bons/bons_vus.h"
 #include "marketeur/commandes/commandes.h"
+#include "marketeur/receptions/ecart_avec_la_sgp.h"
 #include "marketeur/bons/emission_du_bon.h"
 #include "socle/lire_ligne.h"
+#include "socle/valeurs.h"
 #include "marketeur/bons/numero_bon.h"
 #include "marketeur/pied_de_liste.h"
 #include "marketeur/commandes/plan_de_service.h"
@@ -422,6 +425,43 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
         {"droite", droite}}},
       {"vide", std::move(vide)},
   };
+}
+
+Json listeDesCommandesDesRangees(const RangeesDesCommandes& r, const ChoixDeLaListeDesCommandes& choix,
+                                 std::string_view aujourdhui) {
+  static constexpr const char* COLONNES_DU_BON[] = {"id",      "numeroComplet", "numero",          "annee",           "date_bon",
+                                                    "sommier_id", "annule_le",   "transporteur_id", "transporteur_nom"};
+  const CommandesVues vues = commandesVues(r.commandes, r.bons);
+  Json commandes = Json::array();
+  for (const std::size_t rang : vues.ordre) {
+    const CommandeVue& vue = vues.vues[rang];
+    Json commande = r.commandes[rang];
+    commande["etat"] = cleDe(vue.etat);
+    commande["reste"] = vue.reste;
+    commande["enBons"] = vue.enBons;
+    Json& sesBons = commande["bons"] = Json::array();
+    for (const std::size_t b : vue.bons) {
+      Json bon = Json::object();
+      for (const char* colonne : COLONNES_DU_BON) bon[colonne] = socle::valeurDe(r.bons[b], colonne);
+      sesBons.push_back(std::move(bon));
+    }
+    commandes.push_back(std::move(commande));
+  }
+  const Json& reglage = r.reglages.is_array() && !r.reglages.empty() ? r.reglages.front() : Json();
+  const auto ecarts = ecartsSgp(r.situation, reglage);
+  Json enEcart = Json::array();
+  for (const Json& sommier : r.sommiers) {
+    const std::string_view id = texteDe(sommier, "id");
+    if (ecarts.find(id) != ecarts.end()) enEcart.push_back(id);
+  }
+  Json liste = listeDesCommandes({commandes, r.clients, r.stations, r.transporteurs, r.destinations, r.produits,
+                                  r.sommiers, enEcart},
+                                 choix, aujourdhui);
+  const auto avecSonId = [&](Json& entree) { entree["id"] = commandes.at(entree.at("rang").get<std::size_t>()).at("id"); };
+  for (Json& a : liste["aTraiter"]) avecSonId(a);
+  for (Json& groupe : liste["groupes"])
+    for (Json& ligne : groupe["lignes"]) avecSonId(ligne);
+  return liste;
 }
 
 }  // namespace ambrelune::marketeur

@@ -50,6 +50,26 @@ struct DonneesDesCommandes {
 Json listeDesCommandes(const DonneesDesCommandes& donnees, const ChoixDeLaListeDesCommandes& choix,
                        std::string_view aujourdhui);
 
+// The same as the database worker computes it from the rows: the orders' rows (`commandes`) and the notes
+// with their full numbers (`bons`, lignesDesBonsVus) give the orders with their state and notes; the
+// sommiers with their balance (`sommiers`), the latest statement's lines (`situation`) and the settings'
+// rows (`reglages`, none or one) give those in gap; the others as listeDesCommandes reads them. Every row
+// and every order to handle also carries its order's `id`.
+struct RangeesDesCommandes {
+  const Json& commandes;
+  const Json& bons;
+  const Json& clients;
+  const Json& stations;
+  const Json& transporteurs;
+  const Json& destinations;
+  const Json& produits;
+  const Json& sommiers;
+  const Json& situation;
+  const Json& reglages;
+};
+Json listeDesCommandesDesRangees(const RangeesDesCommandes& rangees, const ChoixDeLaListeDesCommandes& choix,
+                                 std::string_view aujourdhui);
+
 // The search text without a leading "n°" (any case) and the blanks after it.
 std::string_view sansNumeroDevant(std::string_view recherche);
 

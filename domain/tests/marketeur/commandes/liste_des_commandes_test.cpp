@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace ambrelune::marketeur {
 namespace {
 
@@ -230,6 +232,48 @@ TEST(SansNumeroDevant, DropsALeadingNumberSignInAnyCase) {
   EXPECT_EQ(sansNumeroDevant("n° 119"), "119");
   EXPECT_EQ(sansNumeroDevant(" N°119 "), "119");
   EXPECT_EQ(sansNumeroDevant("Nord"), "Nord");
+}
+
+}  // namespace
+}  // namespace ambrelune::marketeur
+
+namespace ambrelune::marketeur {
+namespace {
+
+TEST(ListeDesCommandesDesRangees, ComputesTheOrdersStateFromTheRowsAndNamesEachRowsOrder) {
+  const Societe s;
+  // The orders' rows without what the shared read adds, and their notes as rows of their own.
+  Json commandes = Json::array(), bons = Json::array();
+  std::map<std::string, Json> numeros;
+  for (const Json& c : s.commandes) {
+    Json ligne = c;
+    for (const char* ajoute : {"etat", "reste", "bons"}) ligne.erase(ajoute);
+    commandes.push_back(ligne);
+    numeros[c["id"]] = c["numero"];
+    for (Json bon : c["bons"]) {
+      bon["bon_commande_id"] = c["id"];
+      bon["quantite_litres"] = c["id"] == "o117" ? 10000 : 33000;
+      bons.push_back(std::move(bon));
+    }
+  }
+  const Json aucune = Json::array();
+  const Json liste = listeDesCommandesDesRangees(
+      {commandes, bons, s.clients, s.stations, s.transporteurs, s.destinations, aucune, s.sommiers, aucune, aucune},
+      choix("tout"), AUJOURDHUI);
+  std::map<std::string, std::string> etats;
+  for (const Json& groupe : liste["groupes"]) {
+    for (const Json& ligne : groupe["lignes"]) {
+      const Json& numero = numeros.at(ligne["id"]);
+      if (numero.is_number()) EXPECT_NE(ligne["numero"].get<std::string>().find(numero.dump()), std::string::npos) << ligne.dump();
+      etats[ligne["id"]] = ligne["etat"]["cle"];
+    }
+  }
+  EXPECT_EQ(etats["o117"], "servie");
+  EXPECT_EQ(etats["o116"], "en_partie_servie");
+  EXPECT_EQ(etats["o118"], "a_traiter");
+  EXPECT_EQ(etats["o90"], "annulee");
+  ASSERT_FALSE(liste["aTraiter"].empty());
+  for (const Json& a : liste["aTraiter"]) EXPECT_TRUE(a["id"].is_string());
 }
 
 }  // namespace

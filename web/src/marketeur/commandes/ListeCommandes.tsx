@@ -4,29 +4,17 @@
 import { Fragment, useMemo } from 'react';
 import { Icone, Mono, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
-import {
-  type CommandeVue,
-  type LigneDeLaListeDesCommandes,
-  listeDesCommandes,
-  type OngletListeCommandes,
-  TOUTE_LA_PERIODE,
-} from '../../domaine';
+import { type LigneDeLaListeDesCommandes, type ListeDesCommandes, type OngletListeCommandes, TOUTE_LA_PERIODE } from '../../domaine';
+import { useLectureSuivie } from '../../donnees/lectures';
 import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
 import { aujourdhui } from '../../socle/horloge';
 import { ChoixPeriode, EcranVide, type Liste, useListe } from '../../socle/listes';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
-import {
-  useClients,
-  useCommandes,
-  useDestinations,
-  useEcartsSgp,
-  useProduits,
-  useSommiers,
-  useStations,
-  useTransporteurs,
-} from '../lectures';
+import { useDestinations } from '../lectures';
+import { useAbonne } from '../lectures/reglages';
 import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, OngletsDeListe, useChoixDeListe } from '../pieces/ChoixDeListe';
+import { lectureDeLaListeDesCommandes } from './lectures';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 
 const BONS_DE_COMMANDE = 'Bons de commande';
@@ -53,33 +41,10 @@ export function ListeCommandes() {
   const { choix } = liste;
   const jour = aujourdhui();
   const saisie = useSaisie();
-  const { commandes, pret } = useCommandes();
-  const clients = useClients();
-  const stations = useStations();
-  const transporteurs = useTransporteurs();
   const { destinations } = useDestinations();
-  const { produits } = useProduits();
-  const { sommiers } = useSommiers();
-  const { ecartDuSommier } = useEcartsSgp();
-
-  const vue = useMemo(
-    () =>
-      listeDesCommandes(
-        {
-          commandes,
-          clients: [...clients.values()],
-          stations: [...stations.values()],
-          transporteurs,
-          destinations: [...destinations.values()].map((d) => ({ id: d.id, nom: d.nom })),
-          produits,
-          sommiers,
-          enEcart: sommiers.filter((s) => ecartDuSommier(s.id) !== null).map((s) => s.id),
-        },
-        choix,
-        jour,
-      ),
-    [commandes, clients, stations, transporteurs, destinations, produits, sommiers, ecartDuSommier, choix, jour],
-  );
+  const grille = useMemo(() => [...destinations.values()].map((d) => ({ id: d.id, nom: d.nom })), [destinations]);
+  // Computed in the worker beside the orders and notes; the previous answer stays while the next is computed.
+  const { valeur: vue, pret } = useLectureSuivie(lectureDeLaListeDesCommandes(useAbonne(), choix, jour, grille));
 
   return (
     <div className="liste-marketeur">
@@ -97,12 +62,27 @@ export function ListeCommandes() {
           ) : undefined
         }
       />
+      {vue && <ListeDeLaPeriode vue={vue} pret={pret} liste={liste} />}
+    </div>
+  );
+}
+
+interface ProprietesListe {
+  vue: ListeDesCommandes;
+  pret: boolean;
+  liste: ReturnType<typeof useChoixDeListe<OngletListeCommandes>>;
+}
+
+function ListeDeLaPeriode({ vue, pret, liste }: ProprietesListe) {
+  const { choix } = liste;
+  return (
+    <>
       <ChiffresDeListe chiffres={vue.chiffres} />
-      {vue.aTraiter.length > 0 && <CarteATraiter commandes={commandes} aTraiter={vue.aTraiter} />}
-      <section className="card">
+      {vue.aTraiter.length > 0 && <CarteATraiter aTraiter={vue.aTraiter} />}
+      <section className="card" aria-busy={!pret}>
         <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="État des bons de commande" />
         <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
-        {pret && vue.vide ? (
+        {vue.vide ? (
           <EcranVide phrase={vue.vide.phrase}>
             {vue.vide.toutePeriode && (
               <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
@@ -117,7 +97,7 @@ export function ListeCommandes() {
           </EcranVide>
         ) : (
           <div className="table-de-liste">
-            <TableDesCommandes commandes={commandes} groupes={vue.groupes} ancien={choix.tri === 'ancien'} />
+            <TableDesCommandes groupes={vue.groupes} ancien={choix.tri === 'ancien'} />
           </div>
         )}
         <p className="note-de-liste">{NOTE}</p>
@@ -126,16 +106,15 @@ export function ListeCommandes() {
           <span>{vue.pied.droite}</span>
         </div>
       </section>
-    </div>
+    </>
   );
 }
 
 interface ProprietesCarte {
-  commandes: CommandeVue[];
-  aTraiter: ReturnType<typeof listeDesCommandes>['aTraiter'];
+  aTraiter: ListeDesCommandes['aTraiter'];
 }
 
-function CarteATraiter({ commandes, aTraiter }: ProprietesCarte) {
+function CarteATraiter({ aTraiter }: ProprietesCarte) {
   const saisieDesBons = useSaisie('bons_livraison');
   return (
     <section className="card carte-a-traiter" aria-label="À traiter">
@@ -146,7 +125,7 @@ function CarteATraiter({ commandes, aTraiter }: ProprietesCarte) {
         <p>Le plus ancien d'abord</p>
       </div>
       {aTraiter.map((a, i) => {
-        const id = commandes[a.rang]!.id;
+        const { id } = a;
         return (
           <div key={id} className={i === aTraiter.length - 1 ? 'row last' : 'row'}>
             <Icone nom={a.icone} />
@@ -174,12 +153,11 @@ function CarteATraiter({ commandes, aTraiter }: ProprietesCarte) {
 }
 
 interface ProprietesTable {
-  commandes: CommandeVue[];
-  groupes: ReturnType<typeof listeDesCommandes>['groupes'];
+  groupes: ListeDesCommandes['groupes'];
   ancien: boolean;
 }
 
-function TableDesCommandes({ commandes, groupes, ancien }: ProprietesTable) {
+function TableDesCommandes({ groupes, ancien }: ProprietesTable) {
   const liste = useListe(M.commandes);
   const envoi = useEnvoiDesLignes();
   return (
@@ -206,7 +184,7 @@ function TableDesCommandes({ commandes, groupes, ancien }: ProprietesTable) {
               </td>
             </tr>
             {groupe.lignes.map((ligne) => (
-              <RangeeDeCommande key={ligne.rang} id={commandes[ligne.rang]!.id} ligne={ligne} liste={liste} envoi={envoi} />
+              <RangeeDeCommande key={ligne.id} id={ligne.id} ligne={ligne} liste={liste} envoi={envoi} />
             ))}
           </Fragment>
         ))}

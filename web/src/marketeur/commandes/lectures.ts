@@ -2,7 +2,20 @@
 // included, for an order that keeps one), the carriers, the products, the default depot's grid, the
 // sommiers with their gap to the depot operator, and the day's price structure of the chosen product.
 import { useMemo } from 'react';
-import { type CommandeVue, type DestinationEffective, type LigneClients, type LigneProduits, type LigneStationsClient, type LigneTransporteurs, type SommierVu } from '../../domaine';
+import {
+  type ChoixDeListe,
+  type CommandeVue,
+  type DestinationEffective,
+  type LigneClients,
+  type LigneProduits,
+  type LigneStationsClient,
+  type LigneTransporteurs,
+  type ListeDesCommandes,
+  listeDesCommandesDesRangees,
+  type OngletListeCommandes,
+  type SommierVu,
+} from '../../domaine';
+import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { useRequete } from '../../donnees/lectures';
 import {
   DEPOT_PAR_DEFAUT,
@@ -17,6 +30,11 @@ import {
   useStructure,
   useTransporteursLus,
 } from '../lectures';
+import { bonsDeLaListe } from '../lectures/bons';
+import { PRODUITS as PRODUITS_DES_LISTES } from '../lectures/referentiels';
+import { REGLAGES } from '../lectures/reglages';
+import { LIGNES_DE_LA_DERNIERE_SITUATION } from '../lectures/sgp';
+import { SOMMIERS_DU_TRAVAILLEUR } from '../lectures/sommiers';
 
 const PRODUITS = 'SELECT id, nom, ordre FROM produits ORDER BY ordre';
 /** The products offered when the reference table is empty. */
@@ -36,6 +54,33 @@ export interface ListesDuFormulaire {
   produits: ProduitDuChoix[];
   /** What the form waits for: the orders, clients, stations and carriers. */
   pret: boolean;
+}
+
+/**
+ * The order list for these choices, computed in the worker beside the orders and notes; `destinations`: the
+ * default depot's grid (`id`, `nom`), which the page reads.
+ */
+export function lectureDeLaListeDesCommandes(
+  abonne: string | null,
+  choix: ChoixDeListe<OngletListeCommandes>,
+  jour: string,
+  destinations: readonly { id: string; nom: string }[],
+): LectureDuTravailleur<ListeDesCommandes> {
+  return calculDuTravailleur(
+    listeDesCommandesDesRangees,
+    lignesDuTravailleur('SELECT * FROM bons_commande'),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur('SELECT id, nom, genre FROM clients'),
+    lignesDuTravailleur('SELECT id, client_id, nom FROM stations_client'),
+    lignesDuTravailleur('SELECT id, nom FROM transporteurs'),
+    destinations,
+    lignesDuTravailleur(PRODUITS_DES_LISTES),
+    SOMMIERS_DU_TRAVAILLEUR,
+    LIGNES_DE_LA_DERNIERE_SITUATION,
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    choix,
+    jour,
+  );
 }
 
 export function useListesDuFormulaire(): ListesDuFormulaire {
