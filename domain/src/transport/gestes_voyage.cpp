@@ -100,6 +100,13 @@ const Json* etapeAvant(const Json& avant, const std::string& id) {
   return nullptr;
 }
 
+bool etapeChangee(const Json& stockee, const Json& saisie) {
+  for (const std::string_view colonne : COLONNES_DE_L_ETAPE) {
+    if (!socle::memeValeur(valeurDe(stockee, colonne), valeurDe(saisie, colonne))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Ecriture> ecrituresDesEtapes(const Json& avant, const Json& saisies, std::string_view voyageId,
@@ -118,10 +125,7 @@ std::vector<Ecriture> ecrituresDesEtapes(const Json& avant, const Json& saisies,
       continue;
     }
     const Json* stockee = etapeAvant(avant, id.get<std::string>());
-    const bool changee = !stockee || std::ranges::any_of(COLONNES_DE_L_ETAPE, [&](std::string_view colonne) {
-      return !socle::memeValeur(valeurDe(*stockee, colonne), valeurDe(etape, colonne));
-    });
-    if (!changee) continue;
+    if (stockee && !etapeChangee(*stockee, etape)) continue;
     Json donnees = Json::object();
     for (const std::string_view colonne : COLONNES_DE_L_ETAPE) donnees[std::string(colonne)] = valeurDe(etape, colonne);
     lot.push_back(ecriture("etapes_voyage", PATCH, id.get<std::string>(), std::move(donnees)));

@@ -240,6 +240,10 @@ Groupe groupeTransport() {
       {"forfaitDeDestination",
        [](const Json& a) -> Json { return enJson(forfaitDeDestination(argument(a, 0), liste(a, 1), entier(a, 2))); }},
       {"totalDuForfait", [](const Json& a) -> Json { return parLigne(a, 0, totalDuForfait); }},
+      {"forfaitPropose",
+       [](const Json& a) -> Json {
+         return enJson(forfaitPropose(liste(a, 0), liste(a, 1), argument(a, 2), texte(a, 3)));
+       }},
       {"forfaitsQuiComptent", [](const Json& a) -> Json { return idsDe(forfaitsQuiComptent(liste(a, 0))); }},
 
       // Settings.
