@@ -65,7 +65,7 @@ std::optional<Ecriture> releveDuCompteur(const Json& camion, const Json& km, con
 // What the trip's gesture ticks on the marketer's note of the company's own transport: its arrival when
 // the gesture enters the unloading (`depotage`), its delivery signed once the note is signed and its
 // arrival known. Nothing on a note that is missing, cancelled, not loaded yet or already delivered.
-std::optional<Ecriture> ecrituresDuBonPropre(const Json& voyage, const Json& bon, const Json* depotage, bool signe,
+std::optional<Ecriture> ecritureDuBonPropre(const Json& voyage, const Json& bon, const Json* depotage, bool signe,
                                              const socle::ContexteEcriture& contexte) {
   if (!renseigne(voyage, "bon_livraison_id") || bon.is_null() || renseigne(bon, "annule_le") ||
       !renseigne(bon, "charge_le") || renseigne(bon, "livre_signe_le")) {
@@ -183,7 +183,7 @@ std::vector<Ecriture> lotDepotage(const Json& voyage, const Json& saisie, const 
     donnees["depote_saisi_sur"] = genreAppareil;
   }
   std::vector<Ecriture> lot = {ecriture("voyages", PATCH, idDe(voyage, "voyage"), std::move(donnees))};
-  ajouter(lot, ecrituresDuBonPropre(voyage, bon, &saisie, socle::estVrai(valeurDe(saisie, "bon_signe")), contexte));
+  ajouter(lot, ecritureDuBonPropre(voyage, bon, &saisie, socle::estVrai(valeurDe(saisie, "bon_signe")), contexte));
   return lot;
 }
 
@@ -193,7 +193,7 @@ std::vector<Ecriture> lotFraisRemis(std::string_view voyageId, std::string_view 
 
 std::vector<Ecriture> lotBonSigne(const Json& voyage, const Json& bon, const socle::ContexteEcriture& contexte) {
   std::vector<Ecriture> lot = {ecriture("voyages", PATCH, idDe(voyage, "voyage"), {{"bon_signe", 1}})};
-  ajouter(lot, ecrituresDuBonPropre(voyage, bon, nullptr, true, contexte));
+  ajouter(lot, ecritureDuBonPropre(voyage, bon, nullptr, true, contexte));
   return lot;
 }
 
@@ -202,7 +202,7 @@ std::vector<Ecriture> lotRetourRemis(const Json& voyage, const Json& saisie, con
   Json donnees = {{"bon_signe", 1}};
   donnees.update(colonnes(saisie, {"retour_remis_le", "retour_recu_par", "km_retour"}));
   std::vector<Ecriture> lot = {ecriture("voyages", PATCH, idDe(voyage, "voyage"), std::move(donnees))};
-  ajouter(lot, ecrituresDuBonPropre(voyage, bon, nullptr, true, contexte));
+  ajouter(lot, ecritureDuBonPropre(voyage, bon, nullptr, true, contexte));
   ajouter(lot, releveDuCompteur(camion, valeurDe(saisie, "km_retour"), valeurDe(saisie, "retour_remis_le"),
                                 valeurDe(saisie, "circonstance")));
   return lot;
