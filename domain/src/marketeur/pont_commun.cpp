@@ -42,18 +42,6 @@ std::optional<std::string> texteOuRienDans(const Json& element, const char* nom)
   return t.empty() ? std::nullopt : std::optional<std::string>(t);
 }
 
-socle::ContexteEcriture contexteDe(const Json& arguments, std::size_t rang) {
-  auto lu = socle::lireContexte(argument(arguments, rang));
-  if (!lu) attendu(rang, "{abonneId, utilisateurId, appareilId, emetteur, maintenant}");
-  return std::move(*lu);
-}
-
-Json lotEnJson(const std::vector<socle::Ecriture>& lot) {
-  Json ecritures = Json::array();
-  for (const socle::Ecriture& e : lot) ecritures.push_back(socle::enJson(e));
-  return ecritures;
-}
-
 std::optional<std::string> texteOuNulDans(const Json& element, const char* nom) {
   const Json& valeur = socle::valeurDe(element, nom);
   if (valeur.is_null()) return std::nullopt;

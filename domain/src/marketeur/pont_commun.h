@@ -23,10 +23,6 @@ Json listeDe(auto const& textes) {
 std::optional<std::string> texteOuRienDans(const Json& element, const char* nom);
 // The text the element's member holds, nothing when it is null; another value is a caller's mistake.
 std::optional<std::string> texteOuNulDans(const Json& element, const char* nom);
-// The write context {abonneId, utilisateurId, appareilId, emetteur, maintenant} at `rang`.
-socle::ContexteEcriture contexteDe(const Json& arguments, std::size_t rang);
-// A lot's writes as JSON.
-Json lotEnJson(const std::vector<socle::Ecriture>& lot);
 // A client's account from the arguments [{factures, lignes, bons, prefixe}, settlements, contre-pleins,
 // today].
 marketeur::CompteDuClient compteDe(const Json& a);

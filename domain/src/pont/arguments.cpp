@@ -101,6 +101,18 @@ socle::Ecriture ecriture(const Json& arguments, std::size_t rang) {
   return std::move(*lue);
 }
 
+socle::ContexteEcriture contexteDe(const Json& arguments, std::size_t rang) {
+  auto lu = socle::lireContexte(argument(arguments, rang));
+  if (!lu) attendu(rang, "{abonneId, utilisateurId, appareilId, emetteur, maintenant}");
+  return std::move(*lu);
+}
+
+Json lotEnJson(const std::vector<socle::Ecriture>& lot) {
+  Json ecritures = Json::array();
+  for (const socle::Ecriture& e : lot) ecritures.push_back(socle::enJson(e));
+  return ecritures;
+}
+
 std::string produitIdDe(const Json& produit) {
   const Json& id = champ(produit, "produitId");
   if (!id.is_string()) throw std::invalid_argument("« produitId » : texte attendu");

@@ -57,5 +57,9 @@ std::optional<std::string> nomDuProduitDe(const Json& produit);
 
 // A write record: {table, operation, id, donnees}.
 socle::Ecriture ecriture(const Json& arguments, std::size_t rang);
+// The write context {abonneId, utilisateurId, appareilId, emetteur, maintenant} at `rang`.
+socle::ContexteEcriture contexteDe(const Json& arguments, std::size_t rang);
+// A lot's writes as JSON.
+Json lotEnJson(const std::vector<socle::Ecriture>& lot);
 
 }  // namespace ambrelune::pont

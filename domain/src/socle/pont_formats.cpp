@@ -12,6 +12,7 @@
 #include "socle/lettres.h"
 #include "socle/phrases.h"
 #include "socle/pont_socle.h"
+#include "socle/unicode.h"
 
 namespace ambrelune::pont {
 
@@ -74,6 +75,7 @@ Groupe exportsDesFormats() {
       {"telephoneDepuisTexte", [](const Json& a) -> Json { return ouNul(telephoneDepuisTexte(texte(a, 0))); }},
       {"chiffresDuTexte", [](const Json& a) -> Json { return chiffresDuTexte(texte(a, 0)); }},
       {"initiales", [](const Json& a) -> Json { return initiales(texte(a, 0)); }},
+      {"enMinuscule", [](const Json& a) -> Json { return socle::unicode::enMinuscule(texte(a, 0)); }},
       {"pluriel",
        [](const Json& a) -> Json {
          const auto plurielDuMot = texteOuNul(a, 2);

@@ -153,18 +153,22 @@ std::string changerLaCasse(std::string_view texte, Changer changer) {
   return encoder(points);
 }
 
+template <class Changer>
+std::string changerLInitiale(std::string_view texte, Changer changer) {
+  if (texte.empty()) return {};
+  std::size_t position = 0;
+  std::u32string initiale;
+  changer(lire(texte, position), initiale);
+  return encoder(initiale) + std::string(texte.substr(position));
+}
+
 }  // namespace
 
 std::string enMajuscules(std::string_view texte) { return changerLaCasse(texte, majuscule); }
 std::string enMinuscules(std::string_view texte) { return changerLaCasse(texte, minuscule); }
 
-std::string avecMajusculeInitiale(std::string_view texte) {
-  if (texte.empty()) return {};
-  std::size_t position = 0;
-  std::u32string initiale;
-  majuscule(lire(texte, position), initiale);
-  return encoder(initiale) + std::string(texte.substr(position));
-}
+std::string avecMajusculeInitiale(std::string_view texte) { return changerLInitiale(texte, majuscule); }
+std::string enMinuscule(std::string_view texte) { return changerLInitiale(texte, minuscule); }
 
 std::string_view rogner(std::string_view texte) {
   std::size_t debutDuTexte = 0;

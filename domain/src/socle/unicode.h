@@ -62,6 +62,8 @@ std::string enMajuscules(std::string_view texte);
 std::string enMinuscules(std::string_view texte);
 // The first character in upper case, the rest unchanged: "novembre" → "Novembre".
 std::string avecMajusculeInitiale(std::string_view texte);
+// The first character in lower case, the rest unchanged: "Gérante" → "gérante".
+std::string enMinuscule(std::string_view texte);
 
 // Without the white space at both ends.
 std::string_view rogner(std::string_view texte);

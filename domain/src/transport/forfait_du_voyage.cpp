@@ -65,6 +65,51 @@ Json enJson(const ForfaitDeDestination& forfait) {
           {"etapes", std::move(etapes)}, {"carburant", forfait.carburant}, {"total", forfait.total}};
 }
 
+Json forfaitQuiSApplique(const Json& forfaits, const Json& reglages, std::string_view destinationId) {
+  const bool unique = !reglages.is_null() && texteDe(reglages, "forfait_par") == "unique";
+  for (const Json& f : forfaits) {
+    if (unique ? !renseigne(f, "destination_id") : texteDe(f, "destination_id") == destinationId) return f;
+  }
+  return nullptr;
+}
+
+Json etapesDuForfait(const Json& etapes, const Json& forfait) {
+  Json siennes = Json::array();
+  if (forfait.is_null()) return siennes;
+  for (const Json& e : etapes) {
+    if (texteDe(e, "forfait_id") == texteDe(forfait, "id")) siennes.push_back(e);
+  }
+  return siennes;
+}
+
+ForfaitPropose forfaitPropose(const Json& forfaits, const Json& etapes, const Json& reglages,
+                              std::string_view destinationId) {
+  const Json forfait = forfaitQuiSApplique(forfaits, reglages, destinationId);
+  const Json rien = Json::object();
+  const Json& f = forfait.is_null() ? rien : forfait;
+  ForfaitPropose propose;
+  propose.forfait = forfaitDeDestination(forfait, etapesDuForfait(etapes, forfait),
+                                         reglages.is_null() ? 0 : entierDe(reglages, "prix_litre_bons_carburant"));
+  propose.carburantEn = texteDe(f, "carburant_en") == "argent" ? "argent" : "bons";
+  propose.regle = propose.forfait.total > 0;
+  propose.unique = !forfait.is_null() && !renseigne(forfait, "destination_id");
+  propose.prime = entierDe(f, "prime");
+  propose.fraisMission = entierDe(f, "frais_mission");
+  propose.fraisAu = !reglages.is_null() && texteDe(reglages, "frais_au") == "frais_reels" ? "frais_reels" : "forfait";
+  return propose;
+}
+
+Json enJson(const ForfaitPropose& propose) {
+  Json json = enJson(propose.forfait);
+  json["carburantEn"] = propose.carburantEn;
+  json["regle"] = propose.regle;
+  json["unique"] = propose.unique;
+  json["prime"] = propose.prime;
+  json["fraisMission"] = propose.fraisMission;
+  json["fraisAu"] = propose.fraisAu;
+  return json;
+}
+
 bool forfaitCompte(const Json& voyage) {
   const Json& compte = socle::valeurDe(voyage, "forfait_compte");
   return compte.is_null() || socle::estVrai(compte);

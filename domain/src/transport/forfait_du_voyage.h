@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "socle/json.h"
@@ -36,6 +37,31 @@ struct ForfaitDeDestination {
 // `forfait` is the allowance row (`frais_route`) or null; `etapes` its stage rows in any order.
 ForfaitDeDestination forfaitDeDestination(const Json& forfait, const Json& etapes, std::int64_t prixLitre);
 Json enJson(const ForfaitDeDestination& forfait);
+
+// The allowance row a destination's trips take: the company's single allowance (no destination) when its
+// settings say `forfait_par` is `unique`, else the destination's own; null when there is none.
+// `reglages`: the settings row or null.
+Json forfaitQuiSApplique(const Json& forfaits, const Json& reglages, std::string_view destinationId);
+// The stage rows of that allowance (none for null).
+Json etapesDuForfait(const Json& etapes, const Json& forfait);
+
+// What a new trip to a destination copies: the allowance's figures at the settings' vouchers price, its
+// fuel in money only when the allowance says so, whether it is worth anything (`regle`) and is the single
+// allowance (`unique`), its prime and mission costs (0 without allowance), and the costs at actual costs
+// only when the settings say so.
+struct ForfaitPropose {
+  ForfaitDeDestination forfait;
+  std::string carburantEn;
+  bool regle = false;
+  bool unique = false;
+  std::int64_t prime = 0;
+  std::int64_t fraisMission = 0;
+  std::string fraisAu;
+};
+ForfaitPropose forfaitPropose(const Json& forfaits, const Json& etapes, const Json& reglages,
+                              std::string_view destinationId);
+// The allowance's members, then `carburantEn`, `regle`, `unique`, `prime`, `fraisMission`, `fraisAu`.
+Json enJson(const ForfaitPropose& propose);
 
 // Whether the trip carries its run's allowance: unless `forfait_compte` is false (or 0).
 bool forfaitCompte(const Json& voyage);

@@ -19,8 +19,10 @@
 #include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
+#include "transport/gestes_voyage.h"
 #include "transport/marketeurs_clients.h"
 #include "transport/mois.h"
+#include "transport/mots_du_transport.h"
 #include "transport/paie_du_voyage.h"
 #include "transport/papiers_camion.h"
 #include "transport/reglages_transport.h"
@@ -185,6 +187,40 @@ Groupe groupeTransport() {
        }},
       {"numeroCourtDuBon", [](const Json& a) -> Json { return numeroCourtDuBon(texte(a, 0)); }},
       {"nomCourtStation", [](const Json& a) -> Json { return nomCourtStation(texte(a, 0)); }},
+      {"auLieu", [](const Json& a) -> Json { return auLieu(argument(a, 0)); }},
+      {"lieuDuDepotage", [](const Json& a) -> Json { return lieuDuDepotage(argument(a, 0)); }},
+      {"deProduit", [](const Json& a) -> Json { return deProduit(texte(a, 0)); }},
+
+      // The trip gestures' lots.
+      {"lotCreerVoyage",
+       [](const Json& a) -> Json { return lotEnJson(lotCreerVoyage(argument(a, 0), contexteDe(a, 1), textes(a, 2))); }},
+      {"lotChargement",
+       [](const Json& a) -> Json { return lotEnJson(lotChargement(texte(a, 0), argument(a, 1), argument(a, 2))); }},
+      {"lotDepotage",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotDepotage(argument(a, 0), argument(a, 1), argument(a, 2), texte(a, 3), contexteDe(a, 4)));
+       }},
+      {"lotFraisRemis", [](const Json& a) -> Json { return lotEnJson(lotFraisRemis(texte(a, 0), texte(a, 1))); }},
+      {"lotBonSigne",
+       [](const Json& a) -> Json { return lotEnJson(lotBonSigne(argument(a, 0), argument(a, 1), contexteDe(a, 2))); }},
+      {"lotRetourRemis",
+       [](const Json& a) -> Json {
+         return lotEnJson(
+             lotRetourRemis(argument(a, 0), argument(a, 1), argument(a, 2), argument(a, 3), contexteDe(a, 4)));
+       }},
+      {"lotAnnulerVoyage",
+       [](const Json& a) -> Json { return lotEnJson(lotAnnulerVoyage(texte(a, 0), contexteDe(a, 1))); }},
+      {"lotRetourEnAttente", [](const Json& a) -> Json { return lotEnJson(lotRetourEnAttente(texte(a, 0))); }},
+      {"lotCorrigerPaie",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotCorrigerPaie(texte(a, 0), entier(a, 1), entier(a, 2), entier(a, 3)));
+       }},
+      {"lotFraisReels", [](const Json& a) -> Json { return lotEnJson(lotFraisReels(texte(a, 0), entier(a, 1))); }},
+      {"lotCorrigerForfait",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotCorrigerForfait(texte(a, 0), argument(a, 1), liste(a, 2), entierOuNul(a, 3),
+                                             entierOuNul(a, 4), contexteDe(a, 5), textes(a, 6)));
+       }},
 
       // Its figures.
       {"manquantVoyage",
@@ -204,6 +240,10 @@ Groupe groupeTransport() {
       {"forfaitDeDestination",
        [](const Json& a) -> Json { return enJson(forfaitDeDestination(argument(a, 0), liste(a, 1), entier(a, 2))); }},
       {"totalDuForfait", [](const Json& a) -> Json { return parLigne(a, 0, totalDuForfait); }},
+      {"forfaitPropose",
+       [](const Json& a) -> Json {
+         return enJson(forfaitPropose(liste(a, 0), liste(a, 1), argument(a, 2), texte(a, 3)));
+       }},
       {"forfaitsQuiComptent", [](const Json& a) -> Json { return idsDe(forfaitsQuiComptent(liste(a, 0))); }},
 
       // Settings.

@@ -92,6 +92,8 @@ TEST(Unicode, ChangesCaseWithFullMappings) {
   EXPECT_EQ(avecMajusculeInitiale("août 2026"), "Août 2026");
   EXPECT_EQ(avecMajusculeInitiale("ßa"), "SSa");
   EXPECT_EQ(avecMajusculeInitiale(""), "");
+  EXPECT_EQ(enMinuscule("Écart de Kindia"), "écart de Kindia");
+  EXPECT_EQ(enMinuscule(""), "");
 }
 
 TEST(Unicode, TrimsAndSplitsOnAnyWhiteSpace) {

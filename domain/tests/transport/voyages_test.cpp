@@ -203,5 +203,40 @@ TEST(ForfaitDuVoyage, AllowanceOfADestinationSumsItsStages) {
             2700000);
 }
 
+TEST(ForfaitDuVoyage, ANewTripTakesItsDestinationsAllowanceOrTheSingleOne) {
+  const Json forfaits = Json::parse(R"([
+      {"id": "f-kindia", "destination_id": "kindia", "frais_route": 300000, "carburant_en": "argent",
+       "prime": 150000, "frais_mission": 90000},
+      {"id": "f-unique", "destination_id": null, "frais_route": 100000, "carburant_en": "bons", "prime": 50000,
+       "frais_mission": 0}])");
+  const Json etapes = Json::parse(R"([
+      {"forfait_id": "f-unique", "rang": 1, "libelle": "Au départ", "lieu": null, "litres": 120},
+      {"forfait_id": "f-kindia", "rang": 1, "libelle": "Au départ", "lieu": null, "litres": 200}])");
+  const Json parDestination = {{"forfait_par", "destination"}, {"frais_au", "forfait"},
+                               {"prix_litre_bons_carburant", 1200000}};
+  const Json unique = {{"forfait_par", "unique"}, {"frais_au", "frais_reels"}, {"prix_litre_bons_carburant", 1200000}};
+  struct Cas {
+    const char* nom;
+    Json reglages;
+    const char* destination;
+    Json attendu;  // some members
+  };
+  const Cas cas[] = {
+      {"the destination's own", parDestination, "kindia",
+       {{"litres", 200}, {"fraisRoute", 300000}, {"carburantEn", "argent"}, {"regle", true}, {"unique", false},
+        {"prime", 150000}, {"fraisMission", 90000}, {"fraisAu", "forfait"}}},
+      {"a destination without allowance", parDestination, "boke",
+       {{"total", 0}, {"carburantEn", "bons"}, {"regle", false}, {"unique", false}, {"prime", 0}}},
+      {"the single one for every destination", unique, "kindia",
+       {{"litres", 120}, {"fraisRoute", 100000}, {"unique", true}, {"prime", 50000}, {"fraisAu", "frais_reels"}}},
+      {"without settings: no vouchers price, at the allowance", nullptr, "kindia",
+       {{"prixLitre", 0}, {"carburant", 0}, {"total", 300000}, {"fraisAu", "forfait"}}},
+  };
+  for (const Cas& c : cas) {
+    const Json propose = enJson(forfaitPropose(forfaits, etapes, c.reglages, c.destination));
+    for (const auto& [membre, valeur] : c.attendu.items()) EXPECT_EQ(propose[membre], valeur) << c.nom << " " << membre;
+  }
+}
+
 }  // namespace
 }  // namespace ambrelune::transport

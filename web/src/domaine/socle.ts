@@ -103,6 +103,8 @@ export const telephoneDepuisTexte = (texte: string): string | null => appeler('t
 /** Only the digits of the text: "655 10-20" → "6551020". */
 export const chiffresDuTexte = (texte: string): string => appeler('chiffresDuTexte', texte);
 export const initiales = (nom: string): string => appeler('initiales', nom);
+/** The first letter in lower case: "Gérante" → "gérante". */
+export const enMinuscule = (texte: string): string => appeler('enMinuscule', texte);
 export const pluriel = (nombre: number, singulier: string, plurielDuMot?: string): string =>
   appeler('pluriel', nombre, singulier, plurielDuMot ?? null);
 /** A list inside a sentence: "029, 031 et 033". */

@@ -12,11 +12,14 @@ import {
   calculerFacture,
   controlerCiterne,
   decompteChauffeur,
+  deProduit,
   extraitDuBaremage,
   etapeVoyage,
   etatFactureTransport,
   forfaitsQuiComptent,
   grouperLaRentabilite,
+  lieuDuDepotage,
+  lotChargement,
   libelleMois,
   lignesDeRentabilite,
   normaliserImmatriculation,
@@ -109,6 +112,24 @@ describe('the haulier facade', () => {
     expect(prochainNumeroFacture('VQM', ['VQM-9', 'VQM-10', null])).toBe('VQM-11');
     const phrase = phraseDuGroupe([{ numero: null, etat: 'annulee', calcul: { aRecevoir: 0, retenue: 0 } }]);
     expect(phrase).toEqual(['1 facture', ', ', '1 annulée']);
+  });
+
+  it('builds a gesture’s lot and the words of a trip in the domain', () => {
+    const saisie = {
+      charge_litres: 30000,
+      charge_le: '2026-11-03',
+      km_depart: 101000,
+      bons_carburant_remis: true,
+      frais_route_remis_le: null,
+      circonstance: 'au départ pour Siguiri',
+    };
+    expect(lotChargement('v1', saisie, { id: 'c1', kilometrage: 100000 }).map((e) => [e.table, e.id])).toEqual([
+      ['voyages', 'v1'],
+      ['camions', 'c1'],
+    ]);
+    expect(deProduit('Essence')).toBe("d'essence");
+    const station = { nom: 'Station de Coyah Carrefour', genre: 'station', localite: 'Coyah' };
+    expect(lieuDuDepotage(station)).toBe('Coyah');
   });
 
   it('lays out profitability by the keys the screen gives', () => {

@@ -6,8 +6,10 @@ import {
   type DestinationEffective,
   destinationEffective,
   destinationsEffectives,
+  type LigneDepots,
   type LigneDestinations,
   type LigneDestinationsAbonne,
+  type LigneProduits,
   type LigneStructuresPrix,
   type LigneStructuresPrixAbonne,
   type StructureEffective,
@@ -142,4 +144,19 @@ export function useDestination(id: string | null | undefined): DestinationEffect
     const ligne = nationale.lignes[0];
     return ligne ? destinationEffective(ligne, surcharge.lignes[0]) : null;
   }, [nationale.pret, nationale.lignes, surcharge.pret, surcharge.lignes]);
+}
+
+const DEPOTS = 'SELECT * FROM depots ORDER BY ordre, nom';
+const PRODUITS = 'SELECT * FROM produits ORDER BY ordre, nom';
+
+/** Every depot by its order then name; `pret` once read. */
+export function useDepotsLus(): { depots: LigneDepots[]; pret: boolean } {
+  const { lignes, pret } = useRequete<LigneDepots>(DEPOTS);
+  return { depots: lignes, pret };
+}
+
+/** Every product by its order then name; `pret` once read. */
+export function useProduitsLus(): { produits: LigneProduits[]; pret: boolean } {
+  const { lignes, pret } = useRequete<LigneProduits>(PRODUITS);
+  return { produits: lignes, pret };
 }

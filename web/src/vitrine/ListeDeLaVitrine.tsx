@@ -3,7 +3,7 @@
 import { useMemo, useState } from 'react';
 import { MenuFiltre } from '../design/choix/MenuFiltre';
 import { Mono, N } from '../design/Ecriture';
-import { dansLaPeriode, formaterDate, formaterEntier, periodeDesTroisDerniersMois, periodeDuMoisDe, pluriel, type Periode } from '../domaine';
+import { dansLaPeriode, enMinuscule, formaterDate, formaterEntier, periodeDesTroisDerniersMois, periodeDuMoisDe, pluriel, type Periode } from '../domaine';
 import { aujourdhui } from '../socle/horloge';
 import { ChoixPeriode } from '../socle/listes/ChoixPeriode';
 import { Groupement } from '../socle/listes/Groupement';
@@ -47,7 +47,7 @@ function compte(modele: string, bons: readonly BonDeCommande[]): string {
 }
 
 function resume(bons: readonly BonDeCommande[], periode: Periode): string {
-  const detail = periode.detail ? remplirLeModele(' ({détail})', { détail: periode.detail.charAt(0).toLowerCase() + periode.detail.slice(1) }) : '';
+  const detail = periode.detail ? remplirLeModele(' ({détail})', { détail: enMinuscule(periode.detail) }) : '';
   return remplirLeModele(compte('{n} bon de commande · {litres} L · {période}', bons), { période: periode.libelle }) + detail;
 }
 

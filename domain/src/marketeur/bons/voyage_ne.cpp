@@ -55,25 +55,6 @@ const Json* stationLivree(const Json& stations, const Json& stationClient, std::
   return nullptr;
 }
 
-Json forfaitQuiSApplique(const Json& forfaits, const Json& reglages, const Json& bon) {
-  const bool unique = !reglages.is_null() && texteDe(reglages, "forfait_par") == "unique";
-  for (const Json& f : forfaits) {
-    if (unique ? !renseigne(f, "destination_id") : texteDe(f, "destination_id") == texteDe(bon, "destination_id")) {
-      return f;
-    }
-  }
-  return nullptr;
-}
-
-Json etapesDuForfait(const Json& etapes, const Json& forfait) {
-  Json siennes = Json::array();
-  if (forfait.is_null()) return siennes;
-  for (const Json& e : etapes) {
-    if (texteDe(e, "forfait_id") == texteDe(forfait, "id")) siennes.push_back(e);
-  }
-  return siennes;
-}
-
 }  // namespace
 
 std::vector<socle::Ecriture> ecrituresDuVoyageNe(const Json& sources, std::string_view numeroComplet,
@@ -110,10 +91,12 @@ std::vector<socle::Ecriture> ecrituresDuVoyageNe(const Json& sources, std::strin
                             {"cree_le", contexte.maintenant}}));
   }
 
-  const Json forfait = forfaitQuiSApplique(de(sources, "forfaits"), reglages, bon);
+  const Json forfait =
+      transport::forfaitQuiSApplique(de(sources, "forfaits"), reglages, texteDe(bon, "destination_id"));
   const std::int64_t prixLitre = reglages.is_null() ? 0 : entierDe(reglages, "prix_litre_bons_carburant");
   const transport::ForfaitDeDestination duForfait =
-      transport::forfaitDeDestination(forfait, etapesDuForfait(de(sources, "etapesForfait"), forfait), prixLitre);
+      transport::forfaitDeDestination(forfait, transport::etapesDuForfait(de(sources, "etapesForfait"), forfait),
+                                      prixLitre);
   const bool auForfait = reglages.is_null() || texteDe(reglages, "frais_au") != "frais_reels";
   std::vector<transport::EtapeDeForfait> etapes;
   if (auForfait) {

@@ -120,7 +120,7 @@ std::vector<LignePrete> pretesDe(const Json& arguments, std::size_t rang) {
   return pretes;
 }
 
-ContexteDeLImport contexteDe(const Json& arguments, std::size_t rang) {
+ContexteDeLImport contexteDeLImportDe(const Json& arguments, std::size_t rang) {
   const Json& c = argument(arguments, rang);
   if (!c.is_object() || !champ(c, "abonneId").is_string() || !champ(c, "maintenant").is_string()) {
     attendu(rang, "{abonneId, maintenant, repriseId?, fichesCreees?}");
@@ -240,13 +240,13 @@ Groupe exportsDeLaReprise() {
       {"phraseDejaDansAmbrelune", [](const Json& a) -> Json { return phraseDejaDansAmbrelune(entier(a, 0)); }},
       {"fichesACreerDeLaReprise",
        [](const Json& a) -> Json {
-         ContexteDeLImport contexte = contexteDe(a, 1);
+         ContexteDeLImport contexte = contexteDeLImportDe(a, 1);
          const auto ecritures = fichesACreerDeLaReprise(pretesDe(a, 0), contexte);
          return {{"ecritures", ecrituresEnJson(ecritures)}, {"fichesCreees", contexte.fichesCreees}};
        }},
       {"ecrituresDeLaReprise",
        [](const Json& a) -> Json {
-         return ecrituresEnJson(ecrituresDeLaReprise(sorteDe(a, 0), pretesDe(a, 1), contexteDe(a, 2)));
+         return ecrituresEnJson(ecrituresDeLaReprise(sorteDe(a, 0), pretesDe(a, 1), contexteDeLImportDe(a, 2)));
        }},
       {"ecrituresDAnnulationDeLaReprise",
        [](const Json& a) -> Json { return ecrituresEnJson(ecrituresDAnnulationDeLaReprise(textes(a, 0))); }},

@@ -10,3 +10,4 @@ export * from './marketeurs';
 export * from './paie';
 export * from './vus';
 export * from './saisies';
+export * from './gestes';

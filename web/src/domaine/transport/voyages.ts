@@ -1,6 +1,6 @@
 // Trips: where a trip stands, its figures, the travel allowance with the one allowance a run pays, what a
 // truck's trips leave, and months.
-import type { LigneEtapesForfait, LigneForfaitsVoyage } from '../catalogue';
+import type { LigneEtapesForfait, LigneForfaitsVoyage, LigneReglagesTransport } from '../catalogue';
 import { appeler, quandCharge } from '../module';
 import type { ColonnesDuVoyage } from './colonnes';
 
@@ -51,6 +51,19 @@ export interface ForfaitDeDestination {
   etapes: EtapeDeForfait[];
   carburant: number;
   total: number;
+}
+
+/** What a new trip to a destination copies: the allowance, then how it is paid. */
+export interface ForfaitPropose extends ForfaitDeDestination {
+  carburantEn: CarburantEn;
+  /** Its total is above zero. */
+  regle: boolean;
+  /** The company's single allowance is in use. */
+  unique: boolean;
+  prime: number;
+  fraisMission: number;
+  /** Today's setting, which the trip will keep. */
+  fraisAu: FraisAu;
 }
 
 export interface Depotage {
@@ -127,6 +140,13 @@ export const forfaitDeDestination = (
 export const totalDuForfait = (
   voyages: readonly ColonnesDuVoyage<'forfait_litres' | 'forfait_prix_litre' | 'forfait_frais_route'>[],
 ): number[] => appeler('totalDuForfait', voyages);
+/** `reglages`: the settings row, or null without one. */
+export const forfaitPropose = (
+  forfaits: readonly LigneForfaitsVoyage[],
+  etapes: readonly LigneEtapesForfait[],
+  reglages: Pick<LigneReglagesTransport, 'forfait_par' | 'frais_au' | 'prix_litre_bons_carburant'> | null,
+  destinationId: string,
+): ForfaitPropose => appeler('forfaitPropose', forfaits, etapes, reglages, destinationId);
 /** The ids of the trips whose allowance counts, one per run. */
 export const forfaitsQuiComptent = (voyages: readonly VoyageDuTrajet[]): string[] =>
   appeler('forfaitsQuiComptent', voyages);

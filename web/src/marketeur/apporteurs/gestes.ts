@@ -9,7 +9,7 @@ import {
   type SaisieApporteur,
   type SaisiePaiement,
 } from '../../domaine';
-import { creerLaLigne, useEcrireLeLot } from '../ecrireLeLot';
+import { creerLaLigne, useEcrireLeLot } from '../../socle/ecrireLeLot';
 
 export interface ActionsApporteurs {
   /** The person, and each chosen station pointing at it with its amount per litre; answers the person's id. */

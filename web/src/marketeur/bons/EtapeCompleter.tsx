@@ -21,13 +21,12 @@ import {
   nomDuProduit,
 } from '../../domaine';
 import { useLigne, useParId } from '../../donnees/lectures';
-import { useDestination } from '../../donnees/referentiels';
+import { useDepotsLus, useDestination } from '../../donnees/referentiels';
 import { dateDepuisTexte, Touches, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
 import { useDestinations, useProduits, useTransporteursLus } from '../lectures';
 import { AnnulerLeBon } from './AnnulerLeBon';
 import { ChiffresDuBonSaisi } from './ChiffresDuBonSaisi';
-import { useDepotsDansLOrdre } from './lectures';
 import { destinationEnVigueur, ilManque, ilManqueStatut, liensAuParc, litresSaisis, manquants, type SaisieDuBon, saisieBon, saisieDepuisLeBon } from './saisieDuBon';
 import {
   A_SAISIR,
@@ -98,7 +97,7 @@ export function EtapeCompleter({ brouillon, aServir }: ProprietesEtapeCompleter)
   const nommeLeProduit = [{ produitId: bon.produit_id, nom: produit?.nom ?? null }];
   const { transporteurs } = useTransporteursLus();
   const suggestions = useSuggestionsDuTransporteur(saisie.transporteurId);
-  const depots = useDepotsDansLOrdre();
+  const { depots } = useDepotsLus();
   const sommier = useLigne<LigneSommiers>('sommiers', bon.sommier_id);
   const optionsDesCommandes = useOptionsDesCommandes(useMemo(
     () => (aServir.includes(commande.id) ? aServir : [commande.id, ...aServir]),

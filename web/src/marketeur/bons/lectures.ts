@@ -1,5 +1,5 @@
 // The delivery-note screens' reads beside the shared ones: what waits above the list;
-// the orders to serve with the one a new note serves by default and the depots in their order (step 1); the
+// the orders to serve with the one a new note serves by default (step 1); the
 // note with its full number, the sentence about its client invoice, the first carrier invoice that carries
 // it, and the trip that carries its number (the card).
 import { useMemo } from 'react';
@@ -9,7 +9,6 @@ import {
   choixDeLaCommande,
   type FactureDuCompte,
   facturesNiControleesNiPayees,
-  type LigneDepots,
   noteDeLaFacture,
   type Phrase,
   type PuceATraiter,
@@ -22,7 +21,6 @@ import { useAlertes, useCommandes, useEcartsSgp, useSommiers } from '../lectures
 import { bonsDeLaListe, ETATS_DES_COMMANDES, useBons } from '../lectures/bons';
 import { useAbonne } from '../lectures/reglages';
 
-const DEPOTS = 'SELECT * FROM depots ORDER BY ordre';
 const AUCUNE_PUCE: PuceATraiter[] = [];
 
 /**
@@ -51,11 +49,6 @@ export function useCommandesAServir(): { aServir: string[]; proposee: string | n
     if (!pret) return { aServir: [], proposee: null, pret };
     return { ...choixDeLaCommande(commandes, sommiers, (s) => ecartDuSommier(s.id) !== null), pret };
   }, [pret, commandes, sommiers, ecartDuSommier]);
-}
-
-/** Every depot, in its order. */
-export function useDepotsDansLOrdre(): LigneDepots[] {
-  return useRequete<LigneDepots>(DEPOTS).lignes;
 }
 
 const FACTURE_DU_BON = `SELECT f.id, f.numero FROM lignes_facture_transporteur l

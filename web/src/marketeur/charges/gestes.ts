@@ -2,7 +2,7 @@
 // result, its line stays struck through), and switching its monthly offer off.
 import { useMemo } from 'react';
 import { annulerCharge, enregistrerCharge, neplusProposer, type SaisieCharge } from '../../domaine';
-import { creerLaLigne, useEcrireLeLot } from '../ecrireLeLot';
+import { creerLaLigne, useEcrireLeLot } from '../../socle/ecrireLeLot';
 
 export interface ActionsCharges {
   /** Answers the new charge's id. */

@@ -1,15 +1,16 @@
 // Small display helpers of the client screens: the short name tiles show, a word's first letter in
 // lower case, an amount without unit, who to name for a client, and a sentence of pieces.
 import { Phrase } from '../../design';
-import { formaterEntier, type LigneClients, type LigneStationsClient, type Phrase as Morceaux, proprietaireDeLaFiche } from '../../domaine';
+import {
+  enMinuscule,
+  formaterEntier,
+  type LigneClients,
+  type LigneStationsClient,
+  type Phrase as Morceaux,
+  proprietaireDeLaFiche,
+} from '../../domaine';
 
-export { nomCourt } from '../../domaine';
-
-/** The first letter in lower case, French rules: "Gérante" → "gérante". */
-export function enMinuscule(texte: string): string {
-  const [premiere = '', ...reste] = texte;
-  return premiere.toLocaleLowerCase('fr') + reste.join('');
-}
+export { enMinuscule, nomCourt } from '../../domaine';
 
 /** "1 200 000": thousands spaces, no unit. */
 export const montantSansUnite = (montant: number): string => formaterEntier(montant);

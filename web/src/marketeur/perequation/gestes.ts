@@ -1,7 +1,7 @@
 // The settlements with the State: noted, or cancelled with their reason (never changed otherwise).
 import { useMemo } from 'react';
 import { annulerReglementDeLEtat, noterReglementDeLEtat, type SaisieReglementDeLEtat } from '../../domaine';
-import { useEcrireLeLot } from '../ecrireLeLot';
+import { useEcrireLeLot } from '../../socle/ecrireLeLot';
 
 export interface ActionsPerequation {
   noterReglementDeLEtat(saisie: SaisieReglementDeLEtat): Promise<void>;

@@ -10,12 +10,12 @@ import {
   prochainNumeroDesReglages,
   type SaisieDeLEntete,
 } from '../../domaine';
+import { useDepotsLus } from '../../donnees/referentiels';
 import { Champ } from '../../socle/entree';
 import { aujourdhui } from '../../socle/horloge';
 import { useSessionOuverte } from '../../socle/session';
 import { useBons } from '../lectures';
 import { useActionsReglages } from './gestes';
-import { useDepotsDansLOrdre } from './lectures';
 import { ENREGISTRER, LES_REGLAGES_N_ONT_PAS_PU, REGLAGES_ENREGISTRES } from './textes';
 import { type Section, useSection } from './useSection';
 
@@ -37,7 +37,7 @@ export function useSectionEntete(reglages: LigneReglagesMarketeur) {
 export function SectionEntete({ section, reglages, saisie: entree }: { section: Section<keyof SaisieDeLEntete>; reglages: LigneReglagesMarketeur; saisie: boolean }) {
   const { abonne } = useSessionOuverte();
   const { bons } = useBons();
-  const depots = useDepotsDansLOrdre();
+  const { depots } = useDepotsLus();
   const { enregistrer } = useActionsReglages();
   const { saisie, changer, erreurDe } = section;
   const annee = Number(aujourdhui().slice(0, 4));

@@ -10,7 +10,7 @@ import {
   type SaisieReglement,
   type SaisieRendu,
 } from '../../domaine';
-import { creerLaLigne, useEcrireLeLot } from '../ecrireLeLot';
+import { creerLaLigne, useEcrireLeLot } from '../../socle/ecrireLeLot';
 
 export interface ActionsReglements {
   /** Answers the new settlement's id. */

@@ -9,7 +9,7 @@ import {
   lotFermerSommier,
 } from '../../domaine';
 import { useDerniereSituation } from '../lectures';
-import { useEcrireLeLot } from '../ecrireLeLot';
+import { useEcrireLeLot } from '../../socle/ecrireLeLot';
 
 export interface ActionsSommiers {
   /** A new position of the depot operator with its copied lines; answers the position's id. */

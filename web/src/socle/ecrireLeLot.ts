@@ -1,9 +1,9 @@
-// How every marketer gesture writes: the domain builds the lot for the session's context of this moment,
+// How every gesture writes: the domain builds the lot for the session's context of this moment,
 // and the local database's `ecrire` takes it whole or refuses it whole (EcritureRefusee, nothing stored).
 import { useCallback } from 'react';
 import type { ContexteEcriture, Ecriture } from '../domaine';
 import { useBase } from '../donnees/lectures';
-import { contexteEcriture } from '../socle/session';
+import { contexteEcriture } from './session';
 
 export type EcrireLeLot = (construire: (contexte: ContexteEcriture) => Ecriture[]) => Promise<void>;
 
