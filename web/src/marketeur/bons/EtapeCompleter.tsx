@@ -24,10 +24,9 @@ import { useLigne, useParId } from '../../donnees/lectures';
 import { useDestination } from '../../donnees/referentiels';
 import { dateDepuisTexte, Touches, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
-import { useDestinations, useProduits, useTransporteursLus } from '../lectures';
+import { useDepotsDansLOrdre, useDestinations, useProduits, useTransporteursLus } from '../lectures';
 import { AnnulerLeBon } from './AnnulerLeBon';
 import { ChiffresDuBonSaisi } from './ChiffresDuBonSaisi';
-import { useDepotsDansLOrdre } from './lectures';
 import { destinationEnVigueur, ilManque, ilManqueStatut, liensAuParc, litresSaisis, manquants, type SaisieDuBon, saisieBon, saisieDepuisLeBon } from './saisieDuBon';
 import {
   A_SAISIR,

@@ -1,14 +1,13 @@
 // The delivery-note screens' reads beside the shared ones: the carrier invoices still to check (the list);
-// the orders to serve with the one a new note serves by default and the depots in their order (step 1); the
-// note with its full number, the sentence about its client invoice, the first carrier invoice that carries
-// it, and the trip that carries its number (the card).
+// the orders to serve with the one a new note serves by default (step 1); the note with its full number,
+// the sentence about its client invoice, the first carrier invoice that carries it, and the trip that
+// carries its number (the card).
 import { useMemo } from 'react';
 import {
   type BonVu,
   choixDeLaCommande,
   type FactureDuCompte,
   facturesNiControleesNiPayees,
-  type LigneDepots,
   noteDeLaFacture,
   type Phrase,
 } from '../../domaine';
@@ -20,7 +19,6 @@ import { useBons } from '../lectures/bons';
 
 const FACTURES = 'SELECT id, controlee_le FROM factures_transporteur';
 const PAIEMENTS = 'SELECT facture_transporteur_id, annule_le FROM paiements_factures WHERE facture_transporteur_id IS NOT NULL';
-const DEPOTS = 'SELECT * FROM depots ORDER BY ordre';
 
 /** The number of carrier invoices neither checked nor paid; 0 until both reads answer. */
 export function useFacturesAControler(): number {
@@ -43,11 +41,6 @@ export function useCommandesAServir(): { aServir: string[]; proposee: string | n
     if (!pret) return { aServir: [], proposee: null, pret };
     return { ...choixDeLaCommande(commandes, sommiers, (s) => ecartDuSommier(s.id) !== null), pret };
   }, [pret, commandes, sommiers, ecartDuSommier]);
-}
-
-/** Every depot, in its order. */
-export function useDepotsDansLOrdre(): LigneDepots[] {
-  return useRequete<LigneDepots>(DEPOTS).lignes;
 }
 
 const FACTURE_DU_BON = `SELECT f.id, f.numero FROM lignes_facture_transporteur l

@@ -13,9 +13,8 @@ import {
 import { Champ } from '../../socle/entree';
 import { aujourdhui } from '../../socle/horloge';
 import { useSessionOuverte } from '../../socle/session';
-import { useBons } from '../lectures';
+import { useBons, useDepotsDansLOrdre } from '../lectures';
 import { useActionsReglages } from './gestes';
-import { useDepotsDansLOrdre } from './lectures';
 import { ENREGISTRER, LES_REGLAGES_N_ONT_PAS_PU, REGLAGES_ENREGISTRES } from './textes';
 import { type Section, useSection } from './useSection';
 

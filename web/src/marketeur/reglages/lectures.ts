@@ -1,11 +1,10 @@
-// What the settings zone reads besides the shared reads: the issuing desk, the depots in their order,
-// the most recent note still to print, and the figures beside each alert threshold.
+// What the settings zone reads besides the shared reads: the issuing desk, the most recent note still to
+// print, and the figures beside each alert threshold.
 import { useMemo } from 'react';
 import {
   chiffresDesSeuils,
   type ChiffreDuSeuil,
   type LigneAppareils,
-  type LigneDepots,
   type SaisieDesSeuils,
 } from '../../domaine';
 import { useRequete } from '../../donnees/lectures';
@@ -14,7 +13,6 @@ import { useSessionOuverte } from '../../socle/session';
 import { useBons, useDerniereSituation, useFacturesRecuesLues, useReglages, useSommiers } from '../lectures';
 
 const POSTE_EMETTEUR = 'SELECT * FROM appareils WHERE emetteur = 1 LIMIT 1';
-const DEPOTS = 'SELECT * FROM depots ORDER BY ordre';
 // Taken-over notes are never printed.
 const BON_A_IMPRIMER =
   'SELECT id FROM bons_livraison WHERE imprime_le IS NULL AND annule_le IS NULL AND repris_le IS NULL ORDER BY cree_le DESC LIMIT 1';
@@ -31,10 +29,6 @@ export function useCePosteEmet(): { cePoste: boolean; nomDuPoste: string | null 
   const { poste, pret } = usePosteEmetteur();
   if (!pret) return { cePoste: appareil.emetteur, nomDuPoste: null };
   return { cePoste: poste?.id === appareil.id, nomDuPoste: poste && poste.id !== appareil.id ? poste.nom : null };
-}
-
-export function useDepotsDansLOrdre(): LigneDepots[] {
-  return useRequete<LigneDepots>(DEPOTS).lignes;
 }
 
 /** The most recent note neither printed nor cancelled, with its full number; null when none. */
