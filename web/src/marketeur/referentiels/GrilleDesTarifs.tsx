@@ -158,10 +158,12 @@ function LigneDeLaGrille({
       </td>
       <td className={zone === 'hors' ? 'r neg' : 'r'}>{zone === 'manquant' ? VIDE : marge}</td>
       <td className="referentiels-zone">
-        <Pastille ton={pastille.ton} icone={pastille.icone}>
-          {pastille.libelle}
-        </Pastille>
-        {!destination.active ? <Pastille ton="at">{PAS_PROPOSEE}</Pastille> : ligne.modifiee && <Pastille ton="pe">{MODIFIEE}</Pastille>}
+        <div>
+          <Pastille ton={pastille.ton} icone={pastille.icone}>
+            {pastille.libelle}
+          </Pastille>
+          {!destination.active ? <Pastille ton="at">{PAS_PROPOSEE}</Pastille> : ligne.modifiee && <Pastille ton="pe">{MODIFIEE}</Pastille>}
+        </div>
       </td>
       <td className="r">
         {saisie && (

@@ -1,5 +1,5 @@
 // "Historique des mois": every month of the structures, most recent first, where it stands against the
-// day, and the button that displays another one.
+// day, and the button that displays another one (the month in force too, once another one is shown).
 import { Pastille } from '../../design';
 import type { PageDesReferentiels } from './lectures';
 
@@ -25,17 +25,21 @@ export function HistoriqueDesMois({ page, ouvrir }: { page: PageDesReferentiels;
               <strong>{ligne.titre}</strong>
               <div className="sous">{ligne.detail}</div>
             </div>
-            {ligne.enVigueur ? (
-              <Pastille ton="ok" icone="coche">
-                {EN_VIGUEUR}
-              </Pastille>
-            ) : ligne.mois === page.affiche ? (
-              <Pastille ton="at">{AFFICHEE}</Pastille>
-            ) : (
-              <button type="button" className="btn sm" onClick={() => ouvrir(ligne.mois)}>
-                {OUVRIR}
-              </button>
-            )}
+            <div className="referentiels-pastilles">
+              {ligne.enVigueur && (
+                <Pastille ton="ok" icone="coche">
+                  {EN_VIGUEUR}
+                </Pastille>
+              )}
+              {ligne.mois === page.affiche
+                ? !ligne.enVigueur && <Pastille ton="at">{AFFICHEE}</Pastille>
+                : (
+                    // The month in force can be displayed again once another one is.
+                    <button type="button" className="btn sm" onClick={() => ouvrir(ligne.mois)}>
+                      {OUVRIR}
+                    </button>
+                  )}
+            </div>
           </li>
         ))}
       </ul>

@@ -80,7 +80,7 @@ export function StructureDesPrix({ page, saisie }: { page: PageDesReferentiels; 
         <FormulaireStructure produits={produits} noms={noms} modifies={modifies > 0} fermer={() => poserOuvert(false)} />
       ) : (
         <div className="referentiels-defile" tabIndex={0} role="group" aria-labelledby="structure-titre">
-          <table>
+          <table className="referentiels-structure">
             <thead>
               <tr>
                 <th>{LIGNE_DE_LA_STRUCTURE}</th>
