@@ -121,6 +121,15 @@ describe('the reference data screen', () => {
     expect(await section('Le prix de vos stations').getByRole('link', { name: 'Kaloum port' }).getAttribute('href')).toBe(`#/marketeur/clients/${CLIENT}`);
   });
 
+  // Before the first screenshot, which draws the shells anew.
+  it('leaves the structure form by Esc when nothing changed in it', async () => {
+    await page.getByRole('button', { name: 'Modifier les montants' }).click();
+    const champ = page.getByLabel('Droits de porte, Essence, en francs par litre');
+    expect(await champ.inputValue()).toBe('50');
+    await champ.press('Escape');
+    await champ.waitFor({ state: 'detached' });
+  });
+
   it("writes a new override for a destination's tariff, then patches it, and returning to the grid empties it", async () => {
     const avant = (await enAttente()).length;
     await chercher('kindia');

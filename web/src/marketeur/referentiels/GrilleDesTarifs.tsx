@@ -166,12 +166,14 @@ function LigneDeLaGrille({
         </div>
       </td>
       <td className="r">
+        {/* Open, the button is named by its word "Fermer" and points to the form, which bears the name. */}
         {saisie && (
           <button
             type="button"
             className="btn sm"
             aria-expanded={ouverte}
-            aria-label={MODIFIER_LA_DESTINATION.replace('{nom}', destination.nom)}
+            aria-controls={ouverte ? `destination-${destination.id}` : undefined}
+            aria-label={ouverte ? undefined : MODIFIER_LA_DESTINATION.replace('{nom}', destination.nom)}
             onClick={basculer}
           >
             {ouverte ? FERMER : MODIFIER}
@@ -216,7 +218,14 @@ function FormulaireDestination({ ligne, fermer }: { ligne: DestinationDeLaGrille
   };
 
   return (
-    <form ref={formulaire} className="referentiels-formulaire" aria-label={MODIFIER_LA_DESTINATION.replace('{nom}', destination.nom)} onSubmit={enregistrer} noValidate>
+    <form
+      ref={formulaire}
+      id={id}
+      className="referentiels-formulaire"
+      aria-label={MODIFIER_LA_DESTINATION.replace('{nom}', destination.nom)}
+      onSubmit={enregistrer}
+      noValidate
+    >
       <div className="referentiels-champs">
         <Champ id={`${id}-nom`} libelle={NOM_CHEZ_VOUS} aide={AIDE_DU_NOM.replace('{nom}', nationale.nom)} erreur={erreurDe('nom')}>
           {(proprietes) => <input {...proprietes} className={erreurDe('nom') ? 'fi err' : 'fi'} value={nom} onChange={(e) => changer(poserNom)(e.target.value)} />}

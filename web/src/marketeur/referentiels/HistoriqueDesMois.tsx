@@ -31,14 +31,14 @@ export function HistoriqueDesMois({ page, ouvrir }: { page: PageDesReferentiels;
                   {EN_VIGUEUR}
                 </Pastille>
               )}
-              {ligne.mois === page.affiche
-                ? !ligne.enVigueur && <Pastille ton="at">{AFFICHEE}</Pastille>
-                : (
-                    // The month in force can be displayed again once another one is.
-                    <button type="button" className="btn sm" onClick={() => ouvrir(ligne.mois)}>
-                      {OUVRIR}
-                    </button>
-                  )}
+              {/* The month in force can be displayed again once another one is. */}
+              {ligne.mois !== page.affiche ? (
+                <button type="button" className="btn sm" onClick={() => ouvrir(ligne.mois)}>
+                  {OUVRIR}
+                </button>
+              ) : (
+                !ligne.enVigueur && <Pastille ton="at">{AFFICHEE}</Pastille>
+              )}
             </div>
           </li>
         ))}

@@ -45,10 +45,9 @@ export interface DestinationDeLaGrille {
 }
 
 export interface PageDesReferentiels {
-  aujourdhui: string;
-  /** The structures' effective dates and publication days, for the head and the history. */
+  /** The structures' effective dates and publication days, for the head and the month's subtitle. */
   structures: StructureEffective[];
-  mois: string[];
+  /** The month in force (an effective date), and the displayed one. */
   enVigueur: string | null;
   affiche: string;
   historique: MoisDeLHistorique[];
@@ -108,7 +107,9 @@ export function usePageDesReferentiels(depot: string | null, moisOuvert: string 
         // The frequent destinations are those of the active stations.
         proposees.add(station.destination_id);
         if (!actifs.has(clientId)) continue;
-        auxStations.set(station.destination_id, [...(auxStations.get(station.destination_id) ?? []), station.nom]);
+        const noms = auxStations.get(station.destination_id);
+        if (noms) noms.push(station.nom);
+        else auxStations.set(station.destination_id, [station.nom]);
       }
     }
     const modifiees = destinationModifiee(destinations.map((d) => d.surcharge));
@@ -130,9 +131,7 @@ export function usePageDesReferentiels(depot: string | null, moisOuvert: string 
 
   if (!pret || affiche === null) return null;
   return {
-    aujourdhui: jour,
     structures,
-    mois,
     enVigueur,
     affiche,
     historique,
