@@ -167,6 +167,13 @@ describe('the reference data screen', () => {
   it('keeps a destination the company no longer offers in the grid, dimmed', async () => {
     await chercher('dubr');
     await page.getByRole('button', { name: 'Modifier la destination Dubréka', exact: true }).click();
+    // A tariff that does not read stops the save under its field.
+    const tarif = page.getByLabel('Tarif par litre chez vous');
+    await tarif.fill('1,234');
+    await page.getByRole('button', { name: 'Enregistrer la destination' }).click();
+    expect(await page.getByRole('alert').textContent()).toBe("Le tarif s'écrit en chiffres, avec deux décimales au plus.");
+    expect(await tarif.getAttribute('aria-invalid')).toBe('true');
+    await tarif.fill('200');
     await page.getByLabel('Oui, elle se choisit').uncheck();
     await page.getByRole('button', { name: 'Enregistrer la destination' }).click();
     await chercher('');
