@@ -83,6 +83,20 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the reference data screen, searches its grid and opens an earlier month', async () => {
+    await aller('/marketeur/referentiels');
+    await sansEchec();
+    const grille = page.locator('section').filter({ has: page.getByRole('heading', { name: /^Grille des tarifs/ }) });
+    await grille.waitFor({ timeout: LONGTEMPS });
+    await grille.locator('tbody tr').first().waitFor({ timeout: LONGTEMPS });
+    expect(await page.locator('section').filter({ has: page.getByRole('heading', { name: 'Le prix de vos stations' }) }).locator('li').count()).toBeGreaterThan(0);
+    await page.getByLabel('Chercher une destination').fill('a');
+    await grille.locator('tbody tr').first().waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('button', { name: 'Ouvrir' }).first().click();
+    await page.getByText('Affichée', { exact: true }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('shows a new order in the open order list', async () => {
     await aller('/marketeur/bons-de-commande');
     await rangees().first().waitFor({ timeout: LONGTEMPS });

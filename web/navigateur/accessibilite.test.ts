@@ -1,9 +1,9 @@
 // The frame as keyboard, screen-reader and thumb users meet it, on the demonstration company: axe-core's
 // WCAG 2.1 A and AA rules find nothing on the entry screens, both modules' shells, a form with its errors,
-// a list with an open filter, a dialog, the settings with the users card, and the profiles, at the
-// workstation's size and on a phone; and what the frame promises each of them holds: a dialog keeps the
-// focus, a sign-in error leads to its field, every control on a phone takes the touch target, a link goes
-// past the menu and a new screen is announced by its title.
+// a list with an open filter, a dialog, the settings with the users card, the profiles and the reference
+// data with its forms open, at the workstation's size and on a phone; and what the frame promises each of
+// them holds: a dialog keeps the focus, a sign-in error leads to its field, every control on a phone takes
+// the touch target, a link goes past the menu and a new screen is announced by its title.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
@@ -213,6 +213,19 @@ describe('on a workstation', () => {
     await page.getByRole('navigation', { name: /Menu du transport/ }).waitFor();
     expect(await auditer(page)).toEqual([]);
   });
+
+  it("finds nothing on the reference data, with a destination's form and the structure's form open", async () => {
+    await aller(page, '/marketeur/referentiels');
+    await page.getByRole('button', { name: /^Modifier la destination / }).first().click();
+    await page.getByLabel('Tarif par litre chez vous').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Annuler' }).click();
+    await page.getByRole('button', { name: 'Modifier les montants' }).click();
+    await page.getByLabel('Marge du distributeur, Essence, en francs par litre').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-referentiels', 1366, 768);
+    await page.getByRole('button', { name: 'Annuler' }).click();
+  });
 });
 
 describe('on a phone', () => {
@@ -243,6 +256,7 @@ describe('on a phone', () => {
     ['commandes', '/marketeur/bons-de-commande', (o) => o.getByRole('table', { name: 'Liste des bons de commande' }).getByRole('row').nth(5).waitFor()],
     ['reglages', '/marketeur/reglages', (o) => o.getByRole('button', { name: /Désactiver|Supprimer/ }).first().waitFor()],
     ['profils', '/marketeur/reglages/profils', (o) => o.getByRole('radio').first().waitFor()],
+    ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],
     ['compte', '/marketeur/compte', (o) => o.getByRole('heading', { level: 1 }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
   ];

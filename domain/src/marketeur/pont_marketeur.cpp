@@ -10,7 +10,7 @@ Groupe groupeMarketeur() {
   Groupe groupe;
   for (Groupe partie : {exportsDesBons(), exportsDesCommandes(), exportsDesListes(), exportsDesReceptions(),
                         exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesTransporteurs(),
-                        exportsDesReglages(), exportsDesSituations(), exportsDeLaReprise(),
+                        exportsDesReglages(), exportsDesReferentiels(), exportsDesSituations(), exportsDeLaReprise(),
                         exportsDesAlertesEtCompteurs(), exportsDesSaisiesDecrites()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;

@@ -10,6 +10,7 @@ Groupe exportsDesSituations();          // the management situations
 Groupe exportsDeLaReprise();            // the take-over of earlier data
 Groupe exportsDesClients();             // the clients, their stations and their account
 Groupe exportsDesReglages();            // the settings screens
+Groupe exportsDesReferentiels();        // the reference data screen: the company's overrides, the months
 Groupe exportsDesListes();              // the note and order lists
 Groupe exportsDesBons();                // the delivery notes
 Groupe exportsDesCommandes();           // the purchase orders

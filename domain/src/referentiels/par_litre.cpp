@@ -1,6 +1,7 @@
 #include "referentiels/par_litre.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "socle/argent.h"
 
@@ -25,6 +26,17 @@ std::optional<std::int64_t> parLitreDepuisTexte(std::string_view texte) {
   const auto centimes = socle::centimesDepuisTexte(texte);
   if (!centimes || chiffresEntiers(texte) > CHIFFRES_ENTIERS_MAX) return std::nullopt;
   return centimes;
+}
+
+std::string parLitreEnTexte(std::int64_t centimes) {
+  if (centimes < 0) throw std::invalid_argument("un montant par litre n'est jamais négatif");
+  std::string texte = std::to_string(centimes / 100);
+  if (const std::int64_t reste = centimes % 100; reste != 0) {
+    texte += ',';
+    texte += static_cast<char>('0' + reste / 10);
+    texte += static_cast<char>('0' + reste % 10);
+  }
+  return texte;
 }
 
 std::string parLitreIllisible(std::string_view sujet) { return std::string(sujet) + std::string(S_ECRIT_EN_CHIFFRES); }

@@ -14,6 +14,10 @@ namespace ambrelune::referentiels {
 // "9 894.38" → 989438; "-5", "1,234" and a thirteen-digit whole part give null.
 std::optional<std::int64_t> parLitreDepuisTexte(std::string_view texte);
 
+// The text a field holds for an amount, without blanks: 1045000 → "10450", 1045050 → "10450,50", which
+// parLitreDepuisTexte reads back. A negative amount: std::invalid_argument.
+std::string parLitreEnTexte(std::int64_t centimes);
+
 // The sentence under a field whose text does not read: "Le tarif s'écrit en chiffres, avec deux
 // décimales au plus."
 std::string parLitreIllisible(std::string_view sujet);

@@ -149,6 +149,7 @@ Groupe groupeReferentiels() {
        }},
 
       {"parLitreDepuisTexte", [](const Json& a) -> Json { return ouNul(parLitreDepuisTexte(texte(a, 0))); }},
+      {"parLitreEnTexte", [](const Json& a) -> Json { return parLitreEnTexte(entier(a, 0)); }},
       {"changementDeDestination",
        [](const Json& a) -> Json {
          return changementEnJson(changementDeDestination(ligne(a, 0), saisieDestination(a, 1)));

@@ -40,5 +40,16 @@ TEST(ParLitre, SaysHowAnAmountIsWritten) {
   EXPECT_EQ(parLitreIllisible("Le tarif"), "Le tarif s'écrit en chiffres, avec deux décimales au plus.");
 }
 
+TEST(ParLitre, WritesAFieldsTextThatReadsBackTheSame) {
+  for (const std::int64_t centimes : {0LL, 5LL, 950LL, 1045000LL, 1045050LL, 99999999999999LL}) {
+    const std::string texte = parLitreEnTexte(centimes);
+    EXPECT_EQ(texte.find_first_of(" \xC2\xE2"), std::string::npos) << texte;
+    EXPECT_EQ(parLitreDepuisTexte(texte), centimes) << texte;
+  }
+  EXPECT_EQ(parLitreEnTexte(1045000), "10450");
+  EXPECT_EQ(parLitreEnTexte(1045050), "10450,50");
+  EXPECT_THROW(parLitreEnTexte(-1), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace ambrelune::referentiels

@@ -1,15 +1,19 @@
 // Reference data, typed: product words, the company's effective destinations and price structures, the
-// grid comparisons, the structure in force and what an edit of a destination or a structure writes. Each
+// grid comparisons, the structure in force, what an edit of a destination or a structure writes and the
+// lots that write it, the months' history and the stations' prices of the reference data screen. Each
 // is the C++ function of the same name; what a screen asks of every row of a list (a product's words, a
 // tariff's zone and margin, whether an override changes anything) takes the list and answers one value
 // per row, in its order.
 import type {
+  LigneClients,
   LigneDestinations,
   LigneDestinationsAbonne,
+  LigneStationsClient,
   LigneStructuresPrix,
   LigneStructuresPrixAbonne,
 } from '../genere/lignes';
 import type { DefautDeSaisie } from './droits';
+import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
 
 export type MontantDeStructure =
@@ -160,6 +164,8 @@ export interface ChangementStructure {
 
 /** Centimes, or null: at most twelve digits and two decimals, no sign. */
 export const parLitreDepuisTexte = (texte: string): number | null => appeler('parLitreDepuisTexte', texte);
+/** The text a field holds for an amount, without blanks: 1045000 → "10450", 1045050 → "10450,50". */
+export const parLitreEnTexte = (centimes: number): string => appeler('parLitreEnTexte', centimes);
 export const changementDeDestination = (
   nationale: LigneDestinations,
   saisie: SaisieDestination,
@@ -173,3 +179,63 @@ export const destinationModifiee = (surcharges: readonly (LigneDestinationsAbonn
 export const montantsModifies = (
   surcharges: readonly (LigneStructuresPrixAbonne | null)[],
 ): MontantDeStructure[][] => appeler('montantsModifies', surcharges);
+
+// The reference data screen's lots, in the company's override tables (the marketer's group): a new row
+// only when the company has none for that item, its columns set back to null to follow the national value.
+
+/** With the company's row: a PATCH of it; without: the PUT of a new row under `id`. `active` written 1 or 0. */
+export const lotModifierDestination = (
+  destinationId: string,
+  surcharge: LigneDestinationsAbonne | null,
+  colonnes: ChangementDestination['colonnes'],
+  contexte: ContexteEcriture,
+  id: string,
+): Ecriture[] => appeler('lotModifierDestination', destinationId, surcharge, colonnes, contexte, id);
+export const lotRevenirALaDestinationNationale = (surchargeId: string): Ecriture[] =>
+  appeler('lotRevenirALaDestinationNationale', surchargeId);
+export interface StructureAEcrire {
+  structureId: string;
+  surcharge: LigneStructuresPrixAbonne | null;
+  colonnes: ChangementStructure['colonnes'];
+  /** The id of the row to create when there is none. */
+  id: string;
+}
+/** A structure without a row and whose amounts are all null writes nothing. */
+export const lotModifierStructures = (structures: readonly StructureAEcrire[], contexte: ContexteEcriture): Ecriture[] =>
+  appeler('lotModifierStructures', structures, contexte);
+export const lotRevenirAuxStructuresNationales = (surchargeIds: readonly string[]): Ecriture[] =>
+  appeler('lotRevenirAuxStructuresNationales', surchargeIds);
+
+export interface MoisDeLHistorique {
+  /** The effective date. */
+  mois: string;
+  /** "Novembre 2026". */
+  titre: string;
+  /** "Publiée le 27/10/2026", "Depuis le …", "En vigueur le …", "Remplacée le …", "Ancienne structure". */
+  detail: string;
+  enVigueur: boolean;
+}
+/** One line per month of the structures, most recent first, told against the day. */
+export const historiqueDesMois = (structures: readonly DatesDeStructure[], jour: string): MoisDeLHistorique[] =>
+  appeler(
+    'historiqueDesMois',
+    structures.map(({ en_vigueur_le, publiee_le }) => ({ en_vigueur_le, publiee_le })),
+    jour,
+  );
+
+export interface PrixDeLaStation {
+  stationId: string;
+  clientId: string;
+  nom: string;
+  /** "Kaloum, Coyah, industriel · 50,00 de moins · gasoil 11 200,00". */
+  detail: string;
+  /** The network price less the petrol discount. */
+  prix: string;
+}
+/** The active clients' stations, the clients by short name in French order; `nomsDesDestinations`: id → name. */
+export const prixDesStations = (
+  clients: readonly LigneClients[],
+  stations: readonly LigneStationsClient[],
+  nomsDesDestinations: Readonly<Record<string, string>>,
+  prixDuReseau: number,
+): PrixDeLaStation[] => appeler('prixDesStations', clients, stations, nomsDesDestinations, prixDuReseau);

@@ -40,6 +40,8 @@ const AUCUNE: never[] = [];
 export interface DestinationsLues {
   /** In grid order. */
   destinations: DestinationEffective[];
+  /** The national rows, in the same order. */
+  nationales: LigneDestinations[];
   parId: Map<string, DestinationEffective>;
   pret: boolean;
 }
@@ -56,11 +58,15 @@ export function useDestinationsEffectives(depotId?: string | null): Destinations
     () => (pret ? destinationsEffectives(nationales.lignes, surcharges.lignes) : AUCUNE),
     [pret, nationales.lignes, surcharges.lignes],
   );
-  return { destinations, parId: useParId(destinations), pret };
+  return { destinations, nationales: nationales.lignes, parId: useParId(destinations), pret };
 }
 
-/** The regime's structures, most recent first then by product; with no regime, all of them. */
-export function useStructuresEffectives(regimeId?: string | null): { structures: StructureEffective[]; pret: boolean } {
+/** The regime's structures, most recent first then by product, and their national rows in the same order; with no regime, all of them. */
+export function useStructuresEffectives(regimeId?: string | null): {
+  structures: StructureEffective[];
+  nationales: LigneStructuresPrix[];
+  pret: boolean;
+} {
   const nationales = useRequete<LigneStructuresPrix>(
     regimeId ? STRUCTURES_DU_REGIME : TOUTES_LES_STRUCTURES,
     regimeId ? [regimeId] : AUCUNE,
@@ -71,7 +77,7 @@ export function useStructuresEffectives(regimeId?: string | null): { structures:
     () => (pret ? structuresEffectives(nationales.lignes, surcharges.lignes) : AUCUNE),
     [pret, nationales.lignes, surcharges.lignes],
   );
-  return { structures, pret };
+  return { structures, nationales: nationales.lignes, pret };
 }
 
 /**

@@ -1,5 +1,6 @@
 // How every gesture writes: the domain builds the lot for the session's context of this moment,
 // and the local database's `ecrire` takes it whole or refuses it whole (EcritureRefusee, nothing stored).
+// A lot without a write is not handed to it.
 import { useCallback } from 'react';
 import type { ContexteEcriture, Ecriture } from '../domaine';
 import { useBase } from '../donnees/lectures';
@@ -12,7 +13,8 @@ export function useEcrireLeLot(): EcrireLeLot {
   return useCallback(
     async (construire) => {
       const contexte = contexteEcriture();
-      await base.ecrire(construire(contexte), contexte);
+      const lot = construire(contexte);
+      if (lot.length > 0) await base.ecrire(lot, contexte);
     },
     [base],
   );

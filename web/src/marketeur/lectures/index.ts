@@ -8,6 +8,7 @@ export {
   useClients,
   useClientsLus,
   useDepots,
+  useDepotsDansLOrdre,
   useStations,
   useStationsParClient,
   useStationsParClientLues,

@@ -83,10 +83,12 @@ export function useDestinationsFrequentes(): string[] {
   return useDestinationsFrequentesLues().destinationsFrequentes;
 }
 
-export const PRODUITS = 'SELECT id, nom FROM produits ORDER BY ordre';
+export const PRODUITS = 'SELECT id, nom, litres_par_tonne FROM produits ORDER BY ordre';
 
-/** The products' names, in their reference order: to name a product other than petrol and diesel. */
-export function useProduits(): { produits: { id: string; nom: string | null }[]; pret: boolean } {
-  const { lignes, pret } = useRequete<{ id: string; nom: string | null }>(PRODUITS);
+type ProduitLu = { id: string; nom: string | null; litres_par_tonne: number };
+
+/** The products' names and litres per tonne, in their reference order. */
+export function useProduits(): { produits: ProduitLu[]; pret: boolean } {
+  const { lignes, pret } = useRequete<ProduitLu>(PRODUITS);
   return { produits: lignes, pret };
 }

@@ -8,6 +8,7 @@ import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FormulaireCommande } from '../../marketeur/commandes';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
+import { PageReferentiels } from '../../marketeur/referentiels';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -59,7 +60,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'charges', zone: 'charges', ecran: aVenir('Charges') },
     { chemin: 'resultat', zone: 'resultat', ecran: aVenir('Résultat') },
     { chemin: 'situations', zone: 'situations', ecran: aVenir('Situations') },
-    { chemin: 'referentiels/*', zone: 'referentiels', ecran: aVenir('Référentiels') },
+    { chemin: 'referentiels/*', zone: 'referentiels', ecran: <PageReferentiels /> },
     ...ECRANS_DES_REGLAGES,
     { chemin: 'reprise-des-donnees', zone: 'reprise', saisie: true, ecran: aVenir('Reprise des données') },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/marketeur" emetBons /> },
