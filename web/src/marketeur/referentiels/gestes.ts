@@ -11,7 +11,7 @@ import {
   lotRevenirAuxStructuresNationales,
   type StructureAEcrire,
 } from '../../domaine';
-import { useEcrireLeLot } from '../ecrireLeLot';
+import { useEcrireLeLot } from '../../socle/ecrireLeLot';
 
 export type StructureModifiee = Omit<StructureAEcrire, 'id'>;
 
