@@ -1,6 +1,10 @@
 #include "transport/bons_des_stations.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "socle/lire_ligne.h"
 #include "socle/argent.h"
@@ -46,14 +50,16 @@ bool bonsUtilises(const Json& voyage) {
 
 Json bonsDesStations(const Json& voyages, const Json& etapes, const Json& paiements) {
   Json stations = Json::object();
+  std::unordered_map<std::string_view, const Json*> parId;
+  for (const Json& v : voyages) parId.emplace(texteDe(v, "id"), &v);
   for (const Json& etape : etapes) {
-    const auto voyage = std::find_if(voyages.begin(), voyages.end(),
-                                     [&](const Json& v) { return texteDe(v, "id") == texteDe(etape, "voyage_id"); });
+    const auto trouve = parId.find(texteDe(etape, "voyage_id"));
     const std::int64_t litres = entierDe(etape, "litres");
-    if (voyage == voyages.end() || !marketeur::renseigne(etape, "station_carburant_id") || litres <= 0 ||
-        !bonsUtilises(*voyage)) {
+    if (trouve == parId.end() || !marketeur::renseigne(etape, "station_carburant_id") || litres <= 0 ||
+        !bonsUtilises(*trouve->second)) {
       continue;
     }
+    const Json* voyage = trouve->second;
     Json& station = stationDe(stations, texteDe(etape, "station_carburant_id"));
     station["litres"] = station["litres"].get<std::int64_t>() + litres;
     station["utilises"] =
@@ -72,6 +78,12 @@ Json bonsDesStations(const Json& voyages, const Json& etapes, const Json& paieme
     station["aPayer"] = station["utilises"].get<std::int64_t>() - station["paye"].get<std::int64_t>();
   }
   return stations;
+}
+
+Json bonsDesStationsDesVoyages(Json voyages, const Json& etapes, const Json& paiements) {
+  const std::set<std::string> comptent = forfaitsQuiComptent(voyages);
+  for (Json& voyage : voyages) voyage["forfait_compte"] = comptent.contains(std::string(texteDe(voyage, "id")));
+  return bonsDesStations(voyages, etapes, paiements);
 }
 
 socle::ReponseRegle reglePaiementStationCarburant(const socle::ArgumentsRegle& a) {

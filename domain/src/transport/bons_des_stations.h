@@ -13,6 +13,9 @@ namespace ambrelune::transport {
 // (`voyage_id`, `station_carburant_id`, `litres`), `paiements` (`station_carburant_id`, `montant`,
 // `annule_le`) → {station id: {litres, utilises, paye, aPayer, voyages}}.
 Json bonsDesStations(const Json& voyages, const Json& etapes, const Json& paiements);
+// The same over the trips as stored, with `trajet_id` and `cree_le` in place of `forfait_compte`: each run's
+// allowance counts once (`forfaitsQuiComptent`).
+Json bonsDesStationsDesVoyages(Json voyages, const Json& etapes, const Json& paiements);
 
 socle::ReponseRegle reglePaiementStationCarburant(const socle::ArgumentsRegle& arguments);
 

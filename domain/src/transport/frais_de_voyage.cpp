@@ -1,10 +1,13 @@
 #include "transport/frais_de_voyage.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "socle/argent.h"
 #include "socle/ordre_francais.h"
+#include "socle/lire_ligne.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::transport {
@@ -58,6 +61,28 @@ std::int64_t forfaitsRemis(const Json& voyages) {
     somme += totalDuForfait(voyage);
   }
   return somme;
+}
+
+Json destinationsAAjouter(const Json& destinations, const Json& marketeurs, const Json& stations, const Json& cles) {
+  using marketeur::texteDe;
+  std::set<std::string, std::less<>> depots;
+  for (const Json& m : marketeurs) depots.emplace(texteDe(m, "depot_id"));
+  std::set<std::string, std::less<>> deStations;
+  for (const Json& s : stations) deStations.emplace(texteDe(s, "destination_id"));
+  for (const Json& d : destinations) {
+    if (deStations.contains(texteDe(d, "id"))) depots.emplace(texteDe(d, "depot_id"));
+  }
+  depots.erase("");
+  std::set<std::string, std::less<>> prises;
+  for (const Json& c : cles) prises.emplace(c.is_string() ? c.get<std::string>() : std::string());
+  Json retenues = Json::array();
+  for (const Json& d : destinations) {
+    if (depots.contains(texteDe(d, "depot_id")) && !prises.contains(texteDe(d, "id"))) retenues.push_back(d);
+  }
+  std::stable_sort(retenues.begin(), retenues.end(), [](const Json& a, const Json& b) {
+    return socle::comparerEnFrancais(texteDe(a, "nom"), texteDe(b, "nom")) < 0;
+  });
+  return retenues;
 }
 
 }  // namespace ambrelune::transport

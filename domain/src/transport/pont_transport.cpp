@@ -19,6 +19,7 @@
 #include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
+#include "transport/gestes_frais.h"
 #include "transport/gestes_voyage.h"
 #include "transport/marketeurs_clients.h"
 #include "transport/mois.h"
@@ -31,6 +32,7 @@
 #include "transport/saisies_decrites.h"
 #include "transport/stations_livrees.h"
 #include "transport/synthese_marketeur.h"
+#include "transport/voyages_des_forfaits.h"
 #include "transport/voyages_vus.h"
 
 namespace ambrelune::pont {
@@ -163,6 +165,7 @@ Groupe groupeTransport() {
       {"RETOUR_DU_VOYAGE_EN_RETARD_JOURS", [](const Json&) -> Json { return RETOUR_DU_VOYAGE_EN_RETARD_JOURS; }},
       {"CARBURANT_EN", [](const Json&) -> Json { return listeDe(CARBURANT_EN); }},
       {"FRAIS_AU", [](const Json&) -> Json { return listeDe(FRAIS_AU); }},
+      {"FORFAIT_UNIQUE", [](const Json&) -> Json { return std::string(FORFAIT_UNIQUE); }},
       {"COLONNES_DE_LA_PAIE", [](const Json&) -> Json { return listeDe(COLONNES_DE_LA_PAIE); }},
 
       // Where a trip stands.
@@ -256,6 +259,27 @@ Groupe groupeTransport() {
          return enJson(ligneDeForfait(texte(a, 0), argument(a, 1), liste(a, 2), entier(a, 3)));
        }},
       {"ordreDesForfaits", [](const Json& a) -> Json { return ordreDesForfaits(liste(a, 0)); }},
+      {"destinationsAAjouter",
+       [](const Json& a) -> Json { return destinationsAAjouter(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3)); }},
+      {"voyagesDesForfaits", [](const Json& a) -> Json { return voyagesDesForfaits(liste(a, 0)); }},
+      {"forfaitsRemisDesLignes", [](const Json& a) -> Json { return forfaitsRemisDesLignes(liste(a, 0)); }},
+      {"saisiesDesForfaits", [](const Json& a) -> Json { return saisiesDesForfaits(liste(a, 0), booleen(a, 1)); }},
+      {"lotForfaits",
+       [](const Json& a) -> Json { return lotEnJson(lotForfaits(liste(a, 0), contexteDe(a, 1), textes(a, 2))); }},
+      {"lotForfaitPar", [](const Json& a) -> Json { return lotEnJson(lotForfaitPar(texte(a, 0), texte(a, 1))); }},
+      {"lotFraisAu", [](const Json& a) -> Json { return lotEnJson(lotFraisAu(texte(a, 0), texte(a, 1))); }},
+      {"lotPaiementStation",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotPaiementStation(argument(a, 0), contexteDe(a, 1), texte(a, 2)));
+       }},
+      {"lotAnnulerPaiementStation",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotAnnulerPaiementStation(texte(a, 0), texte(a, 1), contexteDe(a, 2)));
+       }},
+      {"lotCreerStationCarburant",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotCreerStationCarburant(argument(a, 0), contexteDe(a, 1), texte(a, 2)));
+       }},
       {"forfaitLePlusEleve", [](const Json& a) -> Json { return forfaitLePlusEleve(liste(a, 0)); }},
       {"valeurDeLEtape", [](const Json& a) -> Json { return valeurDeLEtape(entier(a, 0), entier(a, 1)); }},
       {"forfaitsRemis", [](const Json& a) -> Json { return forfaitsRemis(liste(a, 0)); }},
@@ -438,6 +462,8 @@ Groupe groupeTransport() {
       {"reglesDuMois", [](const Json& a) -> Json { return reglesDuMois(liste(a, 0), liste(a, 1), texte(a, 2)); }},
       {"lignesParMois", [](const Json& a) -> Json { return lignesParMois(liste(a, 0)); }},
       {"bonsDesStations", [](const Json& a) -> Json { return bonsDesStations(liste(a, 0), liste(a, 1), liste(a, 2)); }},
+      {"bonsDesStationsDesVoyages",
+       [](const Json& a) -> Json { return bonsDesStationsDesVoyages(liste(a, 0), liste(a, 1), liste(a, 2)); }},
 
       // What every screen reads: the trips, invoices and trucks joined, the marketers' shortage price.
       {"voyagesVus", [](const Json& a) -> Json { return voyagesVus(argument(a, 0)); }},

@@ -223,5 +223,21 @@ TEST(FraisDeVoyage, AllowancesHandedOutCountOncePerRun) {
   EXPECT_EQ(forfaitsRemis(voyages), 1500000 + 50000);
 }
 
+TEST(FraisDeVoyage, TheFormOffersTheDestinationsOfTheDepotsServedWithoutALineByName) {
+  const Json destinations = Json::parse(R"([
+      {"id": "kindia", "depot_id": "conakry", "nom": "Kindia"},
+      {"id": "boke", "depot_id": "conakry", "nom": "Boké"},
+      {"id": "coyah", "depot_id": "conakry", "nom": "Coyah"},
+      {"id": "siguiri", "depot_id": "kankan", "nom": "Siguiri"},
+      {"id": "mandiana", "depot_id": "kankan", "nom": "Mandiana"},
+      {"id": "labe", "depot_id": "mamou", "nom": "Labé"}])");
+  std::vector<std::string> ids;
+  const Json marketeurs = Json::parse(R"([{"depot_id": "conakry"}, {"depot_id": null}])");
+  const Json stations = Json::parse(R"([{"destination_id": "siguiri"}])");
+  for (const Json& d : destinationsAAjouter(destinations, marketeurs, stations, Json{"coyah"})) ids.push_back(d["id"]);
+  EXPECT_EQ(ids, (std::vector<std::string>{"boke", "kindia", "mandiana", "siguiri"}));
+  EXPECT_TRUE(destinationsAAjouter(destinations, Json::array(), Json::array(), Json::array()).empty());
+}
+
 }  // namespace
 }  // namespace ambrelune::transport

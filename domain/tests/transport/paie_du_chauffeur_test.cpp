@@ -123,6 +123,12 @@ TEST(BonsDesStations, OnlyUsedVouchersOfTheRunsAllowanceLessPaymentsNotCancelled
   EXPECT_EQ(stations["s1"],
             Json::parse(R"({"litres":100,"utilises":1200000,"paye":500000,"aPayer":700000,"voyages":["v1"]})"));
   EXPECT_EQ(stations["s2"]["aPayer"], -10000);
+
+  // As stored: v4 rides in v1's run with the same allowance, which v1 carries.
+  Json stockes = voyages;
+  for (Json& v : stockes) v.erase("forfait_compte");
+  stockes[3]["trajet_id"] = "v1";
+  EXPECT_EQ(bonsDesStationsDesVoyages(stockes, etapes, paiements)["s1"], stations["s1"]);
 }
 
 LecteurMemoire societe() {

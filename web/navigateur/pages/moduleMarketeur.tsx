@@ -1,4 +1,4 @@
-// What the marketer's test pages share: a fresh database file of the worker under a session the server
+// What the test pages of a module share (the marketer's here, the haulier's in moduleTransport.tsx): a fresh database file of the worker under a session the server
 // gave, with a device code; its connection to the server and back; the session person's profile given by
 // the page (every zone at entry level unless `poserLesZones` says otherwise, no separate gesture unless
 // `poserLesGestes` gives some); and the module's shell
@@ -12,7 +12,7 @@ import type { BaseLocale } from '../../src/donnees/baseLocale';
 import type { ConnexionBase } from '../../src/donnees/client';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import { MODULE_MARKETEUR } from '../../src/marketeur/module';
-import { Coque, CoqueTelephone } from '../../src/socle/coques';
+import { Coque, CoqueTelephone, type DefinitionModule } from '../../src/socle/coques';
 import { GardeDesSaisies } from '../../src/socle/formulaires';
 import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
@@ -37,22 +37,41 @@ export interface EssaiDuMarketeur {
   base(): BaseLocale;
 }
 
-const profil = (zones: Record<string, string>, gestes: string[] = []): Ligne => ({
+const profilDuModule = (nom: string, zones: Record<string, string>, gestes: string[] = []): Ligne => ({
   id: 'p1',
   abonne_id: null,
-  nom: 'Bureau des ventes',
+  nom,
   fourni: null,
   zones: JSON.stringify(zones),
   gestes: JSON.stringify(gestes),
 });
-const TOUTES_LES_ZONES = Object.fromEntries(
+const ZONES_DU_MARKETEUR = Object.fromEntries(
   ['bons_commande', 'bons_livraison', 'receptions', 'sommiers', 'clients', 'transporteurs', 'apporteurs', 'perequation', 'reglements', 'factures_transporteurs', 'factures_recues', 'charges', 'resultat', 'situations', 'referentiels', 'reglages', 'reprise'].map(
     (zone) => [zone, 'saisie'],
   ),
 );
 
+/** A module's shell, the prefix of its addresses, its profile's name and every zone it has. */
+export interface ModuleDEssai {
+  module: DefinitionModule;
+  prefixe: string;
+  profil: string;
+  zones: Record<string, string>;
+}
+
+const MARKETEUR: ModuleDEssai = { module: MODULE_MARKETEUR, prefixe: '#/marketeur', profil: 'Bureau des ventes', zones: ZONES_DU_MARKETEUR };
+
 /** `routes`: the page's routes around the module's shell `coque`; `accueil`: the address the page opens on. */
 export function essaiDuMarketeur(routes: (coque: ReactNode, genre: GenreDeCoque) => RouteObject[], accueil: string): EssaiDuMarketeur {
+  return essaiDuModule(MARKETEUR, routes, accueil);
+}
+
+export function essaiDuModule(
+  { module, prefixe, profil: nomDuProfil, zones: TOUTES_LES_ZONES }: ModuleDEssai,
+  routes: (coque: ReactNode, genre: GenreDeCoque) => RouteObject[],
+  accueil: string,
+): EssaiDuMarketeur {
+  const profil = (zones: Record<string, string>, gestes: string[] = []) => profilDuModule(nomDuProfil, zones, gestes);
   const profilDuFixture = profilDeLaPage(profil(TOUTES_LES_ZONES));
   let derniere: ValeurDeSession;
   let sessionLue: () => void;
@@ -80,10 +99,10 @@ export function essaiDuMarketeur(routes: (coque: ReactNode, genre: GenreDeCoque)
     synchroniser: (acces) => connexion.demander('connecter', acces),
     deconnecter: () => connexion.demander('deconnecter'),
     montrer(genre) {
-      if (!location.hash.startsWith('#/marketeur')) location.hash = accueil;
+      if (!location.hash.startsWith(prefixe)) location.hash = accueil;
       const coque: ReactNode = (
         <GardeDesSaisies>
-          {genre === 'poste' ? <Coque module={MODULE_MARKETEUR} /> : <CoqueTelephone module={MODULE_MARKETEUR} />}
+          {genre === 'poste' ? <Coque module={module} /> : <CoqueTelephone module={module} />}
         </GardeDesSaisies>
       );
       const routeur = createHashRouter(routes(coque, genre));

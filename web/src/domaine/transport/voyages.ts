@@ -85,11 +85,14 @@ export interface RapportDuVoyage {
 export let RETOUR_DU_VOYAGE_EN_RETARD_JOURS = 0;
 export let CARBURANT_EN: CarburantEn[] = [];
 export let FRAIS_AU: FraisAu[] = [];
+/** The key of the single allowance, the one with no destination. */
+export let FORFAIT_UNIQUE = '';
 export let COLONNES_DE_LA_PAIE: ('prime' | 'frais_mission' | 'avance')[] = [];
 quandCharge(() => {
   RETOUR_DU_VOYAGE_EN_RETARD_JOURS = appeler('RETOUR_DU_VOYAGE_EN_RETARD_JOURS');
   CARBURANT_EN = appeler('CARBURANT_EN');
   FRAIS_AU = appeler('FRAIS_AU');
+  FORFAIT_UNIQUE = appeler('FORFAIT_UNIQUE');
   COLONNES_DE_LA_PAIE = appeler('COLONNES_DE_LA_PAIE');
 });
 

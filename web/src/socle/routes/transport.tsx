@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { Frais } from '../../transport/frais';
 import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
@@ -31,7 +32,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'camions/nouveau', zone: 'camions', saisie: true, ecran: aVenir('Nouveau camion') },
     { chemin: 'camions/:id', zone: 'camions', ecran: aVenir('Camion') },
     { chemin: 'camions/:id/modifier', zone: 'camions', saisie: true, ecran: aVenir('Modifier le camion') },
-    { chemin: 'frais-de-voyage/*', zone: 'frais_de_voyage', ecran: aVenir('Frais de voyage') },
+    { chemin: 'frais-de-voyage/*', zone: 'frais_de_voyage', ecran: <Frais /> },
     ...ecransDesComptes('transport', 'reglages_transport'),
     { chemin: 'alertes/*', ecran: aVenir('Alertes') },
     { chemin: 'recherche', ecran: aVenir('Recherche') },

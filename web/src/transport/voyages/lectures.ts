@@ -23,8 +23,8 @@ import {
   useStationsLivrees,
 } from '../lectures';
 
-const FORFAITS = 'SELECT * FROM forfaits_voyage';
-const ETAPES_FORFAIT = 'SELECT * FROM etapes_forfait ORDER BY rang';
+export const FORFAITS = 'SELECT * FROM forfaits_voyage';
+export const ETAPES_FORFAIT = 'SELECT * FROM etapes_forfait ORDER BY rang';
 const STATIONS_CARBURANT = 'SELECT * FROM stations_carburant ORDER BY nom';
 
 export interface Forfaits {

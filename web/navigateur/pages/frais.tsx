@@ -1,0 +1,20 @@
+// A test page for the haulier's travel-costs screen in both shells, over the worker's real database,
+// with the module's real route table.
+import { chargerDomaine } from '../../src/domaine';
+import { TABLE_TRANSPORT } from '../../src/socle/routes/transport';
+import { routesDuBureau, routesDuTelephone } from '../../src/socle/routes/tables';
+import { type EssaiDuMarketeur, essaiDuModule } from './moduleMarketeur';
+import { TRANSPORT } from './moduleTransport';
+
+declare global {
+  interface Window {
+    essaiFrais: EssaiDuMarketeur;
+  }
+}
+
+await chargerDomaine();
+window.essaiFrais = essaiDuModule(
+  TRANSPORT,
+  (coque, genre) => [{ path: '/transport', element: coque, children: genre === 'poste' ? routesDuBureau(TABLE_TRANSPORT) : routesDuTelephone(TABLE_TRANSPORT) }],
+  '#/transport/frais-de-voyage',
+);

@@ -1,0 +1,2 @@
+// The travel-costs zone: its screen.
+export { Frais } from './Frais';
