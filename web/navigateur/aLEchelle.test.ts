@@ -1,4 +1,4 @@
-// The marketer's screens at a fifth of a real company's size (20 000 delivery notes, 4 000 orders, 6 000
+// The marketer's screens, and the haulier's travel costs, at a fifth of a real company's size (20 000 delivery notes, 4 000 orders, 6 000
 // invoices, ambrelune-compagnie --diviseur 5), received by a new device through its download stream: each
 // built screen opens, the lists search and change tab, a write shows in the open list, and none of it ends on
 // an error page or on the sentence of a failed screen. No time is asserted: the benchmarks measure.
@@ -125,5 +125,25 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await aller('/marketeur/menu');
     await page.getByRole('link', { name: /Bons de livraison/ }).first().waitFor({ timeout: LONGTEMPS });
     expect(await page.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+});
+
+describe('the haulier at a fifth of a real company', { timeout: LONGTEMPS }, () => {
+  it('opens the travel costs with every trip and every voucher stage read in the worker, and the allowance form', async () => {
+    const transport = await navigateur.ouvrirUnOnglet('/navigateur/pages/frais.html');
+    await transport.setViewportSize({ width: 1366, height: 768 });
+    await transport.waitForFunction(() => window.essaiFrais !== undefined);
+    await transport.evaluate((s) => window.essaiFrais.preparer('echelle-transport.db', s), SESSION_DE_LA_COMPAGNIE);
+    await transport.evaluate((a) => window.essaiFrais.synchroniser(a), compagnie.acces);
+    await attendreQue(transport, async () => (await window.essaiFrais.lire('SELECT id FROM voyages LIMIT 1')).length > 0, null, LONGTEMPS);
+    const modifier = transport.getByRole('button', { name: 'Modifier les forfaits' });
+    await modifier.waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('heading', { name: 'Les stations des bons carburant' }).or(transport.getByRole('heading', { name: /^La prime/ })).first().waitFor();
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    await modifier.click();
+    await transport.getByRole('button', { name: 'Enregistrer les forfaits' }).waitFor();
+    await transport.getByRole('button', { name: 'Annuler' }).click();
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+    await transport.close();
   });
 });

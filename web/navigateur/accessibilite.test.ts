@@ -226,6 +226,21 @@ describe('on a workstation', () => {
     await capturerALaTaille(page, 'accessibilite-referentiels', 1366, 768);
     await page.getByRole('button', { name: 'Annuler' }).click();
   });
+
+  it('finds nothing on the travel costs, with the allowance form and a payment dialog open', async () => {
+    await aller(page, '/transport/frais-de-voyage');
+    await page.getByRole('button', { name: 'Modifier les forfaits' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Modifier les forfaits' }).click();
+    await page.getByRole('button', { name: 'Enregistrer les forfaits' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Annuler' }).click();
+    await page.getByRole('button', { name: 'Noter un paiement' }).first().click();
+    await page.getByRole('dialog').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Fermer' }).click();
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
+  });
 });
 
 describe('on a phone', () => {
@@ -259,6 +274,7 @@ describe('on a phone', () => {
     ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],
     ['compte', '/marketeur/compte', (o) => o.getByRole('heading', { level: 1 }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
+    ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

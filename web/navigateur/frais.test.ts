@@ -55,7 +55,7 @@ const enregistrerLesForfaits = () => page.getByRole('button', { name: 'Enregistr
  * The screen at 1366×768, then in the phone shell at 390×844 scrolled to `cible`; `ouvrir` opens what is
  * shown (a form, a dialog) in each shell, since the shells are drawn anew.
  */
-async function capturer(nom: string, cible: () => ReturnType<Page['locator']>, ouvrir = async () => undefined): Promise<void> {
+async function capturer(nom: string, cible: () => ReturnType<Page['locator']>, ouvrir: () => Promise<void> = async () => undefined): Promise<void> {
   await ouvrir();
   await capturerALaTaille(page, nom, 1366, 768);
   await page.evaluate(() => window.essaiFrais.montrer('telephone'));

@@ -2,7 +2,7 @@
 // destination or one for every trip), the allowance lines with their bonus and mission costs, the voucher
 // stages and the fuel stations with what each is owed. The allowance form opens in place of the tables.
 import { useState } from 'react';
-import { Lien } from '../../design';
+import { Lien, TitreEcran } from '../../design';
 import { type FraisAu, formaterEntier, formaterParLitre, forfaitLePlusEleve, forfaitsRemisDesLignes, libelleMois, moisDe } from '../../domaine';
 import { Fil } from '../../socle/coques';
 import { aujourdhui } from '../../socle/horloge';
@@ -50,7 +50,14 @@ export function Frais() {
   const actions = useActionsFrais();
   const [ouvert, poserOuvert] = useState(false);
   const [enregistres, poserEnregistres] = useState<string[]>([]);
-  if (!vus.pret || !vus.reglagesId) return null;
+  if (!vus.pret || !vus.reglagesId) {
+    return (
+      <div className="page-frais">
+        <Fil etapes={[{ libelle: FRAIS_DE_VOYAGE }]} />
+        <TitreEcran titre={FRAIS_DE_VOYAGE} />
+      </div>
+    );
+  }
   const reglagesId = vus.reglagesId;
   const forfait = vus.fraisAu === 'forfait';
 
@@ -65,10 +72,7 @@ export function Frais() {
     <div className="page-frais">
       <Fil etapes={[{ libelle: FRAIS_DE_VOYAGE }]} />
       <div className="frais-tete">
-        <div className="titre-ecran">
-          <h1>{FRAIS_DE_VOYAGE}</h1>
-          <p>{introduction(vus)}</p>
-        </div>
+        <TitreEcran titre={FRAIS_DE_VOYAGE} introduction={introduction(vus)} />
         {!ouvert && (
           <div className="frais-choix">
             <div className="seg" role="group" aria-label={MODE_DES_FRAIS}>
