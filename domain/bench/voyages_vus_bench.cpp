@@ -116,3 +116,23 @@ static void LesFacturesVuesEnUnAppel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("facturesVues", arguments));
 }
 BENCHMARK(LesFacturesVuesEnUnAppel)->Unit(benchmark::kMillisecond);
+
+// The travel-costs screen's two reads computed in the worker: each allowance line's trips, and what each
+// of 20 fuel stations is owed for the vouchers of every stage, less 500 payments.
+static void LesVoyagesDesForfaitsEnUnAppel(benchmark::State& state) {
+  const std::string arguments = Json::array({lignes()["voyages"]}).dump();
+  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("voyagesDesForfaits", arguments));
+}
+BENCHMARK(LesVoyagesDesForfaitsEnUnAppel)->Unit(benchmark::kMillisecond);
+
+static void LesBonsDesStationsEnUnAppel(benchmark::State& state) {
+  Json d = lignes();
+  for (Json& e : d["etapes"]) e["station_carburant_id"] = id("sc", e["rang"].get<int>() * 7 % 20);
+  Json paiements = Json::array();
+  for (int p = 0; p < 500; ++p) {
+    paiements.push_back({{"station_carburant_id", id("sc", p % 20)}, {"montant", 1000000}, {"annule_le", nullptr}});
+  }
+  const std::string arguments = Json::array({d["voyages"], d["etapes"], paiements}).dump();
+  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("bonsDesStationsDesVoyages", arguments));
+}
+BENCHMARK(LesBonsDesStationsEnUnAppel)->Unit(benchmark::kMillisecond);

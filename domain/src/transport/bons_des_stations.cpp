@@ -1,6 +1,7 @@
 #include "transport/bons_des_stations.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -52,6 +53,7 @@ Json bonsDesStations(const Json& voyages, const Json& etapes, const Json& paieme
   Json stations = Json::object();
   std::unordered_map<std::string_view, const Json*> parId;
   for (const Json& v : voyages) parId.emplace(texteDe(v, "id"), &v);
+  std::map<std::string_view, std::set<std::string_view>, std::less<>> dejaComptes;
   for (const Json& etape : etapes) {
     const auto trouve = parId.find(texteDe(etape, "voyage_id"));
     const std::int64_t litres = entierDe(etape, "litres");
@@ -64,9 +66,8 @@ Json bonsDesStations(const Json& voyages, const Json& etapes, const Json& paieme
     station["litres"] = station["litres"].get<std::int64_t>() + litres;
     station["utilises"] =
         station["utilises"].get<std::int64_t>() + socle::montantFrancs(litres, entierDe(*voyage, "forfait_prix_litre"));
-    Json& ids = station["voyages"];
-    if (std::find(ids.begin(), ids.end(), socle::valeurDe(*voyage, "id")) == ids.end()) {
-      ids.push_back(socle::valeurDe(*voyage, "id"));
+    if (dejaComptes[texteDe(etape, "station_carburant_id")].insert(texteDe(*voyage, "id")).second) {
+      station["voyages"].push_back(socle::valeurDe(*voyage, "id"));
     }
   }
   for (const Json& paiement : paiements) {
