@@ -185,6 +185,42 @@ describe('paying a fuel station', () => {
   });
 });
 
+describe('the fuel stations', () => {
+  it('notes a payment, which then counts in what the station is owed', async () => {
+    const avant = (await enAttente()).length;
+    await stations().getByRole('button', { name: 'Noter un paiement' }).first().click();
+    await dialogue().getByLabel('Montant').fill('250 000');
+    await dialogue().getByLabel('Note').fill(' Espèces ');
+    await dialogue().getByLabel('Note').press('Control+Enter');
+    await dialogue().waitFor({ state: 'detached' });
+    expect(await depuis(avant)).toMatchObject([
+      { op: 'PUT', type: 'paiements_stations_carburant', data: { station_carburant_id: STATION, date_paiement: '2026-11-09', montant: 250000, note: 'Espèces' } },
+    ]);
+    await expect.poll(() => stations().locator('tbody tr').first().locator('td').nth(3).innerText()).toBe('\u2212250\u202F000');
+  });
+
+  it('creates a station once named, an unreadable phone written as typed for the rule to refuse', async () => {
+    const avant = (await enAttente()).length;
+    const formulaire = page.getByRole('form', { name: 'Nouvelle station' });
+    await formulaire.getByRole('button', { name: 'Enregistrer la station' }).click();
+    await formulaire.getByRole('alert').filter({ hasText: 'Écrivez le nom de la station.' }).waitFor();
+    await formulaire.getByLabel('Nouvelle station').fill(' Shell Mamou ');
+    await formulaire.getByLabel('Téléphone').fill(' voir le gérant ');
+    await formulaire.getByRole('button', { name: 'Enregistrer la station' }).click();
+    await formulaire.getByRole('alert').filter({ hasText: 'Écrivez les neuf chiffres du numéro, comme 655\u00A010\u00A020\u00A030.' }).waitFor();
+    expect(await depuis(avant)).toEqual([]);
+    await formulaire.getByLabel('Téléphone').fill('622 12 34 57');
+    await formulaire.getByRole('button', { name: 'Enregistrer la station' }).click();
+    const ligne = stations().locator('tbody tr').filter({ hasText: 'Shell Mamou' });
+    await expect.poll(() => ligne.locator('td').allInnerTexts()).toEqual(['Shell Mamou', '', '622\u00A012\u00A034\u00A057', '0', 'Noter un paiement']);
+    expect(await depuis(avant)).toMatchObject([
+      { op: 'PUT', type: 'stations_carburant', data: { nom: 'Shell Mamou', localite: null, telephone: '622123457', actif: 1 } },
+    ]);
+    expect(await formulaire.getByLabel('Nouvelle station').inputValue()).toBe('');
+    expect(await formulaire.getByLabel('Téléphone').inputValue()).toBe('');
+  });
+});
+
 describe('on a workstation and a phone', () => {
   it('shows the form and the dialog', async () => {
     await capturer('frais-de-voyage-formulaire', () => page.getByRole('form', { name: 'Modifier les forfaits' }), ouvrirLeFormulaire);
