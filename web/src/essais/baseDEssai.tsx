@@ -3,6 +3,7 @@
 import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import type { Ligne } from '../domaine';
+import { appeler } from '../domaine/module';
 import type { BaseLocale, EnvoiEnAttente, EtatSynchro } from '../donnees/baseLocale';
 import { FournisseurBase } from '../donnees/lectures';
 import type { DescriptionDeCalcul } from '../donnees/protocole';
@@ -58,9 +59,41 @@ export class BaseDEssai implements BaseLocale {
       observation.active = false;
     };
   };
-  /** A computed read is observed as its description's text, without parameters. */
-  observerCalcul = (description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur?: (erreur: Error) => void) =>
-    this.observer(JSON.stringify(description), [], surResultat as (lignes: Ligne[]) => void, surErreur);
+  /**
+   * A computed read as the worker makes it: each of its statements is a live query the test answers, and once
+   * all have answered, the domain's functions are called over them here.
+   */
+  observerCalcul = (description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur?: (erreur: Error) => void) => {
+    const lignes = new Map<string, Ligne[]>();
+    const cle = (requete: DescriptionDeCalcul) => JSON.stringify(requete);
+    const requetes = new Map<string, { requete: string; parametres: unknown[] }>();
+    const noter = (d: DescriptionDeCalcul) => {
+      if ('requete' in d) requetes.set(cle(d), d);
+      else for (const a of d.arguments) if (!('valeur' in a)) noter(a);
+    };
+    noter(description);
+    const evaluer = (d: DescriptionDeCalcul): unknown =>
+      'requete' in d ? lignes.get(cle(d)) : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : evaluer(a))));
+    const arrets = [...requetes].map(([c, { requete, parametres }]) =>
+      this.observer(
+        requete,
+        parametres,
+        (rangees) => {
+          lignes.set(c, rangees);
+          if (lignes.size < requetes.size) return;
+          let valeur: unknown;
+          try {
+            valeur = evaluer(description);
+          } catch (erreur) {
+            return surErreur?.(erreur as Error);
+          }
+          surResultat(valeur);
+        },
+        surErreur,
+      ),
+    );
+    return () => arrets.forEach((arreter) => arreter());
+  };
   observerEnvois = (surResultat: (lots: EnvoiEnAttente[]) => void) => {
     this.envois.push(surResultat);
     return () => undefined;

@@ -429,24 +429,9 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
 
 Json listeDesCommandesDesRangees(const RangeesDesCommandes& r, const ChoixDeLaListeDesCommandes& choix,
                                  std::string_view aujourdhui) {
-  static constexpr const char* COLONNES_DU_BON[] = {"id",      "numeroComplet", "numero",          "annee",           "date_bon",
-                                                    "sommier_id", "annule_le",   "transporteur_id", "transporteur_nom"};
-  const CommandesVues vues = commandesVues(r.commandes, r.bons);
-  Json commandes = Json::array();
-  for (const std::size_t rang : vues.ordre) {
-    const CommandeVue& vue = vues.vues[rang];
-    Json commande = r.commandes[rang];
-    commande["etat"] = cleDe(vue.etat);
-    commande["reste"] = vue.reste;
-    commande["enBons"] = vue.enBons;
-    Json& sesBons = commande["bons"] = Json::array();
-    for (const std::size_t b : vue.bons) {
-      Json bon = Json::object();
-      for (const char* colonne : COLONNES_DU_BON) bon[colonne] = socle::valeurDe(r.bons[b], colonne);
-      sesBons.push_back(std::move(bon));
-    }
-    commandes.push_back(std::move(commande));
-  }
+  const Json commandes = commandesVuesEnLignes(r.commandes, r.bons,
+                                               {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id",
+                                                "annule_le", "transporteur_id", "transporteur_nom"});
   const Json& reglage = r.reglages.is_array() && !r.reglages.empty() ? r.reglages.front() : Json();
   const auto ecarts = ecartsSgp(r.situation, reglage);
   Json enEcart = Json::array();

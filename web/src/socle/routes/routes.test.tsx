@@ -142,10 +142,10 @@ async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule)
     act(() => lues.forEach((observation) => observation.surResultat([])));
   }
 }
-/** A note's card reads the notes and the settings; a note this device does not hold sends to the notes list. */
+/** A note's card reads its note and the settings; a note this device does not hold sends to the notes list. */
 const lireLesBons = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if ((REDIRECTIONS[ecran.chemin] ?? ecran.chemin) !== 'bons-de-livraison/:id') return;
-  o.base.repondreATous([], [], 'SELECT * FROM bons_livraison');
+  o.base.repondreATous(['x1'], [], 'SELECT * FROM bons_livraison WHERE id = ?');
   o.base.repondreATous(['a1'], [], 'FROM reglages_marketeur');
 };
 const titreDe = (ecran: EcranDuModule) =>
