@@ -92,10 +92,9 @@ describe('the reception list', () => {
     ]);
     await ecrire([{ table: 'sommiers', operation: 'PATCH', id: id(10), donnees: { ferme_le: '2026-11-08', ferme_motif: 'Vidé', ferme_reste_litres: 0 } }]);
     await aller('/marketeur/receptions?onglet=clos');
-    const groupe = table().locator('td.grp');
-    await expect.poll(() => groupe.allTextContents()).toEqual(['Sea Star · arrivé le 02/11/2026 · deux produits']);
-    expect(await table().locator('tbody tr:not(:has(td.grp))').count()).toBe(1);
-    expect(await onglets()).toEqual(['Tous2', 'En cours0', 'Sommiers ouverts1', 'Clos1']);
+    await expect.poll(onglets).toEqual(['Tous2', 'En cours0', 'Sommiers ouverts1', 'Clos1']);
+    await expect.poll(() => table().locator('tbody tr:not(:has(td.grp))').count()).toBe(1);
+    expect(await table().locator('td.grp').allTextContents()).toEqual(['Sea Star · arrivé le 02/11/2026 · deux produits']);
     await aller('/marketeur/receptions');
     await expect.poll(() => table().locator('tbody tr').count()).toBe(3);
     await capturerSurLesDeuxCoques('liste-receptions', () => table().locator('td.grp').first());

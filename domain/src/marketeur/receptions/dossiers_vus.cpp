@@ -145,8 +145,9 @@ struct Construction {
     for (const Json* s : siens) {
       Json sommier = *s;
       const std::string_view id = texteDe(sommier, "id");
+      // a sommier belongs to one file: its notes move into it
       const auto bons = bonsParSommier.find(id);
-      sommier["bons"] = bons == bonsParSommier.end() ? Json::array() : bons->second;
+      sommier["bons"] = bons == bonsParSommier.end() ? Json::array() : std::move(bons->second);
       const bool enEcart = m.enEcart.contains(id);
       sommier["enEcart"] = enEcart;
       sommier["etat"] = etatDuSommier(sommier, enEcart, m.produitsBas.contains(texteDe(sommier, "produit_id")),

@@ -25,7 +25,10 @@ const SANS_PRIX: PrixDuReseau = { essence: null, gasoil: null };
 
 /** The files over the rows and the depot exit prices in force on the day; null until the settings row is there. */
 function lectureDesDossiers(abonne: string | null, jour: string): Lecture<DossierVu[] | null> {
-  return enchainer('dossiersVus', lectureDuPrixDuReseau(jour), ({ sortie }) => dossiersDuTravailleur(abonne, sortie, jour));
+  // the chain's name carries what the next read depends on besides the prices
+  return enchainer(`dossiersVus${JSON.stringify([abonne, jour])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
+    dossiersDuTravailleur(abonne, sortie, jour),
+  );
 }
 
 function dossiersDuTravailleur(abonne: string | null, prix: PrixDuReseau, jour: string) {
@@ -52,7 +55,7 @@ export function lectureDeLaListeDesReceptions(
   onglet: OngletReceptions,
   jour: string,
 ): Lecture<ListeDesReceptions | null> {
-  return enchainer('listeDesReceptions', lectureDuPrixDuReseau(jour), ({ sortie }) =>
+  return enchainer(`listeDesReceptions${JSON.stringify([abonne, onglet, jour])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
     calculDuTravailleur<ListeDesReceptions | null>(listeDesReceptions, dossiersDuTravailleur(abonne, sortie, jour), onglet, jour),
   );
 }
