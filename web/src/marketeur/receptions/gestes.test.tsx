@@ -19,7 +19,9 @@ function actions() {
   const base = new BaseDEssai();
   const ecrire = vi.spyOn(base, 'ecrire');
   const { result } = rendre(() => useActionsReceptions(), undefined, base);
-  return { actions: () => result.current, ecrire };
+  // the lots handed to `ecrire`
+  const lots = () => ecrire.mock.calls.map((appel) => (appel as unknown[])[0] as Ecriture[]);
+  return { actions: () => result.current, ecrire, lots };
 }
 
 const arrivee = (bateau: string, litres: number): SaisieArrivee => ({
@@ -35,21 +37,21 @@ const BATEAU = { bateau: 'Sea Star', arrivee_le: '2026-11-02', depot_id: null };
 
 describe('the reception writes', () => {
   it('write a request in one lot and answer its files in the order of the products', async () => {
-    const { actions: a, ecrire } = actions();
+    const { actions: a, ecrire, lots } = actions();
     const ids = await a().creerDemande([{ produitId: 'essence', tonnes: 1200.5 }, { produitId: 'gasoil', tonnes: 800 }], '2026-11-05');
     expect(ecrire).toHaveBeenCalledOnce();
-    const lot = ecrire.mock.calls[0]![0] as Ecriture[];
+    const [lot] = lots() as [Ecriture[]];
     expect(lot.map((e) => e.id)).toEqual(ids);
     expect(new Set(lot.map((e) => e.donnees!.demande_id)).size).toBe(1);
   });
 
   it('write nothing for an arrival read again unchanged, and the changed litres alone otherwise', async () => {
-    const { actions: a, ecrire } = actions();
+    const { actions: a, ecrire, lots } = actions();
     await expect(a().enregistrerArrivee(arrivee('Sea Star', 1000), AVANT, BATEAU)).resolves.toEqual({ receptionId: 'r', crees: [] });
     expect(ecrire).not.toHaveBeenCalled();
     await a().enregistrerArrivee(arrivee('Sea Star', 1200), AVANT, BATEAU);
     expect(ecrire).toHaveBeenCalledOnce();
-    expect(ecrire.mock.calls[0]![0]).toEqual([{ table: 'sommiers', operation: 'PATCH', id: 's1', donnees: { quantite_litres: 1200 } }]);
+    expect(lots()[0]).toEqual([{ table: 'sommiers', operation: 'PATCH', id: 's1', donnees: { quantite_litres: 1200 } }]);
   });
 
   it('throw the arrival check’s refusal before writing anything', async () => {
