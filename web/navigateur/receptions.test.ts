@@ -1,13 +1,13 @@
 // The reception list in Chromium over the worker's real database (navigateur/pages/listesMarketeur.tsx),
 // which the real server fills: first with no supply file, then with a ship that brought two products, one
 // of whose files is closed. The page's clock is 9 November 2026. Screenshots at both sizes.
-import type { Locator, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
+import { attendreQue, type NavigateurOuvert } from './chromium';
+import { allerDansLesListes, capturerSurLesDeuxCoques, ouvrirLesListes } from './listesDuMarketeur';
+import { contexteDuPosteEmetteur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
-const PAGE = '/navigateur/pages/listesMarketeur.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
 const id = (n: number) => `e9300000-0000-4000-8000-${String(n).padStart(12, '0')}`;
 const BATEAU = id(1);
@@ -23,38 +23,15 @@ const arrive = (sql: string) => attendreQue(page, async (q) => (await window.ess
 const ecrire = (ecritures: Ecriture[]) =>
   page.evaluate(([e, c]) => window.essaiListesBons.ecrire(e, c), [ecritures, contexteDuPosteEmetteur(session, MAINTENANT)] as const);
 const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
-async function aller(adresse: string): Promise<void> {
-  await page.evaluate((a) => {
-    location.hash = a;
-  }, adresse);
-}
+const aller = (adresse: string) => allerDansLesListes(page, adresse);
 
 const chiffre = (libelle: string) => page.locator('.kpi').filter({ has: page.getByText(libelle, { exact: true }) });
 const onglets = () => page.getByRole('tab').allTextContents();
 const table = () => page.getByRole('table', { name: 'Liste des dossiers de réception' });
 
-/** The list at 1366×768 in the desktop shell, then at 390×844 in the phone shell, which shows it too. */
-async function capturerSurLesDeuxCoques(nom: string, attendre: () => Locator): Promise<void> {
-  await capturerALaTaille(page, nom, 1366, 768);
-  await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
-  await attendre().waitFor();
-  await capturerALaTaille(page, nom, 390, 844);
-  await page.evaluate(() => window.essaiListesBons.montrer('poste'));
-  await page.setViewportSize({ width: 1366, height: 768 });
-  await attendre().waitFor();
-}
-
 beforeAll(async () => {
-  navigateur = await ouvrirLeNavigateur({ essais: true });
-  page = await navigateur.ouvrirUnOnglet(PAGE);
-  serveur = await demarrerLeServeur(new URL(page.url()).origin, [], { referentiels: true });
-  session = await serveur.connecter('2f8fad5b-d9cb-469f-a165-70867728950e');
-  await page.setViewportSize({ width: 1366, height: 768 });
-  await page.waitForFunction(() => window.essaiListesBons !== undefined);
-  await page.evaluate((s) => window.essaiListesBons.preparer('essai-receptions.db', s as never), session);
-  await page.evaluate((a) => window.essaiListesBons.synchroniser(a), accesDeSynchro(serveur, session));
+  ({ navigateur, serveur, page, session } = await ouvrirLesListes('essai-receptions.db'));
   await arrive('SELECT id FROM produits');
-  await arrive('SELECT id FROM reglages_marketeur');
 }, 120_000);
 afterAll(async () => {
   await serveur?.fermer();
@@ -70,7 +47,7 @@ describe('the reception list', () => {
     expect(await chiffre('Sommiers ouverts').locator('.val').textContent()).toBe('0');
     expect(await chiffre('Reçu en novembre').locator('.sub').textContent()).toBe('Aucun bateau');
     expect(await onglets()).toEqual(['Tous0', 'En cours0', 'Sommiers ouverts0', 'Clos0']);
-    await capturerSurLesDeuxCoques('liste-receptions-vide', () => table().getByText('Aucun dossier dans cet état.'));
+    await capturerSurLesDeuxCoques(page, 'liste-receptions-vide', () => table().getByText('Aucun dossier dans cet état.'));
   });
 
   it('names a ship of two products on its group even where one of its files shows', async () => {
@@ -97,6 +74,6 @@ describe('the reception list', () => {
     expect(await table().locator('td.grp').allTextContents()).toEqual(['Sea Star · arrivé le 02/11/2026 · deux produits']);
     await aller('/marketeur/receptions');
     await expect.poll(() => table().locator('tbody tr').count()).toBe(3);
-    await capturerSurLesDeuxCoques('liste-receptions', () => table().locator('td.grp').first());
+    await capturerSurLesDeuxCoques(page, 'liste-receptions', () => table().locator('td.grp').first());
   });
 });
