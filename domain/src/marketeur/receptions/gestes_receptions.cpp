@@ -22,20 +22,6 @@ void attacher(Json& donnees, const CibleDePiece& cible) {
   donnees["demande_id"] = aLaDemande ? Json(*cible.demandeId) : Json();
 }
 
-// Hands out the ids the caller drew, in order.
-class Tirage {
- public:
-  explicit Tirage(const std::vector<std::string>& ids) : ids_(ids) {}
-  const std::string& suivant() {
-    if (rang_ >= ids_.size()) throw std::invalid_argument("pas assez d'ids pour l'arrivée");
-    return ids_[rang_++];
-  }
-
- private:
-  const std::vector<std::string>& ids_;
-  std::size_t rang_ = 0;
-};
-
 const Json& listeDans(const Json& objet, std::string_view nom) {
   const Json& valeur = socle::valeurDe(objet, nom);
   if (!valeur.is_array()) throw std::invalid_argument(std::string(nom) + " : une liste attendue");
@@ -129,9 +115,9 @@ ArriveeConstruite lotEnregistrerArrivee(const Json& saisie, const Json& avant, c
   ArriveeConstruite arrivee;
   if ((arrivee.refus = controlerArrivee(texteDe(saisie, "bateau"), arriveeLe, blocs, codes(saisie)))) return arrivee;
 
-  Tirage tirage(ids);
+  IdsNouveaux nouveaux(ids, "lotEnregistrerArrivee");
   const bool nouvelle = !renseigne(saisie, "receptionId");
-  arrivee.receptionId = nouvelle ? tirage.suivant() : std::string(texteDe(saisie, "receptionId"));
+  arrivee.receptionId = nouvelle ? nouveaux.suivant() : std::string(texteDe(saisie, "receptionId"));
   if (auto reception = ecritureDeLaReception(saisie, bateau, contexte, arrivee.receptionId, nouvelle)) {
     arrivee.lot.push_back(std::move(*reception));
   }
@@ -152,7 +138,7 @@ ArriveeConstruite lotEnregistrerArrivee(const Json& saisie, const Json& avant, c
       const std::string_view id = texteDe(lignes[i], "id");
       const Json& stocke = id.empty() ? Json() : socle::valeurDe(avant, id);
       if (stocke.is_null()) {
-        const std::string nouveau = id.empty() ? tirage.suivant() : std::string(id);
+        const std::string nouveau = id.empty() ? nouveaux.suivant() : std::string(id);
         Json donnees = rangee;
         donnees["abonne_id"] = contexte.abonneId;
         donnees["reception_id"] = arrivee.receptionId;
