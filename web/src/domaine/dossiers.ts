@@ -89,8 +89,8 @@ export interface ChiffreDeReception {
   libelle: string;
   valeur: string;
   detail: string;
-  /** "Dossiers en cours": the first of them, or null. */
-  dossierId?: string | null;
+  /** Where the figure leads: the first file in progress (else the list), or the sommiers. */
+  vers?: { ecran: 'reception' | 'receptions' | 'sommiers'; id?: string };
 }
 
 export interface ListeDesReceptions {

@@ -91,7 +91,9 @@ Json dossiersEnCours(const std::vector<const Json*>& enCours) {
   Json c = chiffreDeListe(EN_COURS, std::to_string(enCours.size()),
                    produits.empty() ? std::string(AUCUN)
                                     : std::string(PROCHAINE_RECEPTION) + socle::enumeration(uneFois(produits)));
-  c["dossierId"] = enCours.empty() ? Json() : enCours.front()->at("dossier").at("id");
+  // the first of them in the list's order, else the list itself
+  c["vers"] = enCours.empty() ? Json{{"ecran", "receptions"}}
+                              : Json{{"ecran", "reception"}, {"id", enCours.front()->at("dossier").at("id")}};
   return c;
 }
 
@@ -138,8 +140,10 @@ Json sommiersOuverts(const Json& dossiers) {
       if (produit == referentiels::GASOIL) gasoil += solde;
     }
   }
-  return chiffreDeListe(SOMMIERS_OUVERTS, std::to_string(nombre),
-                 "Essence " + socle::formaterLitres(essence) + ", gasoil " + socle::formaterLitres(gasoil));
+  Json c = chiffreDeListe(SOMMIERS_OUVERTS, std::to_string(nombre),
+                          "Essence " + socle::formaterLitres(essence) + ", gasoil " + socle::formaterLitres(gasoil));
+  c["vers"] = {{"ecran", "sommiers"}};
+  return c;
 }
 
 Json recuDuMois(const Json& dossiers, std::string_view aujourdhui) {

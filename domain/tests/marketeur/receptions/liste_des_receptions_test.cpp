@@ -57,6 +57,7 @@ TEST(ListeDesReceptions, SaysThereIsNothingWithoutFiles) {
                                       "Sommiers ouverts | 0 | Essence 0\u00a0L, gasoil 0\u00a0L", "Reçu en novembre | 0\u00a0L | Aucun bateau"}));
   EXPECT_EQ(liste.at("compteurs"), (Json{{"tous", 0}, {"en_cours", 0}, {"ouverts", 0}, {"clos", 0}}));
   EXPECT_TRUE(liste.at("groupes").empty());
+  EXPECT_EQ(liste.at("chiffres")[0].at("vers"), (Json{{"ecran", "receptions"}}));
   EXPECT_EQ(liste.at("pied").at("conversion"), "1 t d'essence = 1\u202f325 L · 1 t de gasoil = 1\u202f148 L");
   EXPECT_TRUE(listeDesReceptions(nullptr, "tous", AUJOURDHUI).is_null());
 }
@@ -69,6 +70,7 @@ TEST(ListeDesReceptions, CountsARequestsProformaOnceInTheGuaranteeToObtain) {
   EXPECT_EQ(liste.at("chiffres")[1].at("valeur"), "9\u202f000\u00a0GNF");
   EXPECT_EQ(liste.at("chiffres")[1].at("detail"), "Dès la proforma de l'essence") << "the third file awaits its own";
   EXPECT_EQ(liste.at("chiffres")[0].at("detail"), "Prochaine réception : essence et gasoil");
+  EXPECT_EQ(liste.at("chiffres")[0].at("vers"), (Json{{"ecran", "reception"}, {"id", "e"}})) << "the first in the list's order";
   l.dossiers.erase(2);
   EXPECT_EQ(l.liste("tous").at("chiffres")[1].at("detail"), "À obtenir de la banque");
 }

@@ -53,8 +53,8 @@ export function ListeReceptions() {
         }
       />
       <div className="card bande chiffres-de-liste">
-        {vue.chiffres.map((c, rang) => (
-          <Chiffre key={c.libelle} chiffre={c} vers={rang === 0 ? (c.dossierId ? M.reception(c.dossierId) : M.receptions) : rang === 2 ? M.sommiers : null} />
+        {vue.chiffres.map((c) => (
+          <Chiffre key={c.libelle} chiffre={c} />
         ))}
       </div>
       <section className="card" aria-busy={!pret}>
@@ -103,7 +103,22 @@ export function ListeReceptions() {
   );
 }
 
-function Chiffre({ chiffre, vers }: { chiffre: ChiffreDeReception; vers: string | null }) {
+/** Where a figure leads. */
+function adresseDu({ vers }: ChiffreDeReception): string | null {
+  switch (vers?.ecran) {
+    case 'reception':
+      return M.reception(vers.id ?? '');
+    case 'receptions':
+      return M.receptions;
+    case 'sommiers':
+      return M.sommiers;
+    default:
+      return null;
+  }
+}
+
+function Chiffre({ chiffre }: { chiffre: ChiffreDeReception }) {
+  const vers = adresseDu(chiffre);
   return (
     <div className="kpi">
       <div className="lbl">{chiffre.libelle}</div>
