@@ -72,6 +72,7 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
   });
 
   it.each([
+    ['the reception list', '/marketeur/receptions'],
     ['the new note', '/marketeur/bons-de-livraison/nouveau'],
     ['the new order', '/marketeur/bons-de-commande/nouveau'],
     ['the new client', '/marketeur/clients/nouveau'],

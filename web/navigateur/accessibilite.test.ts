@@ -164,6 +164,15 @@ describe('on a workstation', () => {
     await page.keyboard.press('Escape');
   });
 
+  it('finds nothing on the reception list', async () => {
+    await aller(page, '/marketeur/receptions');
+    await page.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-receptions', 1366, 768);
+    await aller(page, '/marketeur/bons-de-commande');
+    await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
+  });
+
   it('keeps the focus inside a dialog, the page behind it inert, and gives it back on closing', async () => {
     await page.getByRole('link', { name: 'Nouveau bon de commande' }).first().click();
     await expect.poll(() => titre(page).textContent()).toBe('Nouveau bon de commande');
@@ -254,6 +263,7 @@ describe('on a phone', () => {
   const ecrans: Array<[string, string, (onglet: Page) => Promise<unknown>]> = [
     ['menu', '/marketeur/menu', (o) => o.getByRole('region', { name: 'Menu' }).getByRole('link', { name: /^Bons de commande/ }).waitFor()],
     ['commandes', '/marketeur/bons-de-commande', (o) => o.getByRole('table', { name: 'Liste des bons de commande' }).getByRole('row').nth(5).waitFor()],
+    ['receptions', '/marketeur/receptions', (o) => o.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor()],
     ['reglages', '/marketeur/reglages', (o) => o.getByRole('button', { name: /Désactiver|Supprimer/ }).first().waitFor()],
     ['profils', '/marketeur/reglages/profils', (o) => o.getByRole('radio').first().waitFor()],
     ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],

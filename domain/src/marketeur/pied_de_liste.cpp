@@ -10,6 +10,10 @@
 
 namespace ambrelune::marketeur {
 
+Json chiffreDeListe(std::string_view libelle, std::string valeur, std::string detail) {
+  return {{"libelle", libelle}, {"valeur", std::move(valeur)}, {"detail", std::move(detail)}};
+}
+
 NomsDesProduits::NomsDesProduits(const Json& produits) {
   for (const Json& p : produits) noms_.emplace(texteDe(p, "id"), texteDe(p, "nom"));
 }

@@ -1,5 +1,5 @@
-// What the note and order lists share around their tables: a product's name from the reference rows,
-// the litres by product of a footer, the tab counters, and a filter's choices in French order.
+// What the lists share around their tables: a figure over the table, a product's name from the reference
+// rows, the litres by product of a footer, the tab counters, and a filter's choices in French order.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,9 @@
 #include "socle/json.h"
 
 namespace ambrelune::marketeur {
+
+// A figure over a list (`ChiffreDeListe`): {`libelle`, `valeur`, `detail`}.
+Json chiffreDeListe(std::string_view libelle, std::string valeur, std::string detail);
 
 // A product's name with a capital ("Essence", "Gasoil", or the name of its reference row, else its id).
 // `produits`: `id` and `nom`.

@@ -8,7 +8,7 @@ namespace ambrelune::pont {
 
 Groupe groupeMarketeur() {
   Groupe groupe;
-  for (Groupe partie : {exportsDesBons(), exportsDesCommandes(), exportsDesListes(), exportsDesReceptions(),
+  for (Groupe partie : {exportsDesBons(), exportsDesCommandes(), exportsDesListes(), exportsDesReceptions(), exportsDesDossiers(),
                         exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesTransporteurs(),
                         exportsDesReglages(), exportsDesReferentiels(), exportsDesSituations(), exportsDeLaReprise(),
                         exportsDesAlertesEtCompteurs(), exportsDesSaisiesDecrites()})

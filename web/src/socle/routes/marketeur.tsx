@@ -9,6 +9,7 @@ import { FormulaireCommande } from '../../marketeur/commandes';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
+import { ListeReceptions } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -28,7 +29,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <VerifierImprimer /> },
     { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: <BonImprime /> },
     { chemin: 'bons-de-livraison/:id/imprimante', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <ImprimanteAbsente /> },
-    { chemin: 'receptions', zone: 'receptions', ecran: aVenir('Réceptions') },
+    { chemin: 'receptions', zone: 'receptions', ecran: <ListeReceptions /> },
     { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: aVenir('Demande à la SONAP') },
     { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
     { chemin: 'receptions/:id', zone: 'receptions', ecran: aVenir('Dossier de réception') },
