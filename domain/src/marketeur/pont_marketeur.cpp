@@ -9,7 +9,8 @@ namespace ambrelune::pont {
 Groupe groupeMarketeur() {
   Groupe groupe;
   for (Groupe partie : {exportsDesBons(), exportsDesCommandes(), exportsDesListes(), exportsDesReceptions(),
-                        exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesTransporteurs(),
+                        exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesEcransDeLArgent(),
+                        exportsDesTransporteurs(),
                         exportsDesReglages(), exportsDesSituations(), exportsDeLaReprise(),
                         exportsDesAlertesEtCompteurs(), exportsDesSaisiesDecrites()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());

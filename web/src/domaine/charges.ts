@@ -6,7 +6,7 @@ import type { OperationArgent } from './argent';
 import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
-import type { Refus } from './socle';
+import type { Periode, Refus } from './socle';
 
 export type GenreCharge = 'commission' | 'facture' | 'salaire' | 'frais';
 export type GenreChargeSaisi = 'salaire' | 'frais';
@@ -145,6 +145,136 @@ export const resultatsDesOperations = <B extends { id: string }>(
 /** Null for no note to come. */
 export const phraseDuPrevu = (prevus: readonly { commandeNumero: number | null }[]): PhraseDuPrevu | null =>
   appeler('phraseDuPrevu', prevus);
+
+// The two screens, computed in the worker (`calculDuTravailleur`) beside the rows.
+
+/** A month's charges: "Charges de novembre", the amount in GNF and `phraseDesCharges` of them. */
+export interface ChiffreDeLArgent {
+  titre: string;
+  montant: string;
+  phrase: string;
+}
+/** A monthly charge to confirm: its last charge's id, kind, label and amount, and its sentence. */
+export interface ChargeAConfirmer {
+  id: string;
+  genre: GenreChargeSaisi;
+  libelle: string;
+  montant: number;
+  texte: string;
+}
+export interface LigneDesCharges {
+  id: string;
+  genre: GenreCharge;
+  /** The kind's label and its icon. */
+  type: string;
+  icone: 'apporteur' | 'facture' | 'personne' | 'frais';
+  libelle: string;
+  /** Under the label: the commission's rate, the invoice's number, "chaque mois"; or "". */
+  detail: string;
+  /** "Annulé le 06/11 : motif" for a cancelled charge. */
+  annulation: string | null;
+  rattachement: { titre: string; bonId: string | null; numero: string; sous: string };
+  montant: string;
+  /** A typed charge not cancelled. */
+  annulable: boolean;
+}
+export interface MoisDesCharges {
+  mois: string;
+  /** "Novembre 2026 · 3 charges". */
+  titre: string;
+  /** Of the charges not cancelled. */
+  total: string;
+  lignes: LigneDesCharges[];
+}
+export interface ChoixDuFormulaire {
+  valeur: string;
+  libelle: string;
+}
+export interface ChoixDesCharges {
+  filtre: FiltreDeCharge;
+  recherche: string;
+  periode: Periode;
+}
+export interface EcranDesCharges {
+  /** The current month's, then the previous month's. */
+  chiffres: ChiffreDeLArgent[];
+  titreAConfirmer: string;
+  aConfirmer: ChargeAConfirmer[];
+  /** The lines shown, cancelled ones included. */
+  nombre: number;
+  mois: MoisDesCharges[];
+  vide: { phrase: string; toutePeriode: boolean } | null;
+  pied: string;
+  moisDuFormulaire: ChoixDuFormulaire[];
+  sommiersDuFormulaire: ChoixDuFormulaire[];
+  moisCourant: string;
+}
+/**
+ * Over the charges of `chargesDuResultat`, the notes of `lignesDesBonsVus`, the sommiers of `sommiersVus`,
+ * the products (`id`, `nom`), the choices and the day.
+ */
+export const ecranDesCharges = 'ecranDesCharges';
+/** A note a charge can attach to, with its day. */
+export interface BonARattacher extends ChoixDuFormulaire {
+  jour: string;
+}
+/** Over the notes of `lignesDesBonsVus`: the numbered ones not cancelled. */
+export const bonsARattacher = 'bonsARattacher';
+
+export interface ChoixDuResultat {
+  periode: Periode;
+  recherche: string;
+  tri: 'recent' | 'ancien';
+}
+export interface MoisDuResultat {
+  mois: string;
+  nom: string;
+  /** "au 14/12, 22 h" for the current month, else "". */
+  sous: string;
+  bons: string;
+  numeros: string;
+  litres: string;
+  resultatDesBons: string;
+  charges: string;
+  resultat: string;
+}
+export interface LigneDOperation {
+  id: string;
+  numero: string;
+  jour: string;
+  client: string;
+  destination: string;
+  litres: string;
+  produit: string;
+  vente: string;
+  achat: string;
+  perequation: string;
+  perequationNegative: boolean;
+  resultat: string;
+  charges: string;
+  net: string;
+}
+export interface EcranDuResultat {
+  /** The current month's result, the previous month's, the current month's charges. */
+  chiffres: ChiffreDeLArgent[];
+  mois: MoisDuResultat[];
+  operations: {
+    nombre: number;
+    mois: { mois: string; titre: string; resultat: string; lignes: LigneDOperation[] }[];
+    vide: string | null;
+  };
+  pied: string;
+}
+/**
+ * Over the notes of `lignesDesBonsVus` and the effective price structures: the notes that count in the
+ * money with their operation, the latest first.
+ */
+export const bonsChiffres = 'bonsChiffres';
+/**
+ * Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the products,
+ * the choices, the day and the present hour.
+ */
+export const ecranDuResultat = 'ecranDuResultat';
 
 // The lots: the new id is drawn by the caller.
 
