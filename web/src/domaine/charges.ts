@@ -6,6 +6,7 @@ import type { OperationArgent } from './argent';
 import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
+import type { ChiffreDeListe } from './listes';
 import type { Periode, Refus } from './socle';
 
 export type GenreCharge = 'commission' | 'facture' | 'salaire' | 'frais';
@@ -148,12 +149,6 @@ export const phraseDuPrevu = (prevus: readonly { commandeNumero: number | null }
 
 // The two screens, computed in the worker (`calculDuTravailleur`) beside the rows.
 
-/** A month's charges: "Charges de novembre", the amount in GNF and `phraseDesCharges` of them. */
-export interface ChiffreDeLArgent {
-  titre: string;
-  montant: string;
-  phrase: string;
-}
 /** A monthly charge to confirm: its last charge's id, kind, label and amount, and its sentence. */
 export interface ChargeAConfirmer {
   id: string;
@@ -196,8 +191,8 @@ export interface ChoixDesCharges {
   periode: Periode;
 }
 export interface EcranDesCharges {
-  /** The current month's, then the previous month's. */
-  chiffres: ChiffreDeLArgent[];
+  /** "Charges de novembre", the amount in GNF and `phraseDesCharges` of them: the current month's, then the previous one's. */
+  chiffres: ChiffreDeListe[];
   titreAConfirmer: string;
   aConfirmer: ChargeAConfirmer[];
   /** The lines shown, cancelled ones included. */
@@ -256,7 +251,7 @@ export interface LigneDOperation {
 }
 export interface EcranDuResultat {
   /** The current month's result, the previous month's, the current month's charges. */
-  chiffres: ChiffreDeLArgent[];
+  chiffres: ChiffreDeListe[];
   mois: MoisDuResultat[];
   operations: {
     nombre: number;

@@ -200,9 +200,9 @@ Json chiffreDesCharges(const Json& charges, std::string_view mois) {
       duMois.push_back(c);
     }
   }
-  return {{"titre", std::string(CHARGES_DU) + socle::deLeMois(mois)},
-          {"montant", socle::formaterFrancs(total)},
-          {"phrase", phraseDesCharges(duMois)}};
+  return {{"libelle", std::string(CHARGES_DU) + socle::deLeMois(mois)},
+          {"valeur", socle::formaterFrancs(total)},
+          {"detail", phraseDesCharges(duMois)}};
 }
 
 Json ecranDesCharges(const Json& charges, const Json& bons, const Json& sommiers, const Json& produits,

@@ -18,7 +18,7 @@ struct ChoixDesCharges {
   socle::Periode periode;
 };
 
-// A month's figure: {`titre` "Charges de novembre", `montant`, `phrase`} over the counted charges
+// A month's figure: {`libelle` "Charges de novembre", `valeur`, `detail`} over the counted charges
 // (ChargeVue, not cancelled) of that month.
 Json chiffreDesCharges(const Json& charges, std::string_view mois);
 

@@ -50,9 +50,9 @@ Json chiffresDuResultat(const std::vector<MoisDeResultat>& mois, const Json& cha
     const auto trouve = std::find_if(mois.begin(), mois.end(), [&](const MoisDeResultat& r) { return r.mois == m; });
     const MoisDeResultat vide;
     const MoisDeResultat& r = trouve == mois.end() ? vide : *trouve;
-    return Json{{"titre", std::move(titre)},
-                {"montant", socle::formaterFrancs(r.resultat)},
-                {"phrase", socle::pluriel(static_cast<std::int64_t>(r.numeros.size()), BON, BONS) + std::string(MOINS) +
+    return Json{{"libelle", std::move(titre)},
+                {"valeur", socle::formaterFrancs(r.resultat)},
+                {"detail", socle::pluriel(static_cast<std::int64_t>(r.numeros.size()), BON, BONS) + std::string(MOINS) +
                                socle::formaterFrancs(r.charges) + std::string(DE_CHARGES)}};
   };
   const std::string precedent = socle::moisPrecedent(courant);

@@ -77,9 +77,9 @@ TEST(EcranDesCharges, ShowsEveryOriginMonthByMonthWithWhatEachLineIsAttachedTo) 
   EXPECT_EQ(octobre["lignes"][1]["rattachement"]["titre"], "Mois d'octobre 2026");
   EXPECT_EQ(octobre["lignes"][1]["annulable"], true);
   EXPECT_EQ(e["pied"], "1 charge rattachée à un sommier");
-  EXPECT_EQ(e["chiffres"][0]["titre"], "Charges de novembre");
-  EXPECT_EQ(e["chiffres"][0]["montant"], socle::formaterFrancs(420000));
-  EXPECT_EQ(e["chiffres"][1]["titre"], "Charges d'octobre");
+  EXPECT_EQ(e["chiffres"][0]["libelle"], "Charges de novembre");
+  EXPECT_EQ(e["chiffres"][0]["valeur"], socle::formaterFrancs(420000));
+  EXPECT_EQ(e["chiffres"][1]["libelle"], "Charges d'octobre");
 }
 
 TEST(EcranDesCharges, FiltersByKindSearchAndPeriod) {
@@ -142,9 +142,9 @@ TEST(EcranDuResultat, ListsTheCurrentAndPreviousMonthsEvenEmpty) {
   EXPECT_EQ(e["mois"][0]["sous"], "au 20/11, 9 h");
   EXPECT_EQ(e["mois"][1]["nom"], "Octobre 2026");
   EXPECT_EQ(e["mois"][1]["resultat"], "0");
-  EXPECT_EQ(e["chiffres"][0]["titre"], "Résultat de novembre, au 20/11");
-  EXPECT_EQ(e["chiffres"][0]["phrase"], "0 bon de livraison, moins " + socle::formaterFrancs(0) + " de charges");
-  EXPECT_EQ(e["chiffres"][1]["titre"], "Résultat d'octobre");
+  EXPECT_EQ(e["chiffres"][0]["libelle"], "Résultat de novembre, au 20/11");
+  EXPECT_EQ(e["chiffres"][0]["detail"], "0 bon de livraison, moins " + socle::formaterFrancs(0) + " de charges");
+  EXPECT_EQ(e["chiffres"][1]["libelle"], "Résultat d'octobre");
   EXPECT_EQ(e["operations"]["vide"], "Aucune opération ne correspond à ces filtres.");
 }
 

@@ -122,6 +122,8 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'clients/:id/stations/nouvelle': 'Clients',
   'clients/:id/stations/:stationId/modifier': 'Clients',
   'bons-de-livraison/:id': 'Bons de livraison',
+  charges: 'Charges',
+  resultat: 'Résultat',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
