@@ -166,7 +166,7 @@ export function FormulaireCharge({ saisie, ecran, ancre, surEnregistree }: Propr
       )}
       <div className="barre-du-formulaire-charge">
         <Touches echap={false} />
-        <button type="submit" className="btn pri" disabled={saisie.enCours}>
+        <button type="submit" className="btn p" disabled={saisie.enCours}>
           {ENREGISTRER_LA_CHARGE}
         </button>
       </div>

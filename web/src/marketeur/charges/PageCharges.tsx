@@ -138,7 +138,7 @@ function Charges({ ecran, correction, liste }: { ecran: EcranDesCharges; correct
                 <span>{offre.texte}</span>
                 <SiSaisie>
                   <span className="gestes-de-l-offre">
-                    <button type="button" className="btn pri" onClick={() => void confirmer(offre)}>
+                    <button type="button" className="btn p" onClick={() => void confirmer(offre)}>
                       {T.CONFIRMER}
                     </button>
                     <button type="button" className="btn" onClick={() => corriger(offre)}>

@@ -86,7 +86,7 @@ function LigneDeCharge({ ligne, nouvelle, annuler }: { ligne: LigneDesCharges; n
         <strong>{barree ? <s>{ligne.montant}</s> : ligne.montant}</strong>
         {annuler && (
           <div>
-            <button type="button" className="lien" onClick={annuler}>
+            <button type="button" className="annuler-la-charge" onClick={annuler}>
               <Icone nom="croix" /> {ANNULER_LA_CHARGE}
             </button>
           </div>

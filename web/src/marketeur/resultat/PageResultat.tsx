@@ -3,7 +3,7 @@
 // period, searched and ordered, with the formula under it. Nothing is kept in the address; everything
 // shown is computed in the worker.
 import { Fragment, useMemo, useState } from 'react';
-import { Mono } from '../../design';
+import { Icone, Mono } from '../../design';
 import { Lien } from '../../design/Lien';
 import { MenuFiltre } from '../../design/choix/MenuFiltre';
 import { type ChoixDuResultat, type EcranDuResultat, periodeDesTroisDerniersMois } from '../../domaine';
@@ -50,6 +50,7 @@ export function PageResultat() {
             <p className="sous">{T.UNE_OPERATION}</p>
             <div className="barre-de-liste">
               <div className="recherche-de-liste">
+                <Icone nom="loupe" />
                 <input
                   type="search"
                   className="fi"
