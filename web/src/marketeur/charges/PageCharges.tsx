@@ -185,7 +185,7 @@ function Charges({ ecran, correction, liste }: { ecran: EcranDesCharges; correct
               )}
             </EcranVide>
           ) : (
-            <div className="table-de-liste">
+            <div className="table-de-liste" tabIndex={0} role="group" aria-label={T.LES_CHARGES}>
               <TableDesCharges mois={ecran.mois} groupe={groupe === 'mois'} nouvelle={nouvelle} annuler={poserAAnnuler} />
             </div>
           )}

@@ -116,7 +116,7 @@ function ResultatParMois({ ecran }: { ecran: EcranDuResultat }) {
     <section className="card" aria-label={T.RESULTAT_PAR_MOIS}>
       <h2>{T.RESULTAT_PAR_MOIS}</h2>
       <p className="sous">{T.LE_RESULTAT_DES_BONS_DU_MOIS}</p>
-      <div className="table-de-liste">
+      <div className="table-de-liste" tabIndex={0} role="group" aria-label={T.RESULTAT_PAR_MOIS}>
         <table aria-label={T.RESULTAT_PAR_MOIS}>
           <thead>
             <tr>
@@ -156,7 +156,7 @@ function Operations({ ecran }: { ecran: EcranDuResultat }) {
   const { operations } = ecran;
   if (operations.vide) return <p className="vide">{operations.vide}</p>;
   return (
-    <div className="table-de-liste">
+    <div className="table-de-liste" tabIndex={0} role="group" aria-label={T.RESULTAT_PAR_OPERATION}>
       <table aria-label={T.RESULTAT_PAR_OPERATION}>
         <thead>
           <tr>
