@@ -88,12 +88,12 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await page.getByRole('button', { name: 'Enregistrer la charge' }).waitFor({ timeout: LONGTEMPS });
     await sansEchec();
     await page.getByLabel('Chercher une charge').fill('loyer');
-    await page.getByRole('region', { name: 'Les charges', busy: false }).waitFor({ timeout: LONGTEMPS });
+    await page.locator('section[aria-label="Les charges"][aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
     await aller('/marketeur/resultat');
     await page.getByRole('table', { name: 'Résultat par mois' }).waitFor({ timeout: LONGTEMPS });
     await sansEchec();
     await page.getByLabel('Chercher une opération').fill('kindia');
-    await page.getByRole('region', { name: 'Résultat par opération', busy: false }).waitFor({ timeout: LONGTEMPS });
+    await page.locator('section[aria-label="Résultat par opération"][aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
     await sansEchec();
   });
 

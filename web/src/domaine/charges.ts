@@ -190,25 +190,36 @@ export interface ChoixDesCharges {
   recherche: string;
   periode: Periode;
 }
+/** What the charges screen shows whatever the user chooses. */
 export interface EcranDesCharges {
   /** "Charges de novembre", the amount in GNF and `phraseDesCharges` of them: the current month's, then the previous one's. */
   chiffres: ChiffreDeListe[];
   titreAConfirmer: string;
   aConfirmer: ChargeAConfirmer[];
-  /** The lines shown, cancelled ones included. */
-  nombre: number;
-  mois: MoisDesCharges[];
-  vide: { phrase: string; toutePeriode: boolean } | null;
   pied: string;
   moisDuFormulaire: ChoixDuFormulaire[];
   sommiersDuFormulaire: ChoixDuFormulaire[];
   moisCourant: string;
 }
+/** Over the charges of `chargesDuResultat`, the sommiers of `sommiersVus`, the products (`id`, `nom`) and the day. */
+export const ecranDesCharges = 'ecranDesCharges';
+/** A page of lines grouped by month: each month's heading counts the whole month. */
+export interface PageParMois<M> {
+  /** The lines kept by the choices, every page. */
+  nombre: number;
+  /** From 1, within the pages. */
+  page: number;
+  pages: number;
+  mois: M[];
+}
+export interface ListeDesCharges extends PageParMois<MoisDesCharges> {
+  vide: { phrase: string; toutePeriode: boolean } | null;
+}
 /**
  * Over the charges of `chargesDuResultat`, the notes of `lignesDesBonsVus`, the sommiers of `sommiersVus`,
- * the products (`id`, `nom`), the choices and the day.
+ * the products, the choices and the page asked.
  */
-export const ecranDesCharges = 'ecranDesCharges';
+export const listeDesCharges = 'listeDesCharges';
 /** A note a charge can attach to, with its day. */
 export interface BonARattacher extends ChoixDuFormulaire {
   jour: string;
@@ -249,27 +260,26 @@ export interface LigneDOperation {
   charges: string;
   net: string;
 }
+/** What the result screen shows whatever the user chooses. */
 export interface EcranDuResultat {
   /** The current month's result, the previous month's, the current month's charges. */
   chiffres: ChiffreDeListe[];
   mois: MoisDuResultat[];
-  operations: {
-    nombre: number;
-    mois: { mois: string; titre: string; resultat: string; lignes: LigneDOperation[] }[];
-    vide: string | null;
-  };
+  /** The formula with today's prices. */
   pied: string;
+}
+export interface OperationsDuResultat extends PageParMois<{ mois: string; titre: string; resultat: string; lignes: LigneDOperation[] }> {
+  vide: string | null;
 }
 /**
  * Over the notes of `lignesDesBonsVus` and the effective price structures: the notes that count in the
  * money with their operation, the latest first.
  */
 export const bonsChiffres = 'bonsChiffres';
-/**
- * Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the products,
- * the choices, the day and the present hour.
- */
-export const ecranDuResultat = 'ecranDuResultat';
+/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the day and the hour. */
+export const moisDuResultat = 'moisDuResultat';
+/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the products, the choices and the page asked. */
+export const operationsDuResultat = 'operationsDuResultat';
 
 // The lots: the new id is drawn by the caller.
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/argent/charges.h"
+#include "marketeur/bons/liste_des_bons.h"
 #include "referentiels/produits.h"
 #include "socle/argent.h"
 #include "socle/dates.h"
@@ -205,55 +207,23 @@ Json chiffreDesCharges(const Json& charges, std::string_view mois) {
           {"detail", phraseDesCharges(duMois)}};
 }
 
-Json ecranDesCharges(const Json& charges, const Json& bons, const Json& sommiers, const Json& produits,
-                     const ChoixDesCharges& choix, std::string_view aujourdhui) {
+Json ecranDesCharges(const Json& charges, const Json& sommiers, const Json& produits, std::string_view aujourdhui) {
   const auto id = [](const Json& l) { return texteDe(l, "id"); };
-  const Index index{parId(bons, id), parId(sommiers, id), parId(produits, id)};
+  const Index index{{}, parId(sommiers, id), parId(produits, id)};
   const Json libelles = libellesGenreCharge();
   const std::string courant = socle::moisDuJour(aujourdhui);
 
   Json saisies = Json::array();
   std::unordered_map<std::string_view, std::string_view> moisDesCharges;
+  std::int64_t auSommier = 0;
   for (const Json& c : charges) {
+    if (socle::estEnCours(c) && texteDe(c, "rattachement") == "sommier") ++auSommier;
     if (!ouiDe(c, "saisie")) continue;
     saisies.push_back(c);
     moisDesCharges.emplace(texteDe(c, "id"), texteDe(c, "moisDeLaCharge"));
   }
   Json offres = Json::array();
   for (const Json& p : chargesAProposer(saisies, aujourdhui)) offres.push_back(offreDe(p, libelles, moisDesCharges));
-
-  // The visible charges, month by month.
-  const socle::Recherche recherche(choix.recherche);
-  std::map<std::string, Json, std::greater<>> parMois;
-  std::size_t nombre = 0;
-  for (const Json& c : charges) {
-    if (choix.filtre != "toutes" && texteDe(c, "genre") != choix.filtre) continue;
-    const std::string mois(texteDe(c, "moisDeLaCharge"));
-    if (!socle::dansLaPeriode(mois + "-01", choix.periode)) continue;
-    if (!recherche.correspond(textesCherches(index, c))) continue;
-    auto [place, nouveau] = parMois.try_emplace(mois, Json::array());
-    place->second.push_back(c);
-    ++nombre;
-  }
-  Json groupes = Json::array();
-  for (const auto& [mois, duMois] : parMois) {
-    Json lignes = Json::array();
-    std::int64_t total = 0;
-    for (const Json& c : ordreDesCharges(duMois)) {
-      if (socle::estEnCours(c)) total += entierDe(c, "montant");
-      lignes.push_back(ligneDe(index, c, libelles));
-    }
-    groupes.push_back({{"mois", mois},
-                       {"titre", socle::moisAvecAnnee(mois) + std::string(POINT) +
-                                     socle::pluriel(static_cast<std::int64_t>(duMois.size()), "charge")},
-                       {"total", socle::formaterFrancs(total)},
-                       {"lignes", std::move(lignes)}});
-  }
-
-  std::int64_t auSommier = 0;
-  for (const Json& c : charges) {
-    if (socle::estEnCours(c) && texteDe(c, "rattachement") == "sommier") ++auSommier;
-  }
   const std::string pied = auSommier == 0 ? std::string(AUCUNE_AU_SOMMIER)
                                           : socle::pluriel(auSommier, "charge") + " " +
                                                 std::string(auSommier > 1 ? DES_RATTACHEES : UNE_RATTACHEE);
@@ -261,14 +231,63 @@ Json ecranDesCharges(const Json& charges, const Json& bons, const Json& sommiers
                                     chiffreDesCharges(charges, socle::moisPrecedent(courant))})},
           {"titreAConfirmer", std::string(A_CONFIRMER_POUR) + enMinuscules(socle::nomDuMoisCapitale(courant))},
           {"aConfirmer", std::move(offres)},
-          {"nombre", nombre},
-          {"mois", std::move(groupes)},
-          {"vide", nombre > 0 ? Json()
-                              : Json{{"phrase", AUCUNE_LIGNE}, {"toutePeriode", choix.periode.cle != socle::TOUTE_LA_PERIODE.cle}}},
           {"pied", pied},
           {"moisDuFormulaire", moisDuFormulaire(charges, aujourdhui)},
           {"sommiersDuFormulaire", sommiersDuFormulaire(index, sommiers)},
           {"moisCourant", courant}};
+}
+
+Json listeDesCharges(const Json& charges, const Json& bons, const Json& sommiers, const Json& produits,
+                     const ChoixDesCharges& choix, std::int64_t page) {
+  const auto id = [](const Json& l) { return texteDe(l, "id"); };
+  const Index index{parId(bons, id), parId(sommiers, id), parId(produits, id)};
+  const Json libelles = libellesGenreCharge();
+
+  // The visible charges, month by month, the latest month first, each month in the screen's order.
+  const socle::Recherche recherche(choix.recherche);
+  std::map<std::string, Json, std::greater<>> parMois;
+  for (const Json& c : charges) {
+    if (choix.filtre != "toutes" && texteDe(c, "genre") != choix.filtre) continue;
+    const std::string mois(texteDe(c, "moisDeLaCharge"));
+    if (!socle::dansLaPeriode(mois + "-01", choix.periode)) continue;
+    if (!recherche.correspond(textesCherches(index, c))) continue;
+    parMois.try_emplace(mois, Json::array()).first->second.push_back(c);
+  }
+  std::vector<std::pair<std::size_t, Json>> enOrdre;  // each line with its month's place
+  Json entetes = Json::array();
+  for (const auto& [mois, duMois] : parMois) {
+    std::int64_t total = 0;
+    for (Json& c : ordreDesCharges(duMois)) {
+      if (socle::estEnCours(c)) total += entierDe(c, "montant");
+      enOrdre.emplace_back(entetes.size(), std::move(c));
+    }
+    entetes.push_back({{"mois", mois},
+                       {"titre", socle::moisAvecAnnee(mois) + std::string(POINT) +
+                                     socle::pluriel(static_cast<std::int64_t>(duMois.size()), "charge")},
+                       {"total", socle::formaterFrancs(total)},
+                       {"lignes", Json::array()}});
+  }
+
+  const auto nombre = static_cast<std::int64_t>(enOrdre.size());
+  constexpr auto parPage = static_cast<std::int64_t>(LIGNES_PAR_PAGE);
+  const std::int64_t pages = std::max<std::int64_t>(1, (nombre + parPage - 1) / parPage);
+  const std::int64_t laPage = std::clamp<std::int64_t>(page, 1, pages);
+  Json groupes = Json::array();
+  std::optional<std::size_t> dernier;
+  for (std::int64_t rang = (laPage - 1) * parPage; rang < std::min(nombre, laPage * parPage); ++rang) {
+    const auto& [place, charge] = enOrdre[static_cast<std::size_t>(rang)];
+    if (dernier != place) {
+      dernier = place;
+      groupes.push_back(entetes[place]);
+    }
+    groupes.back()["lignes"].push_back(ligneDe(index, charge, libelles));
+  }
+  return {{"nombre", nombre},
+          {"page", laPage},
+          {"pages", pages},
+          {"mois", std::move(groupes)},
+          {"vide", nombre > 0 ? Json()
+                              : Json{{"phrase", AUCUNE_LIGNE}, {"toutePeriode", choix.periode.cle != socle::TOUTE_LA_PERIODE.cle}}}};
 }
 
 Json bonsARattacher(const Json& bons) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/argent/ecran_des_charges.h"
 #include "marketeur/argent/resultat_du_mois.h"
+#include "marketeur/bons/liste_des_bons.h"
 #include "marketeur/bons/numero_bon.h"
 #include "marketeur/clients/stations.h"
 #include "referentiels/produits.h"
@@ -76,9 +78,8 @@ Json ligneDuMois(const MoisDeResultat& m, std::string_view courant, std::string_
           {"resultat", socle::formaterEntier(m.resultat)}};
 }
 
-Json ligneDOperation(const Json& r, const std::unordered_map<std::string_view, std::string>& produits) {
-  const Json& bon = socle::valeurDe(r, "bon");
-  const Json& o = socle::valeurDe(r, "operation");
+Json ligneDOperation(const Json& bon, std::int64_t chargesDeLaLivraison, const std::unordered_map<std::string_view, std::string>& produits) {
+  const Json& o = socle::valeurDe(bon, "operation");
   const auto produit = produits.find(texteDe(bon, "produit_id"));
   const std::int64_t perequation = entierDe(o, "perequation");
   return {{"id", texteDe(bon, "id")},
@@ -95,49 +96,8 @@ Json ligneDOperation(const Json& r, const std::unordered_map<std::string_view, s
           {"perequation", signe(perequation)},
           {"perequationNegative", perequation < 0},
           {"resultat", socle::formaterEntier(entierDe(o, "resultat"))},
-          {"charges", signe(-entierDe(r, "chargesDeLaLivraison"))},
-          {"net", socle::formaterEntier(entierDe(r, "resultatNet"))}};
-}
-
-// The notes of the period that match the search, month by month in the chosen order.
-Json operationsDuResultat(const Json& bons, const Json& charges, const Json& produits, const ChoixDuResultat& choix) {
-  std::unordered_map<std::string_view, std::string> noms;
-  for (const Json& p : produits) {
-    noms.emplace(texteDe(p, "id"), referentiels::nomDuProduit(texteDe(p, "id"), texteDe(p, "nom")));
-  }
-  const socle::Recherche recherche(choix.recherche);
-  std::map<std::string, Json, std::greater<>> parMois;
-  std::size_t nombre = 0;
-  for (const Json& b : bons) {
-    if (!socle::dansLaPeriode(texteDe(b, "jour"), choix.periode)) continue;
-    const std::string textes[] = {std::string(texteDe(b, "numeroComplet")), std::string(texteDe(b, "client_nom")),
-                                  std::string(texteDe(b, "station_nom")), std::string(texteDe(b, "destination_nom"))};
-    if (!recherche.correspond(textes)) continue;
-    auto [place, nouveau] = parMois.try_emplace(socle::moisDuJour(texteDe(b, "jour")), Json::array());
-    place->second.push_back({{"bon", b}, {"operation", socle::valeurDe(b, "operation")}});
-    ++nombre;
-  }
-  Json groupes = Json::array();
-  for (auto& [mois, duMois] : parMois) {
-    if (choix.ancien) std::reverse(duMois.begin(), duMois.end());
-    std::int64_t resultat = 0, net = 0;
-    Json lignes = Json::array();
-    for (const Json& r : resultatsDesOperations(duMois, charges)) {
-      resultat += entierDe(socle::valeurDe(r, "operation"), "resultat");
-      net += entierDe(r, "resultatNet");
-      lignes.push_back(ligneDOperation(r, noms));
-    }
-    groupes.push_back({{"mois", mois},
-                       {"titre", socle::moisAvecAnnee(mois) + std::string(POINT) +
-                                     socle::pluriel(static_cast<std::int64_t>(duMois.size()), BON, BONS)},
-                       {"resultat", std::string(RESULTAT_DU) + socle::formaterEntier(resultat) + std::string(NET) +
-                                        socle::formaterEntier(net)},
-                       {"lignes", std::move(lignes)}});
-  }
-  if (choix.ancien) std::reverse(groupes.begin(), groupes.end());
-  return {{"nombre", nombre},
-          {"mois", std::move(groupes)},
-          {"vide", nombre == 0 ? Json(AUCUNE_OPERATION) : Json()}};
+          {"charges", signe(-chargesDeLaLivraison)},
+          {"net", socle::formaterEntier(entierDe(o, "resultat") - chargesDeLaLivraison)}};
 }
 
 // The formula under the operations, with today's network prices of petrol and gasoil.
@@ -187,16 +147,81 @@ Json bonsChiffres(const Json& bons, const Json& structures) {
   return resultat;
 }
 
-Json ecranDuResultat(const Json& bons, const Json& charges, const Json& structures, const Json& produits,
-                     const ChoixDuResultat& choix, std::string_view aujourdhui, std::int64_t heure) {
+Json moisDuResultat(const Json& bons, const Json& charges, const Json& structures, std::string_view aujourdhui,
+                    std::int64_t heure) {
   const std::string courant = socle::moisDuJour(aujourdhui);
   const std::vector<MoisDeResultat> mois = resultatParMois(bons, charges, {courant, socle::moisPrecedent(courant)});
   Json lignes = Json::array();
   for (const MoisDeResultat& m : mois) lignes.push_back(ligneDuMois(m, courant, aujourdhui, heure));
   return {{"chiffres", chiffresDuResultat(mois, charges, aujourdhui)},
           {"mois", std::move(lignes)},
-          {"operations", operationsDuResultat(bons, charges, produits, choix)},
           {"pied", formule(structures, aujourdhui)}};
+}
+
+Json operationsDuResultat(const Json& bons, const Json& charges, const Json& produits, const ChoixDuResultat& choix,
+                          std::int64_t page) {
+  std::unordered_map<std::string_view, std::string> noms;
+  for (const Json& p : produits) {
+    noms.emplace(texteDe(p, "id"), referentiels::nomDuProduit(texteDe(p, "id"), texteDe(p, "nom")));
+  }
+  const auto parLivraison = chargesDesLivraisons(charges);
+  const auto chargesDe = [&](const Json& bon) {
+    const auto trouve = parLivraison.find(std::string(texteDe(bon, "id")));
+    return trouve == parLivraison.end() ? std::int64_t{0} : trouve->second;
+  };
+
+  // The notes kept, in the chosen order, and each month's count and sums over all of them.
+  const socle::Recherche recherche(choix.recherche);
+  std::vector<const Json*> gardes;
+  for (const Json& b : bons) {
+    if (!socle::dansLaPeriode(texteDe(b, "jour"), choix.periode)) continue;
+    const std::string textes[] = {std::string(texteDe(b, "numeroComplet")), std::string(texteDe(b, "client_nom")),
+                                  std::string(texteDe(b, "station_nom")), std::string(texteDe(b, "destination_nom"))};
+    if (recherche.correspond(textes)) gardes.push_back(&b);
+  }
+  if (choix.ancien) std::reverse(gardes.begin(), gardes.end());
+  struct DuMois {
+    std::string cle;
+    std::int64_t bons = 0, resultat = 0, net = 0;
+  };
+  std::vector<DuMois> mois;
+  std::vector<std::size_t> rangDuMois;
+  rangDuMois.reserve(gardes.size());
+  for (const Json* b : gardes) {
+    std::string cle = socle::moisDuJour(texteDe(*b, "jour"));
+    if (mois.empty() || mois.back().cle != cle) mois.push_back({std::move(cle)});
+    DuMois& m = mois.back();
+    const std::int64_t resultat = entierDe(socle::valeurDe(*b, "operation"), "resultat");
+    ++m.bons;
+    m.resultat += resultat;
+    m.net += resultat - chargesDe(*b);
+    rangDuMois.push_back(mois.size() - 1);
+  }
+
+  const auto total = static_cast<std::int64_t>(gardes.size());
+  constexpr auto parPage = static_cast<std::int64_t>(LIGNES_PAR_PAGE);
+  const std::int64_t pages = std::max<std::int64_t>(1, (total + parPage - 1) / parPage);
+  const std::int64_t laPage = std::clamp<std::int64_t>(page, 1, pages);
+  Json groupes = Json::array();
+  std::optional<std::size_t> dernier;
+  for (std::int64_t rang = (laPage - 1) * parPage; rang < std::min(total, laPage * parPage); ++rang) {
+    const std::size_t i = static_cast<std::size_t>(rang);
+    if (dernier != rangDuMois[i]) {
+      dernier = rangDuMois[i];
+      const DuMois& m = mois[*dernier];
+      groupes.push_back({{"mois", m.cle},
+                         {"titre", socle::moisAvecAnnee(m.cle) + std::string(POINT) + socle::pluriel(m.bons, BON, BONS)},
+                         {"resultat", std::string(RESULTAT_DU) + socle::formaterEntier(m.resultat) + std::string(NET) +
+                                          socle::formaterEntier(m.net)},
+                         {"lignes", Json::array()}});
+    }
+    groupes.back()["lignes"].push_back(ligneDOperation(*gardes[i], chargesDe(*gardes[i]), noms));
+  }
+  return {{"nombre", total},
+          {"page", laPage},
+          {"pages", pages},
+          {"mois", std::move(groupes)},
+          {"vide", total == 0 ? Json(AUCUNE_OPERATION) : Json()}};
 }
 
 }  // namespace ambrelune::marketeur

@@ -1,6 +1,7 @@
 // What the result screen shows, computed beside the rows: the notes that count in the money with their
-// operation, then the three figures, the result of each month (the current and previous ones always),
-// the operations of the period and search month by month, and the formula under them.
+// operation; then, whatever the user chooses, the three figures, the result of each month (the current
+// and previous ones always) and the formula; and, for the user's period, search, order and page, the
+// operations month by month.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,14 @@ struct ChoixDuResultat {
   bool ancien = false;
 };
 
-// `bons`: bonsChiffres; `charges`: ChargeVue; `produits`: {`id`, `nom`}; `heure`: the present hour.
-Json ecranDuResultat(const Json& bons, const Json& charges, const Json& structures, const Json& produits,
-                     const ChoixDuResultat& choix, std::string_view aujourdhui, std::int64_t heure);
+// `bons`: bonsChiffres; `charges`: ChargeVue; `heure`: the present hour. {`chiffres`, `mois`, `pied`}.
+Json moisDuResultat(const Json& bons, const Json& charges, const Json& structures, std::string_view aujourdhui,
+                    std::int64_t heure);
+
+// `produits`: {`id`, `nom`}. The operations kept by the choices, `LIGNES_PAR_PAGE` a page: {`nombre`,
+// `page` (from 1, within the pages), `pages`, `mois` (the months of the page's lines, each heading counted
+// over the whole month, with the page's lines of it), `vide`}.
+Json operationsDuResultat(const Json& bons, const Json& charges, const Json& produits, const ChoixDuResultat& choix,
+                          std::int64_t page);
 
 }  // namespace ambrelune::marketeur

@@ -41,16 +41,19 @@ ChoixDuResultat choixDuResultatDe(const Json& c) {
 Groupe exportsDesEcransDeLArgent() {
   return {
       {"ecranDesCharges",
+       [](const Json& a) -> Json { return ecranDesCharges(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3)); }},
+      {"listeDesCharges",
        [](const Json& a) -> Json {
-         return ecranDesCharges(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), choixDesChargesDe(argument(a, 4)),
-                                texte(a, 5));
+         return listeDesCharges(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), choixDesChargesDe(argument(a, 4)),
+                                entier(a, 5));
        }},
       {"bonsARattacher", [](const Json& a) -> Json { return bonsARattacher(liste(a, 0)); }},
       {"bonsChiffres", [](const Json& a) -> Json { return bonsChiffres(liste(a, 0), liste(a, 1)); }},
-      {"ecranDuResultat",
+      {"moisDuResultat",
+       [](const Json& a) -> Json { return moisDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3), entier(a, 4)); }},
+      {"operationsDuResultat",
        [](const Json& a) -> Json {
-         return ecranDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), choixDuResultatDe(argument(a, 4)),
-                                texte(a, 5), entier(a, 6));
+         return operationsDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), choixDuResultatDe(argument(a, 3)), entier(a, 4));
        }},
   };
 }

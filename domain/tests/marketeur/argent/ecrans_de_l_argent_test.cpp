@@ -49,13 +49,15 @@ struct Registre {
     auSommier["sommier_id"] = "s1";
     charges = Json::array({commission, facture, loyer, annulee, auSommier});
   }
-  Json ecran(const char* filtre, const char* recherche, const socle::Periode& periode = TROIS_MOIS) const {
-    return ecranDesCharges(charges, bons, sommiers, produits, {filtre, recherche, periode}, "2026-11-20");
+  Json ecran() const { return ecranDesCharges(charges, sommiers, produits, "2026-11-20"); }
+  Json liste(const char* filtre, const char* recherche, const socle::Periode& periode = TROIS_MOIS, std::int64_t page = 1) const {
+    return listeDesCharges(charges, bons, sommiers, produits, {filtre, recherche, periode}, page);
   }
 };
 
-TEST(EcranDesCharges, ShowsEveryOriginMonthByMonthWithWhatEachLineIsAttachedTo) {
-  const Json e = Registre().ecran("toutes", "");
+TEST(ListeDesCharges, ShowsEveryOriginMonthByMonthWithWhatEachLineIsAttachedTo) {
+  const Registre r;
+  const Json e = r.liste("toutes", "");
   EXPECT_EQ(e["nombre"], 5);
   ASSERT_EQ(e["mois"].size(), 2U);
   const Json& novembre = e["mois"][0];
@@ -76,13 +78,27 @@ TEST(EcranDesCharges, ShowsEveryOriginMonthByMonthWithWhatEachLineIsAttachedTo) 
   EXPECT_EQ(octobre["lignes"][1]["detail"], "chaque mois");
   EXPECT_EQ(octobre["lignes"][1]["rattachement"]["titre"], "Mois d'octobre 2026");
   EXPECT_EQ(octobre["lignes"][1]["annulable"], true);
-  EXPECT_EQ(e["pied"], "1 charge rattachée à un sommier");
-  EXPECT_EQ(e["chiffres"][0]["libelle"], "Charges de novembre");
-  EXPECT_EQ(e["chiffres"][0]["valeur"], socle::formaterFrancs(420000));
-  EXPECT_EQ(e["chiffres"][1]["libelle"], "Charges d'octobre");
+  const Json ecran = r.ecran();
+  EXPECT_EQ(ecran["pied"], "1 charge rattachée à un sommier");
+  EXPECT_EQ(ecran["chiffres"][0]["libelle"], "Charges de novembre");
+  EXPECT_EQ(ecran["chiffres"][0]["valeur"], socle::formaterFrancs(420000));
+  EXPECT_EQ(ecran["chiffres"][1]["libelle"], "Charges d'octobre");
 }
 
-TEST(EcranDesCharges, FiltersByKindSearchAndPeriod) {
+TEST(ListeDesCharges, CutsThePagesWithinAMonthAndKeepsItsHeadingWhole) {
+  Registre r;
+  for (int n = 0; n < 60; ++n) r.charges.push_back(charge(("p" + std::to_string(n)).c_str(), "frais", "Pièce", 1000, "2026-11"));
+  const Json deuxieme = r.liste("toutes", "", TROIS_MOIS, 2);
+  EXPECT_EQ(deuxieme["nombre"], 65);
+  EXPECT_EQ(deuxieme["pages"], 2);
+  ASSERT_EQ(deuxieme["mois"].size(), 2U);
+  EXPECT_EQ(deuxieme["mois"][0]["titre"], "Novembre 2026 · 63 charges");
+  EXPECT_EQ(deuxieme["mois"][0]["lignes"].size(), 13U);
+  EXPECT_EQ(deuxieme["mois"][1]["lignes"].size(), 2U);
+  EXPECT_EQ(r.liste("toutes", "", TROIS_MOIS, 9)["page"], 2);
+}
+
+TEST(ListeDesCharges, FiltersByKindSearchAndPeriod) {
   const Registre r;
   struct Cas {
     const char* nom;
@@ -98,17 +114,17 @@ TEST(EcranDesCharges, FiltersByKindSearchAndPeriod) {
       {"a month outside", "toutes", "", *socle::periodeDepuisCle("2026-09", "2026-11-20"), 0},
   };
   for (const Cas& c : cas) {
-    const Json e = r.ecran(c.filtre, c.recherche, c.periode);
+    const Json e = r.liste(c.filtre, c.recherche, c.periode);
     EXPECT_EQ(e["nombre"], c.lignes) << c.nom;
   }
-  const Json vide = r.ecran("salaire", "loyer");
+  const Json vide = r.liste("salaire", "loyer");
   EXPECT_EQ(vide["vide"]["phrase"], "Aucune charge ne correspond à ces filtres dans la période affichée.");
   EXPECT_EQ(vide["vide"]["toutePeriode"], true);
-  EXPECT_EQ(r.ecran("salaire", "loyer", socle::TOUTE_LA_PERIODE)["vide"]["toutePeriode"], false);
+  EXPECT_EQ(r.liste("salaire", "loyer", socle::TOUTE_LA_PERIODE)["vide"]["toutePeriode"], false);
 }
 
 TEST(EcranDesCharges, OffersLastMonthsMonthlyChargesAndListsTheFormsChoices) {
-  const Json e = Registre().ecran("toutes", "");
+  const Json e = Registre().ecran();
   EXPECT_EQ(e["titreAConfirmer"], "À confirmer pour novembre");
   ASSERT_EQ(e["aConfirmer"].size(), 1U);
   EXPECT_EQ(e["aConfirmer"][0]["id"], "c1");
@@ -135,8 +151,7 @@ Json bonChiffre(const char* id, const char* jour, std::int64_t numero, const cha
 }
 
 TEST(EcranDuResultat, ListsTheCurrentAndPreviousMonthsEvenEmpty) {
-  const Json e = ecranDuResultat(Json::array(), Json::array(), Json::array(), Json::array(),
-                                 {TROIS_MOIS, "", false}, "2026-11-20", 9);
+  const Json e = moisDuResultat(Json::array(), Json::array(), Json::array(), "2026-11-20", 9);
   ASSERT_EQ(e["mois"].size(), 2U);
   EXPECT_EQ(e["mois"][0]["nom"], "Novembre 2026");
   EXPECT_EQ(e["mois"][0]["sous"], "au 20/11, 9 h");
@@ -145,7 +160,8 @@ TEST(EcranDuResultat, ListsTheCurrentAndPreviousMonthsEvenEmpty) {
   EXPECT_EQ(e["chiffres"][0]["libelle"], "Résultat de novembre, au 20/11");
   EXPECT_EQ(e["chiffres"][0]["detail"], "0 bon de livraison, moins " + socle::formaterFrancs(0) + " de charges");
   EXPECT_EQ(e["chiffres"][1]["libelle"], "Résultat d'octobre");
-  EXPECT_EQ(e["operations"]["vide"], "Aucune opération ne correspond à ces filtres.");
+  EXPECT_EQ(operationsDuResultat(Json::array(), Json::array(), Json::array(), {TROIS_MOIS, "", false}, 1)["vide"],
+            "Aucune opération ne correspond à ces filtres.");
 }
 
 TEST(EcranDuResultat, CountsChargesAgainstTheirMonthAndDelivery) {
@@ -155,22 +171,24 @@ TEST(EcranDuResultat, CountsChargesAgainstTheirMonthAndDelivery) {
   Json surLaLivraison = charge("c2", "frais", "Gardiennage", 200000, "2026-11");
   surLaLivraison["rattachement"] = "livraison";
   surLaLivraison["bon_livraison_id"] = "b1";
-  const Json e = ecranDuResultat(bons, {loyer, surLaLivraison}, Json::array(), Json::array(),
-                                 {TROIS_MOIS, "", false}, "2026-11-20", 14);
+  const Json charges = {loyer, surLaLivraison};
+  const Json e = moisDuResultat(bons, charges, Json::array(), "2026-11-20", 14);
   EXPECT_EQ(e["mois"][0]["numeros"], "036 et 037");
   EXPECT_EQ(e["mois"][0]["resultat"], socle::formaterEntier(1600000));
   EXPECT_EQ(e["mois"][1]["resultat"], socle::formaterEntier(-1500000));  // charges and no note
-  const Json& novembre = e["operations"]["mois"][0];
+  const Json operations = operationsDuResultat(bons, charges, Json::array(), {TROIS_MOIS, "", false}, 1);
+  const Json& novembre = operations["mois"][0];
   EXPECT_EQ(novembre["titre"], "Novembre 2026 · 2 bons de livraison");
   EXPECT_EQ(novembre["resultat"], "Résultat " + socle::formaterEntier(1800000) + " · net " + socle::formaterEntier(1600000));
   EXPECT_EQ(novembre["lignes"][1]["charges"], socle::formaterEntier(-200000));
   EXPECT_EQ(novembre["lignes"][0]["destination"], "Kindia, hors bonne zone");
   EXPECT_EQ(novembre["lignes"][0]["perequationNegative"], true);
 
-  const Json ancien = ecranDuResultat(bons, Json::array(), Json::array(), Json::array(), {TROIS_MOIS, "total", true},
-                                      "2026-11-20", 14);
-  EXPECT_EQ(ancien["operations"]["nombre"], 1);
-  EXPECT_EQ(ancien["operations"]["mois"][0]["lignes"][0]["id"], "b1");
+  const Json ancien = operationsDuResultat(bons, Json::array(), Json::array(), {TROIS_MOIS, "total", true}, 1);
+  EXPECT_EQ(ancien["nombre"], 1);
+  EXPECT_EQ(ancien["mois"][0]["lignes"][0]["id"], "b1");
+  const Json tous = operationsDuResultat(bons, Json::array(), Json::array(), {TROIS_MOIS, "", true}, 1);
+  EXPECT_EQ(tous["mois"][0]["lignes"][0]["id"], "b1");  // the oldest first
 }
 
 TEST(BonsChiffres, KeepsTheNumberedPrintedNotesAtTheirDaysPrice) {

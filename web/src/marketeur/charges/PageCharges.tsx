@@ -9,10 +9,11 @@ import {
   type EcranDesCharges,
   type FiltreDeCharge,
   type LigneDesCharges,
+  type ListeDesCharges,
   periodeDesTroisDerniersMois,
   TOUTE_LA_PERIODE,
 } from '../../domaine';
-import { useLectureSuivie } from '../../donnees/lectures';
+import { useLecture, useLectureSuivie } from '../../donnees/lectures';
 import { type CorrectionDemandee, useSaisieRefusee } from '../../socle/envois';
 import { messageDeLEchec, QuestionAvecMotif } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
@@ -20,8 +21,10 @@ import {
   ChoixPeriode,
   EcranVide,
   Groupement,
+  Pages,
   RechercheDeListe,
   useChoixDansLAdresse,
+  usePageDemandee,
   usePeriodeDansLAdresse,
   useRechercheDansLAdresse,
 } from '../../socle/listes';
@@ -33,7 +36,7 @@ import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import './charges.css';
 import { FormulaireCharge } from './FormulaireCharge';
 import { useActionsCharges } from './gestes';
-import { lectureDesCharges } from './lectures';
+import { lectureDeLaListeDesCharges, lectureDesCharges } from './lectures';
 import { TableDesCharges } from './TableDesCharges';
 import * as T from './textes';
 import { erreursDuRefus, useSaisieCharge, valeursDeDepart, valeursDeLOffre, valeursDuRefus } from './useSaisieCharge';
@@ -47,7 +50,10 @@ export function PageCharges() {
   const [recherche] = useRechercheDansLAdresse();
   const [filtre, poserFiltre] = useChoixDansLAdresse('filtre', FILTRES, 'toutes');
   const choix = useMemo(() => ({ filtre, recherche, periode }), [filtre, recherche, periode]);
-  const { valeur: ecran, pret } = useLectureSuivie(lectureDesCharges(useAbonne(), choix, jour));
+  const { demandee, poser: poserPage } = usePageDemandee();
+  const { valeur: ecran } = useLecture(lectureDesCharges(jour));
+  // The page of lines comes from the worker; the previous one stays shown while the next is computed.
+  const { valeur: lignes, pret } = useLectureSuivie(lectureDeLaListeDesCharges(useAbonne(), choix, demandee));
   const correction = useSaisieRefusee();
   const enTete = (
     <EnTeteArgent
@@ -61,7 +67,7 @@ export function PageCharges() {
       }
     />
   );
-  if (!ecran || !correction.pret) {
+  if (!ecran || !lignes || !correction.pret) {
     return (
       <div className="ecran-des-charges">
         {enTete}
@@ -69,7 +75,7 @@ export function PageCharges() {
       </div>
     );
   }
-  const liste = { filtre, poserFiltre, periode, poserPeriode, pret };
+  const liste = { lignes, filtre, poserFiltre, periode, poserPeriode, poserPage, pret };
   return (
     <div className="ecran-des-charges">
       {enTete}
@@ -79,6 +85,8 @@ export function PageCharges() {
 }
 
 interface ListeDansLAdresse {
+  lignes: ListeDesCharges;
+  poserPage: (page: number) => void;
   filtre: FiltreDeCharge;
   poserFiltre: (filtre: FiltreDeCharge) => void;
   periode: ReturnType<typeof periodeDesTroisDerniersMois>;
@@ -157,7 +165,7 @@ function Charges({ ecran, correction, liste }: { ecran: EcranDesCharges; correct
       <div className="charges-et-saisie">
         <section className="card" aria-busy={!liste.pret} aria-label={T.LES_CHARGES}>
           <h2>
-            {T.LES_CHARGES} <span className="tc">{ecran.nombre}</span>
+            {T.LES_CHARGES} <span className="tc">{liste.lignes.nombre}</span>
           </h2>
           <div className="seg" role="group" aria-label="Type de charge">
             {FILTRES.map((f) => (
@@ -171,9 +179,9 @@ function Charges({ ecran, correction, liste }: { ecran: EcranDesCharges; correct
             <ChoixPeriode valeur={liste.periode} onChange={liste.poserPeriode} />
             <Groupement choix={[{ valeur: 'mois', libelle: T.PAR_MOIS }]} valeur={groupe} onChange={poserGroupe} droite />
           </div>
-          {ecran.vide ? (
-            <EcranVide phrase={ecran.vide.phrase}>
-              {ecran.vide.toutePeriode && (
+          {liste.lignes.vide ? (
+            <EcranVide phrase={liste.lignes.vide.phrase}>
+              {liste.lignes.vide.toutePeriode && (
                 <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
                   {T.CHERCHER_SUR_TOUTE_LA_PERIODE}
                 </button>
@@ -186,9 +194,10 @@ function Charges({ ecran, correction, liste }: { ecran: EcranDesCharges; correct
             </EcranVide>
           ) : (
             <div className="table-de-liste" tabIndex={0} role="group" aria-label={T.LES_CHARGES}>
-              <TableDesCharges mois={ecran.mois} groupe={groupe === 'mois'} nouvelle={nouvelle} annuler={poserAAnnuler} />
+              <TableDesCharges mois={liste.lignes.mois} groupe={groupe === 'mois'} nouvelle={nouvelle} annuler={poserAAnnuler} />
             </div>
           )}
+          <Pages page={liste.lignes.page} pages={liste.lignes.pages} poser={liste.poserPage} total={liste.lignes.nombre} nature="charges" />
           <p className="pied-de-liste">
             <span>
               {T.LES_COMMISSIONS_VIENNENT} <Lien vers={M.apporteurs}>{T.CEUX_QUI_RAPPORTENT}</Lien>

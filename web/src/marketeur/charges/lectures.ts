@@ -10,6 +10,8 @@ import {
   ecranDesCharges,
   type EcranDesCharges,
   type LigneCharges,
+  listeDesCharges,
+  type ListeDesCharges,
 } from '../../domaine';
 import { useLecture, useRequete } from '../../donnees/lectures';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
@@ -57,20 +59,25 @@ export function useChargesDuResultat(): { charges: ChargeVue[]; pret: boolean } 
   return { charges: valeur ?? AUCUNE, pret };
 }
 
-/** The charges screen for these choices on that day, computed in the worker. */
-export function lectureDesCharges(
+/** What the charges screen shows on that day whatever the user chooses, computed in the worker. */
+export function lectureDesCharges(jour: string): LectureDuTravailleur<EcranDesCharges> {
+  return calculDuTravailleur(ecranDesCharges, CHARGES_DU_RESULTAT, SOMMIERS_DU_TRAVAILLEUR, lignesDuTravailleur(PRODUITS), jour);
+}
+
+/** The page of charges for these choices, computed in the worker. */
+export function lectureDeLaListeDesCharges(
   abonne: string | null,
   choix: ChoixDesCharges,
-  jour: string,
-): LectureDuTravailleur<EcranDesCharges> {
+  page: number,
+): LectureDuTravailleur<ListeDesCharges> {
   return calculDuTravailleur(
-    ecranDesCharges,
+    listeDesCharges,
     CHARGES_DU_RESULTAT,
     bonsDeLaListe(abonne),
     SOMMIERS_DU_TRAVAILLEUR,
     lignesDuTravailleur(PRODUITS),
     choix,
-    jour,
+    page,
   );
 }
 

@@ -6,15 +6,15 @@ import { Fragment, useMemo, useState } from 'react';
 import { Icone, Mono } from '../../design';
 import { Lien } from '../../design/Lien';
 import { MenuFiltre } from '../../design/choix/MenuFiltre';
-import { type ChoixDuResultat, type EcranDuResultat, periodeDesTroisDerniersMois } from '../../domaine';
-import { useLectureSuivie } from '../../donnees/lectures';
+import { type ChoixDuResultat, type EcranDuResultat, type OperationsDuResultat, periodeDesTroisDerniersMois } from '../../domaine';
+import { useLecture, useLectureSuivie } from '../../donnees/lectures';
 import { aujourdhui, maintenant } from '../../socle/horloge';
-import { ChoixPeriode } from '../../socle/listes';
+import { ChoixPeriode, Pages } from '../../socle/listes';
 import { M } from '../adresses';
 import { useAbonne } from '../lectures/reglages';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import './resultat.css';
-import { lectureDuResultat } from './lectures';
+import { lectureDesOperations, lectureDuResultat } from './lectures';
 import * as T from './textes';
 
 const TRIS = [
@@ -26,26 +26,32 @@ export function PageResultat() {
   const jour = aujourdhui();
   const heure = Number(maintenant().slice(11, 13));
   const troisMois = useMemo(() => periodeDesTroisDerniersMois(jour), [jour]);
-  const [periode, poserPeriode] = useState(troisMois);
-  const [recherche, poserRecherche] = useState('');
-  const [tri, poserTri] = useState<ChoixDuResultat['tri']>('recent');
-  const choix = useMemo(() => ({ periode, recherche, tri }), [periode, recherche, tri]);
-  const { valeur: ecran, pret } = useLectureSuivie(lectureDuResultat(useAbonne(), choix, jour, heure));
+  // Another period, search or order goes back to the first page.
+  const [{ choix, page }, poserLaVue] = useState<{ choix: ChoixDuResultat; page: number }>({
+    choix: { periode: troisMois, recherche: '', tri: 'recent' },
+    page: 1,
+  });
+  const choisir = (change: Partial<ChoixDuResultat>) => poserLaVue((vue) => ({ choix: { ...vue.choix, ...change }, page: 1 }));
+  const { periode, recherche, tri } = choix;
+  const abonne = useAbonne();
+  const { valeur: ecran } = useLecture(lectureDuResultat(abonne, jour, heure));
+  // The page of operations comes from the worker; the previous one stays shown while the next is computed.
+  const { valeur: operations, pret } = useLectureSuivie(lectureDesOperations(abonne, choix, page));
   return (
     <div className="ecran-du-resultat">
       <EnTeteArgent
         fil={T.RESULTAT}
         titre={T.RESULTAT}
         phrase={T.PHRASE_DU_RESULTAT}
-        choixPeriode={<ChoixPeriode valeur={periode} onChange={poserPeriode} droite />}
+        choixPeriode={<ChoixPeriode valeur={periode} onChange={(p) => choisir({ periode: p })} droite />}
       />
-      {ecran ? (
+      {ecran && operations ? (
         <>
           <Chiffres ecran={ecran} />
           <ResultatParMois ecran={ecran} />
           <section className="card" aria-busy={!pret} aria-label={T.RESULTAT_PAR_OPERATION}>
             <h2>
-              {T.RESULTAT_PAR_OPERATION} <span className="tc">{ecran.operations.nombre}</span>
+              {T.RESULTAT_PAR_OPERATION} <span className="tc">{operations.nombre}</span>
             </h2>
             <p className="sous">{T.UNE_OPERATION}</p>
             <div className="barre-de-liste">
@@ -57,7 +63,7 @@ export function PageResultat() {
                   aria-label={T.CHERCHER_UNE_OPERATION}
                   placeholder={T.N_CLIENT_DESTINATION}
                   value={recherche}
-                  onChange={(e) => poserRecherche(e.target.value)}
+                  onChange={(e) => choisir({ recherche: e.target.value })}
                 />
               </div>
               <MenuFiltre
@@ -67,13 +73,20 @@ export function PageResultat() {
                 nom="Trier"
                 choix={[...TRIS]}
                 valeur={tri}
-                onChoisir={(t) => poserTri(t === 'ancien' ? 'ancien' : 'recent')}
+                onChoisir={(t) => choisir({ tri: t === 'ancien' ? 'ancien' : 'recent' })}
                 actifSiChoisi={false}
                 recherche={false}
                 droite
               />
             </div>
-            <Operations ecran={ecran} />
+            <Operations operations={operations} />
+            <Pages
+              page={operations.page}
+              pages={operations.pages}
+              poser={(n) => poserLaVue((vue) => ({ ...vue, page: n }))}
+              total={operations.nombre}
+              nature="bons de livraison"
+            />
             <p className="pied-de-liste">{ecran.pied}</p>
           </section>
         </>
@@ -152,8 +165,7 @@ function ResultatParMois({ ecran }: { ecran: EcranDuResultat }) {
   );
 }
 
-function Operations({ ecran }: { ecran: EcranDuResultat }) {
-  const { operations } = ecran;
+function Operations({ operations }: { operations: OperationsDuResultat }) {
   if (operations.vide) return <p className="vide">{operations.vide}</p>;
   return (
     <div className="table-de-liste" tabIndex={0} role="group" aria-label={T.RESULTAT_PAR_OPERATION}>

@@ -1,6 +1,14 @@
 // What the result screen reads, computed in the worker beside the notes: the notes that count in the
 // money, each with its operation at its day's price, and the screen for the user's choices.
-import { bonsChiffres, type ChoixDuResultat, ecranDuResultat, type EcranDuResultat, lignesDesBonsVus } from '../../domaine';
+import {
+  bonsChiffres,
+  type ChoixDuResultat,
+  type EcranDuResultat,
+  lignesDesBonsVus,
+  moisDuResultat,
+  operationsDuResultat,
+  type OperationsDuResultat,
+} from '../../domaine';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { CHARGES_DU_RESULTAT } from '../charges/lectures';
 import { PRODUITS } from '../lectures/referentiels';
@@ -26,21 +34,23 @@ export function lectureDesBonsChiffres(abonne: string | null) {
   );
 }
 
-/** The result screen for these choices, on that day at that hour. */
-export function lectureDuResultat(
+/** What the result screen shows on that day at that hour whatever the user chooses. */
+export function lectureDuResultat(abonne: string | null, jour: string, heure: number): LectureDuTravailleur<EcranDuResultat> {
+  return calculDuTravailleur(moisDuResultat, lectureDesBonsChiffres(abonne), CHARGES_DU_RESULTAT, STRUCTURES_DU_TRAVAILLEUR, jour, heure);
+}
+
+/** The page of operations for these choices. */
+export function lectureDesOperations(
   abonne: string | null,
   choix: ChoixDuResultat,
-  jour: string,
-  heure: number,
-): LectureDuTravailleur<EcranDuResultat> {
+  page: number,
+): LectureDuTravailleur<OperationsDuResultat> {
   return calculDuTravailleur(
-    ecranDuResultat,
+    operationsDuResultat,
     lectureDesBonsChiffres(abonne),
     CHARGES_DU_RESULTAT,
-    STRUCTURES_DU_TRAVAILLEUR,
     lignesDuTravailleur(PRODUITS),
     choix,
-    jour,
-    heure,
+    page,
   );
 }
