@@ -3,10 +3,11 @@
 // with no note and no charge, then a note of 3 November brought by a business bringer and delivered, a
 // received invoice of October, two monthly charges of October and a cost of November. The page's clock
 // is 9 November 2026. Screenshots of both screens at both sizes, in both shells.
-import type { Locator, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturerSurLesDeuxCoques } from './coquesDuMarketeur';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/listesMarketeur.html';
@@ -86,17 +87,6 @@ async function ecrireLaSociete(): Promise<void> {
       retour_recu_le: null, charge_litres: 10000, manquant_litres: 0, contre_plein_litres: 0, contre_plein_regle_sur_place: 0, cree_par: null,
     }),
   ]);
-}
-
-/** The screen at 1366×768 in the desktop shell, then at 390×844 in the phone shell. */
-async function capturerSurLesDeuxCoques(nom: string, attendre: () => Locator): Promise<void> {
-  await capturerALaTaille(page, nom, 1366, 768);
-  await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
-  await attendre().waitFor();
-  await capturerALaTaille(page, nom, 390, 844);
-  await page.evaluate(() => window.essaiListesBons.montrer('poste'));
-  await page.setViewportSize({ width: 1366, height: 768 });
-  await attendre().waitFor();
 }
 
 const tableau = (nom: string) => page.getByRole('table', { name: nom });
@@ -180,7 +170,7 @@ describe('with a note, an invoice and charges', () => {
       await ligneDeCharge(libelle).waitFor();
       expect(await ligneDeCharge(libelle).getByRole('button', { name: 'Annuler la charge' }).count(), libelle).toBe(0);
     }
-    await capturerSurLesDeuxCoques('charges', () => page.getByRole('heading', { name: 'Charges', level: 1 }));
+    await capturerSurLesDeuxCoques(page, 'charges', () => page.getByRole('heading', { name: 'Charges', level: 1 }));
   });
 
   it('keeps the kind, search and period in the address, and the result starts afresh', async () => {
@@ -198,6 +188,6 @@ describe('with a note, an invoice and charges', () => {
     await aller('/marketeur/resultat');
     await tableau('Résultat par opération').waitFor();
     expect(await page.getByLabel('Chercher une opération').inputValue()).toBe('');
-    await capturerSurLesDeuxCoques('resultat', () => page.getByRole('heading', { name: 'Résultat', level: 1 }));
+    await capturerSurLesDeuxCoques(page, 'resultat', () => page.getByRole('heading', { name: 'Résultat', level: 1 }));
   });
 });

@@ -7,7 +7,8 @@
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturer, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturerSurLesDeuxCoques } from './coquesDuMarketeur';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/listesMarketeur.html';
@@ -113,17 +114,6 @@ async function ecrireLaSociete(): Promise<void> {
   ]);
   // Prepared on a phone: no number until the issuing desk prints it.
   await ecrire([bon(PREPARE, SERVIE, null, '2026-11-01', 'prepare')], { ...contexteDuPosteEmetteur(session, MAINTENANT), emetteur: false });
-}
-
-/** The order list at 1366×768 in the desktop shell, then at 390×844 in the phone shell, which shows it too. */
-async function capturerSurLesDeuxCoques(nom: string, attendre: () => Locator): Promise<void> {
-  await capturerALaTaille(page, nom, 1366, 768);
-  await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
-  await attendre().waitFor();
-  await capturerALaTaille(page, nom, 390, 844);
-  await page.evaluate(() => window.essaiListesBons.montrer('poste'));
-  await page.setViewportSize({ width: 1366, height: 768 });
-  await attendre().waitFor();
 }
 
 const puces = () => page.locator('.a-traiter-de-liste .chip').allTextContents();
@@ -233,7 +223,7 @@ describe('the purchase-order list', () => {
     const servie = rangees().filter({ hasText: 'KVR/26/040' });
     expect(await servie.getByText('Le 05/11').count()).toBe(1);
     expect(await page.getByRole('region', { name: 'À traiter' }).locator('.row').count()).toBe(2);
-    await capturerSurLesDeuxCoques('liste-commandes', () => page.getByText('N° 118 et n° 119, reçus les 08/11 et 09/11'));
+    await capturerSurLesDeuxCoques(page, 'liste-commandes', () => page.getByText('N° 118 et n° 119, reçus les 08/11 et 09/11'));
   });
 
   it('finds an order by its number after "n°", and those not yet numbered by "à venir"', async () => {

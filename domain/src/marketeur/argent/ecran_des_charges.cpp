@@ -268,25 +268,22 @@ Json listeDesCharges(const Json& charges, const Json& bons, const Json& sommiers
                        {"lignes", Json::array()}});
   }
 
-  const auto nombre = static_cast<std::int64_t>(enOrdre.size());
-  constexpr auto parPage = static_cast<std::int64_t>(LIGNES_PAR_PAGE);
-  const std::int64_t pages = std::max<std::int64_t>(1, (nombre + parPage - 1) / parPage);
-  const std::int64_t laPage = std::clamp<std::int64_t>(page, 1, pages);
+  const TrancheDeLaPage tranche = trancheDeLaPage(enOrdre.size(), page);
   Json groupes = Json::array();
   std::optional<std::size_t> dernier;
-  for (std::int64_t rang = (laPage - 1) * parPage; rang < std::min(nombre, laPage * parPage); ++rang) {
-    const auto& [place, charge] = enOrdre[static_cast<std::size_t>(rang)];
+  for (std::size_t rang = tranche.debut; rang < tranche.fin; ++rang) {
+    const auto& [place, charge] = enOrdre[rang];
     if (dernier != place) {
       dernier = place;
       groupes.push_back(entetes[place]);
     }
     groupes.back()["lignes"].push_back(ligneDe(index, charge, libelles));
   }
-  return {{"nombre", nombre},
-          {"page", laPage},
-          {"pages", pages},
+  return {{"nombre", enOrdre.size()},
+          {"page", tranche.page},
+          {"pages", tranche.pages},
           {"mois", std::move(groupes)},
-          {"vide", nombre > 0 ? Json()
+          {"vide", !enOrdre.empty() ? Json()
                               : Json{{"phrase", AUCUNE_LIGNE}, {"toutePeriode", choix.periode.cle != socle::TOUTE_LA_PERIODE.cle}}}};
 }
 

@@ -198,14 +198,10 @@ Json operationsDuResultat(const Json& bons, const Json& charges, const Json& pro
     rangDuMois.push_back(mois.size() - 1);
   }
 
-  const auto total = static_cast<std::int64_t>(gardes.size());
-  constexpr auto parPage = static_cast<std::int64_t>(LIGNES_PAR_PAGE);
-  const std::int64_t pages = std::max<std::int64_t>(1, (total + parPage - 1) / parPage);
-  const std::int64_t laPage = std::clamp<std::int64_t>(page, 1, pages);
+  const TrancheDeLaPage tranche = trancheDeLaPage(gardes.size(), page);
   Json groupes = Json::array();
   std::optional<std::size_t> dernier;
-  for (std::int64_t rang = (laPage - 1) * parPage; rang < std::min(total, laPage * parPage); ++rang) {
-    const std::size_t i = static_cast<std::size_t>(rang);
+  for (std::size_t i = tranche.debut; i < tranche.fin; ++i) {
     if (dernier != rangDuMois[i]) {
       dernier = rangDuMois[i];
       const DuMois& m = mois[*dernier];
@@ -217,11 +213,11 @@ Json operationsDuResultat(const Json& bons, const Json& charges, const Json& pro
     }
     groupes.back()["lignes"].push_back(ligneDOperation(*gardes[i], chargesDe(*gardes[i]), noms));
   }
-  return {{"nombre", total},
-          {"page", laPage},
-          {"pages", pages},
+  return {{"nombre", gardes.size()},
+          {"page", tranche.page},
+          {"pages", tranche.pages},
           {"mois", std::move(groupes)},
-          {"vide", total == 0 ? Json(AUCUNE_OPERATION) : Json()}};
+          {"vide", gardes.empty() ? Json(AUCUNE_OPERATION) : Json()}};
 }
 
 }  // namespace ambrelune::marketeur

@@ -69,7 +69,7 @@ export function PageCharges() {
   );
   if (!ecran || !lignes || !correction.pret) {
     return (
-      <div className="ecran-des-charges">
+      <div className="liste-marketeur ecran-des-charges">
         {enTete}
         <section className="card" aria-busy="true" aria-label={T.LES_CHARGES} />
       </div>
@@ -77,7 +77,7 @@ export function PageCharges() {
   }
   const liste = { lignes, filtre, poserFiltre, periode, poserPeriode, poserPage, pret };
   return (
-    <div className="ecran-des-charges">
+    <div className="liste-marketeur ecran-des-charges">
       {enTete}
       <Charges key={correction.cle ?? ''} ecran={ecran} correction={correction} liste={liste} />
     </div>

@@ -13,6 +13,7 @@ import { ChoixPeriode, Pages } from '../../socle/listes';
 import { M } from '../adresses';
 import { useAbonne } from '../lectures/reglages';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
+import '../pieces/listes.css';
 import './resultat.css';
 import { lectureDesOperations, lectureDuResultat } from './lectures';
 import * as T from './textes';
@@ -38,7 +39,7 @@ export function PageResultat() {
   // The page of operations comes from the worker; the previous one stays shown while the next is computed.
   const { valeur: operations, pret } = useLectureSuivie(lectureDesOperations(abonne, choix, page));
   return (
-    <div className="ecran-du-resultat">
+    <div className="liste-marketeur ecran-du-resultat">
       <EnTeteArgent
         fil={T.RESULTAT}
         titre={T.RESULTAT}
