@@ -91,7 +91,7 @@ async function ecrireLaSociete(): Promise<void> {
 
 const tableau = (nom: string) => page.getByRole('table', { name: nom });
 const premieresCellules = (nom: string) => tableau(nom).locator('tbody tr td:first-child').allInnerTexts();
-const bouton = (groupe: string, nom: string) => page.getByRole('group', { name: groupe }).getByRole('button', { name: nom, exact: true });
+const bouton = (groupe: string, nom: string) => page.getByRole('group', { name: groupe, exact: true }).getByRole('button', { name: nom, exact: true });
 const offres = () => page.getByRole('region', { name: 'À confirmer pour novembre' }).locator('li');
 const ligneDeCharge = (libelle: string) => tableau('Liste des charges').locator('tbody tr').filter({ hasText: libelle });
 const combien = async (sql: string) => Number((await lire(sql))[0]!.n);
@@ -148,8 +148,14 @@ describe('with a note, an invoice and charges', () => {
     await aller('/marketeur/charges');
   });
 
-  it('confirms a monthly charge for the current month, and stops offering another', async () => {
+  it('fills the form from a monthly charge to correct, confirms another for the current month, and stops offering a third', async () => {
     await expect.poll(() => offres().allInnerTexts()).toHaveLength(2);
+    await offres().filter({ hasText: 'Gardiennage' }).getByRole('button', { name: 'Corriger' }).click();
+    expect(await page.getByLabel('Libellé').inputValue()).toBe('Gardiennage');
+    expect(await page.getByLabel('Montant').inputValue()).toBe('400\u202f000');
+    expect(await page.getByLabel('Chaque mois').isChecked()).toBe(true);
+    expect(await bouton('Type', 'Frais').getAttribute('aria-pressed')).toBe('true');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Nouvelle charge');
     await offres().filter({ hasText: 'Loyer' }).getByRole('button', { name: 'Confirmer' }).click();
     await arrive("SELECT id FROM charges WHERE libelle = 'Loyer' AND mois = '2026-11' AND chaque_mois = 1 AND date_charge = '2026-11-09'");
     await expect.poll(() => offres().allInnerTexts()).toHaveLength(1);
