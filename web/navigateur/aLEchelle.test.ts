@@ -98,6 +98,20 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the charges and the result, and searches them', async () => {
+    await aller('/marketeur/charges');
+    await page.getByRole('button', { name: 'Enregistrer la charge' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une charge').fill('loyer');
+    await page.locator('section[aria-label="Les charges"][aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
+    await aller('/marketeur/resultat');
+    await page.getByRole('table', { name: 'Résultat par mois' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une opération').fill('kindia');
+    await page.locator('section[aria-label="Résultat par opération"][aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('shows a new order in the open order list', async () => {
     await aller('/marketeur/bons-de-commande');
     await rangees().first().waitFor({ timeout: LONGTEMPS });

@@ -210,13 +210,19 @@ describe('on a workstation', () => {
     expect(await page.evaluate(() => document.querySelectorAll('[inert]').length)).toBe(0);
   });
 
-  it('finds nothing on the settings with the users card, on the profiles and in the transport shell', async () => {
+  it('finds nothing on the settings with the users card, on the profiles, the charges, the result and in the transport shell', async () => {
     await aller(page, '/marketeur/reglages');
     await page.getByRole('table', { name: /Utilisateurs/ }).or(page.getByRole('region', { name: 'Utilisateurs' })).first().waitFor();
     expect(await auditer(page)).toEqual([]);
     expect(await auditer(page, { regles: ['empty-table-header'] })).toEqual([]);
     await aller(page, '/marketeur/reglages/profils');
     await page.getByRole('radio').first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/charges');
+    await page.getByRole('button', { name: 'Enregistrer la charge' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/resultat');
+    await page.getByRole('table', { name: 'Résultat par mois' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/transport');
     await page.getByRole('navigation', { name: /Menu du transport/ }).waitFor();
@@ -268,6 +274,8 @@ describe('on a phone', () => {
     ['profils', '/marketeur/reglages/profils', (o) => o.getByRole('radio').first().waitFor()],
     ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],
     ['compte', '/marketeur/compte', (o) => o.getByRole('heading', { level: 1 }).waitFor()],
+    ['charges', '/marketeur/charges', (o) => o.getByRole('button', { name: 'Enregistrer la charge' }).waitFor()],
+    ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
   ];
 

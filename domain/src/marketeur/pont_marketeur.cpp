@@ -9,8 +9,9 @@ namespace ambrelune::pont {
 Groupe groupeMarketeur() {
   Groupe groupe;
   for (Groupe partie : {exportsDesBons(), exportsDesCommandes(), exportsDesListes(), exportsDesReceptions(), exportsDesDossiers(),
-                        exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesTransporteurs(),
-                        exportsDesReglages(), exportsDesReferentiels(), exportsDesSituations(), exportsDeLaReprise(),
+                        exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesEcransDeLArgent(),
+                        exportsDesTransporteurs(), exportsDesReglages(), exportsDesReferentiels(), exportsDesSituations(),
+                        exportsDeLaReprise(),
                         exportsDesAlertesEtCompteurs(), exportsDesSaisiesDecrites()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;

@@ -127,6 +127,8 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'bons-de-livraison/:id': 'Bons de livraison',
   'referentiels/*': 'Référentiels',
   receptions: 'Réceptions',
+  charges: 'Charges',
+  resultat: 'Résultat',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
