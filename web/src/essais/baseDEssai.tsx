@@ -16,6 +16,8 @@ interface Observation {
   active: boolean;
   /** It answered once at least. */
   repondue: boolean;
+  /** A statement of a computed read, which the worker reads for the page. */
+  duTravailleur?: boolean;
 }
 
 /** Live queries that answer when the test calls `repondre`; a state the test changes. */
@@ -60,10 +62,21 @@ export class BaseDEssai implements BaseLocale {
     };
   };
   /**
-   * A computed read as the worker makes it: each of its statements is a live query the test answers, and once
-   * all have answered, the domain's functions are called over them here.
+   * A computed read: the test answers either its value at once (the observation named by the description's
+   * text, without parameters; then its statements no longer count), or each of its statements (marked
+   * `duTravailleur`), over which the domain's functions are then called here as the worker would.
    */
   observerCalcul = (description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur?: (erreur: Error) => void) => {
+    let repondueDirectement = false;
+    const arreterLaValeur = this.observer(
+      JSON.stringify(description),
+      [],
+      (valeur) => {
+        repondueDirectement = true;
+        surResultat(valeur);
+      },
+      surErreur,
+    );
     const lignes = new Map<string, Ligne[]>();
     const cle = (requete: DescriptionDeCalcul) => JSON.stringify(requete);
     const requetes = new Map<string, { requete: string; parametres: unknown[] }>();
@@ -75,12 +88,12 @@ export class BaseDEssai implements BaseLocale {
     const evaluer = (d: DescriptionDeCalcul): unknown =>
       'requete' in d ? lignes.get(cle(d)) : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : evaluer(a))));
     const arrets = [...requetes].map(([c, { requete, parametres }]) =>
-      this.observer(
+      this.observerPourLeTravailleur(
         requete,
         parametres,
         (rangees) => {
           lignes.set(c, rangees);
-          if (lignes.size < requetes.size) return;
+          if (repondueDirectement || lignes.size < requetes.size) return;
           let valeur: unknown;
           try {
             valeur = evaluer(description);
@@ -92,8 +105,18 @@ export class BaseDEssai implements BaseLocale {
         surErreur,
       ),
     );
-    return () => arrets.forEach((arreter) => arreter());
+    return () => [arreterLaValeur, ...arrets].forEach((arreter) => arreter());
   };
+  private observerPourLeTravailleur(
+    sql: string,
+    parametres: readonly unknown[],
+    surResultat: (lignes: Ligne[]) => void,
+    surErreur?: (erreur: Error) => void,
+  ): () => void {
+    const arreter = this.observer(sql, parametres, surResultat, surErreur);
+    this.observations.at(-1)!.duTravailleur = true;
+    return arreter;
+  }
   observerEnvois = (surResultat: (lots: EnvoiEnAttente[]) => void) => {
     this.envois.push(surResultat);
     return () => undefined;

@@ -22,7 +22,7 @@ describe('useChargesDuResultat', () => {
   it('is ready once the worker answers, without reading the tables on the page', () => {
     const { base, result } = rendreAuBureau(useChargesDuResultat);
     expect(result.current).toEqual({ charges: [], pret: false });
-    const lues = base.observations.map((o) => o.sql);
+    const lues = base.observations.filter((o) => !o.duTravailleur).map((o) => o.sql);
     expect(lues.filter((sql) => sql.includes('FROM charges') && !sql.includes('"appel"'))).toEqual([]);
     base.repondre([], [LOYER], '"appel":"chargesDuResultat"');
     expect(result.current).toEqual({ charges: [LOYER], pret: true });
