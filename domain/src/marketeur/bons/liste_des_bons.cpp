@@ -230,17 +230,15 @@ Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& so
   const Json rangs = std::move(vue["rangs"]);
   vue.erase("rangs");
   const auto total = static_cast<std::int64_t>(rangs.size());
-  constexpr auto parPage = static_cast<std::int64_t>(LIGNES_PAR_PAGE);
-  const std::int64_t pages = std::max<std::int64_t>(1, (total + parPage - 1) / parPage);
-  const std::int64_t laPage = std::clamp<std::int64_t>(page, 1, pages);
+  const PageDeListe laPage = pageDeListe(total, page);
   Json visibles = Json::array();
-  for (std::int64_t rang = (laPage - 1) * parPage; rang < std::min(total, laPage * parPage); ++rang)
+  for (std::int64_t rang = laPage.debut; rang < laPage.fin; ++rang)
     visibles.push_back(bons.at(rangs[static_cast<std::size_t>(rang)].get<std::size_t>()));
   vue["lignes"] = lignesDeLaListeDesBons(visibles, sommiers, produits, aujourdhui);
   vue["bons"] = std::move(visibles);
   vue["total"] = total;
-  vue["page"] = laPage;
-  vue["pages"] = pages;
+  vue["page"] = laPage.page;
+  vue["pages"] = laPage.pages;
   return vue;
 }
 
