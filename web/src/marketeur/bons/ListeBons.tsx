@@ -9,7 +9,6 @@ import {
   type LigneDeLaListeDesBons,
   type OngletListeBons,
   type PuceATraiter,
-  TOUTE_LA_PERIODE,
 } from '../../domaine';
 import { useLectureSuivie } from '../../donnees/lectures';
 import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
@@ -18,13 +17,13 @@ import {
   BarreDeListe,
   ChiffresDeListe,
   ChoixPeriode,
-  EcranVide,
   type FiltreDeLaBarre,
   OngletsDeListe,
   Pages,
   useChoixDeListe,
   useListe,
   usePageDemandee,
+  VideDeListe,
 } from '../../socle/listes';
 import { M } from '../adresses';
 import { useRetardDuRetour } from '../lectures';
@@ -114,18 +113,7 @@ export function ListeBons() {
         <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="État des bons de livraison" />
         <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} avecTri />
         {vue.vide ? (
-          <EcranVide phrase={vue.vide.phrase}>
-            {vue.vide.toutePeriode && (
-              <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
-                Chercher sur toute la période
-              </button>
-            )}
-            {choix.recherche !== '' && (
-              <button type="button" className="btn" onClick={() => liste.poserRecherche('')}>
-                Effacer la recherche
-              </button>
-            )}
-          </EcranVide>
+          <VideDeListe vide={vue.vide} liste={liste} />
         ) : (
           <div className="table-de-liste">
             <TableDesBons bons={vue.bons} lignes={vue.lignes} ancien={choix.tri === 'ancien'} />

@@ -4,7 +4,7 @@
 import { Fragment, useMemo } from 'react';
 import { Icone, Mono, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
-import { type LigneDeLaListeDesCommandes, type ListeDesCommandes, type OngletListeCommandes, TOUTE_LA_PERIODE } from '../../domaine';
+import { type LigneDeLaListeDesCommandes, type ListeDesCommandes, type OngletListeCommandes } from '../../domaine';
 import { useLectureSuivie } from '../../donnees/lectures';
 import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
 import { aujourdhui } from '../../socle/horloge';
@@ -13,12 +13,12 @@ import {
   ChiffresDeListe,
   type ChoixDeListeDansLAdresse,
   ChoixPeriode,
-  EcranVide,
   type FiltreDeLaBarre,
   type Liste,
   OngletsDeListe,
   useChoixDeListe,
   useListe,
+  VideDeListe,
 } from '../../socle/listes';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
@@ -94,18 +94,7 @@ function ListeDeLaPeriode({ vue, pret, liste }: ProprietesListe) {
         <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="État des bons de commande" />
         <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} avecTri />
         {vue.vide ? (
-          <EcranVide phrase={vue.vide.phrase}>
-            {vue.vide.toutePeriode && (
-              <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
-                Chercher sur toute la période
-              </button>
-            )}
-            {vue.vide.effacer && (
-              <button type="button" className="btn" onClick={() => liste.poserRecherche('')}>
-                Effacer la recherche
-              </button>
-            )}
-          </EcranVide>
+          <VideDeListe vide={vue.vide} liste={liste} />
         ) : (
           <div className="table-de-liste">
             <TableDesCommandes groupes={vue.groupes} ancien={choix.tri === 'ancien'} />

@@ -7,9 +7,17 @@ import { useMemo } from 'react';
 import { Icone } from '../../design';
 import { Lien } from '../../design/Lien';
 import { MenuFiltre } from '../../design/choix/MenuFiltre';
-import { type ChiffreDeListe, type ChoixDuFiltre, type Periode, periodeDesTroisDerniersMois, type Tri } from '../../domaine';
+import {
+  type ChiffreDeListe,
+  type ChoixDuFiltre,
+  type Periode,
+  periodeDesTroisDerniersMois,
+  TOUTE_LA_PERIODE,
+  type Tri,
+} from '../../domaine';
 import { aujourdhui } from '../horloge';
 import { useChoixDansLAdresse, useParametres, usePeriodeDansLAdresse, useRechercheDansLAdresse } from './adresse';
+import { EcranVide } from './EcranVide';
 import { RechercheDeListe } from './RechercheDeListe';
 import './ChoixDeListe.css';
 
@@ -175,5 +183,32 @@ export function OngletsDeListe<O extends string>({ liste, onglets, libelles, com
         </button>
       ))}
     </div>
+  );
+}
+
+export interface ProprietesVideDeListe {
+  /** The domain's sentence; `toutePeriode`: matches lie outside the period; `effacer`: offer to clear the search (else, while searching). */
+  vide: { phrase: string; toutePeriode: boolean; effacer?: boolean };
+  liste: Pick<ChoixDeListeDansLAdresse<string, never>, 'poserPeriode' | 'poserRecherche'> & { choix: { recherche: string } };
+  /** What the screen offers first (a new record). */
+  children?: ReactNode;
+}
+
+/** The empty table of a list with tabs: its sentence, then the offers to search the whole period and to clear the search. */
+export function VideDeListe({ vide, liste, children }: ProprietesVideDeListe) {
+  return (
+    <EcranVide phrase={vide.phrase}>
+      {children}
+      {vide.toutePeriode && (
+        <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
+          Chercher sur toute la période
+        </button>
+      )}
+      {(vide.effacer ?? liste.choix.recherche !== '') && (
+        <button type="button" className="btn" onClick={() => liste.poserRecherche('')}>
+          Effacer la recherche
+        </button>
+      )}
+    </EcranVide>
   );
 }

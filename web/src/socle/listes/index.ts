@@ -31,5 +31,7 @@ export {
   type ChoixDeListeDansLAdresse,
   type FiltreDeLaBarre,
   OngletsDeListe,
+  type ProprietesVideDeListe,
   useChoixDeListe,
+  VideDeListe,
 } from './ChoixDeListe';

@@ -4,7 +4,7 @@
 // sentences in the worker beside the trips, and the page receives the page of rows it shows.
 import { Icone, Mono, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
-import { type LigneDeLaListeDesVoyages, type OngletListeVoyages, TOUTE_LA_PERIODE, type TuileDeLaListeDesVoyages } from '../../domaine';
+import { type LigneDeLaListeDesVoyages, type OngletListeVoyages, type TuileDeLaListeDesVoyages } from '../../domaine';
 import { useLectureSuivie } from '../../donnees/lectures';
 import { EnTeteArgent } from '../../marketeur/pieces/EnTeteArgent';
 import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
@@ -13,13 +13,13 @@ import {
   BarreDeListe,
   ChiffresDeListe,
   ChoixPeriode,
-  EcranVide,
   type FiltreDeLaBarre,
   OngletsDeListe,
   Pages,
   useChoixDeListe,
   useListe,
   usePageDemandee,
+  VideDeListe,
 } from '../../socle/listes';
 import { useSaisie, useSession } from '../../socle/session';
 import { T } from '../adresses';
@@ -102,19 +102,9 @@ export function ListeVoyages() {
         <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="Étape des voyages" />
         <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
         {vue.vide ? (
-          <EcranVide phrase={vue.vide.phrase}>
+          <VideDeListe vide={vue.vide} liste={liste}>
             {vue.vide.nouveau && saisie && nouveau}
-            {vue.vide.toutePeriode && (
-              <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
-                Chercher sur toute la période
-              </button>
-            )}
-            {vue.vide.effacer && (
-              <button type="button" className="btn" onClick={() => liste.poserRecherche('')}>
-                Effacer la recherche
-              </button>
-            )}
-          </EcranVide>
+          </VideDeListe>
         ) : (
           <div className="table-de-liste">
             <TableDesVoyages lignes={vue.lignes} />

@@ -23,7 +23,7 @@ import {
 } from '../../domaine';
 import { useParId, useRequete } from '../../donnees/lectures';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
-import { useDepotsLus, useProduitsLus } from '../../donnees/referentiels';
+import { STRUCTURE_EN_VIGUEUR, SURCHARGES_DES_STRUCTURES, useDepotsLus, useProduitsLus } from '../../donnees/referentiels';
 import {
   useDestinationsTransport,
   useMarketeursClientsLus,
@@ -126,10 +126,6 @@ const CAMIONS_DE_LA_LISTE = 'SELECT id, immatriculation FROM camions WHERE trans
 const CHAUFFEURS_DE_LA_LISTE = 'SELECT id, nom FROM chauffeurs WHERE transporteur_id IS NULL';
 const MARKETEURS_DE_LA_LISTE = 'SELECT id, nom, propre, prix_contre_plein FROM marketeurs_clients';
 const REGLAGES_DE_LA_LISTE = 'SELECT id, cle_tva, retour_en_retard_jours FROM reglages_transport WHERE id = ?';
-/** Parameters: the regime, the product, the day. */
-const STRUCTURE_DU_RESEAU =
-  'SELECT * FROM structures_prix WHERE regime_id = ? AND produit_id = ? AND en_vigueur_le <= ? ORDER BY en_vigueur_le DESC LIMIT 1';
-const SURCHARGES_DES_STRUCTURES = 'SELECT * FROM structures_prix_abonne';
 
 /** The trips as the list reads them, joined in the worker and kept there while no table under them changes. */
 export function voyagesDeLaListeDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<unknown[]> {
@@ -145,7 +141,7 @@ export function voyagesDeLaListeDuTravailleur(abonne: string | null, jour: strin
     lignesDuTravailleur(CHAUFFEURS_DE_LA_LISTE),
     lignesDuTravailleur(MARKETEURS_DE_LA_LISTE),
     lignesDuTravailleur(REGLAGES_DE_LA_LISTE, [abonne]),
-    lignesDuTravailleur(STRUCTURE_DU_RESEAU, [REGIME_RESEAU, ESSENCE, jour]),
+    lignesDuTravailleur(STRUCTURE_EN_VIGUEUR, [REGIME_RESEAU, ESSENCE, jour]),
     lignesDuTravailleur(SURCHARGES_DES_STRUCTURES),
     jour,
   );
