@@ -143,14 +143,17 @@ static void LesVoyagesDeLaListeAChaqueChangement(benchmark::State& state) {
 }
 BENCHMARK(LesVoyagesDeLaListeAChaqueChangement)->Unit(benchmark::kMillisecond);
 
-static void LaPageDesVoyagesAvecRechercheEtFiltre(benchmark::State& state) {
+void laPageDesVoyages(benchmark::State& state, const char* recherche, const char* camion) {
   const Json d = lignes();
   const Json vus = fonction("voyagesDeLaListe")(rangeesDeLaListe(d));
   const Json choix = {{"periode", socle::enJson(socle::periodeDesTroisDerniersMois("2026-11-09"))},
-                      {"recherche", "kvr/26"}, {"onglet", "tous"}, {"camion", "c7"}, {"chauffeur", nullptr},
-                      {"destination", nullptr}};
+                      {"recherche", recherche}, {"onglet", "tous"}, {"camion", camion ? Json(camion) : Json()},
+                      {"chauffeur", nullptr}, {"destination", nullptr}};
   const Json arguments = Json::array({vus, choix, d["aujourdhui"], 1});
   const pont::Fonction& page = fonction("pageDeLaListeDesVoyages");
   for (auto _ : state) benchmark::DoNotOptimize(page(arguments).dump());
 }
-BENCHMARK(LaPageDesVoyagesAvecRechercheEtFiltre)->Unit(benchmark::kMillisecond);
+
+// A keystroke with a search and a truck filter; with the search alone, every trip's six texts are read.
+BENCHMARK_CAPTURE(laPageDesVoyages, avecRechercheEtFiltre, "kvr/26", "c7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(laPageDesVoyages, avecRechercheSeule, "coyah", nullptr)->Unit(benchmark::kMillisecond);

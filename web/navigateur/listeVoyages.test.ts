@@ -1,13 +1,13 @@
 // The trip list in Chromium over the worker's real database (navigateur/pages/listeVoyages.tsx), filled by
 // the real server with the national reference data: a marketer, its station in Coyah, the company's truck
 // and driver, and four trips: one on the road, one to load, one awaiting its return slip, one of May done.
-// The page's clock is 9 November 2026. Then a database of its own with no trip at all. Screenshots at both
-// sizes.
+// The page's clock is 9 November 2026. Then a database of its own with no trip at all. A screenshot at the
+// workstation's size.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import { MARQUE_A_ENVOYER } from '../src/socle/envois/MarqueDEnvoi';
-import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { flotteDEssai, marketeurDEssai, stationLivreeDEssai, voyageDEssai } from './pages/fichesTransport';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
@@ -94,7 +94,8 @@ describe('the trip list', () => {
     expect(await tuile('Pas encore chargé').getAttribute('href')).toBe(`#/transport/voyages/${A_CHARGER}`);
     expect(await tuile('Bon de retour attendu').locator('.sub').textContent()).toBe('KVR/26/090, attendu depuis 18 jours');
     expect(await numeros()).toEqual(['KVR/26/102', 'KVR/26/101', 'KVR/26/090']);
-    await capturer(page, 'liste-voyages');
+    // Desktop only: on a phone the trips have their own list.
+    await capturerALaTaille(page, 'liste-voyages', 1366, 768);
     // Written on this device and not sent: the row shows its mark.
     await ecrire([voyage(DEUXIEME_EN_ROUTE, 'KVR/26/103', '2026-11-07'), patch(DEUXIEME_EN_ROUTE, { charge_litres: 33000, charge_le: '2026-11-08' })]);
     await expect.poll(() => tuile('En route').getAttribute('href')).toBe('#/transport/voyages?onglet=en_cours');

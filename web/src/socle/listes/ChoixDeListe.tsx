@@ -74,6 +74,8 @@ export interface ProprietesBarreDeListe<O extends string, F extends string> {
   liste: ChoixDeListeDansLAdresse<O, F>;
   /** The search field's accessible name. */
   nomRecherche: string;
+  /** The search field's hint, when not the notes' one. */
+  indiceRecherche?: string;
   filtres: readonly FiltreDeLaBarre<F>[];
   choixDesFiltres: Record<F, ChoixDuFiltre[]>;
   /** With the sort menu (most recent or oldest first). */
@@ -83,6 +85,7 @@ export interface ProprietesBarreDeListe<O extends string, F extends string> {
 export function BarreDeListe<O extends string, F extends string>({
   liste,
   nomRecherche,
+  indiceRecherche,
   filtres,
   choixDesFiltres,
   avecTri = false,
@@ -90,7 +93,7 @@ export function BarreDeListe<O extends string, F extends string>({
   const { choix, poserFiltre, poserTri } = liste;
   return (
     <div className="barre-de-liste">
-      <RechercheDeListe nom={nomRecherche} />
+      <RechercheDeListe nom={nomRecherche} indice={indiceRecherche} />
       {filtres.map((f) => (
         <MenuFiltre
           key={f.cle}

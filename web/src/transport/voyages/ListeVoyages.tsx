@@ -43,6 +43,7 @@ const FILTRES: readonly FiltreDeLaBarre<(typeof CLES_DES_FILTRES)[number]>[] = [
   { cle: 'destination', libelle: 'Destination', tous: 'Toutes les destinations' },
 ];
 const NOM_RECHERCHE = 'Chercher un voyage par son numéro, son marketeur, sa station, son camion ou son chauffeur';
+const INDICE_RECHERCHE = 'Numéro, marketeur, station, camion ou chauffeur';
 const NOTE =
   "Un bon de livraison livré et signé se facture tout de suite, sans attendre la fin du mois ; chez le marketeur, la facture attend tant que son bon de retour n'est pas revenu.";
 
@@ -100,7 +101,7 @@ export function ListeVoyages() {
       />
       <section className="card" aria-busy={!pret}>
         <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="Étape des voyages" />
-        <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
+        <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} indiceRecherche={INDICE_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
         {vue.vide ? (
           <VideDeListe vide={vue.vide} liste={liste}>
             {vue.vide.nouveau && saisie && nouveau}
