@@ -1,7 +1,8 @@
 // The marketer's screens at a fifth of a real company's size (20 000 delivery notes, 4 000 orders, 6 000
 // invoices, ambrelune-compagnie --diviseur 5), received by a new device through its download stream: each
 // built screen opens, the lists search and change tab, a write shows in the open list, and none of it ends on
-// an error page or on the sentence of a failed screen. No time is asserted: the benchmarks measure.
+// an error page or on the sentence of a failed screen. Then the haulier's trip list on a second device of
+// the same company. No time is asserted: the benchmarks measure.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { ECRAN_EN_ECHEC } from '../src/socle/coques/EcranEnEchec';
@@ -140,5 +141,37 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await aller('/marketeur/menu');
     await page.getByRole('link', { name: /Bons de livraison/ }).first().waitFor({ timeout: LONGTEMPS });
     expect(await page.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+});
+
+describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS }, () => {
+  let transport: Page;
+  const lignes = () => transport.getByRole('table').locator('tbody tr');
+
+  beforeAll(async () => {
+    transport = await navigateur.ouvrirUnOnglet('/navigateur/pages/listeVoyages.html');
+    await transport.setViewportSize({ width: 1366, height: 768 });
+    await transport.waitForFunction(() => window.essaiListeVoyages !== undefined);
+    await transport.evaluate((s) => window.essaiListeVoyages.preparer('echelle-transport.db', s), SESSION_DE_LA_COMPAGNIE);
+    await transport.evaluate((a) => window.essaiListeVoyages.synchroniser(a), compagnie.acces);
+    await attendreQue(transport, async () => (await window.essaiListeVoyages.lire('SELECT id FROM voyages LIMIT 1')).length > 0, null, LONGTEMPS);
+  }, LONGTEMPS);
+
+  it('opens the trip list, searches it, filters it and changes tab', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/voyages?periode=tout';
+    });
+    await transport.getByRole('heading', { level: 1, name: 'Voyages' }).waitFor({ timeout: LONGTEMPS });
+    await lignes().first().waitFor({ timeout: LONGTEMPS });
+    const [{ numero_bon }] = (await transport.evaluate(() => window.essaiListeVoyages.lire('SELECT numero_bon FROM voyages LIMIT 1'))) as [
+      { numero_bon: string },
+    ];
+    await transport.getByLabel('Chercher un voyage par son numéro, son marketeur, sa station, son camion ou son chauffeur').fill(numero_bon);
+    await lignes().first().waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('tab').nth(1).click();
+    await transport.getByRole('button', { name: /^Camion/ }).click();
+    await transport.getByRole('option').nth(1).click();
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 });

@@ -1,9 +1,9 @@
 // The frame as keyboard, screen-reader and thumb users meet it, on the demonstration company: axe-core's
 // WCAG 2.1 A and AA rules find nothing on the entry screens, both modules' shells, a form with its errors,
-// a list with an open filter, a dialog, the settings with the users card, the profiles and the reference
-// data with its forms open, at the workstation's size and on a phone; and what the frame promises each of
-// them holds: a dialog keeps the focus, a sign-in error leads to its field, every control on a phone takes
-// the touch target, a link goes past the menu and a new screen is announced by its title.
+// a list with an open filter, a dialog, the settings with the users card, the profiles, the trip list and
+// the reference data with its forms open, at the workstation's size and on a phone; and what the frame
+// promises each of them holds: a dialog keeps the focus, a sign-in error leads to its field, every control
+// on a phone takes the touch target, a link goes past the menu and a new screen is announced by its title.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
@@ -227,6 +227,17 @@ describe('on a workstation', () => {
     await aller(page, '/transport');
     await page.getByRole('navigation', { name: /Menu du transport/ }).waitFor();
     expect(await auditer(page)).toEqual([]);
+  });
+
+  it('finds nothing on the trip list, with its truck filter open', async () => {
+    await aller(page, '/transport/voyages');
+    await page.getByRole('table', { name: 'Liste des voyages' }).or(page.locator('.vide')).first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Camion', exact: true }).click();
+    await page.getByRole('listbox').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    expect(await auditer(page, { regles: ['region'] })).toEqual([]);
+    await page.keyboard.press('Escape');
   });
 
   it("finds nothing on the reference data, with a destination's form and the structure's form open", async () => {

@@ -20,6 +20,7 @@ import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurDroits, FournisseurSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
 import { INTROUVABLES, Introuvable, MODULE_TRANSPORT, useAlertesTransportLues } from '../../src/transport';
+import { ZONES_DU_TRANSPORT } from './moduleTransport';
 import { profilDeLaPage } from './profilDeLaPage';
 
 declare global {
@@ -37,7 +38,6 @@ declare global {
   }
 }
 
-export const ZONES_DU_TRANSPORT = ['voyages', 'factures', 'rentabilite', 'marketeurs_et_stations', 'chauffeurs', 'camions', 'frais_de_voyage', 'reglages_transport'];
 const profil = (zones: Record<string, string>): Ligne => ({ id: 'p1', nom: 'Exploitation', fourni: null, zones: JSON.stringify(zones), gestes: '[]' });
 const profilDuFixture = profilDeLaPage(profil(Object.fromEntries(ZONES_DU_TRANSPORT.map((zone) => [zone, 'saisie']))));
 

@@ -9,6 +9,7 @@
 #include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/argent/charges.h"
 #include "marketeur/bons/liste_des_bons.h"
+#include "marketeur/pied_de_liste.h"
 #include "referentiels/produits.h"
 #include "socle/argent.h"
 #include "socle/dates.h"
@@ -268,10 +269,10 @@ Json listeDesCharges(const Json& charges, const Json& bons, const Json& sommiers
                        {"lignes", Json::array()}});
   }
 
-  const TrancheDeLaPage tranche = trancheDeLaPage(enOrdre.size(), page);
+  const PageDeListe tranche = pageDeListe(static_cast<std::int64_t>(enOrdre.size()), page);
   Json groupes = Json::array();
   std::optional<std::size_t> dernier;
-  for (std::size_t rang = tranche.debut; rang < tranche.fin; ++rang) {
+  for (auto rang = static_cast<std::size_t>(tranche.debut); rang < static_cast<std::size_t>(tranche.fin); ++rang) {
     const auto& [place, charge] = enOrdre[rang];
     if (dernier != place) {
       dernier = place;

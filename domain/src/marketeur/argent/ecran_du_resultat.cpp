@@ -10,6 +10,7 @@
 #include "marketeur/argent/ecran_des_charges.h"
 #include "marketeur/argent/resultat_du_mois.h"
 #include "marketeur/bons/liste_des_bons.h"
+#include "marketeur/pied_de_liste.h"
 #include "marketeur/bons/numero_bon.h"
 #include "marketeur/clients/stations.h"
 #include "referentiels/produits.h"
@@ -198,10 +199,10 @@ Json operationsDuResultat(const Json& bons, const Json& charges, const Json& pro
     rangDuMois.push_back(mois.size() - 1);
   }
 
-  const TrancheDeLaPage tranche = trancheDeLaPage(gardes.size(), page);
+  const PageDeListe tranche = pageDeListe(static_cast<std::int64_t>(gardes.size()), page);
   Json groupes = Json::array();
   std::optional<std::size_t> dernier;
-  for (std::size_t i = tranche.debut; i < tranche.fin; ++i) {
+  for (auto i = static_cast<std::size_t>(tranche.debut); i < static_cast<std::size_t>(tranche.fin); ++i) {
     if (dernier != rangDuMois[i]) {
       dernier = rangDuMois[i];
       const DuMois& m = mois[*dernier];

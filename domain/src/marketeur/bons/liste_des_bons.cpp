@@ -220,26 +220,21 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
   };
 }
 
-TrancheDeLaPage trancheDeLaPage(std::size_t total, std::int64_t page) {
-  const auto pages = std::max<std::int64_t>(1, static_cast<std::int64_t>((total + LIGNES_PAR_PAGE - 1) / LIGNES_PAR_PAGE));
-  const std::int64_t laPage = std::clamp<std::int64_t>(page, 1, pages);
-  const auto debut = static_cast<std::size_t>(laPage - 1) * LIGNES_PAR_PAGE;
-  return {laPage, pages, debut, std::min(total, debut + LIGNES_PAR_PAGE)};
-}
-
 Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const ChoixDeLaListeDesBons& choix,
                           std::string_view aujourdhui, std::int64_t page) {
   Json vue = listeDesBons(bons, produits, choix, aujourdhui);
   const Json rangs = std::move(vue["rangs"]);
   vue.erase("rangs");
-  const TrancheDeLaPage tranche = trancheDeLaPage(rangs.size(), page);
+  const auto total = static_cast<std::int64_t>(rangs.size());
+  const PageDeListe laPage = pageDeListe(total, page);
   Json visibles = Json::array();
-  for (std::size_t rang = tranche.debut; rang < tranche.fin; ++rang) visibles.push_back(bons.at(rangs[rang].get<std::size_t>()));
+  for (std::int64_t rang = laPage.debut; rang < laPage.fin; ++rang)
+    visibles.push_back(bons.at(rangs[static_cast<std::size_t>(rang)].get<std::size_t>()));
   vue["lignes"] = lignesDeLaListeDesBons(visibles, sommiers, produits, aujourdhui);
   vue["bons"] = std::move(visibles);
-  vue["total"] = rangs.size();
-  vue["page"] = tranche.page;
-  vue["pages"] = tranche.pages;
+  vue["total"] = total;
+  vue["page"] = laPage.page;
+  vue["pages"] = laPage.pages;
   return vue;
 }
 

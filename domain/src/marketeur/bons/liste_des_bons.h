@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "marketeur/pied_de_liste.h"
 #include "socle/json.h"
 #include "socle/periodes.h"
 
@@ -42,17 +43,6 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
 // One page of the list, as the worker answers a screen: what listeDesBons says but `rangs`, and `total`
 // (the rows kept), `page` (from 1, within the pages), `pages`, `bons` (the page's notes, LIGNES_PAR_PAGE at
 // most) and `lignes` (lignesDeLaListeDesBons of those notes). `page` asked beyond the last is the last.
-inline constexpr std::size_t LIGNES_PAR_PAGE = 50;
-
-// The page asked among `total` rows, LIGNES_PAR_PAGE a page: `page` from 1 (one beyond the last is the
-// last), `pages` at least 1, and its rows from `debut` to before `fin`.
-struct TrancheDeLaPage {
-  std::int64_t page = 1;
-  std::int64_t pages = 1;
-  std::size_t debut = 0;
-  std::size_t fin = 0;
-};
-TrancheDeLaPage trancheDeLaPage(std::size_t total, std::int64_t page);
 Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const ChoixDeLaListeDesBons& choix,
                           std::string_view aujourdhui, std::int64_t page);
 

@@ -31,7 +31,7 @@ import {
 import { SiSaisie } from '../../socle/session/portes';
 import { M } from '../adresses';
 import { useAbonne } from '../lectures/reglages';
-import { ChiffresDeListe } from '../pieces/ChoixDeListe';
+import { ChiffresDeListe } from '../../socle/listes';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import './charges.css';
 import { FormulaireCharge } from './FormulaireCharge';

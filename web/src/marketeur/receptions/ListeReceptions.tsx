@@ -11,7 +11,7 @@ import { EcranVide, useListe } from '../../socle/listes';
 import { SiSaisie } from '../../socle/session';
 import { M } from '../adresses';
 import { useAbonne } from '../lectures/reglages';
-import { OngletsDeListe, useChoixDeListe } from '../pieces/ChoixDeListe';
+import { OngletsDeListe, useChoixDeListe } from '../../socle/listes';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import { lectureDeLaListeDesReceptions } from './lectures';
 import { PastilleEtat } from './PastilleEtat';
@@ -19,6 +19,7 @@ import './receptions.css';
 
 const RECEPTIONS = 'Réceptions';
 const PHRASE = "Un dossier par demande et par produit, de la demande à la SONAP jusqu'aux sommiers de ses bateaux.";
+const SANS_FILTRE: readonly never[] = [];
 const ONGLETS: readonly OngletReceptions[] = ['tous', 'en_cours', 'ouverts', 'clos'];
 const LIBELLES_DES_ONGLETS: Record<OngletReceptions, string> = {
   tous: 'Tous',
@@ -30,7 +31,7 @@ const INCOMPLET = 'Commencé par son bateau : un papier d\'avant n\'est pas sais
 const COLONNES = ['Dossier', 'Prétention', 'Validée', 'Garantie', 'Sommiers', 'Solde', 'Étape'] as const;
 
 export function ListeReceptions() {
-  const liste = useChoixDeListe(ONGLETS, 'tous');
+  const liste = useChoixDeListe(ONGLETS, 'tous', SANS_FILTRE);
   const { valeur: vue, pret } = useLectureSuivie(lectureDeLaListeDesReceptions(useAbonne(), liste.choix.onglet, aujourdhui()));
   if (!vue) return null;
   return (

@@ -117,6 +117,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'reglages/impression': 'Réglages',
   'bons-de-commande': 'Bons de commande',
   'bons-de-livraison': 'Bons de livraison',
+  voyages: 'Voyages',
   'bons-de-livraison/nouveau': 'Nouveau bon de livraison',
   'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
   'clients/nouveau': 'Nouveau client',
