@@ -13,7 +13,7 @@ import { ChoixPeriode, Pages } from '../../socle/listes';
 import { M } from '../adresses';
 import { useAbonne } from '../lectures/reglages';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
-import '../pieces/listes.css';
+import '../../socle/listes/ChoixDeListe.css';
 import './resultat.css';
 import { lectureDesOperations, lectureDuResultat } from './lectures';
 import * as T from './textes';
