@@ -35,7 +35,14 @@ const Json& parametresDe(const Json& requete) {
 
 }  // namespace
 
-const Json& Calculs::calculer(const Json& description) { return evaluer(description).valeur; }
+const Json& Calculs::calculer(const Json& description) {
+  Garde& racine = evaluer(description);
+  std::erase_if(gardes_, [&](const auto& entree) {
+    const Garde& garde = entree.second;
+    return garde.requete && &garde != &racine && garde.valeur.size() > GRANDE_TABLE;
+  });
+  return racine.valeur;
+}
 
 void Calculs::lacherLesLignes() {
   std::erase_if(gardes_, [](const auto& entree) { return entree.second.requete; });

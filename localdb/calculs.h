@@ -5,8 +5,9 @@
 // Every computed value is kept, shared by every read that names it (two screens, two tabs), until a
 // table it reads changes: a whole table is read and computed once, and a screen's request (a search, a
 // tab, a page) recomputes only what depends on it. Rows themselves are kept only while the computations
-// of one run need them (lacherLesLignes ends it): what stays is what the domain made of them, which is
-// what the next request reads. What no followed read names any more is let go.
+// of one run need them (lacherLesLignes ends it), and a large table's rows (over GRANDE_TABLE) only while
+// the computation that read them lasts: the rows of every large table at once would not fit the worker's
+// memory. What stays is what the domain made of them, which is what the next request reads. What no followed read names any more is let go.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,8 @@ struct SourceDesCalculs {
   std::function<Json(std::string_view sql, const Json& parametres)> lire;
   std::function<std::set<std::string>(std::string_view sql)> tablesLues;
 };
+
+inline constexpr std::size_t GRANDE_TABLE = 20000;
 
 class Calculs {
  public:

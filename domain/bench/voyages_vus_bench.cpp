@@ -1,13 +1,17 @@
 // What the haulier's trip and invoice reads cost over several years of a busy haulier: 20 000 trips (a
 // run of two notes in ten, two voucher stages each), 3 000 invoices of six notes with one payment each,
 // 40 trucks, 60 drivers, 30 marketers and 200 stations. Each is one call across the bridge, as each
-// answer of the live queries makes it: rows in, every trip or invoice as the screens see it out.
+// answer of the live queries makes it: rows in, every trip or invoice as the screens see it out. The trip
+// list as the worker computes it: the trips joined once per change of their tables, then each keystroke's
+// page (a search and a truck filter over the three months), its answer written as it crosses to the page.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "pont/appel.h"
+#include "pont/registre.h"
 #include "socle/dates.h"
+#include "socle/periodes.h"
 
 using namespace ambrelune;
 
@@ -116,6 +120,43 @@ static void LesFacturesVuesEnUnAppel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("facturesVues", arguments));
 }
 BENCHMARK(LesFacturesVuesEnUnAppel)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The list's arguments as the worker hands them to voyagesDeLaListe: the statements' rows, then the day.
+Json rangeesDeLaListe(const Json& d) {
+  Json recus = Json::array();
+  for (const Json& r : d["reglements"]) recus.push_back({{"facture_id", r["facture_id"]}, {"montant", r["montant"]}});
+  return Json::array({d["voyages"], d["lignes"], d["factures"], recus, d["stations"], d["destinations"], d["camions"],
+                      d["chauffeurs"], d["marketeurs"], Json::array({d["reglages"]}), Json::array(), Json::array(),
+                      d["aujourdhui"]});
+}
+
+const pont::Fonction& fonction(const char* nom) { return *pont::registre().trouver(nom); }
+
+}  // namespace
+
+static void LesVoyagesDeLaListeAChaqueChangement(benchmark::State& state) {
+  const Json arguments = rangeesDeLaListe(lignes());
+  const pont::Fonction& joindre = fonction("voyagesDeLaListe");
+  for (auto _ : state) benchmark::DoNotOptimize(joindre(arguments));
+}
+BENCHMARK(LesVoyagesDeLaListeAChaqueChangement)->Unit(benchmark::kMillisecond);
+
+void laPageDesVoyages(benchmark::State& state, const char* recherche, const char* camion) {
+  const Json d = lignes();
+  const Json vus = fonction("voyagesDeLaListe")(rangeesDeLaListe(d));
+  const Json choix = {{"periode", socle::enJson(socle::periodeDesTroisDerniersMois("2026-11-09"))},
+                      {"recherche", recherche}, {"onglet", "tous"}, {"camion", camion ? Json(camion) : Json()},
+                      {"chauffeur", nullptr}, {"destination", nullptr}};
+  const Json arguments = Json::array({vus, choix, d["aujourdhui"], 1});
+  const pont::Fonction& page = fonction("pageDeLaListeDesVoyages");
+  for (auto _ : state) benchmark::DoNotOptimize(page(arguments).dump());
+}
+
+// A keystroke with a search and a truck filter; with the search alone, every trip's six texts are read.
+BENCHMARK_CAPTURE(laPageDesVoyages, avecRechercheEtFiltre, "kvr/26", "c7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(laPageDesVoyages, avecRechercheSeule, "coyah", nullptr)->Unit(benchmark::kMillisecond);
 
 // The travel-costs screen's two reads computed in the worker: each allowance line's trips, and what each
 // of 20 fuel stations is owed for the vouchers of every stage, less 500 payments.

@@ -80,6 +80,13 @@ TEST_F(CalculsSurTables, LendsAKeptValueToACallAndGetsItBackEvenWhenTheCallFails
   EXPECT_EQ(lectures[BONS], 1);
 }
 
+TEST_F(CalculsSurTables, LetsALargeTablesRowsGoOnceTheComputationThatReadThemIsDone) {
+  lignes[FACTURES] = Json::array();
+  for (std::size_t i = 0; i <= GRANDE_TABLE; ++i) lignes[FACTURES].push_back({{"id", "f" + std::to_string(i)}, {"controlee_le", nullptr}});
+  EXPECT_EQ(calculs.calculer(aControler), static_cast<std::int64_t>(GRANDE_TABLE));
+  EXPECT_EQ(calculs.gardes(), 2u) << "the computation and the small table's rows";
+}
+
 TEST_F(CalculsSurTables, KeepsOnlyWhatTheFollowedReadsName) {
   const Json autre = appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(FACTURES)});
   calculs.calculer(aControler);

@@ -1,7 +1,8 @@
-// The marketer's screens, and the haulier's travel costs, at a fifth of a real company's size (20 000 delivery notes, 4 000 orders, 6 000
+// The marketer's screens at a fifth of a real company's size (20 000 delivery notes, 4 000 orders, 6 000
 // invoices, ambrelune-compagnie --diviseur 5), received by a new device through its download stream: each
 // built screen opens, the lists search and change tab, a write shows in the open list, and none of it ends on
-// an error page or on the sentence of a failed screen. No time is asserted: the benchmarks measure.
+// an error page or on the sentence of a failed screen. Then the haulier's trip list and travel costs on a
+// second device of the same company. No time is asserted: the benchmarks measure.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { ECRAN_EN_ECHEC } from '../src/socle/coques/EcranEnEchec';
@@ -72,6 +73,7 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
   });
 
   it.each([
+    ['the reception list', '/marketeur/receptions'],
     ['the new note', '/marketeur/bons-de-livraison/nouveau'],
     ['the new order', '/marketeur/bons-de-commande/nouveau'],
     ['the new client', '/marketeur/clients/nouveau'],
@@ -94,6 +96,20 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await grille.locator('tbody tr').first().waitFor({ timeout: LONGTEMPS });
     await page.getByRole('button', { name: 'Ouvrir' }).first().click();
     await page.getByText('Affichée', { exact: true }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
+  it('opens the charges and the result, and searches them', async () => {
+    await aller('/marketeur/charges');
+    await page.getByRole('button', { name: 'Enregistrer la charge' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une charge').fill('loyer');
+    await page.locator('section[aria-label="Les charges"][aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
+    await aller('/marketeur/resultat');
+    await page.getByRole('table', { name: 'Résultat par mois' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une opération').fill('kindia');
+    await page.locator('section[aria-label="Résultat par opération"][aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
     await sansEchec();
   });
 
@@ -128,14 +144,41 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
   });
 });
 
-describe('the haulier at a fifth of a real company', { timeout: LONGTEMPS }, () => {
-  it('opens the travel costs with every trip and every voucher stage read in the worker, and the allowance form', async () => {
-    const transport = await navigateur.ouvrirUnOnglet('/navigateur/pages/frais.html');
+describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS }, () => {
+  let transport: Page;
+  const lignes = () => transport.getByRole('table').locator('tbody tr');
+
+  beforeAll(async () => {
+    transport = await navigateur.ouvrirUnOnglet('/navigateur/pages/listeVoyages.html');
     await transport.setViewportSize({ width: 1366, height: 768 });
-    await transport.waitForFunction(() => window.essaiFrais !== undefined);
-    await transport.evaluate((s) => window.essaiFrais.preparer('echelle-transport.db', s), SESSION_DE_LA_COMPAGNIE);
-    await transport.evaluate((a) => window.essaiFrais.synchroniser(a), compagnie.acces);
-    await attendreQue(transport, async () => (await window.essaiFrais.lire('SELECT id FROM voyages LIMIT 1')).length > 0, null, LONGTEMPS);
+    await transport.waitForFunction(() => window.essaiListeVoyages !== undefined);
+    await transport.evaluate((s) => window.essaiListeVoyages.preparer('echelle-transport.db', s), SESSION_DE_LA_COMPAGNIE);
+    await transport.evaluate((a) => window.essaiListeVoyages.synchroniser(a), compagnie.acces);
+    await attendreQue(transport, async () => (await window.essaiListeVoyages.lire('SELECT id FROM voyages LIMIT 1')).length > 0, null, LONGTEMPS);
+  }, LONGTEMPS);
+
+  it('opens the trip list, searches it, filters it and changes tab', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/voyages?periode=tout';
+    });
+    await transport.getByRole('heading', { level: 1, name: 'Voyages' }).waitFor({ timeout: LONGTEMPS });
+    await lignes().first().waitFor({ timeout: LONGTEMPS });
+    const [{ numero_bon }] = (await transport.evaluate(() => window.essaiListeVoyages.lire('SELECT numero_bon FROM voyages LIMIT 1'))) as [
+      { numero_bon: string },
+    ];
+    await transport.getByLabel('Chercher un voyage par son numéro, son marketeur, sa station, son camion ou son chauffeur').fill(numero_bon);
+    await lignes().first().waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('tab').nth(1).click();
+    await transport.getByRole('button', { name: /^Camion/ }).click();
+    await transport.getByRole('option').nth(1).click();
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
+  it('opens the travel costs, every trip and every voucher stage read in the worker, and the allowance form', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/frais-de-voyage';
+    });
     const modifier = transport.getByRole('button', { name: 'Modifier les forfaits' });
     await modifier.waitFor({ timeout: LONGTEMPS });
     await transport.getByRole('heading', { name: 'Les stations des bons carburant' }).or(transport.getByRole('heading', { name: /^La prime/ })).first().waitFor();
@@ -144,6 +187,5 @@ describe('the haulier at a fifth of a real company', { timeout: LONGTEMPS }, () 
     await transport.getByRole('button', { name: 'Enregistrer les forfaits' }).waitFor();
     await transport.getByRole('button', { name: 'Annuler' }).click();
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
-    await transport.close();
   });
 });

@@ -1,9 +1,9 @@
 // The frame as keyboard, screen-reader and thumb users meet it, on the demonstration company: axe-core's
 // WCAG 2.1 A and AA rules find nothing on the entry screens, both modules' shells, a form with its errors,
-// a list with an open filter, a dialog, the settings with the users card, the profiles and the reference
-// data with its forms open, at the workstation's size and on a phone; and what the frame promises each of
-// them holds: a dialog keeps the focus, a sign-in error leads to its field, every control on a phone takes
-// the touch target, a link goes past the menu and a new screen is announced by its title.
+// a list with an open filter, a dialog, the settings with the users card, the profiles, the trip list and
+// the reference data with its forms open, at the workstation's size and on a phone; and what the frame
+// promises each of them holds: a dialog keeps the focus, a sign-in error leads to its field, every control
+// on a phone takes the touch target, a link goes past the menu and a new screen is announced by its title.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
@@ -164,6 +164,15 @@ describe('on a workstation', () => {
     await page.keyboard.press('Escape');
   });
 
+  it('finds nothing on the reception list', async () => {
+    await aller(page, '/marketeur/receptions');
+    await page.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-receptions', 1366, 768);
+    await aller(page, '/marketeur/bons-de-commande');
+    await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
+  });
+
   it('keeps the focus inside a dialog, the page behind it inert, and gives it back on closing', async () => {
     await page.getByRole('link', { name: 'Nouveau bon de commande' }).first().click();
     await expect.poll(() => titre(page).textContent()).toBe('Nouveau bon de commande');
@@ -201,7 +210,7 @@ describe('on a workstation', () => {
     expect(await page.evaluate(() => document.querySelectorAll('[inert]').length)).toBe(0);
   });
 
-  it('finds nothing on the settings with the users card, on the profiles and in the transport shell', async () => {
+  it('finds nothing on the settings with the users card, on the profiles, the charges, the result and in the transport shell', async () => {
     await aller(page, '/marketeur/reglages');
     await page.getByRole('table', { name: /Utilisateurs/ }).or(page.getByRole('region', { name: 'Utilisateurs' })).first().waitFor();
     expect(await auditer(page)).toEqual([]);
@@ -209,9 +218,26 @@ describe('on a workstation', () => {
     await aller(page, '/marketeur/reglages/profils');
     await page.getByRole('radio').first().waitFor();
     expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/charges');
+    await page.getByRole('button', { name: 'Enregistrer la charge' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/resultat');
+    await page.getByRole('table', { name: 'Résultat par mois' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
     await aller(page, '/transport');
     await page.getByRole('navigation', { name: /Menu du transport/ }).waitFor();
     expect(await auditer(page)).toEqual([]);
+  });
+
+  it('finds nothing on the trip list, with its truck filter open', async () => {
+    await aller(page, '/transport/voyages');
+    await page.getByRole('table', { name: 'Liste des voyages' }).or(page.locator('.vide')).first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Camion', exact: true }).click();
+    await page.getByRole('listbox').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    expect(await auditer(page, { regles: ['region'] })).toEqual([]);
+    await page.keyboard.press('Escape');
   });
 
   it("finds nothing on the reference data, with a destination's form and the structure's form open", async () => {
@@ -269,10 +295,13 @@ describe('on a phone', () => {
   const ecrans: Array<[string, string, (onglet: Page) => Promise<unknown>]> = [
     ['menu', '/marketeur/menu', (o) => o.getByRole('region', { name: 'Menu' }).getByRole('link', { name: /^Bons de commande/ }).waitFor()],
     ['commandes', '/marketeur/bons-de-commande', (o) => o.getByRole('table', { name: 'Liste des bons de commande' }).getByRole('row').nth(5).waitFor()],
+    ['receptions', '/marketeur/receptions', (o) => o.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor()],
     ['reglages', '/marketeur/reglages', (o) => o.getByRole('button', { name: /Désactiver|Supprimer/ }).first().waitFor()],
     ['profils', '/marketeur/reglages/profils', (o) => o.getByRole('radio').first().waitFor()],
     ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],
     ['compte', '/marketeur/compte', (o) => o.getByRole('heading', { level: 1 }).waitFor()],
+    ['charges', '/marketeur/charges', (o) => o.getByRole('button', { name: 'Enregistrer la charge' }).waitFor()],
+    ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
   ];

@@ -7,10 +7,10 @@
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturer, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
+import { attendreQue, capturer, type NavigateurOuvert } from './chromium';
+import { allerDansLesListes, capturerSurLesDeuxCoques, ouvrirLesListes } from './listesDuMarketeur';
+import { accesDeSynchro, contexteDuPosteEmetteur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
-const PAGE = '/navigateur/pages/listesMarketeur.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
 const id = (n: number) => `e4000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
 const KALOUM = id(1);
@@ -40,11 +40,7 @@ const arrive = (sql: string) => attendreQue(page, async (q) => (await window.ess
 const ecrire = (ecritures: Ecriture[], contexte: ContexteEcriture = contexteDuPosteEmetteur(session, MAINTENANT)) =>
   page.evaluate(([e, c]) => window.essaiListesBons.ecrire(e, c), [ecritures, contexte] as const);
 const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
-async function aller(adresse: string): Promise<void> {
-  await page.evaluate((a) => {
-    location.hash = a;
-  }, adresse);
-}
+const aller = (adresse: string) => allerDansLesListes(page, adresse);
 
 const commande = (ligneId: string, recuLe: string, litres: number, client = KALOUM, annule = false): Ecriture =>
   creer('bons_commande', ligneId, {
@@ -115,17 +111,6 @@ async function ecrireLaSociete(): Promise<void> {
   await ecrire([bon(PREPARE, SERVIE, null, '2026-11-01', 'prepare')], { ...contexteDuPosteEmetteur(session, MAINTENANT), emetteur: false });
 }
 
-/** The order list at 1366×768 in the desktop shell, then at 390×844 in the phone shell, which shows it too. */
-async function capturerSurLesDeuxCoques(nom: string, attendre: () => Locator): Promise<void> {
-  await capturerALaTaille(page, nom, 1366, 768);
-  await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
-  await attendre().waitFor();
-  await capturerALaTaille(page, nom, 390, 844);
-  await page.evaluate(() => window.essaiListesBons.montrer('poste'));
-  await page.setViewportSize({ width: 1366, height: 768 });
-  await attendre().waitFor();
-}
-
 const puces = () => page.locator('.a-traiter-de-liste .chip').allTextContents();
 const chiffre = (libelle: string) => page.locator('.kpi').filter({ has: page.getByText(libelle, { exact: true }) });
 const onglet = (nom: RegExp) => page.getByRole('tab', { name: nom });
@@ -134,17 +119,9 @@ const premiereColonne = async () => (await rangees().locator('td:first-child .mo
 const recherche = (nom: string): Locator => page.getByLabel(nom);
 
 beforeAll(async () => {
-  navigateur = await ouvrirLeNavigateur({ essais: true });
-  page = await navigateur.ouvrirUnOnglet(PAGE);
-  serveur = await demarrerLeServeur(new URL(page.url()).origin, [], { referentiels: true });
-  session = await serveur.connecter('2f8fad5b-d9cb-469f-a165-70867728950e');
-  await page.setViewportSize({ width: 1366, height: 768 });
-  await page.waitForFunction(() => window.essaiListesBons !== undefined);
-  await page.evaluate((s) => window.essaiListesBons.preparer('essai-listes.db', s as never), session);
-  await page.evaluate((a) => window.essaiListesBons.synchroniser(a), accesDeSynchro(serveur, session));
+  ({ navigateur, serveur, page, session } = await ouvrirLesListes('essai-listes.db'));
   await arrive('SELECT id FROM transporteurs WHERE propre = 1');
   await arrive('SELECT id FROM destinations');
-  await arrive('SELECT id FROM reglages_marketeur');
   destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
   transporteur = (await lire('SELECT * FROM transporteurs WHERE propre = 1'))[0]!;
   await ecrireLaSociete();
@@ -233,7 +210,7 @@ describe('the purchase-order list', () => {
     const servie = rangees().filter({ hasText: 'KVR/26/040' });
     expect(await servie.getByText('Le 05/11').count()).toBe(1);
     expect(await page.getByRole('region', { name: 'À traiter' }).locator('.row').count()).toBe(2);
-    await capturerSurLesDeuxCoques('liste-commandes', () => page.getByText('N° 118 et n° 119, reçus les 08/11 et 09/11'));
+    await capturerSurLesDeuxCoques(page, 'liste-commandes', () => page.getByText('N° 118 et n° 119, reçus les 08/11 et 09/11'));
   });
 
   it('finds an order by its number after "n°", and those not yet numbered by "à venir"', async () => {

@@ -8,6 +8,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { flotteDEssai, marketeurDEssai, stationLivreeDEssai, voyageDEssai } from './pages/fichesTransport';
 import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/transport.html';
@@ -49,50 +50,18 @@ const put = (table: string, ligne: string, donnees: Ligne): Ecriture => ({
 });
 const patch = (table: string, ligne: string, donnees: Ligne): Ecriture => ({ table, operation: 'PATCH', id: ligne, donnees });
 
-/** A truck whose oil change is 5 000 km past, with its visite technique expired on 1 November, and a driver. */
-function flotte(): Ecriture[] {
-  return [
-    put('camions', CAMION, {
-      transporteur_id: null, immatriculation: 'RC 4521 AE', compartiments: 3, capacite_litres: 36000, chauffeur_habituel_id: null,
-      kilometrage: 125000, kilometrage_releve_le: '2026-11-08', kilometrage_circonstance: null, vidange_tous_les_km: 10000,
-      derniere_vidange_km: 110000, pneus_changes_le: null, pneus_changes_km: null, pneus_prochain_le: null, pneus_prochain_km: null,
-      entretien_general_le: null, entretien_prochain_le: null, entretien_prochain_km: null, actif: 1,
-    }),
-    put('documents_camion', PAPIER, {
-      camion_id: CAMION, genre: 'visite_technique', delivre_le: '2025-11-02', valable_jusquau: '2026-11-01', remplace_id: null,
-      renouvellement_en_cours_le: null,
-    }),
-    put('chauffeurs', CHAUFFEUR, {
-      transporteur_id: null, nom: 'Mamadou Diallo', telephone: '622123456', permis: 'GN-0412-2019', permis_categorie: 'C',
-      permis_delivre_le: null, permis_valable_jusquau: '2028-06-30', camion_habituel_id: null, mode_paie: 'prime', salaire_mensuel: null, actif: 1,
-    }),
-  ];
-}
+const flotte = () => flotteDEssai(put, { camion: CAMION, papier: PAPIER, chauffeur: CHAUFFEUR });
 
 /** Four trips: one to load, one on the road, two delivered and signed (one of the company's own marketer). */
 async function voyages(): Promise<void> {
   const [destination] = await lire('SELECT id, depot_id, tarif FROM destinations ORDER BY ordre LIMIT 1');
   const [propre] = await lire('SELECT id FROM marketeurs_clients WHERE propre = 1');
-  const station = (ligne: string, nom: string, marketeur: unknown) =>
-    put('stations_livrees', ligne, {
-      marketeur_client_id: marketeur, nom, genre: 'station', localite: null, destination_id: null, proprietaire: null, gerant: null,
-      gerante: null, telephone: null, a_nous: 0, station_client_id: null, actif: 1,
-    });
-  await ecrireSur(
-    page,
-    put('marketeurs_clients', MARKETEUR, { nom: 'Kaloum Pétrole', bureau: null, depot_id: null, mode_paiement: 'cheque', prix_contre_plein: null, propre: 0, actif: 1 }),
-  );
-  await ecrireSur(page, station(STATION, 'Station de Coyah', MARKETEUR));
-  await ecrireSur(page, station(STATION_DE_LA_SOCIETE, 'Station de Kindia', propre!.id));
+  await ecrireSur(page, marketeurDEssai(put, MARKETEUR, 'Kaloum Pétrole'));
+  await ecrireSur(page, stationLivreeDEssai(put, STATION, 'Station de Coyah', MARKETEUR));
+  await ecrireSur(page, stationLivreeDEssai(put, STATION_DE_LA_SOCIETE, 'Station de Kindia', propre!.id));
   for (const ecriture of flotte()) await ecrireSur(page, ecriture);
-  const voyage = (ligne: string, numero: string, marketeur: unknown, stationId: string) =>
-    put('voyages', ligne, {
-      marketeur_client_id: marketeur, numero_bon: numero, bon_livraison_id: null, date_bon: '2026-10-18', station_id: stationId,
-      destination_id: destination!.id, depot_id: destination!.depot_id, produit_id: 'essence', litres_bon: 33000, camion_id: CAMION,
-      chauffeur_id: CHAUFFEUR, depart_prevu_le: null, tarif_destination: destination!.tarif, trajet_id: null, forfait_litres: 0,
-      forfait_prix_litre: 0, forfait_frais_route: 0, carburant_en: 'bons', prime: 0, frais_mission: 0, frais_au: 'forfait', avance: 0,
-      frais_reels: null, bons_carburant_remis: 0, contre_plein_regle_sur_place: 0, bon_signe: 0,
-    });
+  const voyage = (ligne: string, numero: string, marketeur: unknown, station: string) =>
+    voyageDEssai(put, ligne, numero, '2026-10-18', { marketeur, station, destination: destination!, camion: CAMION, chauffeur: CHAUFFEUR });
   const charge = { charge_litres: 33000, charge_le: '2026-10-19' };
   const livre = { depote_litres: 32950, depote_le: '2026-10-20', contre_plein_litres: 50, bon_signe: 1 };
   await ecrireSur(page, voyage(A_CHARGER, 'KVR/26/101', MARKETEUR, STATION));

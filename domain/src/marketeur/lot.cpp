@@ -1,5 +1,7 @@
 #include "marketeur/lot.h"
 
+#include <stdexcept>
+
 #include "socle/unicode.h"
 
 namespace ambrelune::marketeur {
@@ -14,5 +16,10 @@ Json texteRogne(std::string_view texte) {
 }
 
 Json ouNul(const std::optional<std::string>& texte) { return texte ? Json(*texte) : Json(); }
+
+const std::string& IdsNouveaux::suivant() {
+  if (rang_ >= ids_.size()) throw std::invalid_argument(std::string(lot_) + " : trop peu d'ids nouveaux");
+  return ids_[rang_++];
+}
 
 }  // namespace ambrelune::marketeur

@@ -1,5 +1,6 @@
 #include "marketeur/pied_de_liste.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "socle/lire_ligne.h"
@@ -9,6 +10,10 @@
 #include "socle/unicode.h"
 
 namespace ambrelune::marketeur {
+
+Json chiffreDeListe(std::string_view libelle, std::string valeur, std::string detail) {
+  return {{"libelle", libelle}, {"valeur", std::move(valeur)}, {"detail", std::move(detail)}};
+}
 
 NomsDesProduits::NomsDesProduits(const Json& produits) {
   for (const Json& p : produits) noms_.emplace(texteDe(p, "id"), texteDe(p, "nom"));
@@ -52,6 +57,13 @@ Json choixEnOrdreFrancais(const std::map<std::string, std::string>& choix) {
   Json resultat = Json::array();
   for (const auto& [valeur, libelle] : liste) resultat.push_back({{"valeur", valeur}, {"libelle", libelle}});
   return resultat;
+}
+
+PageDeListe pageDeListe(std::int64_t total, std::int64_t page) {
+  constexpr auto parPage = static_cast<std::int64_t>(LIGNES_PAR_PAGE);
+  const std::int64_t pages = std::max<std::int64_t>(1, (total + parPage - 1) / parPage);
+  const std::int64_t laPage = std::clamp<std::int64_t>(page, 1, pages);
+  return {laPage, pages, (laPage - 1) * parPage, std::min(total, laPage * parPage)};
 }
 
 }  // namespace ambrelune::marketeur

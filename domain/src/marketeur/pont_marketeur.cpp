@@ -8,9 +8,10 @@ namespace ambrelune::pont {
 
 Groupe groupeMarketeur() {
   Groupe groupe;
-  for (Groupe partie : {exportsDesBons(), exportsDesCommandes(), exportsDesListes(), exportsDesReceptions(),
-                        exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesTransporteurs(),
-                        exportsDesReglages(), exportsDesReferentiels(), exportsDesSituations(), exportsDeLaReprise(),
+  for (Groupe partie : {exportsDesBons(), exportsDesCommandes(), exportsDesListes(), exportsDesReceptions(), exportsDesDossiers(),
+                        exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesEcransDeLArgent(),
+                        exportsDesTransporteurs(), exportsDesReglages(), exportsDesReferentiels(), exportsDesSituations(),
+                        exportsDeLaReprise(),
                         exportsDesAlertesEtCompteurs(), exportsDesSaisiesDecrites()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;

@@ -15,7 +15,9 @@ Groupe exportsDesListes();              // the note and order lists
 Groupe exportsDesBons();                // the delivery notes
 Groupe exportsDesCommandes();           // the purchase orders
 Groupe exportsDesReceptions();          // supply files, ship arrivals and sommiers
+Groupe exportsDesDossiers();            // the supply files as the reception zone reads and writes them
 Groupe exportsDeLArgentDuMarketeur();   // invoices, payments, equalisation, bringers, settlements, charges, result
+Groupe exportsDesEcransDeLArgent();     // the charges and result screens, computed beside the rows
 Groupe exportsDesTransporteurs();       // the carriers and their invoices
 Groupe exportsDesAlertesEtCompteurs();  // the alerts of the day and the menu's counters
 Groupe exportsDesSaisiesDecrites();     // the pending and refused entries in business words

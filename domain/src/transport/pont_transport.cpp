@@ -4,9 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "marketeur/pont_commun.h"
 #include "pont/arguments.h"
 #include "pont/groupes.h"
 #include "pont/reponses.h"
+#include "socle/lire_ligne.h"
+#include "socle/periodes.h"
 #include "socle/phrases.h"
 #include "transport/alertes_transport.h"
 #include "transport/bons_des_stations.h"
@@ -21,6 +24,7 @@
 #include "transport/frais_de_voyage.h"
 #include "transport/gestes_frais.h"
 #include "transport/gestes_voyage.h"
+#include "transport/liste_voyages.h"
 #include "transport/marketeurs_clients.h"
 #include "transport/mois.h"
 #include "transport/mots_du_transport.h"
@@ -156,6 +160,18 @@ CiterneDuCamion citerneDe(const Json& arguments) { return citerneDuCamion(liste(
 Json enJson(const std::optional<FauteDeCiterne>& f) {
   if (!f) return Json();
   return {{"code", f->code}, {"message", f->message}, {"champ", f->champ}};
+}
+
+// The trip list's choices: the period, search, tab and the three filters.
+ChoixDeLaListeDesVoyages choixDeLaListeDesVoyages(const Json& c) {
+  ChoixDeLaListeDesVoyages choix;
+  choix.periode = socle::periodeDepuisJson(champ(c, "periode"));
+  choix.recherche = marketeur::texteDe(c, "recherche");
+  choix.onglet = marketeur::texteDe(c, "onglet");
+  choix.camion = texteOuNulDans(c, "camion");
+  choix.chauffeur = texteOuNulDans(c, "chauffeur");
+  choix.destination = texteOuNulDans(c, "destination");
+  return choix;
 }
 
 }  // namespace
@@ -467,6 +483,17 @@ Groupe groupeTransport() {
 
       // What every screen reads: the trips, invoices and trucks joined, the marketers' shortage price.
       {"voyagesVus", [](const Json& a) -> Json { return voyagesVus(argument(a, 0)); }},
+      // The trip list, in the worker: the trips joined from the rows of its statements, then a page of them.
+      {"voyagesDeLaListe",
+       [](const Json& a) -> Json {
+         return voyagesDeLaListe({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
+                                  liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), liste(a, 11)},
+                                 texte(a, 12));
+       }},
+      {"pageDeLaListeDesVoyages",
+       [](const Json& a) -> Json {
+         return pageDeLaListeDesVoyages(liste(a, 0), choixDeLaListeDesVoyages(argument(a, 1)), texte(a, 2), entier(a, 3));
+       }},
       {"facturesVues", [](const Json& a) -> Json { return facturesVues(argument(a, 0)); }},
       {"camionsVus", [](const Json& a) -> Json { return camionsVus(liste(a, 0), liste(a, 1)); }},
       {"avecLeContrePleinEstime",

@@ -3,18 +3,16 @@
 import { chargerDomaine } from '../../src/domaine';
 import { TABLE_TRANSPORT } from '../../src/socle/routes/transport';
 import { routesDuBureau, routesDuTelephone } from '../../src/socle/routes/tables';
-import { type EssaiDuMarketeur, essaiDuModule } from './moduleMarketeur';
-import { TRANSPORT } from './moduleTransport';
+import { type EssaiDuTransport, essaiDuTransport } from './moduleTransport';
 
 declare global {
   interface Window {
-    essaiFrais: EssaiDuMarketeur;
+    essaiFrais: EssaiDuTransport;
   }
 }
 
 await chargerDomaine();
-window.essaiFrais = essaiDuModule(
-  TRANSPORT,
+window.essaiFrais = essaiDuTransport(
   (coque, genre) => [{ path: '/transport', element: coque, children: genre === 'poste' ? routesDuBureau(TABLE_TRANSPORT) : routesDuTelephone(TABLE_TRANSPORT) }],
   '#/transport/frais-de-voyage',
 );

@@ -1,134 +1,19 @@
-// What the test pages of a module share (the marketer's here, the haulier's in moduleTransport.tsx): a fresh database file of the worker under a session the server
-// gave, with a device code; its connection to the server and back; the session person's profile given by
-// the page (every zone at entry level unless `poserLesZones` says otherwise, no separate gesture unless
-// `poserLesGestes` gives some); and the module's shell
-// around the page's routes, on a workstation or a phone. The page's clock is 9 November 2026.
-import { type ReactNode, useEffect } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { createHashRouter, type RouteObject, RouterProvider } from 'react-router';
-import '../../src/design/style.css';
-import type { ContexteEcriture, Ecriture, Ligne } from '../../src/domaine';
-import type { BaseLocale } from '../../src/donnees/baseLocale';
-import type { ConnexionBase } from '../../src/donnees/client';
-import type { AccesSynchro } from '../../src/donnees/protocole';
+// What the marketer's test pages share (moduleDEssai.tsx): the marketer's shell, every zone of the module
+// at entry level for the profile "Bureau des ventes".
+import type { ReactNode } from 'react';
+import type { RouteObject } from 'react-router';
 import { MODULE_MARKETEUR } from '../../src/marketeur/module';
-import { Coque, CoqueTelephone, type DefinitionModule } from '../../src/socle/coques';
-import { GardeDesSaisies } from '../../src/socle/formulaires';
-import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
-import type { Session } from '../../src/socle/session/sessionGardee';
-import { ouvrirSousLaSession } from './baseSousSession';
-import { profilDeLaPage } from './profilDeLaPage';
+import { type EssaiDuModule, essaiDuModule, type GenreDeCoque } from './moduleDEssai';
 
-export type GenreDeCoque = 'poste' | 'telephone';
+export type { GenreDeCoque } from './moduleDEssai';
+export type EssaiDuMarketeur = EssaiDuModule;
 
-export interface EssaiDuMarketeur {
-  preparer(fichier: string, session: Session): Promise<void>;
-  synchroniser(acces: AccesSynchro): Promise<unknown>;
-  deconnecter(): Promise<unknown>;
-  /** Draws the desktop shell or the phone shell. */
-  montrer(genre: GenreDeCoque): void;
-  /** The zones given change from entry level. */
-  poserLesZones(zones: Record<string, string>): void;
-  /** The profile's gestures. */
-  poserLesGestes(gestes: string[]): void;
-  ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
-  lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
-  session(): ValeurDeSession;
-  base(): BaseLocale;
-}
+const ZONES_DU_MARKETEUR = [
+  'bons_commande', 'bons_livraison', 'receptions', 'sommiers', 'clients', 'transporteurs', 'apporteurs', 'perequation', 'reglements',
+  'factures_transporteurs', 'factures_recues', 'charges', 'resultat', 'situations', 'referentiels', 'reglages', 'reprise',
+];
 
-const profilDuModule = (nom: string, zones: Record<string, string>, gestes: string[] = []): Ligne => ({
-  id: 'p1',
-  abonne_id: null,
-  nom,
-  fourni: null,
-  zones: JSON.stringify(zones),
-  gestes: JSON.stringify(gestes),
-});
-const ZONES_DU_MARKETEUR = Object.fromEntries(
-  ['bons_commande', 'bons_livraison', 'receptions', 'sommiers', 'clients', 'transporteurs', 'apporteurs', 'perequation', 'reglements', 'factures_transporteurs', 'factures_recues', 'charges', 'resultat', 'situations', 'referentiels', 'reglages', 'reprise'].map(
-    (zone) => [zone, 'saisie'],
-  ),
-);
-
-/** A module's shell, the prefix of its addresses, its profile's name and every zone it has. */
-export interface ModuleDEssai {
-  module: DefinitionModule;
-  prefixe: string;
-  profil: string;
-  zones: Record<string, string>;
-}
-
-const MARKETEUR: ModuleDEssai = { module: MODULE_MARKETEUR, prefixe: '#/marketeur', profil: 'Bureau des ventes', zones: ZONES_DU_MARKETEUR };
-
-/** `routes`: the page's routes around the module's shell `coque`; `accueil`: the address the page opens on. */
+/** `routes`: the page's routes around the marketer's shell `coque`; `accueil`: the address the page opens on. */
 export function essaiDuMarketeur(routes: (coque: ReactNode, genre: GenreDeCoque) => RouteObject[], accueil: string): EssaiDuMarketeur {
-  return essaiDuModule(MARKETEUR, routes, accueil);
-}
-
-export function essaiDuModule(
-  { module, prefixe, profil: nomDuProfil, zones: TOUTES_LES_ZONES }: ModuleDEssai,
-  routes: (coque: ReactNode, genre: GenreDeCoque) => RouteObject[],
-  accueil: string,
-): EssaiDuMarketeur {
-  const profil = (zones: Record<string, string>, gestes: string[] = []) => profilDuModule(nomDuProfil, zones, gestes);
-  const profilDuFixture = profilDeLaPage(profil(TOUTES_LES_ZONES));
-  let derniere: ValeurDeSession;
-  let sessionLue: () => void;
-  const premiereLecture = new Promise<void>((lue) => {
-    sessionLue = lue;
-  });
-  function SessionDeLaPage() {
-    derniere = useSession();
-    useEffect(() => sessionLue(), []);
-    return null;
-  }
-  let connexion: ConnexionBase;
-  let base: BaseLocale;
-  let racine: Root | undefined;
-  let zonesPosees = TOUTES_LES_ZONES;
-  let gestesPoses: string[] = [];
-
-  const essai: EssaiDuMarketeur = {
-    async preparer(fichier, session) {
-      ({ connexion, base } = ouvrirSousLaSession(fichier, session));
-      essai.montrer('poste');
-      await premiereLecture;
-      await derniere.choisirCode('1234');
-    },
-    synchroniser: (acces) => connexion.demander('connecter', acces),
-    deconnecter: () => connexion.demander('deconnecter'),
-    montrer(genre) {
-      if (!location.hash.startsWith(prefixe)) location.hash = accueil;
-      const coque: ReactNode = (
-        <GardeDesSaisies>
-          {genre === 'poste' ? <Coque module={module} /> : <CoqueTelephone module={module} />}
-        </GardeDesSaisies>
-      );
-      const routeur = createHashRouter(routes(coque, genre));
-      racine?.unmount();
-      racine = createRoot(document.getElementById('racine')!);
-      racine.render(
-        <FournisseurSession ouvrirLaBase={() => profilDuFixture.avecLeProfil(base)}>
-          <SessionDeLaPage />
-          <FournisseurDroits>
-            <RouterProvider router={routeur} />
-          </FournisseurDroits>
-        </FournisseurSession>,
-      );
-    },
-    poserLesZones(zones) {
-      zonesPosees = { ...TOUTES_LES_ZONES, ...zones };
-      profilDuFixture.poser(profil(zonesPosees, gestesPoses));
-    },
-    poserLesGestes(gestes) {
-      gestesPoses = gestes;
-      profilDuFixture.poser(profil(zonesPosees, gestesPoses));
-    },
-    ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
-    lire: (sql, parametres = []) => base.lire(sql, parametres),
-    session: () => derniere,
-    base: () => base,
-  };
-  return essai;
+  return essaiDuModule({ module: MODULE_MARKETEUR, zones: ZONES_DU_MARKETEUR, nomDuProfil: 'Bureau des ventes' }, routes, accueil);
 }

@@ -6,7 +6,8 @@ import type { OperationArgent } from './argent';
 import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
-import type { Refus } from './socle';
+import type { ChiffreDeListe } from './listes';
+import type { Periode, Refus } from './socle';
 
 export type GenreCharge = 'commission' | 'facture' | 'salaire' | 'frais';
 export type GenreChargeSaisi = 'salaire' | 'frais';
@@ -145,6 +146,140 @@ export const resultatsDesOperations = <B extends { id: string }>(
 /** Null for no note to come. */
 export const phraseDuPrevu = (prevus: readonly { commandeNumero: number | null }[]): PhraseDuPrevu | null =>
   appeler('phraseDuPrevu', prevus);
+
+// The two screens, computed in the worker (`calculDuTravailleur`) beside the rows.
+
+/** A monthly charge to confirm: its last charge's id, kind, label and amount, and its sentence. */
+export interface ChargeAConfirmer {
+  id: string;
+  genre: GenreChargeSaisi;
+  libelle: string;
+  montant: number;
+  texte: string;
+}
+export interface LigneDesCharges {
+  id: string;
+  genre: GenreCharge;
+  /** The kind's label and its icon. */
+  type: string;
+  icone: 'apporteur' | 'facture' | 'personne' | 'frais';
+  libelle: string;
+  /** Under the label: the commission's rate, the invoice's number, "chaque mois"; or "". */
+  detail: string;
+  /** "Annulé le 06/11 : motif" for a cancelled charge. */
+  annulation: string | null;
+  rattachement: { titre: string; bonId: string | null; numero: string; sous: string };
+  montant: string;
+  /** A typed charge not cancelled. */
+  annulable: boolean;
+}
+export interface MoisDesCharges {
+  mois: string;
+  /** "Novembre 2026 · 3 charges". */
+  titre: string;
+  /** Of the charges not cancelled. */
+  total: string;
+  lignes: LigneDesCharges[];
+}
+export interface ChoixDuFormulaire {
+  valeur: string;
+  libelle: string;
+}
+export interface ChoixDesCharges {
+  filtre: FiltreDeCharge;
+  recherche: string;
+  periode: Periode;
+}
+/** What the charges screen shows whatever the user chooses. */
+export interface EcranDesCharges {
+  /** "Charges de novembre", the amount in GNF and `phraseDesCharges` of them: the current month's, then the previous one's. */
+  chiffres: ChiffreDeListe[];
+  titreAConfirmer: string;
+  aConfirmer: ChargeAConfirmer[];
+  pied: string;
+  moisDuFormulaire: ChoixDuFormulaire[];
+  sommiersDuFormulaire: ChoixDuFormulaire[];
+  moisCourant: string;
+}
+/** Over the charges of `chargesDuResultat`, the sommiers of `sommiersVus`, the products (`id`, `nom`) and the day. */
+export const ecranDesCharges = 'ecranDesCharges';
+/** A page of lines grouped by month: each month's heading counts the whole month. */
+export interface PageParMois<M> {
+  /** The lines kept by the choices, every page. */
+  nombre: number;
+  /** From 1, within the pages. */
+  page: number;
+  pages: number;
+  mois: M[];
+}
+export interface ListeDesCharges extends PageParMois<MoisDesCharges> {
+  vide: { phrase: string; toutePeriode: boolean } | null;
+}
+/**
+ * Over the charges of `chargesDuResultat`, the notes of `lignesDesBonsVus`, the sommiers of `sommiersVus`,
+ * the products, the choices and the page asked.
+ */
+export const listeDesCharges = 'listeDesCharges';
+/** A note a charge can attach to, with its day. */
+export interface BonARattacher extends ChoixDuFormulaire {
+  jour: string;
+}
+/** Over the notes of `lignesDesBonsVus`: the numbered ones not cancelled. */
+export const bonsARattacher = 'bonsARattacher';
+
+export interface ChoixDuResultat {
+  periode: Periode;
+  recherche: string;
+  tri: 'recent' | 'ancien';
+}
+export interface MoisDuResultat {
+  mois: string;
+  nom: string;
+  /** "au 14/12, 22 h" for the current month, else "". */
+  sous: string;
+  bons: string;
+  numeros: string;
+  litres: string;
+  resultatDesBons: string;
+  charges: string;
+  resultat: string;
+}
+export interface LigneDOperation {
+  id: string;
+  numero: string;
+  jour: string;
+  client: string;
+  destination: string;
+  litres: string;
+  produit: string;
+  vente: string;
+  achat: string;
+  perequation: string;
+  perequationNegative: boolean;
+  resultat: string;
+  charges: string;
+  net: string;
+}
+/** What the result screen shows whatever the user chooses. */
+export interface EcranDuResultat {
+  /** The current month's result, the previous month's, the current month's charges. */
+  chiffres: ChiffreDeListe[];
+  mois: MoisDuResultat[];
+  /** The formula with today's prices. */
+  pied: string;
+}
+export interface OperationsDuResultat extends PageParMois<{ mois: string; titre: string; resultat: string; lignes: LigneDOperation[] }> {
+  vide: string | null;
+}
+/**
+ * Over the notes of `lignesDesBonsVus` and the effective price structures: the notes that count in the
+ * money with their operation, the latest first.
+ */
+export const bonsChiffres = 'bonsChiffres';
+/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the day and the hour. */
+export const moisDuResultat = 'moisDuResultat';
+/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the products, the choices and the page asked. */
+export const operationsDuResultat = 'operationsDuResultat';
 
 // The lots: the new id is drawn by the caller.
 

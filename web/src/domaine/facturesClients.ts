@@ -239,3 +239,10 @@ export const noteDeLaFacture = (
   aujourdhui: string,
   annule = false,
 ): Phrase => appeler('noteDeLaFacture', facture, cheque, aujourdhui, annule);
+
+/**
+ * Computed in the worker (`calculDuTravailleur`), the same from the rows of the note's client: the note's row,
+ * the client's invoices' rows, their lines and notes (with full numbers), the settings' rows, the client's
+ * settlements, what its withheld counter-fills read, and the day → { phrase, facture } (both null without note).
+ */
+export const noteDeLaFactureDuBon = 'noteDeLaFactureDuBon';

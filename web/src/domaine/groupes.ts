@@ -8,6 +8,7 @@ import * as charges from './charges';
 import * as classeur from './classeur';
 import * as clients from './clients';
 import * as commandes from './commandes';
+import * as dossiers from './dossiers';
 import * as droits from './droits';
 import * as facturesClients from './facturesClients';
 import * as facturesRecues from './facturesRecues';
@@ -38,6 +39,7 @@ export const GROUPES = {
   commandes,
   sommiers,
   receptions,
+  dossiers,
   facturesClients,
   argent,
   transporteurs,

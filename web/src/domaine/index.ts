@@ -7,6 +7,7 @@ export * from './bons';
 export * from './commandes';
 export * from './sommiers';
 export * from './receptions';
+export * from './dossiers';
 export * from './facturesClients';
 export * from './argent';
 export * from './transporteurs';

@@ -9,14 +9,11 @@ import type {
   LigneFacturesRecues,
   LigneLignesSituationSgp,
   LignePaiementsFactures,
-  LigneReceptions,
   LigneReglagesMarketeur,
-  LigneSommiers,
 } from './catalogue';
 import type { EtatCommande } from './commandes';
 import { appeler, quandCharge } from './module';
 import type { DossierEnAttente } from './receptions';
-import type { BonQuiPuise, CorrectionDuSommier, SommierVu } from './sommiers';
 
 /** The regime whose price structure gives the network price. */
 export let REGIME_RESEAU = '';
@@ -45,18 +42,23 @@ export interface CompteurDuMenu {
 type PrefixeDuBon = Pick<LigneBonsLivraison, 'prefixe' | 'annee' | 'numero'>;
 type PrefixeDesReglages = Pick<LigneReglagesMarketeur, 'prefixe_bons'> | null;
 
-export const sommiersVus = (
-  sommiers: readonly LigneSommiers[],
-  receptions: readonly Pick<LigneReceptions, 'id' | 'bateau' | 'arrivee_le'>[],
-  bons: readonly BonQuiPuise[],
-  corrections: readonly CorrectionDuSommier[],
-): SommierVu[] => appeler('sommiersVus', sommiers, receptions, bons, corrections);
+/**
+ * Computed in the worker (`calculDuTravailleur`): the sommiers' rows, the receptions (`id`, `bateau`,
+ * `arrivee_le`), the notes that draw on a sommier (BonQuiPuise) and the corrections → SommierVu[].
+ */
+export const sommiersVus = 'sommiersVus';
 
 /**
  * Computed in the worker (`calculDuTravailleur`): the notes' rows and the settings' rows (none or one) →
  * each row with its `numeroComplet`, in the order of `bonsVus`.
  */
 export const lignesDesBonsVus = 'lignesDesBonsVus';
+
+/**
+ * Computed in the worker: the orders' rows and their notes' rows (with their full numbers) → each order's row
+ * with `etat`, `reste`, `enBons` and `bons` (its notes' rows), in the orders' list order (CommandeVue[]).
+ */
+export const commandesVuesEnLignes = 'commandesVuesEnLignes';
 
 /** The notes with their full number, by year then number descending, unnumbered ones last. */
 export function bonsVus<B extends PrefixeDuBon>(bons: readonly B[], reglages: PrefixeDesReglages): BonVu<B>[] {

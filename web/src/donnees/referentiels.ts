@@ -30,9 +30,9 @@ const SURCHARGE_DE_LA_DESTINATION = 'SELECT * FROM destinations_abonne WHERE des
 const STRUCTURES_DU_REGIME = 'SELECT * FROM structures_prix WHERE regime_id = ? ORDER BY en_vigueur_le DESC, produit_id';
 const TOUTES_LES_STRUCTURES = 'SELECT * FROM structures_prix ORDER BY en_vigueur_le DESC, regime_id, produit_id';
 /** Parameters: the regime, the product, the day. */
-const STRUCTURE_EN_VIGUEUR =
+export const STRUCTURE_EN_VIGUEUR =
   'SELECT * FROM structures_prix WHERE regime_id = ? AND produit_id = ? AND en_vigueur_le <= ? ORDER BY en_vigueur_le DESC LIMIT 1';
-const SURCHARGES_DES_STRUCTURES = 'SELECT * FROM structures_prix_abonne';
+export const SURCHARGES_DES_STRUCTURES = 'SELECT * FROM structures_prix_abonne';
 const SURCHARGE_DE_LA_STRUCTURE = 'SELECT * FROM structures_prix_abonne WHERE structure_id = ?';
 
 const AUCUNE: never[] = [];

@@ -3,6 +3,7 @@
 import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import type { Ligne } from '../domaine';
+import { appeler } from '../domaine/module';
 import type { BaseLocale, EnvoiEnAttente, EtatSynchro } from '../donnees/baseLocale';
 import { FournisseurBase } from '../donnees/lectures';
 import type { DescriptionDeCalcul } from '../donnees/protocole';
@@ -15,6 +16,8 @@ interface Observation {
   active: boolean;
   /** It answered once at least. */
   repondue: boolean;
+  /** A statement of a computed read, which the worker reads for the page. */
+  duTravailleur?: boolean;
 }
 
 /** Live queries that answer when the test calls `repondre`; a state the test changes. */
@@ -58,9 +61,62 @@ export class BaseDEssai implements BaseLocale {
       observation.active = false;
     };
   };
-  /** A computed read is observed as its description's text, without parameters. */
-  observerCalcul = (description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur?: (erreur: Error) => void) =>
-    this.observer(JSON.stringify(description), [], surResultat as (lignes: Ligne[]) => void, surErreur);
+  /**
+   * A computed read: the test answers either its value at once (the observation named by the description's
+   * text, without parameters; then its statements no longer count), or each of its statements (marked
+   * `duTravailleur`), over which the domain's functions are then called here as the worker would.
+   */
+  observerCalcul = (description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur?: (erreur: Error) => void) => {
+    let repondueDirectement = false;
+    const arreterLaValeur = this.observer(
+      JSON.stringify(description),
+      [],
+      (valeur) => {
+        repondueDirectement = true;
+        surResultat(valeur);
+      },
+      surErreur,
+    );
+    const lignes = new Map<string, Ligne[]>();
+    const cle = (requete: DescriptionDeCalcul) => JSON.stringify(requete);
+    const requetes = new Map<string, { requete: string; parametres: unknown[] }>();
+    const noter = (d: DescriptionDeCalcul) => {
+      if ('requete' in d) requetes.set(cle(d), d);
+      else for (const a of d.arguments) if (!('valeur' in a)) noter(a);
+    };
+    noter(description);
+    const evaluer = (d: DescriptionDeCalcul): unknown =>
+      'requete' in d ? lignes.get(cle(d)) : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : evaluer(a))));
+    const arrets = [...requetes].map(([c, { requete, parametres }]) =>
+      this.observerPourLeTravailleur(
+        requete,
+        parametres,
+        (rangees) => {
+          lignes.set(c, rangees);
+          if (repondueDirectement || lignes.size < requetes.size) return;
+          let valeur: unknown;
+          try {
+            valeur = evaluer(description);
+          } catch (erreur) {
+            return surErreur?.(erreur as Error);
+          }
+          surResultat(valeur);
+        },
+        surErreur,
+      ),
+    );
+    return () => [arreterLaValeur, ...arrets].forEach((arreter) => arreter());
+  };
+  private observerPourLeTravailleur(
+    sql: string,
+    parametres: readonly unknown[],
+    surResultat: (lignes: Ligne[]) => void,
+    surErreur?: (erreur: Error) => void,
+  ): () => void {
+    const arreter = this.observer(sql, parametres, surResultat, surErreur);
+    this.observations.at(-1)!.duTravailleur = true;
+    return arreter;
+  }
   observerEnvois = (surResultat: (lots: EnvoiEnAttente[]) => void) => {
     this.envois.push(surResultat);
     return () => undefined;

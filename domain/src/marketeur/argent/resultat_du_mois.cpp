@@ -55,13 +55,18 @@ std::vector<MoisDeResultat> resultatParMois(const Json& bons, const Json& charge
   return resultats;
 }
 
-Json resultatsDesOperations(const Json& bons, const Json& charges) {
+std::unordered_map<std::string, std::int64_t> chargesDesLivraisons(const Json& charges) {
   std::unordered_map<std::string, std::int64_t> parLivraison;
   for (const Json& c : charges) {
     if (socle::estEnCours(c) && texteDe(c, "rattachement") == "livraison" && renseigne(c, "bon_livraison_id")) {
       parLivraison[std::string(texteDe(c, "bon_livraison_id"))] += entierDe(c, "montant");
     }
   }
+  return parLivraison;
+}
+
+Json resultatsDesOperations(const Json& bons, const Json& charges) {
+  const auto parLivraison = chargesDesLivraisons(charges);
   Json resultats = Json::array();
   for (const Json& b : bons) {
     const auto charge = parLivraison.find(std::string(texteDe(socle::valeurDe(b, "bon"), "id")));

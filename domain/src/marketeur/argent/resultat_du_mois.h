@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "socle/json.h"
@@ -28,6 +29,9 @@ struct MoisDeResultat {
 // even when empty. Every month of a note, a charge not cancelled or asked, the latest first.
 std::vector<MoisDeResultat> resultatParMois(const Json& bons, const Json& charges,
                                             const std::vector<std::string>& moisDemandes);
+
+// `charges`: charge views. By note id, the sum of the charges not cancelled attached to its delivery.
+std::unordered_map<std::string, std::int64_t> chargesDesLivraisons(const Json& charges);
 
 // `bons`: {`bon` (with its `id`), `operation`}; `charges`: charge views. Per note (`ResultatDUneOperation`):
 // the charges not cancelled attached to its delivery, and its result less them.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "socle/lire_ligne.h"
+#include "socle/valeurs.h"
 #include "marketeur/bons/numero_bon.h"
 
 namespace ambrelune::marketeur {
@@ -51,6 +52,30 @@ BonsVus bonsVus(const Json& bons, const Json& reglages) {
   }
   vus.ordre = duPlusHautAuPlusBas(cles);
   return vus;
+}
+
+Json commandesVuesEnLignes(const Json& commandes, const Json& bons, std::initializer_list<const char*> colonnesDesBons) {
+  const CommandesVues vues = commandesVues(commandes, bons);
+  Json lignes = Json::array();
+  for (const std::size_t rang : vues.ordre) {
+    const CommandeVue& vue = vues.vues[rang];
+    Json commande = commandes[rang];
+    commande["etat"] = cleDe(vue.etat);
+    commande["reste"] = vue.reste;
+    commande["enBons"] = vue.enBons;
+    Json& sesBons = commande["bons"] = Json::array();
+    for (const std::size_t b : vue.bons) {
+      if (colonnesDesBons.size() == 0) {
+        sesBons.push_back(bons[b]);
+        continue;
+      }
+      Json bon = Json::object();
+      for (const char* colonne : colonnesDesBons) bon[colonne] = socle::valeurDe(bons[b], colonne);
+      sesBons.push_back(std::move(bon));
+    }
+    lignes.push_back(std::move(commande));
+  }
+  return lignes;
 }
 
 Json lignesDesBonsVus(const Json& bons, const Json& reglages) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,9 @@ struct CommandesVues {
 // `bons`: the notes (`bon_commande_id`, `quantite_litres`, `annule_le`); a note without order (taken
 // over) belongs to none.
 CommandesVues commandesVues(const Json& commandes, const Json& bons);
+// The same as rows, in the orders' list order: each order's row with `etat`, `reste`, `enBons` and `bons`
+// (its notes' rows, or only `colonnesDesBons` of them when some are named).
+Json commandesVuesEnLignes(const Json& commandes, const Json& bons,
+                           std::initializer_list<const char*> colonnesDesBons = {});
 
 }  // namespace ambrelune::marketeur

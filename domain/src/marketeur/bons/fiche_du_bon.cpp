@@ -1,4 +1,7 @@
 #include "marketeur/bons/fiche_du_bon.h"
+#include "socle/argent.h"
+#include "marketeur/clients/contre_pleins.h"
+#include "marketeur/argent/factures_clients.h"
 
 #include <algorithm>
 
@@ -97,6 +100,42 @@ Phrase noteDeLaFacture(const std::optional<FactureDuCompte>& facture, const Json
           : std::string(PAS_ENCORE_ENCAISSE);
   return {socle::gras(std::string(PAS_ENCORE_FACTURE)), texte(leCheque), socle::gras(encaissement),
           texte(std::string(POINT))};
+}
+
+Json noteDeLaFactureDuBon(const Json& bons, const Json& factures, const Json& lignes, const Json& bonsFactures,
+                          const Json& reglages, const Json& reglements, const Json& bonsRetenus,
+                          const Json& lignesTransporteur, const Json& facturesTransporteur, std::string_view aujourdhui) {
+  if (!bons.is_array() || bons.empty()) return {{"phrase", nullptr}, {"facture", nullptr}};
+  const Json& bon = bons.front();
+  const std::string_view id = texteDe(bon, "id");
+  const Json& reglage = reglages.is_array() && !reglages.empty() ? reglages.front() : Json();
+  const std::string_view prefixe = reglage.is_object() ? texteDe(reglage, "prefixe_bons") : std::string_view();
+  const auto contrePleins = contrePleinsRetenus(bonsRetenus, lignesTransporteur, facturesTransporteur);
+  const auto sesContrePleins = contrePleins.find(texteDe(bon, "client_id"));
+  const CompteDuClient compte =
+      compteDuClient(facturesDuClientEntree(factures, lignes, bonsFactures, prefixe), reglements,
+                     sesContrePleins == contrePleins.end() ? std::vector<CreditDeContrePlein>() : sesContrePleins->second,
+                     aujourdhui);
+  std::optional<FactureDuCompte> facture;
+  for (const FactureDuCompte& f : compte.factures) {
+    for (const Json& b : f.facture["bons"])
+      if (texteDe(b, "id") == id) facture = f;
+    if (facture) break;
+  }
+  Json cheque;
+  const std::string_view commande = texteDe(bon, "bon_commande_id");
+  if (!commande.empty()) {
+    for (const Json& r : reglements) {
+      if (socle::estEnCours(r) && texteDe(r, "genre") == "cheque" && texteDe(r, "bon_commande_id") == commande &&
+          texteDe(r, "facture_id").empty()) {
+        cheque = r;
+        break;
+      }
+    }
+  }
+  const bool annule = !texteDe(bon, "annule_le").empty();
+  return {{"phrase", socle::enJson(noteDeLaFacture(facture, cheque, aujourdhui, annule))},
+          {"facture", facture ? enJson(*facture) : Json()}};
 }
 
 }  // namespace ambrelune::marketeur

@@ -31,4 +31,14 @@ std::string suiteDesNumeros(std::vector<std::int64_t> numeros);
 socle::Phrase noteDeLaFacture(const std::optional<FactureDuCompte>& facture, const Json& cheque,
                               std::string_view aujourdhui, bool annule = false);
 
+// The same from the rows of the note's client, as the database worker reads them: the note's row (`id`,
+// `client_id`, `bon_commande_id`, `annule_le`), the client's invoices' rows, their `lignes` (`facture_id`,
+// `bon_livraison_id`) and their notes (with full numbers), the settings' rows (none or one), the client's
+// settlements' rows (most recent first) and what its withheld counter-fills read (`bonsRetenus`,
+// `lignesTransporteur`, `facturesTransporteur`: contrePleinsRetenus) → {phrase, facture: the invoice of the
+// client's account that carries the note (FactureDuCompte) or null}; both null without the note.
+Json noteDeLaFactureDuBon(const Json& bons, const Json& factures, const Json& lignes, const Json& bonsFactures,
+                          const Json& reglages, const Json& reglements, const Json& bonsRetenus,
+                          const Json& lignesTransporteur, const Json& facturesTransporteur, std::string_view aujourdhui);
+
 }  // namespace ambrelune::marketeur

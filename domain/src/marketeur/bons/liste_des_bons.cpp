@@ -85,10 +85,6 @@ bool memeId(const Json& bon, std::string_view colonne, const std::optional<std::
   return !filtre || texteDe(bon, colonne) == *filtre;
 }
 
-Json chiffre(std::string_view libelle, std::string valeur, std::string detail) {
-  return {{"libelle", libelle}, {"valeur", std::move(valeur)}, {"detail", std::move(detail)}};
-}
-
 Json chiffresDeLaPeriode(const std::vector<BonLu>& lus, const socle::Periode& periode, std::string_view aujourdhui) {
   std::int64_t emis = 0, litresEmis = 0, livres = 0, litresLivres = 0, attendus = 0, contrePleins = 0, litresContrePleins = 0;
   const Json* plusAncien = nullptr;
@@ -123,10 +119,10 @@ Json chiffresDeLaPeriode(const std::vector<BonLu>& lus, const socle::Periode& pe
   if (contrePleins > 0)
     charge = bonsDeLivraison(contrePleins) + std::string(contrePleins == 1 ? A_LA_CHARGE_DU_CHAUFFEUR : A_LA_CHARGE_DES_CHAUFFEURS);
   return Json::array({
-      chiffre(EMIS, socle::formaterEntier(emis), socle::formaterLitres(litresEmis) + " " + duree(periode, aujourdhui)),
-      chiffre(LIVRES, socle::formaterEntier(livres), socle::formaterLitres(litresLivres) + std::string(ARRIVES)),
-      chiffre(RETOURS, socle::formaterEntier(attendus), attente),
-      chiffre(CONTRE_PLEINS, socle::formaterLitres(litresContrePleins), charge),
+      chiffreDeListe(EMIS, socle::formaterEntier(emis), socle::formaterLitres(litresEmis) + " " + duree(periode, aujourdhui)),
+      chiffreDeListe(LIVRES, socle::formaterEntier(livres), socle::formaterLitres(litresLivres) + std::string(ARRIVES)),
+      chiffreDeListe(RETOURS, socle::formaterEntier(attendus), attente),
+      chiffreDeListe(CONTRE_PLEINS, socle::formaterLitres(litresContrePleins), charge),
   });
 }
 
@@ -230,17 +226,15 @@ Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& so
   const Json rangs = std::move(vue["rangs"]);
   vue.erase("rangs");
   const auto total = static_cast<std::int64_t>(rangs.size());
-  constexpr auto parPage = static_cast<std::int64_t>(LIGNES_PAR_PAGE);
-  const std::int64_t pages = std::max<std::int64_t>(1, (total + parPage - 1) / parPage);
-  const std::int64_t laPage = std::clamp<std::int64_t>(page, 1, pages);
+  const PageDeListe laPage = pageDeListe(total, page);
   Json visibles = Json::array();
-  for (std::int64_t rang = (laPage - 1) * parPage; rang < std::min(total, laPage * parPage); ++rang)
+  for (std::int64_t rang = laPage.debut; rang < laPage.fin; ++rang)
     visibles.push_back(bons.at(rangs[static_cast<std::size_t>(rang)].get<std::size_t>()));
   vue["lignes"] = lignesDeLaListeDesBons(visibles, sommiers, produits, aujourdhui);
   vue["bons"] = std::move(visibles);
   vue["total"] = total;
-  vue["page"] = laPage;
-  vue["pages"] = pages;
+  vue["page"] = laPage.page;
+  vue["pages"] = laPage.pages;
   return vue;
 }
 

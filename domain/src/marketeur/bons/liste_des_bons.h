@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "marketeur/pied_de_liste.h"
 #include "socle/json.h"
 #include "socle/periodes.h"
 
@@ -42,7 +43,6 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
 // One page of the list, as the worker answers a screen: what listeDesBons says but `rangs`, and `total`
 // (the rows kept), `page` (from 1, within the pages), `pages`, `bons` (the page's notes, LIGNES_PAR_PAGE at
 // most) and `lignes` (lignesDeLaListeDesBons of those notes). `page` asked beyond the last is the last.
-inline constexpr std::size_t LIGNES_PAR_PAGE = 50;
 Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const ChoixDeLaListeDesBons& choix,
                           std::string_view aujourdhui, std::int64_t page);
 

@@ -179,6 +179,7 @@ Groupe exportsDesBons() {
          }
          return objet({{"vues", std::move(parCommande)}, {"ordre", vues.ordre}});
        }},
+      {"commandesVuesEnLignes", [](const Json& a) -> Json { return commandesVuesEnLignes(liste(a, 0), liste(a, 1)); }},
       // The same for the worker: each order's `id`, `numero` and `etat`, in the order's list order.
       {"etatsDesCommandes",
        [](const Json& a) -> Json {
@@ -212,6 +213,11 @@ Groupe exportsDesBons() {
          const Json& facture = argument(a, 0);
          const auto duCompte = facture.is_null() ? std::nullopt : std::optional(factureDuCompteDepuisJson(facture));
          return socle::enJson(noteDeLaFacture(duCompte, argument(a, 1), texte(a, 2), argument(a, 3).is_null() ? false : booleen(a, 3)));
+       }},
+      {"noteDeLaFactureDuBon",
+       [](const Json& a) -> Json {
+         return noteDeLaFactureDuBon(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                                     liste(a, 6), liste(a, 7), liste(a, 8), texte(a, 9));
        }},
       {"litresDepuisTexte", [](const Json& a) -> Json { return ouNul(litresDepuisTexte(texte(a, 0))); }},
       {"verifierArrivee",

@@ -5,6 +5,7 @@
 #include "marketeur/bons/liste_des_bons.h"
 #include "marketeur/commandes/liste_des_commandes.h"
 #include "socle/lire_ligne.h"
+#include "marketeur/pont_commun.h"
 #include "marketeur/pont_marketeur.h"
 #include "pont/arguments.h"
 #include "socle/periodes.h"
@@ -14,13 +15,6 @@ namespace ambrelune::pont {
 using namespace marketeur;
 
 namespace {
-
-std::optional<std::string> filtre(const Json& choix, const char* nom) {
-  const Json& valeur = choix.contains(nom) ? choix.at(nom) : Json();
-  if (valeur.is_null()) return std::nullopt;
-  if (!valeur.is_string()) throw std::invalid_argument(std::string("le filtre ") + nom + " est un texte ou null");
-  return valeur.get<std::string>();
-}
 
 // `tri` "recent" or "ancien"; anything else is a caller's mistake.
 bool ancien(const Json& choix) {
@@ -36,10 +30,10 @@ Choix choixDe(const Json& c) {
   choix.periode = socle::periodeDepuisJson(champ(c, "periode"));
   choix.recherche = texteDe(c, "recherche");
   choix.onglet = texteDe(c, "onglet");
-  choix.client = filtre(c, "client");
-  choix.transporteur = filtre(c, "transporteur");
-  choix.produit = filtre(c, "produit");
-  choix.destination = filtre(c, "destination");
+  choix.client = texteOuNulDans(c, "client");
+  choix.transporteur = texteOuNulDans(c, "transporteur");
+  choix.produit = texteOuNulDans(c, "produit");
+  choix.destination = texteOuNulDans(c, "destination");
   choix.ancien = ancien(c);
   return choix;
 }

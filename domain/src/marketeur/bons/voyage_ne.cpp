@@ -15,20 +15,6 @@ const Json& de(const Json& ligne, std::string_view colonne) { return socle::vale
 
 constexpr std::string_view ETAPE_DU_DEPART = "Au départ";
 
-// The new ids, in the order the writes take them.
-class IdsNouveaux {
- public:
-  explicit IdsNouveaux(const std::vector<std::string>& ids) : ids_(ids) {}
-  const std::string& suivant() {
-    if (rang_ >= ids_.size()) throw std::invalid_argument("ecrituresDuVoyageNe : trop peu d'ids nouveaux");
-    return ids_[rang_++];
-  }
-
- private:
-  const std::vector<std::string>& ids_;
-  std::size_t rang_ = 0;
-};
-
 bool rienACreer(const Json& s) {
   const Json& bon = de(s, "bon");
   if (bon.is_null() || renseigne(bon, "annule_le") || !renseigne(bon, "transporteur_id") ||
@@ -64,7 +50,7 @@ std::vector<socle::Ecriture> ecrituresDuVoyageNe(const Json& sources, std::strin
   const Json& bon = de(sources, "bon");
   const Json& reglages = de(sources, "reglages");
   const std::string marketeurId(texteDe(de(sources, "marketeurPropre"), "id"));
-  IdsNouveaux nouveaux(ids);
+  IdsNouveaux nouveaux(ids, "ecrituresDuVoyageNe");
   std::vector<socle::Ecriture> lot;
 
   const Json& stationClient = de(sources, "stationDeLaCommande");

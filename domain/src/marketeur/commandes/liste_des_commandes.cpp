@@ -118,10 +118,6 @@ std::string phraseDuPlan(const PlanDeService& plan, std::string_view du) {
   return socle::remplacer(UN_PAR_SOMMIER, "{reste}", reste);
 }
 
-Json chiffre(std::string libelle, std::string valeur, std::string detail) {
-  return {{"libelle", std::move(libelle)}, {"valeur", std::move(valeur)}, {"detail", std::move(detail)}};
-}
-
 // "N° 118 et n° 119, reçus les 08/11 et 09/11".
 std::string detailATraiter(std::vector<const Json*> aTraiter) {
   if (aTraiter.empty()) return std::string(AUCUNE_EN_ATTENTE);
@@ -236,7 +232,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
 
   // The figures of today.
   Json chiffres = Json::array();
-  chiffres.push_back(chiffre(std::string(A_TRAITER), socle::formaterEntier(static_cast<std::int64_t>(aTraiter.size())),
+  chiffres.push_back(chiffreDeListe(std::string(A_TRAITER), socle::formaterEntier(static_cast<std::int64_t>(aTraiter.size())),
                              detailATraiter(aTraiter)));
   for (int m = 0; m < 2; ++m) {
     const std::string& mois = m == 0 ? moisCourant : moisPasse;
@@ -245,7 +241,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
       detail = socle::formaterLitres(servis[m].litres);
       if (!servis[m].numeros.empty()) detail += std::string(BONS_DE_LIVRAISON_NUMEROS) + numerosDeBons(servis[m].numeros);
     }
-    chiffres.push_back(chiffre(std::string(SERVIS_EN) + socle::nomDuMois(mois + "-01"), socle::formaterEntier(servis[m].nombre),
+    chiffres.push_back(chiffreDeListe(std::string(SERVIS_EN) + socle::nomDuMois(mois + "-01"), socle::formaterEntier(servis[m].nombre),
                                std::move(detail)));
   }
   std::string produitDuReste(referentiels::ESSENCE);
@@ -260,7 +256,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   for (const Json& s : d.sommiers) {
     if (texteDe(s, "produit_id") == produitDuReste && !renseigne(s, "ferme_le")) enSommiers += std::max<std::int64_t>(0, entierDe(s, "solde"));
   }
-  chiffres.push_back(chiffre(std::string(RESTE_A_LIVRER), socle::formaterLitres(resteTotal),
+  chiffres.push_back(chiffreDeListe(std::string(RESTE_A_LIVRER), socle::formaterLitres(resteTotal),
                              socle::remplacer(socle::remplacer(EN_SOMMIERS, "{Produit}", noms.nom(produitDuReste)), "{litres}",
                                               socle::formaterLitres(enSommiers))));
 
@@ -429,24 +425,9 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
 
 Json listeDesCommandesDesRangees(const RangeesDesCommandes& r, const ChoixDeLaListeDesCommandes& choix,
                                  std::string_view aujourdhui) {
-  static constexpr const char* COLONNES_DU_BON[] = {"id",      "numeroComplet", "numero",          "annee",           "date_bon",
-                                                    "sommier_id", "annule_le",   "transporteur_id", "transporteur_nom"};
-  const CommandesVues vues = commandesVues(r.commandes, r.bons);
-  Json commandes = Json::array();
-  for (const std::size_t rang : vues.ordre) {
-    const CommandeVue& vue = vues.vues[rang];
-    Json commande = r.commandes[rang];
-    commande["etat"] = cleDe(vue.etat);
-    commande["reste"] = vue.reste;
-    commande["enBons"] = vue.enBons;
-    Json& sesBons = commande["bons"] = Json::array();
-    for (const std::size_t b : vue.bons) {
-      Json bon = Json::object();
-      for (const char* colonne : COLONNES_DU_BON) bon[colonne] = socle::valeurDe(r.bons[b], colonne);
-      sesBons.push_back(std::move(bon));
-    }
-    commandes.push_back(std::move(commande));
-  }
+  const Json commandes = commandesVuesEnLignes(r.commandes, r.bons,
+                                               {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id",
+                                                "annule_le", "transporteur_id", "transporteur_nom"});
   const Json& reglage = r.reglages.is_array() && !r.reglages.empty() ? r.reglages.front() : Json();
   const auto ecarts = ecartsSgp(r.situation, reglage);
   Json enEcart = Json::array();

@@ -59,6 +59,13 @@ TEST(EtatsDesCommandes, ListEachOrdersStateInTheOrdersListOrder) {
   const Json etats = Json::parse(pont::appelerEnTexte("etatsDesCommandes", Json::array({commandes, bons}).dump()))["valeur"];
   EXPECT_EQ(etats, Json::parse(R"([{"id":"o2","numero":2,"etat":"a_traiter"},{"id":"o1","numero":1,"etat":"servie"},
                                    {"id":"o3","numero":null,"etat":"a_traiter"}])"));
+
+  const Json enLignes = commandesVuesEnLignes(commandes, bons);
+  ASSERT_EQ(enLignes.size(), 3u);
+  EXPECT_EQ(enLignes[1]["id"], "o1");
+  EXPECT_EQ(enLignes[1]["reste"], 0);
+  EXPECT_EQ(enLignes[1]["bons"], bons) << "its notes' rows, whole";
+  EXPECT_EQ(commandesVuesEnLignes(commandes, bons, {"quantite_litres"})[1]["bons"], Json::parse(R"([{"quantite_litres":30000}])"));
 }
 
 TEST(CommandesVues, GatherEachOrdersNotesWithItsStateAndListTheHighestNumberFirst) {

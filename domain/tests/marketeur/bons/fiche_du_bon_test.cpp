@@ -75,3 +75,36 @@ TEST(NoteDeLaFacture, SaysWhereTheNoteStandsWithItsInvoice) {
 
 }  // namespace
 }  // namespace ambrelune::marketeur
+
+namespace ambrelune::marketeur {
+namespace {
+
+TEST(NoteDeLaFactureDuBon, FindsTheNotesInvoiceInItsClientsAccountElseTheChequeOfItsOrder) {
+  const Json bons = Json::parse(R"([{"id":"b1","client_id":"c1","bon_commande_id":"o1","annule_le":null}])");
+  const Json bonsFactures = Json::parse(R"([{"id":"b1","numero":1,"annee":2026,"numeroComplet":"KVR/26/001",
+    "date_bon":"2026-11-02","quantite_litres":10000,"prix_vente":1150000,"produit_id":"gasoil","destination_nom":"Kindia"}])");
+  const Json factures = Json::parse(R"([{"id":"f1","client_id":"c1","client_nom":"Total Kaloum","numero":4,"annee":2026,
+    "datee_du":"2026-11-03","annule_le":null,"cree_le":"2026-11-03T08:00:00Z"}])");
+  const Json lignes = Json::parse(R"([{"facture_id":"f1","bon_livraison_id":"b1"}])");
+  const Json reglages = Json::parse(R"([{"prefixe_bons":"KVR"}])");
+  const Json cheque = Json::parse(R"([{"id":"r1","client_id":"c1","genre":"cheque","sens":"recu","montant":1000,
+    "bon_commande_id":"o1","facture_id":null,"cheque_numero":"0042","banque":"BICIGUI","encaisse_le":null,
+    "date_reglement":"2026-11-01","annule_le":null,"cree_le":"2026-11-01T08:00:00Z"}])");
+  const Json aucun = Json::array();
+
+  const Json facturee =
+      noteDeLaFactureDuBon(bons, factures, lignes, bonsFactures, reglages, aucun, aucun, aucun, aucun, "2026-11-13");
+  EXPECT_EQ(facturee["facture"]["facture"]["id"], "f1");
+  EXPECT_EQ(socle::texteDe(socle::phraseDepuisJson(facturee["phrase"])).rfind("Facture KVR/F/26/004 : ", 0), 0u) << facturee["phrase"].dump();
+
+  const Json avecLeCheque = noteDeLaFactureDuBon(bons, aucun, aucun, aucun, reglages, cheque, aucun, aucun, aucun, "2026-11-13");
+  EXPECT_EQ(avecLeCheque["facture"], nullptr);
+  EXPECT_EQ(socle::texteDe(socle::phraseDepuisJson(avecLeCheque["phrase"])),
+            "Pas encore facturé. Chèque n° 0042, BICIGUI, déposé avec le bon de commande : pas encore encaissé.");
+
+  EXPECT_EQ(noteDeLaFactureDuBon(aucun, factures, lignes, bonsFactures, reglages, cheque, aucun, aucun, aucun, "2026-11-13"),
+            Json::parse(R"({"phrase":null,"facture":null})"));
+}
+
+}  // namespace
+}  // namespace ambrelune::marketeur

@@ -11,3 +11,4 @@ export * from './paie';
 export * from './vus';
 export * from './saisies';
 export * from './gestes';
+export * from './listeVoyages';

@@ -24,7 +24,7 @@ import { adresseDeLaListe, RetourALaListe } from '../../socle/listes';
 import { useGeste, useSaisie, useSessionOuverte } from '../../socle/session';
 import { T } from '../../transport/adresses';
 import { M } from '../adresses';
-import { useCamions, useCommandes, useReglages, useRetardDuRetour, useSommiers, useTransporteurs } from '../lectures';
+import { useCamions, useReglages, useRetardDuRetour, useSommiers, useTransporteurs } from '../lectures';
 import { EtatBon } from '../pieces/EtatBon';
 import { AnnulerLeBon } from './AnnulerLeBon';
 import { ArriveeALaStation } from './ArriveeALaStation';
@@ -34,7 +34,7 @@ import { CocherLEtape, NotesDesEtapes, useEtapesACocher } from './cocher';
 import { EtapesDuBon } from './EtapesDuBon';
 import { ReimprimerLeBon } from './ReimprimerLeBon';
 import { FilDesEtapes } from './FilDesEtapes';
-import { useBonDeLaFiche, useFactureDuBon, useNoteDeLaFacture, useVoyageDuBon } from './lectures';
+import { useBonDeLaFiche, useCommandeDuBon, useFactureDuBon, useNoteDeLaFacture, useVoyageDuBon } from './lectures';
 import { SommierEtVoyage } from './SommierEtVoyage';
 import {
   ANNULER_LE_BON,
@@ -74,7 +74,6 @@ function Fiche({ bon }: { bon: BonVu }) {
   const imprimerBons = useGeste('imprimer_bons');
   const { reglages } = useReglages();
   const retard = useRetardDuRetour();
-  const { commandes } = useCommandes();
   const { sommiers } = useSommiers();
   const camions = useCamions();
   const transporteurs = useTransporteurs();
@@ -87,7 +86,7 @@ function Fiche({ bon }: { bon: BonVu }) {
   /** The reprint's confirmation sentence. */
   const [reimprime, poserReimprime] = useState<string | null>(null);
 
-  const commande = commandes.find((c) => c.id === bon.bon_commande_id) ?? null;
+  const commande = useCommandeDuBon(bon.bon_commande_id);
   const sommier = sommiers.find((s) => s.id === bon.sommier_id) ?? null;
   const propre = transporteurs.find((t) => t.id === bon.transporteur_id)?.propre === 1;
   const exemplaires = reglages?.exemplaires_liasse ?? EXEMPLAIRES_PAR_DEFAUT;

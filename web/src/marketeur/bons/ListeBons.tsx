@@ -9,17 +9,26 @@ import {
   type LigneDeLaListeDesBons,
   type OngletListeBons,
   type PuceATraiter,
-  TOUTE_LA_PERIODE,
 } from '../../domaine';
 import { useLectureSuivie } from '../../donnees/lectures';
 import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
 import { aujourdhui } from '../../socle/horloge';
-import { ChoixPeriode, EcranVide, Pages, useListe, usePageDemandee } from '../../socle/listes';
+import {
+  BarreDeListe,
+  ChiffresDeListe,
+  ChoixPeriode,
+  type FiltreDeLaBarre,
+  OngletsDeListe,
+  Pages,
+  useChoixDeListe,
+  useListe,
+  usePageDemandee,
+  VideDeListe,
+} from '../../socle/listes';
 import { M } from '../adresses';
 import { useRetardDuRetour } from '../lectures';
 import { lectureDeLaPageDesBons } from '../lectures/bons';
 import { useAbonne } from '../lectures/reglages';
-import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, OngletsDeListe, useChoixDeListe } from '../pieces/ChoixDeListe';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import { EtatBon } from '../pieces/EtatBon';
 import { usePucesATraiter } from './lectures';
@@ -34,7 +43,8 @@ const LIBELLES_DES_ONGLETS: Record<OngletListeBons, string> = {
   retour_recu: 'Retour reçu',
   annules: 'Annulés',
 };
-const FILTRES: readonly FiltreDeLaBarre[] = [
+const CLES_DES_FILTRES = ['client', 'transporteur', 'produit', 'destination'] as const;
+const FILTRES: readonly FiltreDeLaBarre<(typeof CLES_DES_FILTRES)[number]>[] = [
   { cle: 'client', libelle: 'Client', tous: 'Tous les clients', indice: 'Chercher un client' },
   { cle: 'transporteur', libelle: 'Transporteur', tous: 'Tous les transporteurs', indice: 'Chercher un transporteur' },
   { cle: 'produit', libelle: 'Produit', tous: 'Tous les produits' },
@@ -61,7 +71,7 @@ function versLaPuce({ vers }: PuceATraiter): string {
 }
 
 export function ListeBons() {
-  const liste = useChoixDeListe(ONGLETS, 'tous');
+  const liste = useChoixDeListe(ONGLETS, 'tous', CLES_DES_FILTRES);
   const { choix } = liste;
   const jour = aujourdhui();
   const { demandee, poser } = usePageDemandee();
@@ -78,7 +88,7 @@ export function ListeBons() {
   );
   if (!vue) {
     return (
-      <div className="liste-marketeur">
+      <div className="liste-a-onglets">
         {enTete}
         <section className="card" aria-busy="true" aria-label="Liste des bons de livraison" />
       </div>
@@ -86,7 +96,7 @@ export function ListeBons() {
   }
 
   return (
-    <div className="liste-marketeur">
+    <div className="liste-a-onglets">
       {enTete}
       <ChiffresDeListe chiffres={vue.chiffres} />
       {puces.length > 0 && (
@@ -101,20 +111,9 @@ export function ListeBons() {
       )}
       <section className="card" aria-busy={!pret}>
         <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="État des bons de livraison" />
-        <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
+        <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} avecTri />
         {vue.vide ? (
-          <EcranVide phrase={vue.vide.phrase}>
-            {vue.vide.toutePeriode && (
-              <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
-                Chercher sur toute la période
-              </button>
-            )}
-            {choix.recherche !== '' && (
-              <button type="button" className="btn" onClick={() => liste.poserRecherche('')}>
-                Effacer la recherche
-              </button>
-            )}
-          </EcranVide>
+          <VideDeListe vide={vue.vide} liste={liste} />
         ) : (
           <div className="table-de-liste">
             <TableDesBons bons={vue.bons} lignes={vue.lignes} ancien={choix.tri === 'ancien'} />

@@ -7,21 +7,24 @@ import {
   aTraiterDesBons,
   type BonVu,
   choixDeLaCommande,
+  type CommandeVue,
+  commandesVuesEnLignes,
+  lignesDesBonsVus,
   type FactureDuCompte,
   facturesNiControleesNiPayees,
-  noteDeLaFacture,
   type Phrase,
   type PuceATraiter,
 } from '../../domaine';
 import { useLecture, useRequete } from '../../donnees/lectures';
 import { calculDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { aujourdhui } from '../../socle/horloge';
-import { useClientsVus } from '../clients/lectures';
+import { lectureDeLaNoteDeLaFacture } from '../clients/lectures';
 import { useAlertes, useCommandes, useEcartsSgp, useSommiers } from '../lectures';
-import { bonsDeLaListe, ETATS_DES_COMMANDES, useBons } from '../lectures/bons';
-import { useAbonne } from '../lectures/reglages';
+import { bonsDeLaListe, ETATS_DES_COMMANDES } from '../lectures/bons';
+import { REGLAGES, useAbonne } from '../lectures/reglages';
 
 const AUCUNE_PUCE: PuceATraiter[] = [];
+const AUCUNE_NOTE: NoteDeLaFacture = { phrase: null, facture: null };
 
 /**
  * What waits above the note list, over all time (orders to serve, returns awaited, sommier gaps, carrier
@@ -56,14 +59,35 @@ const FACTURE_DU_BON = `SELECT f.id, f.numero FROM lignes_facture_transporteur l
   WHERE l.bon_livraison_id = ? ORDER BY f.datee_du, f.cree_le LIMIT 1`;
 const VOYAGE_DU_BON = 'SELECT id FROM voyages WHERE numero_bon = ? LIMIT 1';
 
-/** The note: undefined until the notes are read, null when this device does not hold it. */
+/** The note with its full number: undefined while it is read, null when this device does not hold it. */
 export function useBonDeLaFiche(id: string): BonVu | null | undefined {
-  const { bons, pret } = useBons();
-  return useMemo(() => (pret ? (bons.find((b) => b.id === id) ?? null) : undefined), [pret, bons, id]);
+  const abonne = useAbonne();
+  const lecture = calculDuTravailleur<BonVu[]>(
+    lignesDesBonsVus,
+    lignesDuTravailleur('SELECT * FROM bons_livraison WHERE id = ?', [id]),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+  );
+  const { valeur } = useLecture(lecture);
+  return valeur === undefined ? undefined : (valeur[0] ?? null);
+}
+
+/** The order of a note with its state, remainder and notes; null without order, or while it is read. */
+export function useCommandeDuBon(commandeId: string | null): CommandeVue | null {
+  const abonne = useAbonne();
+  const lecture = calculDuTravailleur<CommandeVue[]>(
+    commandesVuesEnLignes,
+    lignesDuTravailleur('SELECT * FROM bons_commande WHERE id = ?', [commandeId]),
+    calculDuTravailleur(
+      lignesDesBonsVus,
+      lignesDuTravailleur('SELECT * FROM bons_livraison WHERE bon_commande_id = ?', [commandeId]),
+      lignesDuTravailleur(REGLAGES, [abonne]),
+    ),
+  );
+  return useLecture(lecture).valeur?.[0] ?? null;
 }
 
 export interface NoteDeLaFacture {
-  /** Null until the client's situation is read. */
+  /** Null while it is read. */
   phrase: Phrase | null;
   /** The client invoice in force that carries the note, or null. */
   facture: FactureDuCompte | null;
@@ -74,18 +98,8 @@ export interface NoteDeLaFacture {
  * deposited with its order and set against no invoice; a cancelled note has nothing to invoice.
  */
 export function useNoteDeLaFacture(bon: BonVu): NoteDeLaFacture {
-  const { clients, pret } = useClientsVus();
-  const { id, client_id: clientId, bon_commande_id: commandeId, annule_le: annuleLe } = bon;
-  return useMemo(() => {
-    if (!pret) return { phrase: null, facture: null };
-    const client = clients.find((c) => c.client.id === clientId);
-    const facture = client?.situation.compte.factures.find((f) => f.facture.bons.some((b) => b.id === id)) ?? null;
-    const cheque =
-      commandeId === null
-        ? undefined
-        : client?.reglements.find((r) => r.genre === 'cheque' && r.bon_commande_id === commandeId && r.facture_id === null);
-    return { phrase: noteDeLaFacture(facture, cheque ?? null, aujourdhui(), annuleLe !== null), facture };
-  }, [pret, clients, id, clientId, commandeId, annuleLe]);
+  const lecture = lectureDeLaNoteDeLaFacture(useAbonne(), bon.id, bon.client_id, aujourdhui());
+  return useLecture(lecture).valeur ?? AUCUNE_NOTE;
 }
 
 export interface FactureDuBon {

@@ -1,13 +1,34 @@
-// The charges as typed, with or without the cancelled ones, and the list the result reads: the notes'
-// commissions, the received invoices other than SONAP's and the typed charges, each with its month.
-import { useMemo } from 'react';
-import { type ChargeDuRegistre, type ChargeVue, chargesDuResultat, type LigneCharges } from '../../domaine';
-import { useRequete } from '../../donnees/lectures';
-import { useApporteurs } from '../clients/lectures';
-import { useBons, useFacturesRecuesLues } from '../lectures';
+// The charges as typed, with or without the cancelled ones, and what the result reads, computed in the
+// worker beside the notes: every charge of the result (the notes' commissions, the received invoices
+// other than SONAP's and the typed charges, each with its month), the charges screen for the user's
+// choices, and the notes a charge can attach to.
+import {
+  type BonARattacher,
+  bonsARattacher,
+  type ChargeVue,
+  type ChoixDesCharges,
+  ecranDesCharges,
+  type EcranDesCharges,
+  type LigneCharges,
+  listeDesCharges,
+  type ListeDesCharges,
+} from '../../domaine';
+import { useLecture, useRequete } from '../../donnees/lectures';
+import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
+import { bonsDeLaListe } from '../lectures/bons';
+import { PRODUITS } from '../lectures/referentiels';
+import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 
 const TOUTES_LES_CHARGES = 'SELECT * FROM charges ORDER BY date_charge DESC, cree_le DESC';
 const CHARGES_EN_COURS = 'SELECT * FROM charges WHERE annule_le IS NULL ORDER BY date_charge DESC, cree_le DESC';
+
+/** What the result reads of the notes, the bringers, the received invoices and the typed charges. */
+const BONS_DES_COMMISSIONS =
+  'SELECT id, date_bon, apporteur_id, apporteur_par_litre, quantite_litres, livre_signe_le, annule_le FROM bons_livraison';
+const NOMS_DES_APPORTEURS = 'SELECT id, nom FROM apporteurs';
+const FACTURES_EN_CHARGES = 'SELECT id, emetteur, numero, objet, datee_du, montant FROM factures_recues ORDER BY datee_du';
+const CHARGES_DU_REGISTRE = `SELECT id, genre, libelle, montant, rattachement, bon_livraison_id, mois, sommier_id, date_charge,
+  annule_le, annule_motif, chaque_mois FROM charges ORDER BY date_charge DESC, cree_le DESC`;
 
 const AUCUNE: never[] = [];
 
@@ -23,20 +44,44 @@ export function useCharges(): { charges: LigneCharges[]; pret: boolean } {
   return { charges: lignes, pret };
 }
 
-/**
- * The result's charges: commissions, then received invoices, then typed charges (cancelled included).
- * Ready once the charges, the notes and the received invoices are read; a bringer not read yet is named
- * by an empty text.
- */
+/** The result's charges: commissions, then received invoices, then typed charges (cancelled included). */
+export const CHARGES_DU_RESULTAT: LectureDuTravailleur<ChargeVue[]> = calculDuTravailleur(
+  'chargesDuResultat',
+  lignesDuTravailleur(BONS_DES_COMMISSIONS),
+  lignesDuTravailleur(NOMS_DES_APPORTEURS),
+  lignesDuTravailleur(FACTURES_EN_CHARGES),
+  lignesDuTravailleur(CHARGES_DU_REGISTRE),
+);
+
+/** The same on the page, for a screen that shows each charge; ready once the worker answered. */
 export function useChargesDuResultat(): { charges: ChargeVue[]; pret: boolean } {
-  const { charges, pret: chargesLues } = useToutesLesCharges();
-  const { bons, pret: bonsLus } = useBons();
-  const { factures, pret: facturesLues } = useFacturesRecuesLues();
-  const { apporteurs } = useApporteurs();
-  const pret = chargesLues && bonsLus && facturesLues;
-  const vues = useMemo(
-    () => (pret ? chargesDuResultat(bons, apporteurs, factures, charges as ChargeDuRegistre[]) : AUCUNE),
-    [pret, bons, apporteurs, factures, charges],
+  const { valeur, pret } = useLecture(CHARGES_DU_RESULTAT);
+  return { charges: valeur ?? AUCUNE, pret };
+}
+
+/** What the charges screen shows on that day whatever the user chooses, computed in the worker. */
+export function lectureDesCharges(jour: string): LectureDuTravailleur<EcranDesCharges> {
+  return calculDuTravailleur(ecranDesCharges, CHARGES_DU_RESULTAT, LECTURE_DES_SOMMIERS, lignesDuTravailleur(PRODUITS), jour);
+}
+
+/** The page of charges for these choices, computed in the worker. */
+export function lectureDeLaListeDesCharges(
+  abonne: string | null,
+  choix: ChoixDesCharges,
+  page: number,
+): LectureDuTravailleur<ListeDesCharges> {
+  return calculDuTravailleur(
+    listeDesCharges,
+    CHARGES_DU_RESULTAT,
+    bonsDeLaListe(abonne),
+    LECTURE_DES_SOMMIERS,
+    lignesDuTravailleur(PRODUITS),
+    choix,
+    page,
   );
-  return { charges: vues, pret };
+}
+
+/** The numbered notes not cancelled a charge can attach to, in the note list's order. */
+export function lectureDesBonsARattacher(abonne: string | null): LectureDuTravailleur<BonARattacher[]> {
+  return calculDuTravailleur(bonsARattacher, bonsDeLaListe(abonne));
 }

@@ -7,6 +7,10 @@ import {
   clientsVus,
   contrePleinsRetenus,
   creditsDuJour,
+  type FactureDuCompte,
+  lignesDesBonsVus,
+  noteDeLaFactureDuBon,
+  type Phrase,
   type CreditDeContrePlein,
   type CreditImpaye,
   type FactureDuClientEntree,
@@ -50,9 +54,11 @@ import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 const CLIENTS = 'SELECT * FROM clients';
 const STATIONS = 'SELECT * FROM stations_client';
 const REGLEMENTS = 'SELECT * FROM reglements_clients ORDER BY date_reglement DESC, cree_le DESC';
+const REGLEMENTS_DU_CLIENT = 'SELECT * FROM reglements_clients WHERE client_id = ? ORDER BY date_reglement DESC, cree_le DESC';
 const COMMANDES = 'SELECT * FROM bons_commande';
 const APPORTEURS = 'SELECT * FROM apporteurs';
 const FACTURES = 'SELECT * FROM factures_clients ORDER BY datee_du DESC, numero DESC';
+const FACTURES_DU_CLIENT = 'SELECT * FROM factures_clients WHERE client_id = ? ORDER BY datee_du DESC, numero DESC';
 const LIGNES_DES_FACTURES = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_client';
 const BONS_RETENUS = `SELECT id, client_id, numero, prix_vente, contre_plein_litres, contre_plein_regle_sur_place, annule_le
   FROM bons_livraison`;
@@ -179,6 +185,40 @@ export function creditsDuTravailleur(abonne: string | null, jour: string): Lectu
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(REGLEMENTS),
     lignesDuTravailleur(BONS_RETENUS),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    jour,
+  );
+}
+
+/**
+ * A note's client invoice with its state in words, else the cheque of its order (noteDeLaFactureDuBon),
+ * computed in the worker over the rows of the note's client alone.
+ */
+export function lectureDeLaNoteDeLaFacture(
+  abonne: string | null,
+  bonId: string,
+  clientId: string,
+  jour: string,
+): LectureDuTravailleur<{ phrase: Phrase | null; facture: FactureDuCompte | null }> {
+  const sesFactures = 'SELECT id FROM factures_clients WHERE client_id = ?';
+  return calculDuTravailleur(
+    noteDeLaFactureDuBon,
+    lignesDuTravailleur('SELECT id, client_id, bon_commande_id, annule_le FROM bons_livraison WHERE id = ?', [bonId]),
+    lignesDuTravailleur(`${FACTURES_DU_CLIENT}`, [clientId]),
+    lignesDuTravailleur(`${LIGNES_DES_FACTURES} WHERE facture_id IN (${sesFactures})`, [clientId]),
+    calculDuTravailleur(
+      lignesDesBonsVus,
+      lignesDuTravailleur(
+        `SELECT * FROM bons_livraison WHERE id IN
+           (SELECT bon_livraison_id FROM lignes_facture_client WHERE facture_id IN (${sesFactures}))`,
+        [clientId],
+      ),
+      lignesDuTravailleur(REGLAGES, [abonne]),
+    ),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(REGLEMENTS_DU_CLIENT, [clientId]),
+    lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ?`, [clientId]),
     lignesDuTravailleur(LIGNES_TRANSPORTEUR),
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),
     jour,

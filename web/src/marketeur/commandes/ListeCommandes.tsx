@@ -4,16 +4,26 @@
 import { Fragment, useMemo } from 'react';
 import { Icone, Mono, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
-import { type LigneDeLaListeDesCommandes, type ListeDesCommandes, type OngletListeCommandes, TOUTE_LA_PERIODE } from '../../domaine';
+import { type LigneDeLaListeDesCommandes, type ListeDesCommandes, type OngletListeCommandes } from '../../domaine';
 import { useLectureSuivie } from '../../donnees/lectures';
 import { MarqueDEnvoi, useEnvoiDesLignes } from '../../socle/envois';
 import { aujourdhui } from '../../socle/horloge';
-import { ChoixPeriode, EcranVide, type Liste, useListe } from '../../socle/listes';
+import {
+  BarreDeListe,
+  ChiffresDeListe,
+  type ChoixDeListeDansLAdresse,
+  ChoixPeriode,
+  type FiltreDeLaBarre,
+  type Liste,
+  OngletsDeListe,
+  useChoixDeListe,
+  useListe,
+  VideDeListe,
+} from '../../socle/listes';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
 import { useDestinations } from '../lectures';
 import { useAbonne } from '../lectures/reglages';
-import { BarreDeListe, ChiffresDeListe, type FiltreDeLaBarre, OngletsDeListe, useChoixDeListe } from '../pieces/ChoixDeListe';
 import { lectureDeLaListeDesCommandes } from './lectures';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
 
@@ -26,7 +36,8 @@ const LIBELLES_DES_ONGLETS: Record<OngletListeCommandes, string> = {
   servie: 'Servis',
   annulee: 'Annulés',
 };
-const FILTRES: readonly FiltreDeLaBarre[] = [
+const CLES_DES_FILTRES = ['client', 'transporteur', 'produit', 'destination'] as const;
+const FILTRES: readonly FiltreDeLaBarre<(typeof CLES_DES_FILTRES)[number]>[] = [
   { cle: 'client', libelle: 'Client', tous: 'Tous les clients', indice: 'Client ou station' },
   { cle: 'produit', libelle: 'Produit', tous: 'Tous les produits' },
   { cle: 'transporteur', libelle: 'Transporteur', tous: 'Tous les transporteurs', indice: 'Transporteur' },
@@ -37,7 +48,7 @@ const NOTE =
   'Un bon de livraison puise dans un seul sommier. Un bon de commande plus grand que le solde d\'un sommier est servi en plusieurs bons de livraison, un par sommier : il reste « en partie servi » jusqu\'au dernier.';
 
 export function ListeCommandes() {
-  const liste = useChoixDeListe(ONGLETS, 'toutes');
+  const liste = useChoixDeListe(ONGLETS, 'toutes', CLES_DES_FILTRES);
   const { choix } = liste;
   const jour = aujourdhui();
   const saisie = useSaisie();
@@ -47,7 +58,7 @@ export function ListeCommandes() {
   const { valeur: vue, pret } = useLectureSuivie(lectureDeLaListeDesCommandes(useAbonne(), choix, jour, grille));
 
   return (
-    <div className="liste-marketeur">
+    <div className="liste-a-onglets">
       <EnTeteArgent
         fil={BONS_DE_COMMANDE}
         titre={BONS_DE_COMMANDE}
@@ -70,7 +81,7 @@ export function ListeCommandes() {
 interface ProprietesListe {
   vue: ListeDesCommandes;
   pret: boolean;
-  liste: ReturnType<typeof useChoixDeListe<OngletListeCommandes>>;
+  liste: ChoixDeListeDansLAdresse<OngletListeCommandes, (typeof CLES_DES_FILTRES)[number]>;
 }
 
 function ListeDeLaPeriode({ vue, pret, liste }: ProprietesListe) {
@@ -81,20 +92,9 @@ function ListeDeLaPeriode({ vue, pret, liste }: ProprietesListe) {
       {vue.aTraiter.length > 0 && <CarteATraiter aTraiter={vue.aTraiter} />}
       <section className="card" aria-busy={!pret}>
         <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={LIBELLES_DES_ONGLETS} compteurs={vue.compteurs} nom="État des bons de commande" />
-        <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} />
+        <BarreDeListe liste={liste} nomRecherche={NOM_RECHERCHE} filtres={FILTRES} choixDesFiltres={vue.choix} avecTri />
         {vue.vide ? (
-          <EcranVide phrase={vue.vide.phrase}>
-            {vue.vide.toutePeriode && (
-              <button type="button" className="btn" onClick={() => liste.poserPeriode(TOUTE_LA_PERIODE)}>
-                Chercher sur toute la période
-              </button>
-            )}
-            {vue.vide.effacer && (
-              <button type="button" className="btn" onClick={() => liste.poserRecherche('')}>
-                Effacer la recherche
-              </button>
-            )}
-          </EcranVide>
+          <VideDeListe vide={vue.vide} liste={liste} />
         ) : (
           <div className="table-de-liste">
             <TableDesCommandes groupes={vue.groupes} ancien={choix.tri === 'ancien'} />

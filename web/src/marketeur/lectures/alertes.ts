@@ -12,7 +12,7 @@ import { bonsDeLaListe } from './bons';
 import { FACTURES_RECUES_DU_TRAVAILLEUR, PAIEMENTS_RECUS_DU_TRAVAILLEUR } from './factures';
 import { REGLAGES, useAbonne } from './reglages';
 import { LIGNES_DE_LA_DERNIERE_SITUATION } from './sgp';
-import { LECTURE_DES_DOSSIERS_EN_ATTENTE, SOMMIERS_DU_TRAVAILLEUR } from './sommiers';
+import { LECTURE_DES_DOSSIERS_EN_ATTENTE, LECTURE_DES_SOMMIERS } from './sommiers';
 
 const AUCUNE: never[] = [];
 
@@ -20,7 +20,7 @@ export function lectureDesAlertes(abonne: string | null, jour: string): Lecture<
   return calculDuTravailleur(
     alertesDuJour,
     lignesDuTravailleur(REGLAGES, [abonne]),
-    SOMMIERS_DU_TRAVAILLEUR,
+    LECTURE_DES_SOMMIERS,
     LIGNES_DE_LA_DERNIERE_SITUATION,
     FACTURES_RECUES_DU_TRAVAILLEUR,
     PAIEMENTS_RECUS_DU_TRAVAILLEUR,

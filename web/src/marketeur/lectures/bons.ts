@@ -28,7 +28,7 @@ import {
 } from '../../donnees/lecturesPartagees';
 import { PRODUITS } from './referentiels';
 import { lectureDesReglages, REGLAGES, useAbonne } from './reglages';
-import { SOMMIERS_DU_TRAVAILLEUR } from './sommiers';
+import { LECTURE_DES_SOMMIERS } from './sommiers';
 
 const BONS = 'SELECT * FROM bons_livraison';
 const COMMANDES = 'SELECT * FROM bons_commande';
@@ -86,7 +86,7 @@ export function lectureDeLaPageDesBons(
     pageDeLaListeDesBons,
     bonsDeLaListe(abonne),
     lignesDuTravailleur(PRODUITS),
-    SOMMIERS_DU_TRAVAILLEUR,
+    LECTURE_DES_SOMMIERS,
     choix,
     jour,
     page,

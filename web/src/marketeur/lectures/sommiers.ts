@@ -1,23 +1,7 @@
 // The sommiers with their balances, and the supply files that still await theirs.
-import {
-  type BonQuiPuise,
-  type CorrectionDuSommier,
-  type DossierEnAttenteVu,
-  dossiersEnAttente,
-  type LigneReceptions,
-  type LigneSommiers,
-  type SommierVu,
-  sommiersVus,
-} from '../../domaine';
+import { type DossierEnAttenteVu, dossiersEnAttente, type SommierVu, sommiersVus } from '../../domaine';
 import { useLecture } from '../../donnees/lectures';
-import {
-  calcul,
-  calculDuTravailleur,
-  type Lecture,
-  type LectureDuTravailleur,
-  lignesDuTravailleur,
-  requete,
-} from '../../donnees/lecturesPartagees';
+import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 
 const SOMMIERS = 'SELECT * FROM sommiers ORDER BY code';
 const RECEPTIONS = 'SELECT id, bateau, arrivee_le FROM receptions';
@@ -32,22 +16,10 @@ const AUCUN: never[] = [];
 
 /**
  * Every sommier with its balance: a note prepared on a device that is not the issuing desk already
- * reserves its litres. Ready once the sommiers, receptions, notes and corrections are read.
+ * reserves its litres. Computed in the worker, beside the notes it reads.
  */
-export const LECTURE_DES_SOMMIERS: Lecture<SommierVu[]> = calcul(
-  'sommiersVus',
-  [
-    requete<LigneSommiers>(SOMMIERS),
-    requete<Pick<LigneReceptions, 'id' | 'bateau' | 'arrivee_le'>>(RECEPTIONS),
-    requete<BonQuiPuise>(BONS_QUI_PUISENT),
-    requete<CorrectionDuSommier>(CORRECTIONS),
-  ],
+export const LECTURE_DES_SOMMIERS: LectureDuTravailleur<SommierVu[]> = calculDuTravailleur(
   sommiersVus,
-);
-
-/** The same, computed in the worker, for the worker's computations that need the balances. */
-export const SOMMIERS_DU_TRAVAILLEUR: LectureDuTravailleur<SommierVu[]> = calculDuTravailleur(
-  'sommiersVus',
   lignesDuTravailleur(SOMMIERS),
   lignesDuTravailleur(RECEPTIONS),
   lignesDuTravailleur(BONS_QUI_PUISENT),

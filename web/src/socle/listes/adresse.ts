@@ -2,7 +2,7 @@
 // or the way back gives the list as it was left. A setter replaces the history entry and keeps the anchor
 // and the scroll; since the router takes a new address asynchronously, the address a setter has just made
 // is kept here, once for the page, and read at once by every list of the screen until the router has it.
-import { useCallback, useEffect, useRef, useSyncExternalStore } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useSyncExternalStore } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { type Periode, periodeDepuisCle } from '../../domaine';
 import { aujourdhui } from '../horloge';
@@ -36,6 +36,30 @@ function useRequeteDeLAdresse(): string {
   return attente && attente.chemin === pathname ? attente.requete : search;
 }
 
+type Naviguer = ReturnType<typeof useNavigate>;
+
+/** Writes one parameter in the screen's address (none, or `defaut`, takes it away). */
+function poserLeParametre(
+  cle: string,
+  nouvelle: string | null,
+  defaut: string | null,
+  ou: { pathname: string; hash: string; duRouteur: string; naviguer: Naviguer },
+): void {
+  const parametres = new URLSearchParams(enAttente?.chemin === ou.pathname ? enAttente.requete : ou.duRouteur);
+  if (nouvelle === null || nouvelle === defaut) parametres.delete(cle);
+  else parametres.set(cle, nouvelle);
+  if (cle !== PARAMETRE_PAGE) parametres.delete(PARAMETRE_PAGE);
+  const texte = parametres.toString();
+  const suivante = texte === '' ? '' : `?${texte}`;
+  poserEnAttente({ chemin: ou.pathname, requete: suivante });
+  ou.naviguer({ pathname: ou.pathname, search: suivante, hash: ou.hash }, { replace: true, preventScrollReset: true });
+}
+
+const lireParametre = (requete: string, cle: string, defaut: string | null): string | null => {
+  const brute = new URLSearchParams(requete).get(cle);
+  return brute === null || (brute === '' && defaut === null) ? defaut : brute;
+};
+
 /** The parameter's value (an empty one reads as none) and its setter; `defaut` when absent. */
 export function useParametre(cle: string, defaut: string | null = null): [string | null, (valeur: string | null) => void] {
   const { pathname, search, hash } = useLocation();
@@ -43,23 +67,37 @@ export function useParametre(cle: string, defaut: string | null = null): [string
   const requete = useRequeteDeLAdresse();
   const duRouteur = useRef(search);
   duRouteur.current = search;
-  const brute = new URLSearchParams(requete).get(cle);
-  const valeur = brute === null || (brute === '' && defaut === null) ? defaut : brute;
-
   const poser = useCallback(
-    (nouvelle: string | null) => {
-      const parametres = new URLSearchParams(enAttente?.chemin === pathname ? enAttente.requete : duRouteur.current);
-      if (nouvelle === null || nouvelle === defaut) parametres.delete(cle);
-      else parametres.set(cle, nouvelle);
-      if (cle !== PARAMETRE_PAGE) parametres.delete(PARAMETRE_PAGE);
-      const texte = parametres.toString();
-      const suivante = texte === '' ? '' : `?${texte}`;
-      poserEnAttente({ chemin: pathname, requete: suivante });
-      naviguer({ pathname, search: suivante, hash }, { replace: true, preventScrollReset: true });
-    },
+    (nouvelle: string | null) => poserLeParametre(cle, nouvelle, defaut, { pathname, hash, duRouteur: duRouteur.current, naviguer }),
     [cle, defaut, pathname, hash, naviguer],
   );
-  return [valeur, poser];
+  return [lireParametre(requete, cle, defaut), poser];
+}
+
+/** Several parameters without default (a list's filters), each with its setter; `cles` must not change. */
+export function useParametres<F extends string>(
+  cles: readonly F[],
+): [Record<F, string | null>, Record<F, (valeur: string | null) => void>] {
+  const { pathname, search, hash } = useLocation();
+  const naviguer = useNavigate();
+  const requete = useRequeteDeLAdresse();
+  const duRouteur = useRef(search);
+  duRouteur.current = search;
+  const valeurs = useMemo(
+    () => Object.fromEntries(cles.map((cle) => [cle, lireParametre(requete, cle, null)])) as Record<F, string | null>,
+    [cles, requete],
+  );
+  const poseurs = useMemo(
+    () =>
+      Object.fromEntries(
+        cles.map((cle) => [
+          cle,
+          (nouvelle: string | null) => poserLeParametre(cle, nouvelle, null, { pathname, hash, duRouteur: duRouteur.current, naviguer }),
+        ]),
+      ) as Record<F, (valeur: string | null) => void>,
+    [cles, pathname, hash, naviguer],
+  );
+  return [valeurs, poseurs];
 }
 
 /** A value among `possibles` (a tab, a sort); an unknown one reads as `defaut`. */

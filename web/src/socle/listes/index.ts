@@ -1,6 +1,6 @@
 // What every list and record screen shares: settings in the address, pages, the list memory and the way
-// back, the search field and the empty screen, the period and grouping menus, the record gestures, the
-// deactivated records and the placeholder screen.
+// back, the search field and the empty screen, the period and grouping menus, the tabs, figures and bar of
+// a list with tabs, the record gestures, the deactivated records and the placeholder screen.
 export {
   PARAMETRE_PAGE,
   PARAMETRE_PERIODE,
@@ -8,6 +8,7 @@ export {
   useChoixDansLAdresse,
   useChoixFacultatifDansLAdresse,
   useParametre,
+  useParametres,
   usePeriodeDansLAdresse,
   useRechercheDansLAdresse,
 } from './adresse';
@@ -22,3 +23,15 @@ export { Groupement, type ProprietesGroupement } from './Groupement';
 export { GestesDeLaFiche, type ProprietesGestesDeLaFiche } from './GestesDeLaFiche';
 export { type FicheDesactivee, FichesDesactivees } from './FichesDesactivees';
 export { AVenir } from './AVenir';
+export {
+  BarreDeListe,
+  type ChiffreAfficheDeListe,
+  ChiffresDeListe,
+  type ChoixDansLAdresse,
+  type ChoixDeListeDansLAdresse,
+  type FiltreDeLaBarre,
+  OngletsDeListe,
+  type ProprietesVideDeListe,
+  useChoixDeListe,
+  VideDeListe,
+} from './ChoixDeListe';

@@ -4,12 +4,15 @@ import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { BonImprime, ChoisirSommier, FicheBon, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
+import { PageCharges } from '../../marketeur/charges/PageCharges';
 import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FormulaireCommande } from '../../marketeur/commandes';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
+import { ListeReceptions } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { PageResultat } from '../../marketeur/resultat/PageResultat';
 import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
@@ -28,7 +31,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-livraison/:id/imprimer', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <VerifierImprimer /> },
     { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: <BonImprime /> },
     { chemin: 'bons-de-livraison/:id/imprimante', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <ImprimanteAbsente /> },
-    { chemin: 'receptions', zone: 'receptions', ecran: aVenir('Réceptions') },
+    { chemin: 'receptions', zone: 'receptions', ecran: <ListeReceptions /> },
     { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: aVenir('Demande à la SONAP') },
     { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
     { chemin: 'receptions/:id', zone: 'receptions', ecran: aVenir('Dossier de réception') },
@@ -57,8 +60,8 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'factures-des-transporteurs/nouvelle', zone: 'factures_transporteurs', saisie: true, ecran: aVenir('Saisir une facture de transporteur') },
     { chemin: 'factures-des-transporteurs/:id', zone: 'factures_transporteurs', ecran: aVenir('Facture du transporteur') },
     { chemin: 'factures-recues', zone: 'factures_recues', ecran: aVenir('Factures reçues') },
-    { chemin: 'charges', zone: 'charges', ecran: aVenir('Charges') },
-    { chemin: 'resultat', zone: 'resultat', ecran: aVenir('Résultat') },
+    { chemin: 'charges', zone: 'charges', ecran: <PageCharges /> },
+    { chemin: 'resultat', zone: 'resultat', ecran: <PageResultat /> },
     { chemin: 'situations', zone: 'situations', ecran: aVenir('Situations') },
     { chemin: 'referentiels/*', zone: 'referentiels', ecran: <PageReferentiels /> },
     ...ECRANS_DES_REGLAGES,

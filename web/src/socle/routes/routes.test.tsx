@@ -7,10 +7,13 @@ import type { ComponentType, ReactNode } from 'react';
 import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
+import { listeDesReceptions } from '../../domaine';
+import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { cle, type GenreAppareil } from '../appareil';
 import { definirCode } from '../codeDeLAppareil';
+import { aujourdhui } from '../horloge';
 import { A_ENVOYER_ET_REFUSES } from '../envois';
 import { FournisseurSession, useSession, type ValeurDeSession } from '../session';
 import { SAISIE_FERMEE, ZONE_FERMEE } from '../session/portes';
@@ -114,6 +117,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'reglages/impression': 'Réglages',
   'bons-de-commande': 'Bons de commande',
   'bons-de-livraison': 'Bons de livraison',
+  voyages: 'Voyages',
   'bons-de-livraison/nouveau': 'Nouveau bon de livraison',
   'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
   'clients/nouveau': 'Nouveau client',
@@ -123,16 +127,22 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'clients/:id/stations/:stationId/modifier': 'Clients',
   'bons-de-livraison/:id': 'Bons de livraison',
   'referentiels/*': 'Référentiels',
+  receptions: 'Réceptions',
+  charges: 'Charges',
+  resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
+/** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
+const sansLigne = (sql: string): unknown =>
+  sql.includes(`"appel":"${listeDesReceptions}"`) ? appeler(listeDesReceptions, [], 'tous', aujourdhui()) : [];
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
 async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {
   await o.aller(adresse);
@@ -140,13 +150,13 @@ async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule)
   // A read the screen shares with the shell may have started before it.
   const enAttente = () => o.base.observations.filter((observation) => observation.active && !observation.repondue);
   for (let lues = enAttente(); lues.length > 0; lues = enAttente()) {
-    act(() => lues.forEach((observation) => observation.surResultat([])));
+    act(() => lues.forEach((observation) => observation.surResultat(sansLigne(observation.sql) as [])));
   }
 }
-/** A note's card reads the notes and the settings; a note this device does not hold sends to the notes list. */
+/** A note's card reads its note and the settings; a note this device does not hold sends to the notes list. */
 const lireLesBons = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if ((REDIRECTIONS[ecran.chemin] ?? ecran.chemin) !== 'bons-de-livraison/:id') return;
-  o.base.repondreATous([], [], 'SELECT * FROM bons_livraison');
+  o.base.repondreATous(['x1'], [], 'SELECT * FROM bons_livraison WHERE id = ?');
   o.base.repondreATous(['a1'], [], 'FROM reglages_marketeur');
 };
 const titreDe = (ecran: EcranDuModule) =>

@@ -3,13 +3,14 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { Frais } from '../../transport/frais';
+import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
 import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
   cle: 'transport',
   bureau: [
     { chemin: '', ecran: aVenir('Accueil') },
-    { chemin: 'voyages', zone: 'voyages', ecran: aVenir('Voyages') },
+    { chemin: 'voyages', zone: 'voyages', ecran: <ListeVoyages /> },
     { chemin: 'voyages/nouveau', zone: 'voyages', saisie: true, ecran: aVenir('Nouveau voyage') },
     { chemin: 'voyages/:id', zone: 'voyages', ecran: aVenir('Voyage') },
     { chemin: 'factures', zone: 'factures', ecran: aVenir('Factures') },

@@ -1,9 +1,12 @@
 // What the trip form and card read beside the module's shared reads: the allowance a new trip copies for
-// each destination, the fuel stations of the vouchers, and the records a paper note is typed against.
+// each destination, the fuel stations of the vouchers, and the records a paper note is typed against; and
+// the trip list's page, computed in the worker beside the trips.
 // Live queries: each answers again after a change of the tables it reads.
 import { useMemo } from 'react';
 import {
+  type ChoixDeLaListeDesVoyages,
   type DestinationEffective,
+  ESSENCE,
   type ForfaitPropose,
   forfaitPropose,
   type LigneDepots,
@@ -13,9 +16,14 @@ import {
   type LigneProduits,
   type LigneStationsCarburant,
   type LigneStationsLivrees,
+  type PageDeLaListeDesVoyages,
+  pageDeLaListeDesVoyages,
+  REGIME_RESEAU,
+  voyagesDeLaListe,
 } from '../../domaine';
 import { useParId, useRequete } from '../../donnees/lectures';
-import { useDepotsLus, useProduitsLus } from '../../donnees/referentiels';
+import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
+import { STRUCTURE_EN_VIGUEUR, SURCHARGES_DES_STRUCTURES, useDepotsLus, useProduitsLus } from '../../donnees/referentiels';
 import {
   useDestinationsTransport,
   useMarketeursClientsLus,
@@ -101,4 +109,50 @@ export function useReferentielsDuBon(): ReferentielsDuBon {
     produits,
     pret: marketeurs.pret && stations.pret && depotsLus && destinations.pret && produitsLus,
   };
+}
+
+/** What the trip list reads of each trip: its note, parties, stage, figures, run and allowance. */
+const VOYAGES_DE_LA_LISTE = `SELECT id, marketeur_client_id, numero_bon, date_bon, station_id, destination_id, litres_bon,
+  camion_id, chauffeur_id, depart_prevu_le, tarif_destination, trajet_id, forfait_litres, forfait_prix_litre,
+  forfait_frais_route, carburant_en, charge_litres, charge_le, depote_litres, depote_le, contre_plein_litres,
+  contre_plein_regle_sur_place, bon_signe, retour_remis_le, annule_le, cree_le
+  FROM voyages ORDER BY date_bon DESC, numero_bon DESC`;
+const LIGNES_DES_FACTURES = "SELECT id, facture_id, voyage_id FROM lignes_facture_transport WHERE COALESCE(retiree_le, '') = ''";
+const FACTURES_DE_LA_LISTE = 'SELECT id, numero, marketeur_client_id, remise_le, annule_le FROM factures_transport';
+const RECUS = "SELECT facture_id, montant FROM reglements_transport WHERE COALESCE(annule_le, '') = ''";
+const STATIONS_DE_LA_LISTE = 'SELECT id, nom, localite FROM stations_livrees';
+const DESTINATIONS_DE_LA_LISTE = 'SELECT id, nom FROM destinations';
+const CAMIONS_DE_LA_LISTE = 'SELECT id, immatriculation FROM camions WHERE transporteur_id IS NULL';
+const CHAUFFEURS_DE_LA_LISTE = 'SELECT id, nom FROM chauffeurs WHERE transporteur_id IS NULL';
+const MARKETEURS_DE_LA_LISTE = 'SELECT id, nom, propre, prix_contre_plein FROM marketeurs_clients';
+const REGLAGES_DE_LA_LISTE = 'SELECT id, cle_tva, retour_en_retard_jours FROM reglages_transport WHERE id = ?';
+
+/** The trips as the list reads them, joined in the worker and kept there while no table under them changes. */
+export function voyagesDeLaListeDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<unknown[]> {
+  return calculDuTravailleur(
+    voyagesDeLaListe,
+    lignesDuTravailleur(VOYAGES_DE_LA_LISTE),
+    lignesDuTravailleur(LIGNES_DES_FACTURES),
+    lignesDuTravailleur(FACTURES_DE_LA_LISTE),
+    lignesDuTravailleur(RECUS),
+    lignesDuTravailleur(STATIONS_DE_LA_LISTE),
+    lignesDuTravailleur(DESTINATIONS_DE_LA_LISTE),
+    lignesDuTravailleur(CAMIONS_DE_LA_LISTE),
+    lignesDuTravailleur(CHAUFFEURS_DE_LA_LISTE),
+    lignesDuTravailleur(MARKETEURS_DE_LA_LISTE),
+    lignesDuTravailleur(REGLAGES_DE_LA_LISTE, [abonne]),
+    lignesDuTravailleur(STRUCTURE_EN_VIGUEUR, [REGIME_RESEAU, ESSENCE, jour]),
+    lignesDuTravailleur(SURCHARGES_DES_STRUCTURES),
+    jour,
+  );
+}
+
+/** One page of the trip list for these choices, computed in the worker. */
+export function lectureDeLaPageDesVoyages(
+  abonne: string | null,
+  choix: ChoixDeLaListeDesVoyages,
+  jour: string,
+  page: number,
+): LectureDuTravailleur<PageDeLaListeDesVoyages> {
+  return calculDuTravailleur(pageDeLaListeDesVoyages, voyagesDeLaListeDuTravailleur(abonne, jour), choix, jour, page);
 }

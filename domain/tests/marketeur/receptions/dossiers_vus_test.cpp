@@ -1,0 +1,148 @@
+#include "marketeur/receptions/dossiers_vus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "marketeur/receptions/montants_sonap.h"
+
+namespace ambrelune::marketeur {
+namespace {
+
+const Json PRODUITS = Json::parse(R"([
+  {"id":"essence","nom":"Essence","litres_par_tonne":1325,"ordre":1},
+  {"id":"gasoil","nom":"Gasoil","litres_par_tonne":1148,"ordre":2}])");
+const Json REGLAGES = Json::parse(R"([{"id":"a","seuil_ecart_sgp_litres":50,"seuil_bas_essence_litres":0,
+  "seuil_bas_gasoil_litres":0}])");
+
+Json dossier(const std::string& id, const std::string& produit, const std::string& creeLe, const Json& demande = nullptr) {
+  return {{"id", id},           {"produit_id", produit},   {"demande_id", demande},     {"pretention_tonnes", 1000},
+          {"pretention_le", nullptr}, {"validee_tonnes", nullptr}, {"validee_le", nullptr}, {"cree_le", creeLe}};
+}
+
+Json sommier(const std::string& id, const std::string& dossierId, const std::string& reception, std::int64_t solde,
+             const Json& fermeLe = nullptr, const Json& resteALaFermeture = nullptr) {
+  return {{"id", id},
+          {"dossier_id", dossierId},
+          {"reception_id", reception},
+          {"produit_id", "essence"},
+          {"code", "C" + id},
+          {"quantite_litres", 1000000},
+          {"ouvert_le", "2026-11-01"},
+          {"ferme_le", fermeLe},
+          {"ferme_reste_litres", resteALaFermeture},
+          {"solde", solde},
+          {"arrivee_le", "2026-11-01"}};
+}
+
+struct Lignes {
+  Json dossiers = Json::array();
+  Json receptions = Json::array();
+  Json proformas = Json::array();
+  Json sommiers = Json::array();
+  Json bons = Json::array();
+  Json factures = Json::array();
+  Json prix = Json::object();
+
+  Json vus() const {
+    return dossiersVus({dossiers, receptions, PRODUITS, proformas, Json::array(), bons, sommiers, factures, REGLAGES,
+                        Json::array(), prix, "2026-11-20"});
+  }
+};
+
+std::vector<std::string> etatsDesSommiers(const Json& vu) {
+  std::vector<std::string> etats;
+  for (const Json& s : vu.at("sommiers")) etats.push_back(s.at("etat"));
+  return etats;
+}
+
+TEST(DossiersVus, TellAClosedSommierWithLitresLeftFromAnEmptiedOne) {
+  Lignes l;
+  l.dossiers.push_back(dossier("d", "essence", "2026-10-01T08:00:00Z"));
+  l.receptions.push_back({{"id", "r"}, {"bateau", "Sea Star"}, {"arrivee_le", "2026-11-01"}});
+  l.sommiers = Json::array({sommier("1", "d", "r", 500, "2026-11-10", 500), sommier("2", "d", "r", 0, "2026-11-10", 0),
+                            sommier("3", "d", "r", 0), sommier("4", "d", "r", -300), sommier("5", "d", "r", 700)});
+  const Json vu = l.vus().at(0);
+  EXPECT_EQ(etatsDesSommiers(vu),
+            (std::vector<std::string>{"Fermé", "Épuisé", "Épuisé", "Épuisé", "Ouvert, pas encore utilisé"}));
+  EXPECT_EQ(vu.at("solde"), 700) << "closed sommiers and a negative balance count nothing";
+  EXPECT_EQ(vu.at("recu"), 5000000);
+}
+
+TEST(DossiersVus, ShowARequestsProformaOnBothFilesAndTheirOwnFirst) {
+  Lignes l;
+  l.dossiers = Json::array({dossier("e", "essence", "2026-10-01T08:00:00Z", "R"), dossier("g", "gasoil", "2026-10-01T08:00:00Z", "R")});
+  l.proformas.push_back({{"id", "P"}, {"dossier_id", nullptr}, {"demande_id", "R"}, {"montant", 900}, {"cree_le", "2026-10-05T08:00:00Z"}});
+  Json vus = l.vus();
+  EXPECT_EQ(vus[0].at("proforma").at("id"), "P");
+  EXPECT_EQ(vus[1].at("proforma").at("id"), "P");
+  EXPECT_EQ(vus[0].at("autresDeLaDemande").at(0).at("id"), "g");
+  l.proformas.push_back({{"id", "propre"}, {"dossier_id", "g"}, {"demande_id", nullptr}, {"montant", 400}, {"cree_le", "2026-10-02T08:00:00Z"}});
+  vus = l.vus();
+  EXPECT_EQ(vus[0].at("proforma").at("id"), "P");
+  EXPECT_EQ(vus[1].at("proforma").at("id"), "propre");
+}
+
+TEST(DossiersVus, FindSonapsInvoiceByIssuerElseBySubject) {
+  Lignes l;
+  l.dossiers.push_back(dossier("d", "essence", "2026-10-01T08:00:00Z"));
+  l.receptions.push_back({{"id", "r"}, {"bateau", "Sea Star"}, {"arrivee_le", "2026-11-01"}});
+  l.sommiers.push_back(sommier("1", "d", "r", 500));
+  const auto facture = [](const std::string& id, const std::string& emetteur, const std::string& objet, const Json& dossierId) {
+    return Json{{"id", id}, {"emetteur", emetteur}, {"objet", objet}, {"dossier_id", dossierId}, {"datee_du", "2026-11-02"}, {"numero", id}};
+  };
+  l.factures = Json::array({facture("autre", "SONAP", "Gasoil, Sea Star", nullptr), facture("objet", "sonap", "ESSENCE, SEA STAR novembre", nullptr)});
+  EXPECT_EQ(l.vus()[0].at("facture").at("id"), "objet");
+  l.factures.push_back(facture("jointe", "Sonap", "", "d"));
+  l.factures.push_back(facture("pas-sonap", "Total", "", "d"));
+  const Json vu = l.vus()[0];
+  EXPECT_EQ(vu.at("facture").at("id"), "jointe");
+  EXPECT_EQ(vu.at("factures").size(), 2u);
+  l.factures = Json::array({facture("objet", "SONAP", "essence, sea star", nullptr)});
+  l.sommiers = Json::array();
+  EXPECT_TRUE(l.vus()[0].at("facture").is_null()) << "without a ship no subject is looked for";
+}
+
+TEST(DossiersVus, ComeInTheListsOrder) {
+  Lignes l;
+  l.receptions = Json::array({{{"id", "ancien"}, {"bateau", "Avant"}, {"arrivee_le", "2026-10-01"}},
+                              {{"id", "recent"}, {"bateau", "Apres"}, {"arrivee_le", "2026-11-01"}},
+                              {{"id", "sans-date"}, {"bateau", "Sans"}, {"arrivee_le", nullptr}}});
+  l.dossiers = Json::array({dossier("ancien", "essence", "2026-09-01T08:00:00Z"), dossier("clos", "essence", "2026-09-02T08:00:00Z"),
+                            dossier("recent-gasoil", "gasoil", "2026-09-03T08:00:00Z"), dossier("recent-essence", "essence", "2026-09-04T08:00:00Z"),
+                            dossier("en-cours", "essence", "2026-09-05T08:00:00Z"), dossier("sans-date", "essence", "2026-09-06T08:00:00Z"),
+                            dossier("inconnu", "kerosene", "2026-09-07T08:00:00Z")});
+  l.sommiers = Json::array({sommier("1", "ancien", "ancien", 10), sommier("2", "clos", "recent", 0),
+                            sommier("3", "recent-gasoil", "recent", 10), sommier("4", "recent-essence", "recent", 10),
+                            sommier("5", "sans-date", "sans-date", 10)});
+  // the two files without a dated ship: the one with more steps done first
+  std::vector<std::string> ordre;
+  for (const Json& vu : l.vus()) ordre.push_back(vu.at("dossier").at("id"));
+  EXPECT_EQ(ordre, (std::vector<std::string>{"sans-date", "en-cours", "recent-essence", "recent-gasoil", "clos", "ancien"}));
+}
+
+TEST(DossiersVus, ExpectTheProformaOfTheValidatedTonnesAtTheExitPrice) {
+  Lignes l;
+  l.dossiers.push_back(dossier("d", "essence", "2026-10-01T08:00:00Z"));
+  EXPECT_TRUE(l.vus()[0].at("attendu").is_null());
+  l.dossiers[0]["validee_tonnes"] = 2;
+  l.prix = {{"essence", 1000}};
+  EXPECT_EQ(l.vus()[0].at("attendu"), montantProforma(2, 1325, 1000));
+}
+
+TEST(DossiersVus, WaitForTheSettingsRow) {
+  EXPECT_TRUE(dossiersVus({Json::array(), Json::array(), PRODUITS, Json::array(), Json::array(), Json::array(), Json::array(),
+                           Json::array(), Json::array(), Json::array(), Json::object(), "2026-11-20"})
+                  .is_null());
+}
+
+TEST(LeProduit, TakesItsArticle) {
+  EXPECT_EQ(leProduit("Essence"), "l'essence");
+  EXPECT_EQ(leProduit("Gasoil"), "le gasoil");
+  EXPECT_EQ(leProduit("Huile"), "l'huile");
+  EXPECT_EQ(leProduit("Éthanol"), "l'éthanol");
+}
+
+}  // namespace
+}  // namespace ambrelune::marketeur

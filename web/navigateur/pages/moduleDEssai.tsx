@@ -1,0 +1,120 @@
+// What a module's test pages share: a fresh database file of the worker under a session the server gave,
+// with a device code; its connection to the server and back; the session person's profile given by the
+// page (every zone of the module at entry level unless `poserLesZones` says otherwise, no separate gesture
+// unless `poserLesGestes` gives some); and the module's shell around the page's routes, on a workstation
+// or a phone. The page's clock is 9 November 2026 (baseSousSession.ts).
+import { type ReactNode, useEffect } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { createHashRouter, type RouteObject, RouterProvider } from 'react-router';
+import '../../src/design/style.css';
+import type { ContexteEcriture, Ecriture, Ligne } from '../../src/domaine';
+import type { BaseLocale } from '../../src/donnees/baseLocale';
+import type { ConnexionBase } from '../../src/donnees/client';
+import type { AccesSynchro } from '../../src/donnees/protocole';
+import { Coque, CoqueTelephone, type DefinitionModule } from '../../src/socle/coques';
+import { GardeDesSaisies } from '../../src/socle/formulaires';
+import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
+import type { Session } from '../../src/socle/session/sessionGardee';
+import { ouvrirSousLaSession } from './baseSousSession';
+import { profilDeLaPage } from './profilDeLaPage';
+
+export type GenreDeCoque = 'poste' | 'telephone';
+
+export interface EssaiDuModule {
+  preparer(fichier: string, session: Session): Promise<void>;
+  synchroniser(acces: AccesSynchro): Promise<unknown>;
+  deconnecter(): Promise<unknown>;
+  /** Draws the desktop shell or the phone shell. */
+  montrer(genre: GenreDeCoque): void;
+  /** The zones given change from entry level. */
+  poserLesZones(zones: Record<string, string>): void;
+  /** The profile's gestures. */
+  poserLesGestes(gestes: string[]): void;
+  ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
+  lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
+  session(): ValeurDeSession;
+  base(): BaseLocale;
+}
+
+/** The module of the pages, the zones its profile gives at entry level, and that profile's name. */
+export interface ModuleDEssai {
+  module: DefinitionModule;
+  zones: readonly string[];
+  nomDuProfil: string;
+}
+
+/** `routes`: the page's routes around the module's shell `coque`; `accueil`: the address the page opens on. */
+export function essaiDuModule(
+  { module, zones, nomDuProfil }: ModuleDEssai,
+  routes: (coque: ReactNode, genre: GenreDeCoque) => RouteObject[],
+  accueil: string,
+): EssaiDuModule {
+  const TOUTES_LES_ZONES = Object.fromEntries(zones.map((zone) => [zone, 'saisie']));
+  const profil = (zonesDuProfil: Record<string, string>, gestes: string[] = []): Ligne => ({
+    id: 'p1',
+    abonne_id: null,
+    nom: nomDuProfil,
+    fourni: null,
+    zones: JSON.stringify(zonesDuProfil),
+    gestes: JSON.stringify(gestes),
+  });
+  const profilDuFixture = profilDeLaPage(profil(TOUTES_LES_ZONES));
+  let derniere: ValeurDeSession;
+  let sessionLue: () => void;
+  const premiereLecture = new Promise<void>((lue) => {
+    sessionLue = lue;
+  });
+  function SessionDeLaPage() {
+    derniere = useSession();
+    useEffect(() => sessionLue(), []);
+    return null;
+  }
+  let connexion: ConnexionBase;
+  let base: BaseLocale;
+  let racine: Root | undefined;
+  let zonesPosees = TOUTES_LES_ZONES;
+  let gestesPoses: string[] = [];
+
+  const essai: EssaiDuModule = {
+    async preparer(fichier, session) {
+      ({ connexion, base } = ouvrirSousLaSession(fichier, session));
+      essai.montrer('poste');
+      await premiereLecture;
+      await derniere.choisirCode('1234');
+    },
+    synchroniser: (acces) => connexion.demander('connecter', acces),
+    deconnecter: () => connexion.demander('deconnecter'),
+    montrer(genre) {
+      if (!location.hash.startsWith(`#/${module.cle}`)) location.hash = accueil;
+      const coque: ReactNode = (
+        <GardeDesSaisies>
+          {genre === 'poste' ? <Coque module={module} /> : <CoqueTelephone module={module} />}
+        </GardeDesSaisies>
+      );
+      const routeur = createHashRouter(routes(coque, genre));
+      racine?.unmount();
+      racine = createRoot(document.getElementById('racine')!);
+      racine.render(
+        <FournisseurSession ouvrirLaBase={() => profilDuFixture.avecLeProfil(base)}>
+          <SessionDeLaPage />
+          <FournisseurDroits>
+            <RouterProvider router={routeur} />
+          </FournisseurDroits>
+        </FournisseurSession>,
+      );
+    },
+    poserLesZones(zones) {
+      zonesPosees = { ...TOUTES_LES_ZONES, ...zones };
+      profilDuFixture.poser(profil(zonesPosees, gestesPoses));
+    },
+    poserLesGestes(gestes) {
+      gestesPoses = gestes;
+      profilDuFixture.poser(profil(zonesPosees, gestesPoses));
+    },
+    ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
+    lire: (sql, parametres = []) => base.lire(sql, parametres),
+    session: () => derniere,
+    base: () => base,
+  };
+  return essai;
+}

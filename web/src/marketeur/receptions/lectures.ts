@@ -1,0 +1,83 @@
+// The supply files (`DossierVu`) and the reception list, computed in the worker beside the rows: the notes
+// drawing on the sommiers are read there and never sent to the page, which receives the list it shows.
+import {
+  type DossierVu,
+  dossiersVus,
+  type ListeDesReceptions,
+  listeDesReceptions,
+  type OngletReceptions,
+  type PrixDuReseau,
+} from '../../domaine';
+import { useLecture } from '../../donnees/lectures';
+import { calculDuTravailleur, enchainer, type Lecture, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
+import { aujourdhui } from '../../socle/horloge';
+import { lectureDuPrixDuReseau } from '../lectures/referentiels';
+import { REGLAGES, useAbonne } from '../lectures/reglages';
+import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+
+const BONS_DES_SOMMIERS = `SELECT id, numero, annee, sommier_id, quantite_litres, date_bon, annule_le FROM bons_livraison
+  WHERE sommier_id IS NOT NULL ORDER BY annee, numero`;
+const LIGNES_DE_LA_DERNIERE_SITUATION = `SELECT * FROM lignes_situation_sgp WHERE situation_id =
+  (SELECT id FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1)`;
+
+const AUCUN: never[] = [];
+const SANS_PRIX: PrixDuReseau = { essence: null, gasoil: null };
+
+/** The files over the rows and the depot exit prices in force on the day; null until the settings row is there. */
+function lectureDesDossiers(abonne: string | null, jour: string): Lecture<DossierVu[] | null> {
+  // the chain's name carries what the next read depends on besides the prices
+  return enchainer(`dossiersVus${JSON.stringify([abonne, jour])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
+    dossiersDuTravailleur(abonne, sortie, jour),
+  );
+}
+
+function dossiersDuTravailleur(abonne: string | null, prix: PrixDuReseau, jour: string) {
+  return calculDuTravailleur<DossierVu[] | null>(
+    dossiersVus,
+    lignesDuTravailleur('SELECT * FROM dossiers_reception ORDER BY cree_le'),
+    lignesDuTravailleur('SELECT * FROM receptions'),
+    lignesDuTravailleur('SELECT * FROM produits ORDER BY ordre'),
+    lignesDuTravailleur('SELECT * FROM proformas'),
+    lignesDuTravailleur('SELECT * FROM garanties'),
+    lignesDuTravailleur(BONS_DES_SOMMIERS),
+    LECTURE_DES_SOMMIERS,
+    lignesDuTravailleur('SELECT * FROM factures_recues ORDER BY datee_du'),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(LIGNES_DE_LA_DERNIERE_SITUATION),
+    prix,
+    jour,
+  );
+}
+
+/** The reception list for a tab; null until the files are ready. */
+export function lectureDeLaListeDesReceptions(
+  abonne: string | null,
+  onglet: OngletReceptions,
+  jour: string,
+): Lecture<ListeDesReceptions | null> {
+  return enchainer(`listeDesReceptions${JSON.stringify([abonne, onglet, jour])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
+    calculDuTravailleur<ListeDesReceptions | null>(listeDesReceptions, dossiersDuTravailleur(abonne, sortie, jour), onglet, jour),
+  );
+}
+
+export interface Dossiers {
+  dossiers: DossierVu[];
+  /** Every read is answered and the company's settings row is there. */
+  pret: boolean;
+  prix: PrixDuReseau;
+}
+
+/** Every supply file in the list's order, with the depot exit prices; none while not ready. */
+export function useDossiers(): Dossiers {
+  const jour = aujourdhui();
+  const abonne = useAbonne();
+  const { valeur: dossiers } = useLecture(lectureDesDossiers(abonne, jour));
+  const { valeur: prix } = useLecture(lectureDuPrixDuReseau(jour));
+  return { dossiers: dossiers ?? AUCUN, pret: Boolean(dossiers), prix: prix?.sortie ?? SANS_PRIX };
+}
+
+/** The file of that id among `useDossiers`' (null when absent), with all of them. */
+export function useDossier(id: string): { dossier: DossierVu | null; tous: DossierVu[]; pret: boolean; prix: PrixDuReseau } {
+  const { dossiers, pret, prix } = useDossiers();
+  return { dossier: dossiers.find((d) => d.dossier.id === id) ?? null, tous: dossiers, pret, prix };
+}
