@@ -43,8 +43,8 @@ describe('pages and settings in the address', () => {
     expect(await pied().locator('span').textContent()).toBe('Page 1 sur 2 · 51 clients');
     await page.screenshot({ path: '../build/captures/listes-clients-1366.png' });
     await aller('/clients?q=nord');
-    await expect.poll(() => pied().count()).toBe(0);
-    expect(await lignes().count()).toBe(50);
+    await expect.poll(() => lignes().count()).toBe(50);
+    expect(await pied().count()).toBe(0);
   });
 
   it('keeps the page between the first and the last, and reads a page that is no number as the first', async () => {
