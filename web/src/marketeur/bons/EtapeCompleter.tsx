@@ -24,7 +24,7 @@ import { useLigne, useParId } from '../../donnees/lectures';
 import { useDepotsLus, useDestination } from '../../donnees/referentiels';
 import { dateDepuisTexte, Touches, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
-import { useDepotsDansLOrdre, useDestinations, useProduits, useTransporteursLus } from '../lectures';
+import { useDestinations, useProduits, useTransporteursLus } from '../lectures';
 import { AnnulerLeBon } from './AnnulerLeBon';
 import { ChiffresDuBonSaisi } from './ChiffresDuBonSaisi';
 import { destinationEnVigueur, ilManque, ilManqueStatut, liensAuParc, litresSaisis, manquants, type SaisieDuBon, saisieBon, saisieDepuisLeBon } from './saisieDuBon';

@@ -19,7 +19,6 @@ const TRANSPORTEURS = 'SELECT * FROM transporteurs';
 const CHAUFFEURS = 'SELECT * FROM chauffeurs';
 const CAMIONS = 'SELECT * FROM camions';
 const DEPOTS = 'SELECT * FROM depots';
-const DEPOTS_DANS_L_ORDRE = 'SELECT * FROM depots ORDER BY ordre';
 
 const parNom = <T extends { nom: string }>(lignes: readonly T[]): T[] => trierEnFrancais(lignes, (l) => l.nom);
 
@@ -81,7 +80,3 @@ export function useDepots(): LigneDepots[] {
   return useMemo(() => parNom(lignes), [lignes]);
 }
 
-/** Every depot, in its order. */
-export function useDepotsDansLOrdre(): LigneDepots[] {
-  return useRequete<LigneDepots>(DEPOTS_DANS_L_ORDRE).lignes;
-}

@@ -8,7 +8,6 @@ export {
   useClients,
   useClientsLus,
   useDepots,
-  useDepotsDansLOrdre,
   useStations,
   useStationsParClient,
   useStationsParClientLues,

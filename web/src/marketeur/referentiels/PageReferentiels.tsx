@@ -5,9 +5,9 @@
 import { useState } from 'react';
 import { Note, Pastille } from '../../design';
 import { derniereMiseAJour, formaterDate } from '../../domaine';
+import { useDepotsLus } from '../../donnees/referentiels';
 import { Fil, useBandeauSansReseau, useCetAppareil } from '../../socle/coques';
 import { useSaisie } from '../../socle/session';
-import { useDepotsDansLOrdre } from '../lectures';
 import { GrilleDesTarifs } from './GrilleDesTarifs';
 import { HistoriqueDesMois } from './HistoriqueDesMois';
 import { usePageDesReferentiels } from './lectures';
@@ -29,7 +29,7 @@ export function PageReferentiels() {
   const [depot, poserDepot] = useState<string | null>(null);
   const [mois, poserMois] = useState<string | null>(null);
   const page = usePageDesReferentiels(depot, mois);
-  const depots = useDepotsDansLOrdre();
+  const { depots } = useDepotsLus();
   const saisie = useSaisie();
   useBandeauSansReseau(SANS_RESEAU.replace('{appareil}', useCetAppareil()));
   const miseAJour = page ? derniereMiseAJour(page.structures) : null;

@@ -14,7 +14,7 @@ import { useDepotsLus } from '../../donnees/referentiels';
 import { Champ } from '../../socle/entree';
 import { aujourdhui } from '../../socle/horloge';
 import { useSessionOuverte } from '../../socle/session';
-import { useBons, useDepotsDansLOrdre } from '../lectures';
+import { useBons } from '../lectures';
 import { useActionsReglages } from './gestes';
 import { ENREGISTRER, LES_REGLAGES_N_ONT_PAS_PU, REGLAGES_ENREGISTRES } from './textes';
 import { type Section, useSection } from './useSection';
