@@ -38,6 +38,14 @@ const Json& parametresDe(const Json& requete) {
 const Json& Calculs::calculer(const Json& description) {
   usages_.clear();
   compterLesUsages(description);
+  // Rows a function took are gone from what is kept, even when the read fails.
+  struct OublierLesPrises {
+    Calculs& calculs;
+    ~OublierLesPrises() {
+      for (const std::string& cle : calculs.prises_) calculs.gardes_.erase(cle);
+      calculs.prises_.clear();
+    }
+  } oublier{*this};
   Garde& racine = evaluer(description);
   std::erase_if(gardes_, [&](const auto& entree) {
     const Garde& garde = entree.second;
@@ -85,7 +93,6 @@ Calculs::Garde& Calculs::evaluer(const Json& description) {
     } rendre{appel, pretes};
     // A function that takes its arguments is given a large table's rows, read for it alone, to keep; and
     // a copy of anything else.
-    std::vector<std::string> prises;
     std::size_t suivante = 0;
     for (const Json& argument : arguments) {
       if (estValeur(argument)) {
@@ -98,7 +105,7 @@ Calculs::Garde& Calculs::evaluer(const Json& description) {
         std::string cle = argument.dump();
         if (source->requete && source->valeur.size() > GRANDE_TABLE && usages_[cle] == 1) {
           appel.push_back(std::move(source->valeur));
-          prises.push_back(std::move(cle));
+          prises_.push_back(std::move(cle));
         } else {
           appel.push_back(source->valeur);
         }
@@ -113,18 +120,7 @@ Calculs::Garde& Calculs::evaluer(const Json& description) {
       pretes.emplace_back(&source->valeur, appel.size());
       appel.push_back(std::move(source->valeur));
     }
-    if (quiPrend != nullptr) {
-      struct Oublier {
-        Calculs& calculs;
-        std::vector<std::string>& prises;
-        ~Oublier() {
-          for (const std::string& cle : prises) calculs.gardes_.erase(cle);
-        }
-      } oublier{*this, prises};
-      garde.valeur = quiPrend->fonction(appel);
-    } else {
-      garde.valeur = (*fonction)(appel);
-    }
+    garde.valeur = quiPrend != nullptr ? quiPrend->fonction(appel) : (*fonction)(appel);
   } else {
     illisible(description);
   }

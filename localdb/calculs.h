@@ -63,6 +63,7 @@ class Calculs {
   SourceDesCalculs source_;
   std::map<std::string, Garde, std::less<>> gardes_;
   std::map<std::string, int, std::less<>> usages_;
+  std::vector<std::string> prises_;  // the rows given to a function during this computation
 };
 
 }  // namespace ambrelune::localdb
