@@ -56,9 +56,14 @@ class Calculs {
   };
   Garde& evaluer(const Json& description);
   void noterLesCles(const Json& description, std::set<std::string>& cles) const;
+  // How many times each read appears in the one being computed: a large table's rows read for one call
+  // alone may be given to it.
+  void compterLesUsages(const Json& description);
 
   SourceDesCalculs source_;
   std::map<std::string, Garde, std::less<>> gardes_;
+  std::map<std::string, int, std::less<>> usages_;
+  std::vector<std::string> prises_;  // the rows given to a function during this computation
 };
 
 }  // namespace ambrelune::localdb
