@@ -8,6 +8,8 @@
 // of one run need them (lacherLesLignes ends it), and a large table's rows (over GRANDE_TABLE) only while
 // the computation that read them lasts: the rows of every large table at once would not fit the worker's
 // memory. What stays is what the domain made of them, which is what the next request reads. What no followed read names any more is let go.
+// A function that answers its rows again with a column more (the bridge's `QuiPrend`) is handed a large
+// table's rows read for it alone rather than a copy: the worker never holds a whole table twice.
 #pragma once
 
 #include <functional>
