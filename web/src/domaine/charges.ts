@@ -2,7 +2,7 @@
 // invoices read as charges, the month each counts in, the monthly offers, a month's sentence and order,
 // the result by month and by operation, and the lots of the three gestures. Each is the C++ function of
 // the same name.
-import type { OperationArgent } from './argent';
+import type { ColonneDuCumul, CumulDeLaPerequation, OperationArgent } from './argent';
 import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
@@ -276,6 +276,31 @@ export interface OperationsDuResultat extends PageParMois<{ mois: string; titre:
  * money with their operation, the latest first.
  */
 export const bonsChiffres = 'bonsChiffres';
+/** The same for the equalisation: the notes of `bonsChiffres` and the numbered notes taken over, not cancelled, printed or not. */
+export const bonsDeLaPerequation = 'bonsDeLaPerequation';
+/** Over `bonsDeLaPerequation`, every settlement with the State and the day: the current month's column and the year. */
+export const soldeDeLaPerequation = 'soldeDeLaPerequation';
+export interface SoldeDeLaPerequation {
+  mois: ColonneDuCumul;
+  annee: CumulDeLaPerequation['annee'];
+}
+/**
+ * Over the orders, every note with its number, the stations, the clients, the effective price structures
+ * and destinations, the settings row and the day: the next note the office will create, none or one.
+ */
+export const prevusDeLaPerequation = 'prevusDeLaPerequation';
+/** A note still to come from an order to serve. */
+export interface PrevuVu {
+  commandeId: string;
+  /** Null until the server numbers the order. */
+  commandeNumero: number | null;
+  numeroComplet: string;
+  clientNom: string;
+  destinationNom: string;
+  produitId: string;
+  litres: number;
+  operation: OperationArgent;
+}
 /** Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the day and the hour. */
 export const moisDuResultat = 'moisDuResultat';
 /** Over `bonsChiffres`, the charges of `chargesDuResultat`, the products, the choices and the page asked. */

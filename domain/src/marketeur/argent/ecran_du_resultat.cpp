@@ -39,13 +39,6 @@ constexpr std::string_view POINT = " · ";
 constexpr std::string_view AUCUNE_OPERATION = "Aucune opération ne correspond à ces filtres.";
 constexpr std::string_view FORMULE = "Résultat = vente − achat au prix du réseau moins la marge du distributeur (essence {prix}, gasoil {prix} GNF le litre) + péréquation − transport, soit litres × (marge du distributeur {marge} − remise de la station + {péréquation} − tarif de la destination). Le résultat net retire les charges de la livraison : sa commission et ce qui lui est rattaché.";
 
-// Day and number, the latest first.
-bool plusRecent(const Json* a, const Json* b) {
-  const std::string_view ja = texteDe(*a, "jour"), jb = texteDe(*b, "jour");
-  if (ja != jb) return ja > jb;
-  return entierDe(*a, "numero") > entierDe(*b, "numero");
-}
-
 // The three figures: the current month's and the previous one's result, the current month's charges.
 Json chiffresDuResultat(const std::vector<MoisDeResultat>& mois, const Json& charges, std::string_view aujourdhui) {
   const std::string courant = socle::moisDuJour(aujourdhui);
@@ -114,39 +107,6 @@ std::string formule(const Json& structures, std::string_view aujourdhui) {
 }
 
 }  // namespace
-
-Json bonsChiffres(const Json& bons, const Json& structures) {
-  std::map<std::string, std::int64_t, std::less<>> prixDuJour;
-  std::vector<Json> chiffres;
-  for (const Json& bon : bons) {
-    if (!renseigne(bon, "numero") || !bonCompteDansLArgent(bon)) continue;
-    const std::string_view jour = texteDe(bon, "date_bon");
-    const std::string cle = std::string(texteDe(bon, "regime_id")) + '\x1f' + std::string(texteDe(bon, "produit_id")) +
-                            '\x1f' + std::string(jour);
-    auto prix = prixDuJour.find(cle);
-    if (prix == prixDuJour.end()) {
-      const Json* s = structureDePrixEnVigueur(structures, texteDe(bon, "regime_id"), texteDe(bon, "produit_id"), jour);
-      prix = prixDuJour.emplace(cle, prixDAchatDeLaStructure(s ? *s : Json())).first;
-    }
-    chiffres.push_back({{"id", texteDe(bon, "id")},
-                        {"numeroComplet", texteDe(bon, "numeroComplet")},
-                        {"numero", entierDe(bon, "numero")},
-                        {"jour", jour},
-                        {"client_nom", texteDe(bon, "client_nom")},
-                        {"station_nom", socle::valeurDe(bon, "station_nom")},
-                        {"destination_nom", texteDe(bon, "destination_nom")},
-                        {"produit_id", texteDe(bon, "produit_id")},
-                        {"operation", enJson(operationDuBon(bon, prix->second))}});
-  }
-  std::vector<const Json*> ordre;
-  ordre.reserve(chiffres.size());
-  for (const Json& c : chiffres) ordre.push_back(&c);
-  std::stable_sort(ordre.begin(), ordre.end(), plusRecent);
-  Json resultat = Json::array();
-  resultat.get_ref<Json::array_t&>().reserve(ordre.size());
-  for (const Json* c : ordre) resultat.push_back(std::move(*const_cast<Json*>(c)));
-  return resultat;
-}
 
 Json moisDuResultat(const Json& bons, const Json& charges, const Json& structures, std::string_view aujourdhui,
                     std::int64_t heure) {

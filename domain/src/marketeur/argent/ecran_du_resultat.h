@@ -1,5 +1,5 @@
-// What the result screen shows, computed beside the rows: the notes that count in the money with their
-// operation; then, whatever the user chooses, the three figures, the result of each month (the current
+// What the result screen shows, computed beside the rows over the notes that count in the money with their
+// operation (bonsChiffres): whatever the user chooses, the three figures, the result of each month (the current
 // and previous ones always) and the formula; and, for the user's period, search, order and page, the
 // operations month by month.
 #pragma once
@@ -12,13 +12,6 @@
 #include "socle/periodes.h"
 
 namespace ambrelune::marketeur {
-
-// `bons`: notes with their `numeroComplet`; `structures`: the effective price structures. The numbered
-// notes that count in the money (printed, not cancelled), the latest day then the highest number first,
-// each {`id`, `numeroComplet`, `numero`, `jour`, `client_nom`, `station_nom`, `destination_nom`,
-// `produit_id`, `operation`} at the purchase price of the structure of its regime and product in force
-// on its day.
-Json bonsChiffres(const Json& bons, const Json& structures);
 
 struct ChoixDuResultat {
   socle::Periode periode;

@@ -2,6 +2,7 @@
 
 #include "marketeur/argent/ecran_des_charges.h"
 #include "marketeur/argent/ecran_du_resultat.h"
+#include "marketeur/argent/lectures_de_l_argent.h"
 #include "socle/formats.h"
 
 namespace ambrelune::marketeur {
