@@ -257,14 +257,19 @@ export interface LigneDOperation {
   perequation: string;
   perequationNegative: boolean;
   resultat: string;
+  /** "·" for a note to come. */
   charges: string;
   net: string;
+  /** A note to come: its number to be given, its order in `jour`. */
+  prevu: boolean;
 }
 /** What the result screen shows whatever the user chooses. */
 export interface EcranDuResultat {
   /** The current month's result, the previous month's, the current month's charges. */
   chiffres: ChiffreDeListe[];
   mois: MoisDuResultat[];
+  /** What the notes to come will add to the current month, and the link to make them (one: its order's new note). */
+  prevu: { phrase: string; lien: string; commandeId: string | null } | null;
   /** The formula with today's prices. */
   pied: string;
 }
@@ -301,9 +306,12 @@ export interface PrevuVu {
   litres: number;
   operation: OperationArgent;
 }
-/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the day and the hour. */
+/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the day, the hour and `prevusDeLaPerequation`. */
 export const moisDuResultat = 'moisDuResultat';
-/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the products, the choices and the page asked. */
+/**
+ * Over `bonsChiffres`, the charges of `chargesDuResultat`, the products, the choices, the page asked,
+ * `prevusDeLaPerequation` and the day.
+ */
 export const operationsDuResultat = 'operationsDuResultat';
 
 // The lots: the new id is drawn by the caller.

@@ -19,14 +19,17 @@ struct ChoixDuResultat {
   bool ancien = false;
 };
 
-// `bons`: bonsChiffres; `charges`: ChargeVue; `heure`: the present hour. {`chiffres`, `mois`, `pied`}.
+// `bons`: bonsChiffres; `charges`: ChargeVue; `heure`: the present hour; `prevus`: the notes to come
+// (prevusDeLaPerequation). {`chiffres`, `mois`, `prevu` (null without a note to come: {`phrase`, `lien`,
+// `commandeId`, null for several}), `pied`}.
 Json moisDuResultat(const Json& bons, const Json& charges, const Json& structures, std::string_view aujourdhui,
-                    std::int64_t heure);
+                    std::int64_t heure, const Json& prevus);
 
-// `produits`: {`id`, `nom`}. The operations kept by the choices, `LIGNES_PAR_PAGE` a page: {`nombre`,
-// `page` (from 1, within the pages), `pages`, `mois` (the months of the page's lines, each heading counted
-// over the whole month, with the page's lines of it), `vide`}.
+// `produits`: {`id`, `nom`}. The operations kept by the choices, `LIGNES_PAR_PAGE` a page, the notes to
+// come (`prevus`) at the head of the current month when today is in the period and nothing is searched:
+// {`nombre`, `page` (from 1, within the pages), `pages`, `mois` (the months of the page's lines, each
+// heading counted over the whole month, with the page's lines of it), `vide`}.
 Json operationsDuResultat(const Json& bons, const Json& charges, const Json& produits, const ChoixDuResultat& choix,
-                          std::int64_t page);
+                          std::int64_t page, const Json& prevus, std::string_view aujourdhui);
 
 }  // namespace ambrelune::marketeur

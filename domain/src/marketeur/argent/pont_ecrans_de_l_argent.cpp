@@ -62,10 +62,13 @@ Groupe exportsDesEcransDeLArgent() {
                                       reglages.empty() ? Json() : reglagesOuNul(reglages, 0), texte(a, 7));
        }},
       {"moisDuResultat",
-       [](const Json& a) -> Json { return moisDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3), entier(a, 4)); }},
+       [](const Json& a) -> Json {
+         return moisDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3), entier(a, 4), liste(a, 5));
+       }},
       {"operationsDuResultat",
        [](const Json& a) -> Json {
-         return operationsDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), choixDuResultatDe(argument(a, 3)), entier(a, 4));
+         return operationsDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), choixDuResultatDe(argument(a, 3)), entier(a, 4),
+                                     liste(a, 5), texte(a, 6));
        }},
   };
 }

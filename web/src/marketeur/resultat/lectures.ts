@@ -10,18 +10,27 @@ import {
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { CHARGES_DU_RESULTAT } from '../charges/lectures';
 import { PRODUITS } from '../lectures/referentiels';
-import { lectureDesBonsChiffres, STRUCTURES_DU_TRAVAILLEUR } from '../perequation/lectures';
+import { lectureDesBonsChiffres, lectureDesPrevus, STRUCTURES_DU_TRAVAILLEUR } from '../perequation/lectures';
 
-/** What the result screen shows on that day at that hour whatever the user chooses. */
+/** What the result screen shows on that day at that hour whatever the user chooses, the note to come included. */
 export function lectureDuResultat(abonne: string | null, jour: string, heure: number): LectureDuTravailleur<EcranDuResultat> {
-  return calculDuTravailleur(moisDuResultat, lectureDesBonsChiffres(abonne), CHARGES_DU_RESULTAT, STRUCTURES_DU_TRAVAILLEUR, jour, heure);
+  return calculDuTravailleur(
+    moisDuResultat,
+    lectureDesBonsChiffres(abonne),
+    CHARGES_DU_RESULTAT,
+    STRUCTURES_DU_TRAVAILLEUR,
+    jour,
+    heure,
+    lectureDesPrevus(abonne, jour),
+  );
 }
 
-/** The page of operations for these choices. */
+/** The page of operations for these choices on that day, the note to come at the head of the current month. */
 export function lectureDesOperations(
   abonne: string | null,
   choix: ChoixDuResultat,
   page: number,
+  jour: string,
 ): LectureDuTravailleur<OperationsDuResultat> {
   return calculDuTravailleur(
     operationsDuResultat,
@@ -30,5 +39,7 @@ export function lectureDesOperations(
     lignesDuTravailleur(PRODUITS),
     choix,
     page,
+    lectureDesPrevus(abonne, jour),
+    jour,
   );
 }
