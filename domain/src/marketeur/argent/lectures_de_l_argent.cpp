@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
 #include "marketeur/argent/argent_du_bon.h"
@@ -19,45 +19,45 @@ namespace ambrelune::marketeur {
 
 namespace {
 
-// Day and number, the latest first.
-bool plusRecent(const Json* a, const Json* b) {
-  const std::string_view ja = texteDe(*a, "jour"), jb = texteDe(*b, "jour");
-  if (ja != jb) return ja > jb;
-  return entierDe(*a, "numero") > entierDe(*b, "numero");
-}
-
-// The notes `garder` keeps, each with its operation at its day's purchase price, the latest first.
+// The notes `garder` keeps, each with its operation at its day's purchase price, the latest day then the
+// highest number first. The sort reads keys taken once, not the rows.
 template <typename Garder>
 Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder garder) {
-  std::map<std::string, std::int64_t, std::less<>> prixDuJour;
-  std::vector<Json> chiffres;
+  using Cle = std::tuple<std::string_view, std::string_view, std::string_view>;  // regime, product, day
+  std::map<Cle, std::int64_t> prixDuJour;
+  struct Garde {
+    std::string_view jour;
+    std::int64_t numero;
+    Json chiffre;
+  };
+  std::vector<Garde> gardes;
   for (const Json& bon : bons) {
     if (!renseigne(bon, "numero") || !garder(bon)) continue;
     const std::string_view jour = texteDe(bon, "date_bon");
-    const std::string cle = std::string(texteDe(bon, "regime_id")) + '\x1f' + std::string(texteDe(bon, "produit_id")) +
-                            '\x1f' + std::string(jour);
-    auto prix = prixDuJour.find(cle);
+    const std::string_view regime = texteDe(bon, "regime_id"), produit = texteDe(bon, "produit_id");
+    auto prix = prixDuJour.find({regime, produit, jour});
     if (prix == prixDuJour.end()) {
-      const Json* s = structureDePrixEnVigueur(structures, texteDe(bon, "regime_id"), texteDe(bon, "produit_id"), jour);
-      prix = prixDuJour.emplace(cle, prixDAchatDeLaStructure(s ? *s : Json())).first;
+      const Json* s = structureDePrixEnVigueur(structures, regime, produit, jour);
+      prix = prixDuJour.emplace(Cle{regime, produit, jour}, prixDAchatDeLaStructure(s ? *s : Json())).first;
     }
-    chiffres.push_back({{"id", texteDe(bon, "id")},
-                        {"numeroComplet", texteDe(bon, "numeroComplet")},
-                        {"numero", entierDe(bon, "numero")},
-                        {"jour", jour},
-                        {"client_nom", texteDe(bon, "client_nom")},
-                        {"station_nom", socle::valeurDe(bon, "station_nom")},
-                        {"destination_nom", texteDe(bon, "destination_nom")},
-                        {"produit_id", texteDe(bon, "produit_id")},
-                        {"operation", enJson(operationDuBon(bon, prix->second))}});
+    const std::int64_t numero = entierDe(bon, "numero");
+    gardes.push_back({jour, numero,
+                      {{"id", texteDe(bon, "id")},
+                       {"numeroComplet", texteDe(bon, "numeroComplet")},
+                       {"numero", numero},
+                       {"jour", jour},
+                       {"client_nom", texteDe(bon, "client_nom")},
+                       {"station_nom", socle::valeurDe(bon, "station_nom")},
+                       {"destination_nom", texteDe(bon, "destination_nom")},
+                       {"produit_id", produit},
+                       {"operation", enJson(operationDuBon(bon, prix->second))}}});
   }
-  std::vector<const Json*> ordre;
-  ordre.reserve(chiffres.size());
-  for (const Json& c : chiffres) ordre.push_back(&c);
-  std::stable_sort(ordre.begin(), ordre.end(), plusRecent);
+  std::stable_sort(gardes.begin(), gardes.end(), [](const Garde& a, const Garde& b) {
+    return a.jour != b.jour ? a.jour > b.jour : a.numero > b.numero;
+  });
   Json resultat = Json::array();
-  resultat.get_ref<Json::array_t&>().reserve(ordre.size());
-  for (const Json* c : ordre) resultat.push_back(std::move(*const_cast<Json*>(c)));
+  resultat.get_ref<Json::array_t&>().reserve(gardes.size());
+  for (Garde& g : gardes) resultat.push_back(std::move(g.chiffre));
   return resultat;
 }
 
