@@ -1,7 +1,6 @@
 #include "marketeur/argent/ecran_du_resultat.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <vector>
 
