@@ -12,6 +12,7 @@
 #include "socle/periodes.h"
 #include "socle/phrases.h"
 #include "transport/alertes_transport.h"
+#include "transport/avancement_du_voyage.h"
 #include "transport/bons_des_stations.h"
 #include "transport/calcul_facture.h"
 #include "transport/chiffres_du_voyage.h"
@@ -495,6 +496,8 @@ Groupe groupeTransport() {
        [](const Json& a) -> Json {
          return pageDeLaListeDesVoyages(liste(a, 0), choixDeLaListeDesVoyages(argument(a, 1)), texte(a, 2), entier(a, 3));
        }},
+      // The trip card: where the trip stands, in sentences.
+      {"avancementDuVoyage", [](const Json& a) -> Json { return avancementDuVoyage(argument(a, 0), argument(a, 1)); }},
       // The new trip form: what it reads of the trips, in the worker; its checks and what it says.
       {"voyagesDuNouveauVoyage",
        [](const Json& a) -> Json { return voyagesDuNouveauVoyage(liste(a, 0), texteOuNul(a, 1).value_or("")); }},

@@ -13,3 +13,4 @@ export * from './saisies';
 export * from './gestes';
 export * from './listeVoyages';
 export * from './nouveauVoyage';
+export * from './avancement';
