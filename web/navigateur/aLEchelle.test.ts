@@ -188,4 +188,14 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     await transport.getByRole('button', { name: 'Annuler' }).click();
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
+
+  it('opens the new trip form, the trucks and drivers on the road read in the worker over every trip', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/voyages/nouveau';
+    });
+    await transport.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('group', { name: 'Camion' }).getByRole('button').first().waitFor();
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
 });

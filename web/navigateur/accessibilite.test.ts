@@ -267,6 +267,16 @@ describe('on a workstation', () => {
     await page.getByRole('button', { name: 'Fermer' }).click();
     await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
+
+  it('finds nothing on the new trip form, nor once an empty save shows its faults', async () => {
+    await aller(page, '/transport/voyages/nouveau');
+    const enregistrer = page.getByRole('button', { name: 'Enregistrer le voyage' });
+    await enregistrer.waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await enregistrer.click();
+    await page.getByText('Choisissez le camion.').waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
 });
 
 describe('on a phone', () => {
@@ -304,6 +314,7 @@ describe('on a phone', () => {
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
+    ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

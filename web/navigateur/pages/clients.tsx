@@ -13,7 +13,6 @@ import type { ConnexionBase } from '../../src/donnees/client';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import {
   type ActionsClients,
-  Carte,
   ChampsDeLAffaire,
   ChampsDeLaStation,
   ChampsDuPrix,
@@ -23,6 +22,7 @@ import {
   useClientsVus,
   type ValeurStation,
 } from '../../src/marketeur/clients';
+import { Carte } from '../../src/socle/formulaires/champs';
 import { FournisseurSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
 import { ouvrirSousLaSession } from './baseSousSession';

@@ -12,3 +12,5 @@ export * from './vus';
 export * from './saisies';
 export * from './gestes';
 export * from './listeVoyages';
+export * from './nouveauVoyage';
+export * from './avancement';

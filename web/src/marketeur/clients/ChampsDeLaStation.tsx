@@ -2,7 +2,7 @@
 // the manager's telephone. The form gives the values and receives every change whole.
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
 import { ChampDestination } from './ChampDestination';
-import { Champ } from './champs';
+import { Champ } from '../../socle/formulaires/champs';
 import type { ValeurStation } from './station';
 
 const NOM = 'Nom de la station';

@@ -9,8 +9,8 @@ import { RaisonDuRefus, raisonDuRefus, type SaisieRefusee, useSaisieRefusee } fr
 import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
 import { useClientsLus, useTransporteursLus } from '../lectures';
-import { BarreDuFormulaire, EnTeteDuFormulaire } from './cadre';
-import { Carte } from './champs';
+import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires/cadre';
+import { Carte } from '../../socle/formulaires/champs';
 import { ChampsDeLAffaire } from './ChampsDeLAffaire';
 import { ChampsDeLaStation } from './ChampsDeLaStation';
 import { ChampsDuClient } from './ChampsDuClient';

@@ -9,8 +9,8 @@ import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaire
 import { estUneAdresseDeLApplication } from '../../socle/listes';
 import { M } from '../adresses';
 import { useClientsLus, useStationsParClientLues } from '../lectures';
-import { BarreDuFormulaire, EnTeteDuFormulaire } from './cadre';
-import { Carte } from './champs';
+import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires/cadre';
+import { Carte } from '../../socle/formulaires/champs';
 import { ChampsDeLAffaire } from './ChampsDeLAffaire';
 import { ChampsDeLaStation } from './ChampsDeLaStation';
 import { ChampsDuPrix } from './ChampsDuPrix';

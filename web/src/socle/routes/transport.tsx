@@ -4,6 +4,7 @@ import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { Frais } from '../../transport/frais';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
+import { NouveauVoyage } from '../../transport/voyages/NouveauVoyage';
 import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
@@ -11,7 +12,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
   bureau: [
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'voyages', zone: 'voyages', ecran: <ListeVoyages /> },
-    { chemin: 'voyages/nouveau', zone: 'voyages', saisie: true, ecran: aVenir('Nouveau voyage') },
+    { chemin: 'voyages/nouveau', zone: 'voyages', saisie: true, ecran: <NouveauVoyage /> },
     { chemin: 'voyages/:id', zone: 'voyages', ecran: aVenir('Voyage') },
     { chemin: 'factures', zone: 'factures', ecran: aVenir('Factures') },
     { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: aVenir('Nouvelle facture') },

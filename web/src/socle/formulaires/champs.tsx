@@ -1,5 +1,5 @@
-// One labelled field with its error, else its help, and a card of fields laid out in columns: the frame
-// of the client and station forms' blocks.
+// One labelled field with its error, else its help, and a card of fields laid out in columns: the blocks
+// of the full-page entry forms.
 import type { CSSProperties, ReactNode } from 'react';
 import './champs.css';
 
