@@ -12,6 +12,8 @@ import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
 import { ListeReceptions } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
+import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -36,8 +38,8 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
     { chemin: 'receptions/:id', zone: 'receptions', ecran: aVenir('Dossier de réception') },
     { chemin: 'receptions/:id/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
-    { chemin: 'sommiers', zone: 'sommiers', ecran: aVenir('Sommiers') },
-    { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: aVenir('Situation de la SGP') },
+    { chemin: 'sommiers', zone: 'sommiers', ecran: <ListeSommiers /> },
+    { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: <SituationSgp /> },
     { chemin: 'clients', zone: 'clients', ecran: aVenir('Clients') },
     { chemin: 'clients/nouveau', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
     { chemin: 'clients/:id', zone: 'clients', ecran: aVenir('Client') },
@@ -75,7 +77,6 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
-    { chemin: 'sommiers', zone: 'sommiers', ecran: aVenir('Sommiers') },
     { chemin: 'argent', zone: 'reglements', ecran: aVenir('Argent') },
     { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },
