@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { FormulaireApporteur } from '../../marketeur/apporteurs/FormulaireApporteur';
 import { BonImprime, ChoisirSommier, FicheBon, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
 import { PageCharges } from '../../marketeur/charges/PageCharges';
@@ -51,9 +52,9 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: aVenir('Transporteur') },
     { chemin: 'transporteurs/:id/modifier', zone: 'transporteurs', saisie: true, ecran: aVenir('Modifier le transporteur') },
     { chemin: 'ceux-qui-rapportent-l-affaire', zone: 'apporteurs', ecran: aVenir("Ceux qui rapportent l'affaire") },
-    { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: aVenir("Nouvel apporteur d'affaire") },
+    { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },
-    { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: aVenir("Modifier l'apporteur d'affaire") },
+    { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'perequation', zone: 'perequation', ecran: aVenir('Péréquation') },
     { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },
     { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: aVenir('Nouvelle facture') },
