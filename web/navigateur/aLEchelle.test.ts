@@ -85,6 +85,16 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the sommiers with a sommier\'s notes, and the comparison with the SGP position at a past day', async () => {
+    await aller('/marketeur/sommiers');
+    await page.getByRole('region', { name: /^Détail du sommier / }).getByText('Les bons de livraison qui ont puisé dedans').waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await aller('/marketeur/sommiers/situation-sgp');
+    await page.getByLabel('Date de la situation').fill('01/10/2026');
+    await page.getByRole('heading', { name: /^Sommiers ouverts au 01\/10\/2026/ }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('opens the reference data screen, searches its grid and opens an earlier month', async () => {
     await aller('/marketeur/referentiels');
     await sansEchec();

@@ -1,9 +1,10 @@
 // The frame as keyboard, screen-reader and thumb users meet it, on the demonstration company: axe-core's
 // WCAG 2.1 A and AA rules find nothing on the entry screens, both modules' shells, a form with its errors,
-// a list with an open filter, a dialog, the settings with the users card, the profiles, the trip list and
-// the reference data with its forms open, at the workstation's size and on a phone; and what the frame
-// promises each of them holds: a dialog keeps the focus, a sign-in error leads to its field, every control
-// on a phone takes the touch target, a link goes past the menu and a new screen is announced by its title.
+// a list with an open filter, a dialog, the settings with the users card, the profiles, the trip list, the
+// sommiers and the comparison with the SGP position, and the reference data with its forms open, at the
+// workstation's size and on a phone; and what the frame promises each of them holds: a dialog keeps the
+// focus, a sign-in error leads to its field, every control on a phone takes the touch target, a link goes
+// past the menu and a new screen is announced by its title.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
@@ -164,6 +165,17 @@ describe('on a workstation', () => {
     await page.keyboard.press('Escape');
   });
 
+  it('finds nothing on the sommier list with its detail, nor on the comparison with the SGP position', async () => {
+    await aller(page, '/marketeur/sommiers');
+    await page.getByRole('table', { name: 'Liste des sommiers' }).waitFor();
+    await page.getByRole('region', { name: /^Détail du sommier / }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/sommiers/situation-sgp');
+    await page.getByRole('button', { name: 'Enregistrer la situation' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-situation-sgp', 1366, 768);
+  });
+
   it('finds nothing on the reception list', async () => {
     await aller(page, '/marketeur/receptions');
     await page.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor();
@@ -311,6 +323,8 @@ describe('on a phone', () => {
     ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],
     ['compte', '/marketeur/compte', (o) => o.getByRole('heading', { level: 1 }).waitFor()],
     ['charges', '/marketeur/charges', (o) => o.getByRole('button', { name: 'Enregistrer la charge' }).waitFor()],
+    ['situation-sgp', '/marketeur/sommiers/situation-sgp', (o) => o.getByRole('button', { name: 'Enregistrer la situation' }).waitFor()],
+    ['apporteur', '/marketeur/ceux-qui-rapportent-l-affaire/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer la personne' }).waitFor()],
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],

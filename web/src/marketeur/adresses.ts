@@ -29,6 +29,9 @@ export const M = {
   bonImprimante: (bon: string) => `${racine}/bons-de-livraison/${id(bon)}/imprimante`,
   receptions: `${racine}/receptions`,
   sommiers: `${racine}/sommiers`,
+  /** The sommier list for a product, with a sommier's detail open. */
+  sommiersChoisis: (choix: { produit?: string; sommier?: string }) =>
+    `${racine}/sommiers${requete({ produit: choix.produit, sommier: choix.sommier })}`,
   situationSgp: `${racine}/sommiers/situation-sgp`,
   clients: `${racine}/clients`,
   client: (client: string) => `${racine}/clients/${id(client)}`,
