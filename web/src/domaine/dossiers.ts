@@ -59,6 +59,13 @@ export interface DossierVu {
  */
 export const dossiersVus = 'dossiersVus';
 
+/** A sommier as the arrival form reads it: without its notes, `fige` when a note draws on it. */
+export type SommierDeLArrivee = Omit<SommierDuDossier, 'bons'> & { fige: boolean };
+export type DossierDeLArrivee = Omit<DossierVu, 'sommiers' | 'dernierBon'> & { sommiers: SommierDeLArrivee[] };
+
+/** The files as the arrival form reads them, computed in the worker over `dossiersVus`; null while not ready. */
+export const dossiersDeLArrivee = 'dossiersDeLArrivee';
+
 export type OngletReceptions = 'tous' | 'en_cours' | 'ouverts' | 'clos';
 
 /** A cell's text, grey when it says there is nothing. */

@@ -291,6 +291,33 @@ Json dossiersVus(const DonneesDesDossiers& d) {
   return vus;
 }
 
+Json dossiersDeLArrivee(const Json& dossiersVus) {
+  if (!dossiersVus.is_array()) return nullptr;
+  Json dossiers = Json::array();
+  for (const Json& vu : dossiersVus) {
+    Json dossier = Json::object();
+    for (const auto& [cle, valeur] : vu.items()) {
+      if (cle == "dernierBon") continue;
+      if (cle != "sommiers") {
+        dossier[cle] = valeur;
+        continue;
+      }
+      Json sommiers = Json::array();
+      for (const Json& sommier : valeur) {
+        Json sansBons = Json::object();
+        for (const auto& [colonne, v] : sommier.items()) {
+          if (colonne != "bons") sansBons[colonne] = v;
+        }
+        sansBons["fige"] = !socle::valeurDe(sommier, "bons").empty();
+        sommiers.push_back(std::move(sansBons));
+      }
+      dossier[cle] = std::move(sommiers);
+    }
+    dossiers.push_back(std::move(dossier));
+  }
+  return dossiers;
+}
+
 std::string leProduit(std::string_view nom) {
   std::string minuscules = socle::unicode::enMinuscules(nom);
   const bool elision = std::any_of(ELISIONS.begin(), ELISIONS.end(),

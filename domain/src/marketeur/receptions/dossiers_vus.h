@@ -32,6 +32,10 @@ struct DonneesDesDossiers {
 // low marks depend on it).
 Json dossiersVus(const DonneesDesDossiers& donnees);
 
+// The files as the arrival form reads them: `dossiersVus`' list without the delivery notes cited under
+// the sommiers (nor `dernierBon`), each sommier marked `fige` when a note draws on it; null stays null.
+Json dossiersDeLArrivee(const Json& dossiersVus);
+
 // "l'essence", "le gasoil": the product in lower case with its article.
 std::string leProduit(std::string_view nom);
 

@@ -137,6 +137,24 @@ TEST(DossiersVus, WaitForTheSettingsRow) {
                   .is_null());
 }
 
+TEST(DossiersDeLArrivee, MarkTheSommiersANoteDrawsOnWithoutCitingTheNotes) {
+  Lignes l;
+  l.dossiers.push_back(dossier("d", "essence", "2026-10-01T08:00:00Z"));
+  l.receptions.push_back({{"id", "r"}, {"bateau", "Sea Star"}, {"arrivee_le", "2026-11-01"}});
+  l.sommiers = Json::array({sommier("1", "d", "r", 500), sommier("2", "d", "r", 700)});
+  l.bons.push_back({{"id", "b"}, {"numero", 12}, {"annee", 2026}, {"sommier_id", "1"}, {"quantite_litres", 500},
+                    {"date_bon", "2026-11-02"}, {"annule_le", nullptr}});
+  l.bons.push_back({{"id", "c"}, {"numero", 13}, {"annee", 2026}, {"sommier_id", "2"}, {"quantite_litres", 300},
+                    {"date_bon", "2026-11-02"}, {"annule_le", "2026-11-03T08:00:00Z"}});
+  const Json vu = dossiersDeLArrivee(l.vus()).at(0);
+  EXPECT_FALSE(vu.contains("dernierBon"));
+  EXPECT_EQ(vu.at("nom"), l.vus().at(0).at("nom"));
+  EXPECT_FALSE(vu.at("sommiers").at(0).contains("bons"));
+  EXPECT_EQ(vu.at("sommiers").at(0).at("fige"), true);
+  EXPECT_EQ(vu.at("sommiers").at(1).at("fige"), false) << "a cancelled note draws on nothing";
+  EXPECT_TRUE(dossiersDeLArrivee(nullptr).is_null());
+}
+
 TEST(LeProduit, TakesItsArticle) {
   EXPECT_EQ(leProduit("Essence"), "l'essence");
   EXPECT_EQ(leProduit("Gasoil"), "le gasoil");
