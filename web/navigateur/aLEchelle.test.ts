@@ -74,6 +74,8 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
 
   it.each([
     ['the reception list', '/marketeur/receptions'],
+    ['the request to SONAP', '/marketeur/receptions/nouvelle'],
+    ["a ship's arrival", '/marketeur/receptions/arrivee'],
     ['the new note', '/marketeur/bons-de-livraison/nouveau'],
     ['the new order', '/marketeur/bons-de-commande/nouveau'],
     ['the new client', '/marketeur/clients/nouveau'],

@@ -1,6 +1,8 @@
 // The supply files (`DossierVu`) and the reception list, computed in the worker beside the rows: the notes
 // drawing on the sommiers are read there and never sent to the page, which receives the list it shows.
 import {
+  type DossierDeLArrivee,
+  dossiersDeLArrivee,
   type DossierVu,
   dossiersVus,
   type ListeDesReceptions,
@@ -58,6 +60,18 @@ export function lectureDeLaListeDesReceptions(
   return enchainer(`listeDesReceptions${JSON.stringify([abonne, onglet, jour])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
     calculDuTravailleur<ListeDesReceptions | null>(listeDesReceptions, dossiersDuTravailleur(abonne, sortie, jour), onglet, jour),
   );
+}
+
+/** The files as the arrival form reads them: their sommiers without the notes, only marked when one draws. */
+export function useDossiersDeLArrivee(): { dossiers: DossierDeLArrivee[]; pret: boolean } {
+  const jour = aujourdhui();
+  const abonne = useAbonne();
+  const { valeur } = useLecture(
+    enchainer(`dossiersDeLArrivee${JSON.stringify([abonne, jour])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
+      calculDuTravailleur<DossierDeLArrivee[] | null>(dossiersDeLArrivee, dossiersDuTravailleur(abonne, sortie, jour)),
+    ),
+  );
+  return { dossiers: valeur ?? AUCUN, pret: Boolean(valeur) };
 }
 
 export interface Dossiers {
