@@ -53,6 +53,7 @@ Groupe exportsDesDossiers() {
                              liste(a, 7), liste(a, 8), liste(a, 9), argument(a, 10), texte(a, 11)});
        }},
       {"dossiersDeLArrivee", [](const Json& a) -> Json { return dossiersDeLArrivee(argument(a, 0)); }},
+      {"ficheDuDossier", [](const Json& a) -> Json { return ficheDuDossier(argument(a, 0), texte(a, 1)); }},
       {"listeDesReceptions",
        [](const Json& a) -> Json { return listeDesReceptions(argument(a, 0), texte(a, 1), texte(a, 2)); }},
       {"leProduit", [](const Json& a) -> Json { return leProduit(texte(a, 0)); }},
