@@ -87,6 +87,16 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it("opens a supply file's card, read in the worker, and its arrival read again", async () => {
+    const [dossier] = await lire('SELECT dossier_id AS id FROM sommiers ORDER BY ouvert_le DESC LIMIT 1');
+    await aller(`/marketeur/receptions/${String(dossier!.id)}`);
+    await page.getByRole('heading', { name: 'Le dossier' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await aller(`/marketeur/receptions/${String(dossier!.id)}/arrivee`);
+    await page.getByRole('button', { name: "Noter l'arrivée et les sommiers" }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('opens the reference data screen, searches its grid and opens an earlier month', async () => {
     await aller('/marketeur/referentiels');
     await sansEchec();

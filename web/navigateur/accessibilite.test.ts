@@ -164,7 +164,7 @@ describe('on a workstation', () => {
     await page.keyboard.press('Escape');
   });
 
-  it('finds nothing on the reception list, the request to SONAP and the arrival with their errors', async () => {
+  it("finds nothing on the reception list, the request to SONAP and the arrival with their errors, and a file's card", async () => {
     await aller(page, '/marketeur/receptions');
     await page.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor();
     expect(await auditer(page)).toEqual([]);
@@ -180,6 +180,10 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
     // Back as it opened, the form lets the next screen come without asking.
     await page.getByLabel('Gasoil, sans demande saisie').uncheck();
+    await aller(page, '/marketeur/receptions');
+    await page.getByRole('table', { name: 'Liste des dossiers de réception' }).getByRole('link').first().click();
+    await page.getByRole('heading', { name: 'Le dossier' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/bons-de-commande');
     await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
   });
@@ -309,6 +313,14 @@ describe('on a phone', () => {
     ['receptions', '/marketeur/receptions', (o) => o.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor()],
     ['demande', '/marketeur/receptions/nouvelle', (o) => o.getByRole('button', { name: 'Enregistrer la demande' }).waitFor()],
     ['arrivee', '/marketeur/receptions/arrivee', (o) => o.getByLabel('Gasoil, sans demande saisie').waitFor()],
+    [
+      'dossier',
+      '/marketeur/receptions',
+      async (o) => {
+        await o.getByRole('table', { name: 'Liste des dossiers de réception' }).getByRole('link').first().click();
+        await o.getByRole('heading', { name: 'Le dossier' }).waitFor();
+      },
+    ],
     ['reglages', '/marketeur/reglages', (o) => o.getByRole('button', { name: /Désactiver|Supprimer/ }).first().waitFor()],
     ['profils', '/marketeur/reglages/profils', (o) => o.getByRole('radio').first().waitFor()],
     ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],

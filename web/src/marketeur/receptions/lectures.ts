@@ -5,6 +5,8 @@ import {
   dossiersDeLArrivee,
   type DossierVu,
   dossiersVus,
+  type FicheDuDossier,
+  ficheDuDossier,
   type ListeDesReceptions,
   listeDesReceptions,
   type OngletReceptions,
@@ -72,6 +74,18 @@ export function useDossiersDeLArrivee(): { dossiers: DossierDeLArrivee[]; pret: 
     ),
   );
   return { dossiers: valeur ?? AUCUN, pret: Boolean(valeur) };
+}
+
+/** One file's card, computed in the worker: the page never receives the other files' notes. */
+export function useFicheDuDossier(id: string): { fiche: FicheDuDossier | null; pret: boolean } {
+  const jour = aujourdhui();
+  const abonne = useAbonne();
+  const { valeur } = useLecture(
+    enchainer(`ficheDuDossier${JSON.stringify([abonne, jour, id])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
+      calculDuTravailleur<FicheDuDossier | null>(ficheDuDossier, dossiersDuTravailleur(abonne, sortie, jour), id),
+    ),
+  );
+  return { fiche: valeur ?? null, pret: Boolean(valeur) };
 }
 
 export interface Dossiers {

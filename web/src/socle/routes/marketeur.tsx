@@ -10,7 +10,7 @@ import { FormulaireCommande } from '../../marketeur/commandes';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
-import { Arrivee, ListeReceptions, NouvelleDemande } from '../../marketeur/receptions';
+import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
 import { aVenir, type TableDuModule } from './tables';
@@ -34,7 +34,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'receptions', zone: 'receptions', ecran: <ListeReceptions /> },
     { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: <NouvelleDemande /> },
     { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: <Arrivee /> },
-    { chemin: 'receptions/:id', zone: 'receptions', ecran: aVenir('Dossier de réception') },
+    { chemin: 'receptions/:id', zone: 'receptions', ecran: <Dossier /> },
     { chemin: 'receptions/:id/arrivee', zone: 'receptions', saisie: true, ecran: <Arrivee /> },
     { chemin: 'sommiers', zone: 'sommiers', ecran: aVenir('Sommiers') },
     { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: aVenir('Situation de la SGP') },

@@ -7,7 +7,7 @@ import type { ComponentType, ReactNode } from 'react';
 import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
-import { dossiersDeLArrivee, listeDesReceptions } from '../../domaine';
+import { dossiersDeLArrivee, ficheDuDossier, listeDesReceptions } from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -131,6 +131,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'receptions/nouvelle': 'Nouvelle demande à la SONAP',
   'receptions/arrivee': 'Arrivée du bateau',
   // A file not found sends to the reception list.
+  'receptions/:id': 'Réceptions',
   'receptions/:id/arrivee': 'Réceptions',
   charges: 'Charges',
   resultat: 'Résultat',
@@ -139,7 +140,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
@@ -150,7 +151,9 @@ const sansLigne = (sql: string): unknown =>
     ? appeler(listeDesReceptions, [], 'tous', aujourdhui())
     : sql.includes(`"appel":"${dossiersDeLArrivee}"`)
       ? appeler(dossiersDeLArrivee, [])
-      : [];
+      : sql.includes(`"appel":"${ficheDuDossier}"`)
+        ? appeler(ficheDuDossier, [], 'x1')
+        : [];
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
 async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {
   await o.aller(adresse);
