@@ -44,6 +44,7 @@ const champ = (libelle: string) => page.getByLabel(libelle, { exact: true });
 const ligneSous = (libelle: string): Locator =>
   champ(libelle).locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " f ")][1]/div[contains(@class, "help")]');
 const barre = () => page.locator('.barre-saisie');
+const panneau = (nom: string) => page.getByRole('complementary', { name: nom });
 
 const dossier = (ligneId: string, produit: string, colonnes: Ligne) =>
   creer('dossiers_reception', ligneId, {
@@ -91,6 +92,15 @@ describe("a supply file's card", () => {
     await expect.poll(() => titre().textContent()).toBe('Sea Star · gasoil');
     expect(await etape(3).textContent()).toBe('Garantie obtenuepas saisiCompléter');
     expect(await etape(4).textContent()).toBe('Garantie remise à la SONAPaprès la garantiepas saisie');
+    const facture = panneau('La facture de la SONAP');
+    expect(await facture.locator('dd').allTextContents()).toEqual(['pas encore saisie', '·', expect.stringMatching(/ GNF$/), 'échéance le 01/01/2027']);
+    expect(await facture.locator('dt').nth(2).textContent()).toMatch(/^Attendulitres des sommiers × \d[\d\u202f]*$/);
+    expect(await facture.getByRole('link', { name: 'Voir les factures reçues' }).getAttribute('href')).toBe(
+      `#/marketeur/factures-recues?dossier=${PAR_SON_BATEAU}&periode=tout`,
+    );
+    expect(await facture.getByRole('link', { name: "La saisie de l'arrivée" }).getAttribute('href')).toBe(
+      `#/marketeur/receptions/${PAR_SON_BATEAU}/arrivee?bateau=${SEA_STAR}`,
+    );
     await capturerSurLesDeuxCoques(page, 'dossier-par-son-bateau', () => etape(3).getByRole('button', { name: 'Compléter' }));
     await etape(3).getByRole('button', { name: 'Compléter' }).click();
     await champ('Montant').fill('900 000 000');
@@ -104,9 +114,12 @@ describe("a supply file's card", () => {
     expect(await lots()).toBe(avant + 1);
   });
 
-  it('refuses a proforma of 0 francs under its amount, writing nothing', async () => {
+  it('refuses a proforma of 0 francs under its amount, writing nothing, beside the other open files', async () => {
     await aller(`/marketeur/receptions/${ESSENCE_DEMANDEE}`);
     await champ('Montant').waitFor();
+    const autres = panneau('Les autres dossiers ouverts');
+    expect(await autres.getByRole('link').allTextContents()).toEqual(['Demande du 20/10 · gasoil', 'Sea Star · gasoil']);
+    expect(await autres.locator('li .sous').first().textContent()).toBe('300 t demandées, validation attendue');
     expect(await etape(2).getByRole('group', { name: 'Le papier vaut pour' }).getByRole('button').allTextContents()).toEqual([
       'Ce dossier',
       "Toute la demande : l'essence et le gasoil",
@@ -135,6 +148,17 @@ describe("a supply file's card", () => {
       '4101:',
       '4102:nouveau',
     ]);
+  });
+
+  it('says why a file awaiting its ship presses when its product runs low', async () => {
+    await ecrire([{ table: 'reglages_marketeur', operation: 'PATCH', id: session.abonne.id, donnees: { seuil_bas_gasoil_litres: 1_000_000 } }]);
+    await aller(`/marketeur/receptions/${GASOIL_DEMANDE}`);
+    const presse = panneau('Pourquoi ce dossier presse');
+    await expect.poll(() => presse.locator('p').textContent()).toMatch(
+      /^Le gasoil n'a plus que 444.400.L en 2 sommiers\. Un bon de commande de gasoil de plus de 444.400.L ne peut pas être servie avant cette réception\.$/,
+    );
+    expect(await presse.getByRole('link').allTextContents()).toEqual(['Le dossier Sea Star · gasoil']);
+    await ecrire([{ table: 'reglages_marketeur', operation: 'PATCH', id: session.abonne.id, donnees: { seuil_bas_gasoil_litres: 0 } }]);
   });
 
   it('shows the comparison with the SGP by the rights on the sommiers, and to a reading profile only grey lines', async () => {

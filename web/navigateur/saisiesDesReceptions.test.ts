@@ -181,6 +181,7 @@ describe("the ship's arrival", () => {
     expect(lot[1]!.data).toMatchObject({ produit_id: 'gasoil', demande_id: null });
     expect(lot[2]!.data).toMatchObject({ code: '1234', quantite_litres: 1_148_000, dossier_id: lot[1]!.id, ouvert_le: '2026-11-09' });
     expect(await adresse()).toBe(`/marketeur/receptions/${lot[1]!.id}`);
+    await page.locator('.titre-ecran').getByText('Dossier incomplet', { exact: true }).waitFor();
   });
 
   it("refuses a code another ship's sommier holds under its line, writing nothing", async () => {

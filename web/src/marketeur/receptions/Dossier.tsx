@@ -26,6 +26,7 @@ import { usePrixDuReseau, useProduits } from '../lectures/referentiels';
 import { FormulaireDEtape, useFormulaireDEtape } from './FormulaireDEtape';
 import { useActionsReceptions } from './gestes';
 import { useFicheDuDossier } from './lectures';
+import { PanneauDuDossier } from './PanneauDuDossier';
 import { PastilleEtat } from './PastilleEtat';
 import { SommiersDuDossier } from './SommiersDuDossier';
 import { type ContexteDesEtapes, type LigneDEtape, TABLE_DES_ETAPES } from './tableDesEtapes';
@@ -98,6 +99,7 @@ export function Dossier() {
       saisie={saisie}
       produitsDeLaDemande={vu.autresDeLaDemande.length > 0 ? enumeration(demande) : null}
       attenduDeLaDemande={fiche.attenduDeLaDemande}
+      prix={prixDuProduit}
     />
   );
 }
@@ -111,9 +113,11 @@ interface ProprietesCarte {
   saisie: boolean;
   produitsDeLaDemande: string | null;
   attenduDeLaDemande: number | null;
+  /** The depot exit price of the file's product, in centimes per litre, or null. */
+  prix: number | null;
 }
 
-function Carte({ contexte, etapeOuverte, manquante, ouvrir, saisie, produitsDeLaDemande, attenduDeLaDemande }: ProprietesCarte) {
+function Carte({ contexte, etapeOuverte, manquante, ouvrir, saisie, produitsDeLaDemande, attenduDeLaDemande, prix }: ProprietesCarte) {
   const { vu } = contexte;
   const naviguer = useNavigate();
   const nouveaux = (useLocation().state as { nouveaux?: string[] } | null)?.nouveaux ?? [];
@@ -159,37 +163,40 @@ function Carte({ contexte, etapeOuverte, manquante, ouvrir, saisie, produitsDeLa
         nom={AVANCEMENT_DU_DOSSIER.replace('{nom}', vu.nom)}
         etapes={ETAPES_COURTES.map((nom, rang) => ({ cle: String(rang), nom, etat: ETAT_DU_FIL[vu.etapes[rang]!] }))}
       />
-      <section className="card">
-        <div className="sh">
-          <div>
-            <h2>{LE_DOSSIER}</h2>
-            <p>{vu.incomplet ? SOUS_TITRE_INCOMPLET : vu.receptions.length > 0 ? SOUS_TITRE_AVEC_BATEAU : SOUS_TITRE}</p>
+      <div className="dossier-et-panneau">
+        <section className="card">
+          <div className="sh">
+            <div>
+              <h2>{LE_DOSSIER}</h2>
+              <p>{vu.incomplet ? SOUS_TITRE_INCOMPLET : vu.receptions.length > 0 ? SOUS_TITRE_AVEC_BATEAU : SOUS_TITRE}</p>
+            </div>
           </div>
-        </div>
-        <ol className="etapes-du-dossier">
-          {TABLE_DES_ETAPES.map((cases, rang) => (
-            <li key={rang}>
-              {etapeOuverte === rang
-                ? formulaireOuvert(
-                    rang,
-                    manquante ? (
-                      <div className="boutons-d-etape">
-                        <button type="button" className="btn" onClick={() => ouvrir(null)}>
-                          {ANNULER}
-                        </button>
-                        <button type="submit" className="btn p" disabled={enCours}>
-                          {ENREGISTRER}
-                        </button>
-                      </div>
-                    ) : undefined,
-                  )
-                : cases[vu.etapes[rang]!](contexte).map((ligne, n) => (
-                    <LigneDeLEtape key={n} ligne={ligne} saisie={saisie} completer={() => ouvrir(rang)} exemple={contexte.exemple} />
-                  ))}
-            </li>
-          ))}
-        </ol>
-      </section>
+          <ol className="etapes-du-dossier">
+            {TABLE_DES_ETAPES.map((cases, rang) => (
+              <li key={rang}>
+                {etapeOuverte === rang
+                  ? formulaireOuvert(
+                      rang,
+                      manquante ? (
+                        <div className="boutons-d-etape">
+                          <button type="button" className="btn" onClick={() => ouvrir(null)}>
+                            {ANNULER}
+                          </button>
+                          <button type="submit" className="btn p" disabled={enCours}>
+                            {ENREGISTRER}
+                          </button>
+                        </div>
+                      ) : undefined,
+                    )
+                  : cases[vu.etapes[rang]!](contexte).map((ligne, n) => (
+                      <LigneDeLEtape key={n} ligne={ligne} saisie={saisie} completer={() => ouvrir(rang)} exemple={contexte.exemple} />
+                    ))}
+              </li>
+            ))}
+          </ol>
+        </section>
+        <PanneauDuDossier vu={vu} du={contexte.du} prix={prix} saisie={saisie} />
+      </div>
       {vu.receptions.length > 0 && <SommiersDuDossier vu={vu} nouveaux={nouveaux} saisie={saisie} />}
       <div className="barre-saisie">
         <button type="button" className="btn" onClick={() => naviguer(adresseDeLaListe(M.receptions))}>
