@@ -72,7 +72,8 @@ export function Dossier() {
   const { fiche, pret } = useFicheDuDossier(id);
   const { produits, pret: produitsLus } = useProduits();
   const prix = usePrixDuReseau();
-  const [ouverte, poserOuverte] = useState<number | null>(null);
+  // the missing paper being completed, of this file only: another file's card opens without it
+  const [ouverte, poserOuverte] = useState<{ id: string; etape: number } | null>(null);
   const saisie = useSaisie();
   if (!pret || !produitsLus || !prix.pret) return null;
   if (!fiche?.dossier) return <Navigate to={M.receptions} replace />;
@@ -88,14 +89,15 @@ export function Dossier() {
     exemple: fiche.exemple,
   };
   const aSaisir = vu.etapes.indexOf('a_saisir');
-  const etapeOuverte = ouverte ?? (saisie && aSaisir >= 0 ? aSaisir : null);
+  const manquanteOuverte = ouverte?.id === id ? ouverte.etape : null;
+  const etapeOuverte = manquanteOuverte ?? (saisie && aSaisir >= 0 ? aSaisir : null);
   return (
     <Carte
       key={`${vu.dossier.id}:${etapeOuverte ?? ''}`}
       contexte={contexte}
       etapeOuverte={etapeOuverte}
-      manquante={ouverte !== null}
-      ouvrir={poserOuverte}
+      manquante={manquanteOuverte !== null}
+      ouvrir={(etape) => poserOuverte(etape === null ? null : { id, etape })}
       saisie={saisie}
       produitsDeLaDemande={vu.autresDeLaDemande.length > 0 ? enumeration(demande) : null}
       attenduDeLaDemande={fiche.attenduDeLaDemande}
