@@ -63,7 +63,7 @@ export const dossiersVus = 'dossiersVus';
 export type SommierDeLArrivee = Omit<SommierDuDossier, 'bons'> & { fige: boolean };
 export type DossierDeLArrivee = Omit<DossierVu, 'sommiers' | 'dernierBon'> & { sommiers: SommierDeLArrivee[] };
 
-/** The files as the arrival form reads them, computed in the worker over `dossiersVus`; null while not ready. */
+/** The files as the arrival form and a card's panel read them, computed in the worker over `dossiersVus`; null while not ready. */
 export const dossiersDeLArrivee = 'dossiersDeLArrivee';
 
 export interface FicheDuDossier {

@@ -32,7 +32,7 @@ struct DonneesDesDossiers {
 // low marks depend on it).
 Json dossiersVus(const DonneesDesDossiers& donnees);
 
-// The files as the arrival form reads them: `dossiersVus`' list without the delivery notes cited under
+// The files as the arrival form and a card's panel read them: `dossiersVus`' list without the delivery notes cited under
 // the sommiers (nor `dernierBon`), each sommier marked `fige` when a note draws on it; null stays null.
 Json dossiersDeLArrivee(const Json& dossiersVus);
 

@@ -64,7 +64,7 @@ export function lectureDeLaListeDesReceptions(
   );
 }
 
-/** The files as the arrival form reads them: their sommiers without the notes, only marked when one draws. */
+/** The files as the arrival form and a card's panel read them: their sommiers without the notes, only marked when one draws. */
 export function useDossiersDeLArrivee(): { dossiers: DossierDeLArrivee[]; pret: boolean } {
   const jour = aujourdhui();
   const abonne = useAbonne();
