@@ -1,9 +1,9 @@
 // A supply file's card in Chromium, over the worker's real database filled by the real server
 // (navigateur/pages/listesMarketeur.tsx, the module's real routes), with a request of two files, a file
 // started by its ship and a closed file of one sommier: an unknown id, the missing papers of a file
-// started by its ship and what a read-only profile sees of them, the checks of the step forms, the head
-// of a closed file, the sommiers an arrival just created, and the main action by the rights on the
-// sommiers. The tests' lots wait in the queue. The page's clock is 9 November 2026. Screenshots at both sizes.
+// started by its ship and what a read-only profile sees of them, the checks of the step forms, a proforma
+// for the whole request refused then saved, the head of a closed file, the panel beside the card, the
+// sommiers an arrival just created, and the main action by the rights on the sommiers. The tests' lots wait in the queue. The page's clock is 9 November 2026. Screenshots at both sizes.
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
@@ -134,6 +134,26 @@ describe("a supply file's card", () => {
       await bouton('Noter la proforma').click();
       await ligneSous('Montant').getByText('Le montant de la proforma est plus grand que zéro.').waitFor();
     });
+  });
+
+  it('saves a proforma for the whole request once every file of it is validated, its guarantee then starting on the whole request', async () => {
+    const pourLaDemande = async () => {
+      await aller(`/marketeur/receptions/${ESSENCE_DEMANDEE}`);
+      await etape(2).getByRole('button', { name: "Toute la demande : l'essence et le gasoil" }).click();
+      await champ('N° de la proforma').fill('PF-26-1110');
+      await champ('Montant').fill('900 000 000');
+      await barre().getByRole('button', { name: 'Noter la proforma' }).click();
+    };
+    await pourLaDemande();
+    await expect.poll(() => etape(2).getByRole('alert').textContent()).toBe('La proforma vient après la quantité validée par la SONAP.');
+    await aller(`/marketeur/receptions/${GASOIL_DEMANDE}`);
+    await champ('Tonnes validées').fill('300');
+    await barre().getByRole('button', { name: 'Noter la quantité validée' }).click();
+    await expect.poll(() => etape(1).locator('.valeur').textContent()).toMatch(/^300 t · /);
+    await pourLaDemande();
+    await expect.poll(() => etape(2).locator('.sous').textContent()).toBe("PF-26-1110, pour l'essence et le gasoil");
+    expect(await etape(3).getByRole('button', { name: /^Toute la demande/ }).getAttribute('aria-pressed')).toBe('true');
+    expect(await barre().getByRole('button', { name: 'Noter la garantie obtenue' }).count()).toBe(1);
   });
 
   it('highlights the sommiers an arrival just created', async () => {
