@@ -74,6 +74,8 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
 
   it.each([
     ['the reception list', '/marketeur/receptions'],
+    ['the request to SONAP', '/marketeur/receptions/nouvelle'],
+    ["a ship's arrival", '/marketeur/receptions/arrivee'],
     ['the new note', '/marketeur/bons-de-livraison/nouveau'],
     ['the new order', '/marketeur/bons-de-commande/nouveau'],
     ['the new client', '/marketeur/clients/nouveau'],
@@ -92,6 +94,16 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await aller('/marketeur/sommiers/situation-sgp');
     await page.getByLabel('Date de la situation').fill('01/10/2026');
     await page.getByRole('heading', { name: /^Sommiers ouverts au 01\/10\/2026/ }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
+  it("opens a supply file's card, read in the worker, and its arrival read again", async () => {
+    const [dossier] = await lire('SELECT dossier_id AS id FROM sommiers ORDER BY ouvert_le DESC LIMIT 1');
+    await aller(`/marketeur/receptions/${String(dossier!.id)}`);
+    await page.getByRole('heading', { name: 'Le dossier' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await aller(`/marketeur/receptions/${String(dossier!.id)}/arrivee`);
+    await page.getByRole('button', { name: "Noter l'arrivée et les sommiers" }).waitFor({ timeout: LONGTEMPS });
     await sansEchec();
   });
 

@@ -176,11 +176,26 @@ describe('on a workstation', () => {
     await capturerALaTaille(page, 'accessibilite-situation-sgp', 1366, 768);
   });
 
-  it('finds nothing on the reception list', async () => {
+  it("finds nothing on the reception list, the request to SONAP and the arrival with their errors, and a file's card", async () => {
     await aller(page, '/marketeur/receptions');
     await page.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await capturerALaTaille(page, 'accessibilite-receptions', 1366, 768);
+    await aller(page, '/marketeur/receptions/nouvelle');
+    await page.getByRole('button', { name: 'Enregistrer la demande' }).click();
+    await page.getByRole('alert').first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/receptions/arrivee');
+    await page.getByLabel('Gasoil, sans demande saisie').check();
+    await page.getByRole('button', { name: "Noter l'arrivée et les sommiers" }).click();
+    await page.getByRole('alert').first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    // Back as it opened, the form lets the next screen come without asking.
+    await page.getByLabel('Gasoil, sans demande saisie').uncheck();
+    await aller(page, '/marketeur/receptions');
+    await page.getByRole('table', { name: 'Liste des dossiers de réception' }).getByRole('link').first().click();
+    await page.getByRole('heading', { name: 'Le dossier' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/bons-de-commande');
     await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
   });
@@ -318,6 +333,16 @@ describe('on a phone', () => {
     ['menu', '/marketeur/menu', (o) => o.getByRole('region', { name: 'Menu' }).getByRole('link', { name: /^Bons de commande/ }).waitFor()],
     ['commandes', '/marketeur/bons-de-commande', (o) => o.getByRole('table', { name: 'Liste des bons de commande' }).getByRole('row').nth(5).waitFor()],
     ['receptions', '/marketeur/receptions', (o) => o.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor()],
+    ['demande', '/marketeur/receptions/nouvelle', (o) => o.getByRole('button', { name: 'Enregistrer la demande' }).waitFor()],
+    ['arrivee', '/marketeur/receptions/arrivee', (o) => o.getByLabel('Gasoil, sans demande saisie').waitFor()],
+    [
+      'dossier',
+      '/marketeur/receptions',
+      async (o) => {
+        await o.getByRole('table', { name: 'Liste des dossiers de réception' }).getByRole('link').first().click();
+        await o.getByRole('heading', { name: 'Le dossier' }).waitFor();
+      },
+    ],
     ['reglages', '/marketeur/reglages', (o) => o.getByRole('button', { name: /Désactiver|Supprimer/ }).first().waitFor()],
     ['profils', '/marketeur/reglages/profils', (o) => o.getByRole('radio').first().waitFor()],
     ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],

@@ -44,6 +44,8 @@ export const M = {
   factureClient: (facture: string) => `${racine}/reglements-des-clients/factures/${id(facture)}`,
   facturesTransport: `${racine}/factures-des-transporteurs`,
   factures: `${racine}/factures-recues`,
+  /** The received invoices of one supply file, over the whole time. */
+  facturesDuDossier: (dossier: string) => `${racine}/factures-recues${requete({ dossier, periode: 'tout' })}`,
   charges: `${racine}/charges`,
   resultat: `${racine}/resultat`,
   situations: `${racine}/situations`,
@@ -53,7 +55,8 @@ export const M = {
   reprise: `${racine}/reprise-des-donnees`,
   receptionNouvelle: `${racine}/receptions/nouvelle`,
   reception: (dossier: string) => `${racine}/receptions/${id(dossier)}`,
-  receptionArrivee: (dossier: string) => `${racine}/receptions/${id(dossier)}/arrivee`,
+  /** `bateau`: one of the file's ships, else its first. */
+  receptionArrivee: (dossier: string, bateau?: string) => `${racine}/receptions/${id(dossier)}/arrivee${requete({ bateau })}`,
   /** `retour`: the in-app address to go back to; whoever follows it checks it first. */
   receptionArriveeNouvelle: (choix: { dossier?: string; retour?: string } = {}) =>
     `${racine}/receptions/arrivee${requete({ dossier: choix.dossier, retour: choix.retour })}`,

@@ -231,6 +231,7 @@ Groupe exportsDesReceptions() {
                                              liste(a, 2), textes(a, 3));
          return refus ? enJson(*refus) : Json(nullptr);
        }},
+      {"depotDeLArrivee", [](const Json& a) -> Json { return socle::enJson(depotDeLArrivee(texte(a, 0), liste(a, 1))); }},
       {"sommiersDeLArrivee", [](const Json& a) -> Json { return sommiersDeLArrivee(texte(a, 0), liste(a, 1)); }},
       {"verifierFermetureDuSommier",
        [](const Json& a) -> Json {

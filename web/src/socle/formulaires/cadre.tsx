@@ -39,6 +39,7 @@ export function BarreDuFormulaire({
   enregistrer,
   enCours,
   etat,
+  chevron = false,
   children,
 }: {
   /** A refusal naming no field of the form, or the failure sentence. */
@@ -49,6 +50,8 @@ export function BarreDuFormulaire({
   enCours: boolean;
   /** What the form still misses, said beside the hints. */
   etat?: string;
+  /** "Annuler" with a left chevron. */
+  chevron?: boolean;
   /** Other buttons, before the save button. */
   children?: ReactNode;
 }) {
@@ -61,6 +64,7 @@ export function BarreDuFormulaire({
       )}
       <div className="barre-saisie">
         <button type="button" className="btn" onClick={annuler}>
+          {chevron && <Icone nom="chevron-gauche" />}
           {ANNULER}
         </button>
         <Touches />

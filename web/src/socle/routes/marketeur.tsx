@@ -11,7 +11,7 @@ import { FormulaireCommande } from '../../marketeur/commandes';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
-import { ListeReceptions } from '../../marketeur/receptions';
+import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
@@ -35,10 +35,10 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: <BonImprime /> },
     { chemin: 'bons-de-livraison/:id/imprimante', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <ImprimanteAbsente /> },
     { chemin: 'receptions', zone: 'receptions', ecran: <ListeReceptions /> },
-    { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: aVenir('Demande à la SONAP') },
-    { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
-    { chemin: 'receptions/:id', zone: 'receptions', ecran: aVenir('Dossier de réception') },
-    { chemin: 'receptions/:id/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
+    { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: <NouvelleDemande /> },
+    { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: <Arrivee /> },
+    { chemin: 'receptions/:id', zone: 'receptions', ecran: <Dossier /> },
+    { chemin: 'receptions/:id/arrivee', zone: 'receptions', saisie: true, ecran: <Arrivee /> },
     { chemin: 'sommiers', zone: 'sommiers', ecran: <ListeSommiers /> },
     { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: <SituationSgp /> },
     { chemin: 'clients', zone: 'clients', ecran: aVenir('Clients') },

@@ -8,7 +8,7 @@ import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 're
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
 import type { DescriptionDeCalcul } from '../../donnees/protocole';
-import { ecranDesSommiers, listeDesReceptions, sommiersALaDate, voyagesDuNouveauVoyage } from '../../domaine';
+import { dossiersDeLArrivee, ecranDesSommiers, ficheDuDossier, listeDesReceptions, sommiersALaDate, voyagesDuNouveauVoyage } from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -129,6 +129,11 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'bons-de-livraison/:id': 'Bons de livraison',
   'referentiels/*': 'Référentiels',
   receptions: 'Réceptions',
+  'receptions/nouvelle': 'Nouvelle demande à la SONAP',
+  'receptions/arrivee': 'Arrivée du bateau',
+  // A file not found sends to the reception list.
+  'receptions/:id': 'Réceptions',
+  'receptions/:id/arrivee': 'Réceptions',
   charges: 'Charges',
   resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
@@ -142,7 +147,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
@@ -155,6 +160,8 @@ const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
 const sansLigne = (sql: string): unknown => {
   if (sql.includes(`"appel":"${listeDesReceptions}"`)) return appeler(listeDesReceptions, [], 'tous', aujourdhui());
   if (sql.includes(`"appel":"${voyagesDuNouveauVoyage}"`)) return appeler(voyagesDuNouveauVoyage, [], null);
+  if (sql.includes(`"appel":"${dossiersDeLArrivee}"`)) return appeler(dossiersDeLArrivee, []);
+  if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1');
   return CALCULS_SUR_AUCUNE_LIGNE.some((debut) => sql.startsWith(debut)) ? surAucuneLigne(JSON.parse(sql) as DescriptionDeCalcul) : [];
 };
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
