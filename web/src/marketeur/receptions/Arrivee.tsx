@@ -26,8 +26,8 @@ import { avecConfirmation, dateDepuisTexte, useEnregistrement, useFormulaireAuCl
 import { aujourdhui } from '../../socle/horloge';
 import { estUneAdresseDeLApplication } from '../../socle/listes';
 import { M } from '../adresses';
-import { BarreDuFormulaire, EnTeteDuFormulaire } from '../clients/cadre';
-import { Carte } from '../clients/champs';
+import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires/cadre';
+import { Carte } from '../../socle/formulaires/champs';
 import { useProduits } from '../lectures/referentiels';
 import { useReglages } from '../lectures/reglages';
 import { BlocDeLArrivee, type ProduitDuBloc, type RefusDuBloc } from './BlocDeLArrivee';

@@ -15,7 +15,7 @@ import {
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
 import { dateDepuisTexte } from '../../socle/formulaires';
-import { Champ, ligneDuChamp } from '../clients/champs';
+import { Champ, ligneDuChamp } from '../../socle/formulaires/champs';
 import type { ActionsReceptions } from './gestes';
 import {
   A_COMPLETER,

@@ -20,9 +20,9 @@ import { Champ as ChampTexte } from '../../socle/entree/Champ';
 import { avecConfirmation, dateDepuisTexte, useEnregistrement, useFormulaireAuClavier } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
 import { M } from '../adresses';
-import { BarreDuFormulaire, EnTeteDuFormulaire } from '../clients/cadre';
-import { Carte, Champ, ligneDuChamp } from '../clients/champs';
-import { echecDeLEnregistrement, type RefusSousUnChamp } from '../clients/messages';
+import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires/cadre';
+import { Carte, Champ, ligneDuChamp } from '../../socle/formulaires/champs';
+import { echecDeLEnregistrement, type RefusSousUnChamp } from '../../socle/formulaires/echec';
 import { useProduits } from '../lectures/referentiels';
 import { useActionsReceptions } from './gestes';
 import {
