@@ -6,8 +6,14 @@
 #include "marketeur/pont_marketeur.h"
 #include "marketeur/transporteurs/chiffres_transporteurs.h"
 #include "marketeur/transporteurs/factures_du_transporteur.h"
+#include "marketeur/transporteurs/fiche_du_transporteur.h"
+#include "marketeur/transporteurs/gestes_transporteurs.h"
+#include "marketeur/transporteurs/liste_des_transporteurs.h"
+#include "marketeur/transporteurs/transporteurs_vus.h"
 #include "marketeur/transporteurs/transporteurs.h"
 #include "pont/arguments.h"
+#include "pont/reponses.h"
+#include "socle/lire_ligne.h"
 #include "socle/mois.h"
 
 namespace ambrelune::pont {
@@ -24,6 +30,11 @@ Json modesDePaiement() {
 
 EtatDeLaFactureLu etatDeLaFactureDe(const Json& element) {
   return etatFactureDuTransporteur(champ(element, "facture"), champ(element, "bons"), champ(element, "argent"));
+}
+
+ChoixDeLaListeDesTransporteurs choixDeLaListe(const Json& choix) {
+  return {std::string(texteDe(choix, "recherche")), texteOuRienDans(choix, "cle"), texteOuRienDans(choix, "paiement"),
+          texteOuRienDans(choix, "factures")};
 }
 
 }  // namespace
@@ -88,6 +99,29 @@ Groupe exportsDesTransporteurs() {
        }},
       {"comparerAuMontantAnnonce",
        [](const Json& a) -> Json { return enJson(comparerAuMontantAnnonce(entierOuNul(a, 0), entier(a, 1), texte(a, 2))); }},
+
+      // The carriers' screens, computed in the worker, and the carrier form's lots.
+      {"transporteursVus",
+       [](const Json& a) -> Json {
+         return transporteursVus({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6)});
+       }},
+      {"chiffresDesTransporteurs",
+       [](const Json& a) -> Json { return chiffresDesTransporteurs(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"listeDesTransporteurs",
+       [](const Json& a) -> Json { return listeDesTransporteurs(liste(a, 0), liste(a, 1), choixDeLaListe(argument(a, 2))); }},
+      {"ficheDuTransporteur",
+       [](const Json& a) -> Json {
+         return ficheDuTransporteur(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), texte(a, 4), texte(a, 5));
+       }},
+      {"capaciteDepuisTexte", [](const Json& a) -> Json { return ouNul(capaciteDepuisTexte(texte(a, 0))); }},
+      {"problemesDuTransporteur", [](const Json& a) -> Json { return problemesDuTransporteur(argument(a, 0)); }},
+      {"saisieDuTransporteur", [](const Json& a) -> Json { return saisieDuTransporteur(argument(a, 0)); }},
+      {"lotCreerTransporteur",
+       [](const Json& a) -> Json { return lotEnJson(lotCreerTransporteur(argument(a, 0), contexteDe(a, 1), textes(a, 2))); }},
+      {"lotModifierTransporteur",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotModifierTransporteur(texte(a, 0), argument(a, 1), argument(a, 2), contexteDe(a, 3), textes(a, 4)));
+       }},
 
       // How a carrier is paid, as the order screens write it.
       {"modePaiement", [](const Json& a) -> Json { return modePaiement(booleen(a, 0), texte(a, 1)); }},
