@@ -64,7 +64,9 @@ Json transporteursVus(const RangeesDesTransporteurs& r) {
   }
   for (const Json& l : r.lignes) {
     const auto f = transporteurDeLaFacture.find(texteDe(l, "facture_id"));
-    if (f != transporteurDeLaFacture.end()) parTransporteur.at(f->second).lignes.push_back(l);
+    if (f == transporteurDeLaFacture.end()) continue;
+    parTransporteur.at(f->second).lignes.push_back(
+        {{"facture_id", valeurDe(l, "facture_id")}, {"bon_livraison_id", valeurDe(l, "bon_livraison_id")}});
   }
   for (std::size_t rang = 0; rang < r.bons.size(); ++rang) {
     const Json& bon = r.bons[rang];
@@ -101,8 +103,9 @@ Json transporteursVus(const RangeesDesTransporteurs& r) {
       for (const Json& b : rangee["bons"]) bons.push_back(bonDeLaFacture(r.bons[b["rang"].get<std::size_t>()]));
       const auto paiements = paiementsParFacture.find(texteDe(facture, "id"));
       const Json& payes = paiements == paiementsParFacture.end() ? Json::array() : paiements->second;
-      const ArgentDeLaFactureTransporteur argent = argentDeLaFactureTransporteur(bons, ouiDe(facture, "cle_tva"), payes);
-      const Json argentLu = enJson(argent);
+      // Only what the state and the screens read of its money: its net and what was paid.
+      const Json argentLu = {{"net", bons.empty() ? 0 : calculerLaFactureRecue(bons, ouiDe(facture, "cle_tva")).aRecevoir},
+                             {"paye", payeSurLaFacture(payes)}};
       const EtatDeLaFactureLu etat = etatFactureDuTransporteur(facture, bons, argentLu);
       factures.push_back({{"facture", facture},
                           {"bons", rangs(rangee["bons"])},

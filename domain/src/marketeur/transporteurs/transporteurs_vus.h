@@ -12,15 +12,17 @@ namespace ambrelune::marketeur {
 // The rows of the zone's statements: every carrier, truck and driver; the notes as the lists read them
 // (lignesDesBonsVus: `numeroComplet` and the note's columns, `prix_vente` included); the carrier invoices,
 // every invoice line, and the payments not cancelled of carrier invoices, oldest first.
+// Held by reference: the caller's rows outlive the computation.
 struct RangeesDesTransporteurs {
-  Json transporteurs, camions, chauffeurs, bons, factures, lignes, paiements;
+  const Json &transporteurs, &camions, &chauffeurs, &bons, &factures, &lignes, &paiements;
 };
 
 // Every carrier, deactivated ones too, by name in French order:
 //   {transporteur, camions, chauffeurs (active rows: for the company's own transport, `propre` 1, those
 //    without carrier), bons (positions, by `date_bon` then `numero`, most recent first), litres,
-//    factures: [{facture, bons (positions, oldest first), argent (argentDeLaFactureTransporteur with the
-//    invoice's kept key), etat, enAttente, paiements}] (most recently received first), sansFacture
+//    factures: [{facture, bons (positions, oldest first), argent ({net, paye}: calculerLaFactureRecue's
+//    `aRecevoir` with the invoice's kept key, and payeSurLaFacture), etat, enAttente, paiements}] (most
+//    recently received first), sansFacture
 //    (positions, most recent first)}
 Json transporteursVus(const RangeesDesTransporteurs& rangees);
 

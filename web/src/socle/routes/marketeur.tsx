@@ -13,6 +13,7 @@ import { PageReferentiels } from '../../marketeur/referentiels';
 import { ListeReceptions } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
+import { FicheTransporteur, FormulaireTransporteur, ListeTransporteurs } from '../../marketeur/transporteurs';
 import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
@@ -44,10 +45,10 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'clients/:id/modifier', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
     { chemin: 'clients/:id/stations/nouvelle', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
     { chemin: 'clients/:id/stations/:stationId/modifier', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
-    { chemin: 'transporteurs', zone: 'transporteurs', ecran: aVenir('Transporteurs') },
-    { chemin: 'transporteurs/nouveau', zone: 'transporteurs', saisie: true, ecran: aVenir('Nouveau transporteur') },
-    { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: aVenir('Transporteur') },
-    { chemin: 'transporteurs/:id/modifier', zone: 'transporteurs', saisie: true, ecran: aVenir('Modifier le transporteur') },
+    { chemin: 'transporteurs', zone: 'transporteurs', ecran: <ListeTransporteurs /> },
+    { chemin: 'transporteurs/nouveau', zone: 'transporteurs', saisie: true, ecran: <FormulaireTransporteur /> },
+    { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: <FicheTransporteur /> },
+    { chemin: 'transporteurs/:id/modifier', zone: 'transporteurs', saisie: true, ecran: <FormulaireTransporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire', zone: 'apporteurs', ecran: aVenir("Ceux qui rapportent l'affaire") },
     { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: aVenir("Nouvel apporteur d'affaire") },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },

@@ -7,7 +7,8 @@ import type { ComponentType, ReactNode } from 'react';
 import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
-import { listeDesReceptions } from '../../domaine';
+import type { DescriptionDeCalcul } from '../../donnees/protocole';
+import { chiffresDesTransporteurs, ficheDuTransporteur, listeDesReceptions, listeDesTransporteurs } from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -131,18 +132,30 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   charges: 'Charges',
   resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
+  transporteurs: 'Transporteurs',
+  'transporteurs/nouveau': 'Nouveau transporteur',
+  // A carrier not found sends to the carriers list; its form says so under its title.
+  'transporteurs/:id': 'Transporteurs',
+  'transporteurs/:id/modifier': 'Modifier la fiche',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
+/** The carriers' screens the worker computes, computed by the domain over no row. */
+const CALCULS_SUR_AUCUNE_LIGNE = [chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur];
+const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
+  'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
-const sansLigne = (sql: string): unknown =>
-  sql.includes(`"appel":"${listeDesReceptions}"`) ? appeler(listeDesReceptions, [], 'tous', aujourdhui()) : [];
+const sansLigne = (sql: string): unknown => {
+  if (sql.includes(`"appel":"${listeDesReceptions}"`)) return appeler(listeDesReceptions, [], 'tous', aujourdhui());
+  if (CALCULS_SUR_AUCUNE_LIGNE.some((nom) => sql.startsWith(`{"appel":"${nom}"`))) return surAucuneLigne(JSON.parse(sql) as DescriptionDeCalcul);
+  return [];
+};
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
 async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {
   await o.aller(adresse);

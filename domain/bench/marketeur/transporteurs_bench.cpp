@@ -1,0 +1,79 @@
+// What the carrier screens cost the worker over the company of a real size (see compagnie.h: 40 carriers,
+// about 100 000 notes and their invoices): the carriers as the zone reads them, computed once per change of
+// their tables; then the list's figures (once a day), a keystroke's rows, and the card of the busiest carrier.
+#include <benchmark/benchmark.h>
+
+#include "compagnie/lectures.h"
+#include "compagnie/mesure.h"
+#include "pont/appel.h"
+#include <map>
+#include <stdexcept>
+#include <string>
+
+using namespace ambrelune;
+
+namespace {
+
+struct Transporteurs {
+  Json arguments;  // the rows transporteursVus reads
+  Json vus;
+  Json bons;
+  std::string premier;  // the carrier with the most notes
+};
+
+const Transporteurs& transporteurs(int diviseur) {
+  static std::map<int, Transporteurs> parTaille;
+  auto [ou, nouveau] = parTaille.try_emplace(diviseur);
+  if (!nouveau) return ou->second;
+  const banc::Compagnie& c = banc::compagnie(diviseur);
+  const banc::LecturesMarketeur& l = banc::lecturesMarketeur(diviseur);
+  Json paiements = Json::array();
+  for (const Json& p : c.table("paiements_factures")) {
+    if (!p["facture_transporteur_id"].is_null() && p["annule_le"].is_null()) paiements.push_back(p);
+  }
+  Transporteurs& t = ou->second;
+  t.bons = l.bonsVus;
+  t.arguments = Json::array({c.table("transporteurs"), c.table("camions"), c.table("chauffeurs"), t.bons,
+                             banc::triees(c.table("factures_transporteur"), {{"recue_le"}, {"numero"}}),
+                             c.table("lignes_facture_transporteur"), paiements});
+  const Json reponse = pont::appeler("transporteursVus", t.arguments);
+  if (!reponse["ok"].get<bool>()) throw std::runtime_error(reponse["erreur"].get<std::string>());
+  t.vus = reponse["valeur"];
+  std::size_t plus = 0;
+  for (const Json& v : t.vus) {
+    if (v["bons"].size() >= plus) {
+      plus = v["bons"].size();
+      t.premier = v["transporteur"]["id"].get<std::string>();
+    }
+  }
+  return t;
+}
+
+void transporteursVus(benchmark::State& state) {
+  const Transporteurs& t = transporteurs(banc::diviseurDe(state));
+  banc::mesurerLAppel(state, "transporteursVus", t.arguments);
+}
+
+void chiffresDesTransporteurs(benchmark::State& state) {
+  const Transporteurs& t = transporteurs(banc::diviseurDe(state));
+  banc::mesurerLAppel(state, "chiffresDesTransporteurs", Json::array({t.vus, t.bons, banc::AUJOURDHUI}));
+}
+
+void listeDesTransporteurs(benchmark::State& state) {
+  const Transporteurs& t = transporteurs(banc::diviseurDe(state));
+  const Json choix = {{"recherche", "transports"}, {"cle", "avec"}, {"paiement", nullptr}, {"factures", nullptr}};
+  banc::mesurerLAppel(state, "listeDesTransporteurs", Json::array({t.vus, t.bons, choix}));
+}
+
+void ficheDuTransporteur(benchmark::State& state) {
+  const Transporteurs& t = transporteurs(banc::diviseurDe(state));
+  banc::mesurerLAppel(state, "ficheDuTransporteur",
+                      Json::array({t.vus, t.bons, Json::array(), Json::array(), t.premier, banc::AUJOURDHUI}));
+}
+
+}  // namespace
+
+BENCHMARK(transporteursVus)->Apply(banc::pleineEtDemiTaille);
+BENCHMARK(chiffresDesTransporteurs)->Apply(banc::pleineTaille);
+BENCHMARK(listeDesTransporteurs)->Apply(banc::pleineTaille);
+BENCHMARK(ficheDuTransporteur)->Apply(banc::pleineTaille);
