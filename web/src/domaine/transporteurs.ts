@@ -324,3 +324,48 @@ export const lotModifierTransporteur = (
   contexte: ContexteEcriture,
   ids: readonly string[],
 ): Ecriture[] => appeler('lotModifierTransporteur', id, saisie, avant, contexte, ids);
+
+// The carrier invoices' gestures, each one lot (the ids and the instant handed in), and the pieces of their screens.
+
+export interface SaisieFactureTransporteur {
+  transporteur_id: string;
+  numero: string;
+  datee_du: string;
+  recue_le: string;
+  montant_annonce: number | null;
+  /** The carrier's key on that day, kept by the invoice. */
+  cle_tva: boolean;
+  bons: { id: string; litres: number }[];
+}
+export interface SaisieFactureCorrigee {
+  numero: string;
+  datee_du: string;
+  recue_le: string;
+  montant_annonce: number | null;
+}
+/** `dejaSaisie`: the note's arrival is entered already, and stays as it is. */
+export interface ArriveeDuBonFacture {
+  manquant: number;
+  dejaSaisie: boolean;
+}
+
+/** `ids`: the invoice's, then one per note. */
+export const lotSaisirFacture = (saisie: SaisieFactureTransporteur, contexte: ContexteEcriture, ids: readonly string[]): Ecriture[] =>
+  appeler('lotSaisirFacture', saisie, contexte, ids);
+export const lotValiderLeControle = (id: string, contexte: ContexteEcriture): Ecriture[] => appeler('lotValiderLeControle', id, contexte);
+export const lotNoterUnDesaccord = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('lotNoterUnDesaccord', id, motif, contexte);
+export const lotNoterLaFactureCorrigee = (id: string, saisie: SaisieFactureCorrigee): Ecriture[] =>
+  appeler('lotNoterLaFactureCorrigee', id, saisie);
+export const lotLivreEtRetourRecus = (bonId: string, arrivee: ArriveeDuBonFacture, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('lotLivreEtRetourRecus', bonId, arrivee, contexte);
+export const lotRetourRecu = (bonId: string, contexte: ContexteEcriture): Ecriture[] => appeler('lotRetourRecu', bonId, contexte);
+/** "0", or "−" (U+2212) and the amount. */
+export const moins = (montant: number): string => appeler('moins', montant);
+/** "bon de livraison KVR/26/030 · 100 L × 11 700 ; …", or "aucun sur ces bons de livraison". */
+export const detailDuContrePlein = (
+  bons: readonly (Pick<LigneBonsLivraison, 'contre_plein_litres'> & { numeroComplet: string; prix_contre_plein: number })[],
+): string => appeler('detailDuContrePlein', bons);
+/** One per note: its station's name, else its client's, shortened past 20 characters. */
+export const nomDuClientSurLaLigne = (bons: readonly Pick<LigneBonsLivraison, 'station_nom' | 'client_nom'>[]): string[] =>
+  appeler('nomDuClientSurLaLigne', bons);

@@ -7,6 +7,7 @@
 #include "marketeur/transporteurs/chiffres_transporteurs.h"
 #include "marketeur/transporteurs/factures_du_transporteur.h"
 #include "marketeur/transporteurs/fiche_du_transporteur.h"
+#include "marketeur/transporteurs/gestes_factures_transport.h"
 #include "marketeur/transporteurs/gestes_transporteurs.h"
 #include "marketeur/transporteurs/liste_des_transporteurs.h"
 #include "marketeur/transporteurs/transporteurs_vus.h"
@@ -122,6 +123,25 @@ Groupe exportsDesTransporteurs() {
        [](const Json& a) -> Json {
          return lotEnJson(lotModifierTransporteur(texte(a, 0), argument(a, 1), argument(a, 2), contexteDe(a, 3), textes(a, 4)));
        }},
+
+      // The carrier invoices' gestures and the pieces of their screens.
+      {"lotSaisirFacture",
+       [](const Json& a) -> Json { return lotEnJson(lotSaisirFacture(argument(a, 0), contexteDe(a, 1), textes(a, 2))); }},
+      {"lotValiderLeControle", [](const Json& a) -> Json { return lotEnJson(lotValiderLeControle(texte(a, 0), contexteDe(a, 1))); }},
+      {"lotNoterUnDesaccord",
+       [](const Json& a) -> Json { return lotEnJson(lotNoterUnDesaccord(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+      {"lotNoterLaFactureCorrigee",
+       [](const Json& a) -> Json { return lotEnJson(lotNoterLaFactureCorrigee(texte(a, 0), argument(a, 1))); }},
+      {"lotLivreEtRetourRecus",
+       [](const Json& a) -> Json {
+         const Json& arrivee = argument(a, 1);
+         return lotEnJson(lotLivreEtRetourRecus(texte(a, 0), {entierDans(arrivee, "manquant"), socle::estVrai(champ(arrivee, "dejaSaisie"))},
+                                                contexteDe(a, 2)));
+       }},
+      {"lotRetourRecu", [](const Json& a) -> Json { return lotEnJson(lotRetourRecu(texte(a, 0), contexteDe(a, 1))); }},
+      {"moins", [](const Json& a) -> Json { return moins(entier(a, 0)); }},
+      {"detailDuContrePlein", [](const Json& a) -> Json { return detailDuContrePlein(liste(a, 0)); }},
+      {"nomDuClientSurLaLigne", [](const Json& a) -> Json { return parLigne(a, 0, nomDuClientSurLaLigne); }},
 
       // How a carrier is paid, as the order screens write it.
       {"modePaiement", [](const Json& a) -> Json { return modePaiement(booleen(a, 0), texte(a, 1)); }},
