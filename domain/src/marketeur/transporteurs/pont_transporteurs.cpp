@@ -6,9 +6,11 @@
 #include "marketeur/pont_marketeur.h"
 #include "marketeur/transporteurs/chiffres_transporteurs.h"
 #include "marketeur/transporteurs/factures_du_transporteur.h"
+#include "marketeur/transporteurs/factures_transport_vues.h"
 #include "marketeur/transporteurs/fiche_du_transporteur.h"
 #include "marketeur/transporteurs/gestes_factures_transport.h"
 #include "marketeur/transporteurs/gestes_transporteurs.h"
+#include "marketeur/transporteurs/liste_des_factures_transport.h"
 #include "marketeur/transporteurs/liste_des_transporteurs.h"
 #include "marketeur/transporteurs/transporteurs_vus.h"
 #include "marketeur/transporteurs/transporteurs.h"
@@ -16,6 +18,7 @@
 #include "pont/reponses.h"
 #include "socle/lire_ligne.h"
 #include "socle/mois.h"
+#include "socle/periodes.h"
 
 namespace ambrelune::pont {
 
@@ -36,6 +39,16 @@ EtatDeLaFactureLu etatDeLaFactureDe(const Json& element) {
 ChoixDeLaListeDesTransporteurs choixDeLaListe(const Json& choix) {
   return {std::string(texteDe(choix, "recherche")), texteOuRienDans(choix, "cle"), texteOuRienDans(choix, "paiement"),
           texteOuRienDans(choix, "factures")};
+}
+
+ChoixDeLaListeDesFacturesTransport choixDeLaListeDesFactures(const Json& c) {
+  ChoixDeLaListeDesFacturesTransport choix;
+  choix.periode = socle::periodeDepuisJson(champ(c, "periode"));
+  choix.recherche = texteDe(c, "recherche");
+  choix.onglet = texteDe(c, "onglet");
+  choix.transporteur = texteOuRienDans(c, "transporteur");
+  choix.groupe = texteOuRienDans(c, "groupe");
+  return choix;
 }
 
 }  // namespace
@@ -123,6 +136,12 @@ Groupe exportsDesTransporteurs() {
        [](const Json& a) -> Json {
          return lotEnJson(lotModifierTransporteur(texte(a, 0), argument(a, 1), argument(a, 2), contexteDe(a, 3), textes(a, 4)));
        }},
+
+      // The carrier invoices as their screens read them, computed in the worker.
+      {"facturesTransportVues",
+       [](const Json& a) -> Json { return facturesTransportVues({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4)}); }},
+      {"listeDesFacturesTransport",
+       [](const Json& a) -> Json { return listeDesFacturesTransport(liste(a, 0), liste(a, 1), choixDeLaListeDesFactures(argument(a, 2))); }},
 
       // The carrier invoices' gestures and the pieces of their screens.
       {"lotSaisirFacture",
