@@ -124,6 +124,16 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the carrier invoice list, searches it and changes tab', async () => {
+    await aller('/marketeur/factures-des-transporteurs?groupe=mois');
+    await page.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une facture').fill('kvr');
+    await page.getByRole('tab').nth(3).click();
+    await page.locator('section.card[aria-busy="false"]').first().waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('shows a new order in the open order list', async () => {
     await aller('/marketeur/bons-de-commande');
     await rangees().first().waitFor({ timeout: LONGTEMPS });

@@ -1,9 +1,10 @@
-// The carrier form, list and card in Chromium over the worker's real database (the module's test page
+// The carrier form, list and card, and the carrier invoice list, in Chromium over the worker's real database (the module's test page
 // navigateur/pages/listesMarketeur.tsx, with the real route table), which the real server fills: a new
 // carrier typed in the form, then Camara (no VAT key) with two notes of November, one on an invoice of net
 // 10 000 000 checked and paid 6 000 000 by cheque, Sow (VAT key) without any note, Diallo, deactivated, and
 // the company's own truck and driver.
-// The page's clock is 9 November 2026. Screenshots of the three screens at both sizes, in both shells.
+// Last, Sow's note on an invoice typed without the key Sow has. The page's clock is 9 November 2026.
+// Screenshots of the four screens at both sizes, in both shells.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
@@ -30,6 +31,9 @@ const DOSSIER = id(13);
 const SOMMIER = id(14);
 const CAMION = id(15);
 const CHAUFFEUR = id(16);
+const BON_SOW = id(17);
+const FACTURE_SOW = id(18);
+const LIGNE_SOW = id(19);
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
@@ -50,16 +54,18 @@ const enregistrer = () => page.getByRole('button', { name: 'Enregistrer le trans
 const tableau = () => page.getByRole('table', { name: 'Liste des transporteurs' });
 const nomsDesLignes = () => tableau().locator('tbody tr td:first-child a').allInnerTexts();
 const chiffre = (libelle: string) => page.locator('.chiffres-de-liste .kpi').filter({ hasText: libelle });
+const factures = () => page.getByRole('table', { name: 'Liste des factures des transporteurs' });
+const ligneDeFacture = (numero: string) => factures().locator('tbody tr').filter({ hasText: numero });
 
 const transporteur = (ligneId: string, nom: string, cleTva: number, actif: number) =>
   creer('transporteurs', ligneId, { nom, cle_tva: cleTva, mode_paiement: 'cheque', telephone: null, propre: 0, actif });
 
-function bon(ligneId: string, numero: number, jour: string): Ecriture {
+function bon(ligneId: string, numero: number, jour: string, transporteurId = CAMARA, transporteurNom = 'Transports Camara'): Ecriture {
   const le = `${jour}T08:00:00.000Z`;
   return creer('bons_livraison', ligneId, {
     numero, annee: 2026, date_bon: jour, bon_commande_id: COMMANDE, client_id: KALOUM, client_nom: 'Station Kaloum',
     station_nom: 'Station de Kaloum', destination_id: destination.id, destination_nom: destination.nom, produit_id: 'essence',
-    quantite_litres: 10000, transporteur_id: CAMARA, transporteur_nom: 'Transports Camara', regime_id: 'ttc-reseau', depot_id: destination.depot_id,
+    quantite_litres: 10000, transporteur_id: transporteurId, transporteur_nom: transporteurNom, regime_id: 'ttc-reseau', depot_id: destination.depot_id,
     sommier_id: SOMMIER, prix_vente: 1_200_000, tarif_destination: 100_000, perequation: 55000, apporteur_id: null,
     apporteur_par_litre: null, prefixe: 'KVR', imprime_le: le, reimpressions: 0, edite_signe_le: le, douane_le: le,
     declaration_sgp_le: le, liquidation_le: le, sortie_ecor_le: le, charge_le: le, arrivee_saisie_le: le, livre_signe_le: le,
@@ -79,7 +85,7 @@ async function ecrireLaSociete(): Promise<void> {
       destination.id as string,
     ),
     creer('bons_commande', COMMANDE, {
-      numero: null, recu_le_client: '2026-11-01', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 20000,
+      numero: null, recu_le_client: '2026-11-01', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 30000,
       destination_id: destination.id, transporteur_id: CAMARA, proprietaire_gerant: null, telephone: null, annule_le: null,
       annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
     }),
@@ -112,6 +118,17 @@ beforeAll(async () => {
 afterAll(async () => {
   await serveur?.fermer();
   await navigateur?.fermer();
+});
+
+describe('with no invoice at all', () => {
+  it('shows the four invoice figures at 0', async () => {
+    await aller('/marketeur/factures-des-transporteurs');
+    await expect.poll(() => chiffre('Contrôlées, à payer').innerText()).toContain('0 facture');
+    expect(await chiffre('À contrôler').locator('.val').innerText()).toBe('0');
+    expect(await chiffre('Bon de retour manquant').innerText()).toContain('aucun bon de livraison en attente');
+    expect(await chiffre('Retenue de TVA à reverser').innerText()).toMatch(/aucune$/);
+    await page.getByText('Aucune facture ne correspond à ces filtres dans la période affichée.').waitFor();
+  });
 });
 
 describe('the carrier form', () => {
@@ -220,5 +237,42 @@ describe('with carriers, notes and an invoice partly paid', () => {
     await page.getByText('Fiche de Transports Camara modifiée.').waitFor();
     await arrive(`SELECT id FROM chauffeurs WHERE id = '${chauffeur}' AND actif = 0`);
     await page.getByText("Aucun chauffeur pour le moment : ils s'ajoutent en modifiant la fiche.").waitFor();
+  });
+});
+
+describe('the carrier invoice list', () => {
+  beforeAll(async () => {
+    await ecrire([bon(BON_SOW, 32, '2026-11-04', SOW, 'Sow Logistique')]);
+    await ecrire([
+      creer('factures_transporteur', FACTURE_SOW, {
+        transporteur_id: SOW, numero: 'S-7', datee_du: '2026-11-05', recue_le: '2026-11-06', montant_annonce: 10_000_000, cle_tva: 0,
+        controlee_le: null, desaccord_le: null, desaccord_motif: null,
+      }),
+      creer('lignes_facture_transporteur', LIGNE_SOW, { facture_id: FACTURE_SOW, bon_livraison_id: BON_SOW, litres_factures: 10000 }),
+    ]);
+    await arrive(`SELECT id FROM lignes_facture_transporteur WHERE id = '${LIGNE_SOW}'`);
+  });
+
+  it('shows what remains of a partly paid invoice, and an invoice typed without the key adds no withholding', async () => {
+    await aller('/marketeur/factures-des-transporteurs');
+    await expect.poll(() => ligneDeFacture('F-12').innerText()).toContain('payé 6\u202f000\u202f000 sur 10\u202f000\u202f000');
+    expect(await ligneDeFacture('F-12').locator('td').nth(2).locator('strong').innerText()).toBe('4\u202f000\u202f000');
+    expect(await ligneDeFacture('S-7').innerText()).toContain('par chèque, sans TVA');
+    expect(await chiffre('Retenue de TVA à reverser').locator('.val').innerText()).toBe('0\u00a0GNF');
+    await capturerSurLesDeuxCoques(page, 'factures-transport', () => page.getByRole('heading', { name: 'Factures des transporteurs', level: 1 }));
+  });
+
+  it('keeps the tab, period, carrier and search over a reload', async () => {
+    await aller('/marketeur/factures-des-transporteurs?onglet=a_payer&periode=2026-11&q=f-12');
+    await page.getByRole('button', { name: /^Transporteur/ }).click();
+    await page.getByRole('option', { name: 'Transports Camara' }).click();
+    await expect.poll(() => factures().locator('tbody tr').allInnerTexts()).toHaveLength(1);
+    // Drawn again from its address, as after a reload.
+    await page.evaluate(() => window.essaiListesBons.montrer('poste'));
+    await expect.poll(() => factures().locator('tbody tr').allInnerTexts()).toHaveLength(1);
+    expect(await page.getByRole('tab', { name: /^À payer/ }).getAttribute('aria-selected')).toBe('true');
+    expect(await page.getByLabel('Chercher une facture').inputValue()).toBe('f-12');
+    expect(await page.getByRole('button', { name: /^Transporteur/ }).innerText()).toContain('Transports Camara');
+    expect(await page.evaluate(() => location.hash)).toContain('periode=2026-11');
   });
 });

@@ -4,7 +4,7 @@ import type { LigneBonsLivraison, LigneFacturesTransporteur, LigneLignesFactureT
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import type { ChoixDuFiltre } from './listes';
 import { appeler, quandCharge } from './module';
-import type { Phrase } from './socle';
+import type { Periode, Phrase } from './socle';
 import type { CalculFacture } from './transport';
 
 // Carriers and their invoices.
@@ -369,3 +369,43 @@ export const detailDuContrePlein = (
 /** One per note: its station's name, else its client's, shortened past 20 characters. */
 export const nomDuClientSurLaLigne = (bons: readonly Pick<LigneBonsLivraison, 'station_nom' | 'client_nom'>[]): string[] =>
   appeler('nomDuClientSurLaLigne', bons);
+
+// The carrier invoice list, computed in the worker beside the notes (`calculDuTravailleur`).
+
+/**
+ * Over the carrier invoices (by `recue_le`, `numero`), their lines (by `cree_le`), the payments of carrier
+ * invoices, the notes as the lists read them and every carrier → each invoice with its carrier, lines, calculation,
+ * money, payments, state and comparison; kept in the worker.
+ */
+export const facturesTransportVues = 'facturesTransportVues';
+/** Over `facturesTransportVues`, the notes and ChoixDeLaListeDesFacturesTransport → ListeDesFacturesTransport. */
+export const listeDesFacturesTransport = 'listeDesFacturesTransport';
+
+export type OngletFacturesTransport = 'toutes' | 'a_controler' | 'bloquees' | 'a_payer' | 'payees';
+export type GroupeDesFacturesTransport = 'transporteur' | 'mois';
+export interface ChoixDeLaListeDesFacturesTransport {
+  periode: Periode;
+  recherche: string;
+  onglet: OngletFacturesTransport;
+  transporteur: string | null;
+  groupe: GroupeDesFacturesTransport | null;
+}
+export interface LigneDesFacturesTransport {
+  id: string;
+  numero: string;
+  recueLe: string;
+  bons: { id: string; numero: string }[];
+  sousBons: string;
+  reste: string;
+  sousReste: string;
+  pastille: PastilleDuTransporteur;
+  action: 'Payer' | 'Contrôler' | 'Ouvrir';
+}
+export interface ListeDesFacturesTransport {
+  chiffres: { libelle: string; valeur: string; detail: string; alerte: boolean; vers: { ecran: 'facture' | 'bon' | 'liste'; id?: string } }[];
+  compteurs: Record<OngletFacturesTransport, number>;
+  choixTransporteur: ChoixDuFiltre[];
+  /** Without grouping, one group without title. */
+  groupes: { cle: string; titre: string | null; lignes: LigneDesFacturesTransport[] }[];
+  vide: { phrase: string; toutePeriode: boolean; effacer: boolean } | null;
+}

@@ -19,7 +19,8 @@ import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } f
 import { bonsDeLaListe } from '../lectures/bons';
 import { REGLAGES } from '../lectures/reglages';
 
-const FACTURES = 'SELECT * FROM factures_transporteur ORDER BY recue_le, numero';
+/** The carrier invoices in the order both zones read them. */
+export const FACTURES_TRANSPORTEUR = 'SELECT * FROM factures_transporteur ORDER BY recue_le, numero';
 const LIGNES = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
 const PAIEMENTS =
   'SELECT * FROM paiements_factures WHERE facture_transporteur_id IS NOT NULL AND annule_le IS NULL ORDER BY date_paiement, cree_le';
@@ -32,7 +33,7 @@ function lectureDesTransporteursVus(abonne: string | null): LectureDuTravailleur
     lignesDuTravailleur('SELECT * FROM camions'),
     lignesDuTravailleur('SELECT * FROM chauffeurs'),
     bonsDeLaListe(abonne),
-    lignesDuTravailleur(FACTURES),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
     lignesDuTravailleur(LIGNES),
     lignesDuTravailleur(PAIEMENTS),
   );

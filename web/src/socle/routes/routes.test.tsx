@@ -137,6 +137,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   // A carrier not found sends to the carriers list; its form says so under its title.
   'transporteurs/:id': 'Transporteurs',
   'transporteurs/:id/modifier': 'Modifier la fiche',
+  'factures-des-transporteurs': 'Factures des transporteurs',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
