@@ -135,6 +135,27 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it("opens the carrier list, searches it, and opens a carrier's card", async () => {
+    await aller('/marketeur/transporteurs');
+    await page.getByRole('table', { name: 'Liste des transporteurs' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher un transporteur par nom, immatriculation ou chauffeur').fill('transports');
+    await page.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr a').first().click();
+    await page.getByRole('table', { name: 'Ses factures et leurs bons de livraison' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
+  it('opens the carrier invoice list, searches it and changes tab', async () => {
+    await aller('/marketeur/factures-des-transporteurs?groupe=mois');
+    await page.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une facture').fill('kvr');
+    await page.getByRole('tab').nth(3).click();
+    await page.locator('section.card[aria-busy="false"]').first().waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('shows a new order in the open order list', async () => {
     await aller('/marketeur/bons-de-commande');
     await rangees().first().waitFor({ timeout: LONGTEMPS });

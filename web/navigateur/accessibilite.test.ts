@@ -256,6 +256,23 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
   });
 
+  it("finds nothing on the carrier list, a carrier's card, the carrier form with its checks and the carrier invoices", async () => {
+    await aller(page, '/marketeur/transporteurs');
+    const liste = page.getByRole('table', { name: 'Liste des transporteurs' });
+    await liste.locator('tbody tr').first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await liste.locator('tbody tr a').first().click();
+    await page.getByRole('table', { name: 'Ses factures et leurs bons de livraison' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/transporteurs/nouveau');
+    await page.getByRole('button', { name: 'Enregistrer le transporteur' }).click();
+    await page.getByText('Dites si ce transporteur a la clé TVA.').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/factures-des-transporteurs?groupe=transporteur');
+    await page.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+
   it('finds nothing on the trip list, with its truck filter open', async () => {
     await aller(page, '/transport/voyages');
     await page.getByRole('table', { name: 'Liste des voyages' }).or(page.locator('.vide')).first().waitFor();
@@ -354,6 +371,9 @@ describe('on a phone', () => {
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
     ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
+    ['transporteurs', '/marketeur/transporteurs', (o) => o.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor()],
+    ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],
+    ['factures-transport', '/marketeur/factures-des-transporteurs', (o) => o.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

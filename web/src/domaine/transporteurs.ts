@@ -1,7 +1,10 @@
 // The carriers and their invoices, typed. Each is the C++ function of the same name.
 import type { TonPastille } from './bons';
 import type { LigneBonsLivraison, LigneFacturesTransporteur, LigneLignesFactureTransporteur } from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
+import type { ChoixDuFiltre } from './listes';
 import { appeler, quandCharge } from './module';
+import type { Periode, Phrase } from './socle';
 import type { CalculFacture } from './transport';
 
 // Carriers and their invoices.
@@ -158,3 +161,251 @@ export const comparerAuMontantAnnonce = (
 
 /** "Avec clé TVA · payé par chèque": how a carrier is paid, under its name. */
 export const modePaiement = (cleTva: boolean, mode: string): string => appeler('modePaiement', cleTva, mode);
+
+// The carriers' screens, computed in the database worker beside the notes and the invoices
+// (`calculDuTravailleur`): the names are the C++ functions of the bridge.
+
+/**
+ * Over the carriers, trucks, drivers, the notes as the lists read them, the carrier invoices, their lines and
+ * their payments not cancelled → every carrier with its active fleet, its numbered notes, litres, invoices
+ * with money and state, and its notes on no invoice (positions in those notes); kept in the worker.
+ */
+export const transporteursVus = 'transporteursVus';
+/** Over `transporteursVus`, the notes and the day → ChiffreDesTransporteurs[]. */
+export const chiffresDesTransporteurs = 'chiffresDesTransporteurs';
+/** Over `transporteursVus`, the notes and ChoixDeLaListeDesTransporteurs → ListeDesTransporteurs. */
+export const listeDesTransporteurs = 'listeDesTransporteurs';
+/** Over `transporteursVus`, the notes, the clients naming it, the settings' rows, its id and the day → FicheDuTransporteur | null. */
+export const ficheDuTransporteur = 'ficheDuTransporteur';
+
+export type FiltreFacturesDesTransporteurs = 'a_controler' | 'a_payer' | 'attend_un_retour' | 'aucune';
+export interface ChoixDeLaListeDesTransporteurs {
+  recherche: string;
+  cle: 'avec' | 'sans' | null;
+  paiement: ModeDePaiement | null;
+  factures: FiltreFacturesDesTransporteurs | null;
+}
+/** A figure over the carriers: its detail is a sentence with bold pieces; `ton` marks a card's figure. */
+export interface ChiffreDesTransporteurs {
+  libelle: string;
+  valeur: string;
+  detail: Phrase;
+  alerte?: boolean;
+  ton?: 'al' | 'ok' | null;
+}
+export interface LigneDesTransporteurs {
+  id: string;
+  nom: string;
+  sous: string;
+  cleTva: boolean;
+  paiement: string;
+  camions: number;
+  chauffeurs: number;
+  /** The invoices not paid: the number links to the invoice, `suite` follows it, `sous` under it. */
+  factures: { id: string; numero: string; suite: string; sous: string | null }[];
+}
+export interface ListeDesTransporteurs {
+  lignes: LigneDesTransporteurs[];
+  choixCle: ChoixDuFiltre[];
+  desactives: { id: string; nom: string }[];
+  pied: { gauche: string; droite: string };
+  vide: { phrase: string; effacer: boolean } | null;
+}
+export interface PastilleDuTransporteur {
+  libelle: string;
+  ton: TonPastille;
+  icone: IconeDuRetour | 'facture-controlee';
+}
+export interface BonDeLaFicheDuTransporteur {
+  id: string;
+  numero: string;
+  date: string;
+  station: string;
+  destination: string;
+  litres: string;
+  tarif: string;
+  transport: string;
+  retour: PastilleDuTransporteur;
+  contrePlein: string | null;
+}
+export interface FicheDuTransporteur {
+  id: string;
+  nom: string;
+  actif: boolean;
+  cleTva: boolean;
+  payePar: string;
+  phrase: string;
+  client: { id: string; nom: string } | null;
+  chiffres: ChiffreDesTransporteurs[];
+  factures: { id: string; numero: string; recueLe: string; pastille: PastilleDuTransporteur; droite: Phrase; bons: BonDeLaFicheDuTransporteur[] }[];
+  sansFacture: { numeros: string; droite: Phrase; bons: BonDeLaFicheDuTransporteur[] } | null;
+  chauffeurs: { id: string; nom: string; permis: string | null; telephone: string }[];
+  camions: { id: string; immatriculation: string; citerne: string | null; capacite: string | null }[];
+  conclusion: string;
+}
+
+// The carrier form.
+
+export interface LigneCamionTapee {
+  id: string | null;
+  immatriculation: string;
+  capacite: string;
+  compartiments: string;
+}
+export interface LigneChauffeurTapee {
+  id: string | null;
+  nom: string;
+  telephone: string;
+  permis: string;
+}
+/** The form as typed; `cle_tva` null while neither yes nor no is chosen. */
+export interface FormulaireTransporteurTape {
+  nom: string;
+  cle_tva: boolean | null;
+  mode_paiement: ModeDePaiement;
+  camions: LigneCamionTapee[];
+  chauffeurs: LigneChauffeurTapee[];
+  camionsRetires: string[];
+  chauffeursRetires: string[];
+}
+export interface ProblemesDuTransporteur {
+  nom?: string;
+  cle_tva?: string;
+  camions: { immatriculation?: string; capacite?: string; compartiments?: string }[];
+  chauffeurs: { nom?: string; telephone?: string }[];
+  aucun: boolean;
+}
+export interface SaisieCamion {
+  id: string | null;
+  immatriculation: string;
+  capacite_litres: number | null;
+  compartiments: number | null;
+}
+export interface SaisieChauffeur {
+  id: string | null;
+  nom: string;
+  telephone: string | null;
+  permis: string | null;
+}
+export interface SaisieTransporteur {
+  nom: string;
+  cle_tva: boolean;
+  mode_paiement: ModeDePaiement;
+  camions: SaisieCamion[];
+  chauffeurs: SaisieChauffeur[];
+  camionsRetires: string[];
+  chauffeursRetires: string[];
+}
+/** What the record held when the form opened. */
+export interface FicheAvant {
+  nom: string;
+  cle_tva: number;
+  mode_paiement: string;
+  camions: (Omit<SaisieCamion, 'id'> & { id: string })[];
+  chauffeurs: (Omit<SaisieChauffeur, 'id'> & { id: string })[];
+}
+
+/** "38 000 L" → 38000; null when it does not read. */
+export const capaciteDepuisTexte = (texte: string): number | null => appeler('capaciteDepuisTexte', texte);
+/** One object per line, in the form's order; `aucun` when nothing stops the save. */
+export const problemesDuTransporteur = (formulaire: FormulaireTransporteurTape): ProblemesDuTransporteur =>
+  appeler('problemesDuTransporteur', formulaire);
+/** Trimmed, blank lines dropped, capacities and telephones read. */
+export const saisieDuTransporteur = (formulaire: FormulaireTransporteurTape): SaisieTransporteur =>
+  appeler('saisieDuTransporteur', formulaire);
+/** `ids`: the carrier's, then one per truck, then one per driver. */
+export const lotCreerTransporteur = (saisie: SaisieTransporteur, contexte: ContexteEcriture, ids: readonly string[]): Ecriture[] =>
+  appeler('lotCreerTransporteur', saisie, contexte, ids);
+/** Only what differs from `avant`; `ids`: one per new truck, then per new driver. */
+export const lotModifierTransporteur = (
+  id: string,
+  saisie: SaisieTransporteur,
+  avant: FicheAvant,
+  contexte: ContexteEcriture,
+  ids: readonly string[],
+): Ecriture[] => appeler('lotModifierTransporteur', id, saisie, avant, contexte, ids);
+
+// The carrier invoices' gestures, each one lot (the ids and the instant handed in), and the pieces of their screens.
+
+export interface SaisieFactureTransporteur {
+  transporteur_id: string;
+  numero: string;
+  datee_du: string;
+  recue_le: string;
+  montant_annonce: number | null;
+  /** The carrier's key on that day, kept by the invoice. */
+  cle_tva: boolean;
+  bons: { id: string; litres: number }[];
+}
+export interface SaisieFactureCorrigee {
+  numero: string;
+  datee_du: string;
+  recue_le: string;
+  montant_annonce: number | null;
+}
+/** `dejaSaisie`: the note's arrival is entered already, and stays as it is. */
+export interface ArriveeDuBonFacture {
+  manquant: number;
+  dejaSaisie: boolean;
+}
+
+/** `ids`: the invoice's, then one per note. */
+export const lotSaisirFacture = (saisie: SaisieFactureTransporteur, contexte: ContexteEcriture, ids: readonly string[]): Ecriture[] =>
+  appeler('lotSaisirFacture', saisie, contexte, ids);
+export const lotValiderLeControle = (id: string, contexte: ContexteEcriture): Ecriture[] => appeler('lotValiderLeControle', id, contexte);
+export const lotNoterUnDesaccord = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('lotNoterUnDesaccord', id, motif, contexte);
+export const lotNoterLaFactureCorrigee = (id: string, saisie: SaisieFactureCorrigee): Ecriture[] =>
+  appeler('lotNoterLaFactureCorrigee', id, saisie);
+export const lotLivreEtRetourRecus = (bonId: string, arrivee: ArriveeDuBonFacture, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('lotLivreEtRetourRecus', bonId, arrivee, contexte);
+export const lotRetourRecu = (bonId: string, contexte: ContexteEcriture): Ecriture[] => appeler('lotRetourRecu', bonId, contexte);
+/** "0", or "−" (U+2212) and the amount. */
+export const moins = (montant: number): string => appeler('moins', montant);
+/** "bon de livraison KVR/26/030 · 100 L × 11 700 ; …", or "aucun sur ces bons de livraison". */
+export const detailDuContrePlein = (
+  bons: readonly (Pick<LigneBonsLivraison, 'contre_plein_litres'> & { numeroComplet: string; prix_contre_plein: number })[],
+): string => appeler('detailDuContrePlein', bons);
+/** One per note: its station's name, else its client's, shortened past 20 characters. */
+export const nomDuClientSurLaLigne = (bons: readonly Pick<LigneBonsLivraison, 'station_nom' | 'client_nom'>[]): string[] =>
+  appeler('nomDuClientSurLaLigne', bons);
+
+// The carrier invoice list, computed in the worker beside the notes (`calculDuTravailleur`).
+
+/**
+ * Over the carrier invoices (by `recue_le`, `numero`), their lines (by `cree_le`), the payments of carrier
+ * invoices, the notes as the lists read them and every carrier → each invoice with its carrier, lines, calculation,
+ * money, payments, state and comparison; kept in the worker.
+ */
+export const facturesTransportVues = 'facturesTransportVues';
+/** Over `facturesTransportVues`, the notes and ChoixDeLaListeDesFacturesTransport → ListeDesFacturesTransport. */
+export const listeDesFacturesTransport = 'listeDesFacturesTransport';
+
+export type OngletFacturesTransport = 'toutes' | 'a_controler' | 'bloquees' | 'a_payer' | 'payees';
+export type GroupeDesFacturesTransport = 'transporteur' | 'mois';
+export interface ChoixDeLaListeDesFacturesTransport {
+  periode: Periode;
+  recherche: string;
+  onglet: OngletFacturesTransport;
+  transporteur: string | null;
+  groupe: GroupeDesFacturesTransport | null;
+}
+export interface LigneDesFacturesTransport {
+  id: string;
+  numero: string;
+  recueLe: string;
+  bons: { id: string; numero: string }[];
+  sousBons: string;
+  reste: string;
+  sousReste: string;
+  pastille: PastilleDuTransporteur;
+  action: 'Payer' | 'Contrôler' | 'Ouvrir';
+}
+export interface ListeDesFacturesTransport {
+  chiffres: { libelle: string; valeur: string; detail: string; alerte: boolean; vers: { ecran: 'facture' | 'bon' | 'liste'; id?: string } }[];
+  compteurs: Record<OngletFacturesTransport, number>;
+  choixTransporteur: ChoixDuFiltre[];
+  /** Without grouping, one group without title. */
+  groupes: { cle: string; titre: string | null; lignes: LigneDesFacturesTransport[] }[];
+  vide: { phrase: string; toutePeriode: boolean; effacer: boolean } | null;
+}

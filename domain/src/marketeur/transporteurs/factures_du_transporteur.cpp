@@ -6,8 +6,11 @@
 
 #include "socle/lire_ligne.h"
 #include "socle/objet.h"
+#include "marketeur/clients/mentions_client.h"
 #include "marketeur/verifications.h"
 #include "socle/argent.h"
+#include "socle/formats.h"
+#include "socle/unicode.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
@@ -22,6 +25,9 @@ constexpr std::string_view A_CONTROLER = "À contrôler";
 constexpr std::string_view EN_DESACCORD = "En désaccord";
 constexpr std::string_view SANS_BON_DE_RETOUR = " sans bon de retour";
 constexpr std::string_view PUIS = ", et ";
+constexpr std::string_view CONTRE_PLEIN_DU_BON = "bon de livraison {numéro complet} \u00B7 {litres} \u00D7 {prix}";
+constexpr std::string_view AUCUN_CONTRE_PLEIN = "aucun sur ces bons de livraison";
+constexpr std::size_t NOM_LONG = 20;
 
 constexpr EtatFactureDuTransporteur ETATS[] = {
     EtatFactureDuTransporteur::payee,       EtatFactureDuTransporteur::payee_en_partie,
@@ -202,6 +208,29 @@ ComparaisonDuMontant comparerAuMontantAnnonce(std::optional<std::int64_t> annonc
 }
 
 bool montantAnnonceValide(const Json& montant) { return estEntierPositif(montant); }
+
+std::string moins(std::int64_t montant) {
+  return montant == 0 ? "0" : std::string(socle::SIGNE_MOINS) + socle::formaterEntier(montant < 0 ? -montant : montant);
+}
+
+std::string detailDuContrePlein(const Json& bons) {
+  std::string detail;
+  for (const Json& bon : bons) {
+    const std::int64_t litres = entierDe(bon, "contre_plein_litres");
+    if (litres <= 0) continue;
+    std::string texte(CONTRE_PLEIN_DU_BON);
+    texte = remplacer(texte, "{numéro complet}", texteDe(bon, "numeroComplet"));
+    texte = remplacer(texte, "{litres}", socle::formaterLitres(litres));
+    texte = remplacer(texte, "{prix}", socle::formaterParLitre(entierDe(bon, "prix_contre_plein")));
+    detail += (detail.empty() ? "" : " ; ") + texte;
+  }
+  return detail.empty() ? std::string(AUCUN_CONTRE_PLEIN) : detail;
+}
+
+std::string nomDuClientSurLaLigne(const Json& bon) {
+  const std::string_view nom = renseigne(bon, "station_nom") ? texteDe(bon, "station_nom") : texteDe(bon, "client_nom");
+  return socle::unicode::longueur(nom) > NOM_LONG ? nomCourt(nom) : std::string(nom);
+}
 
 Json enJson(const EtatDeLaFactureLu& etat) { return {{"etat", cleDe(etat.etat)}, {"enAttente", etat.enAttente}}; }
 

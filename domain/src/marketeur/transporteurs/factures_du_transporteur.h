@@ -60,6 +60,14 @@ ComparaisonDuMontant comparerAuMontantAnnonce(std::optional<std::int64_t> annonc
 // A whole number above zero.
 bool montantAnnonceValide(const Json& montant);
 
+// An amount shown as deducted: "0" for zero, else "−" (U+2212) and the amount: "−1 170 000".
+std::string moins(std::int64_t montant);
+// Each note's contre-plein above zero, "bon de livraison {numeroComplet} · 100 L × 11 700", joined by " ; ";
+// "aucun sur ces bons de livraison" when none. `bons`: `numeroComplet`, `contre_plein_litres`, `prix_contre_plein`.
+std::string detailDuContrePlein(const Json& bons);
+// The note's station name, else its client's, shortened by nomCourt when longer than 20 characters.
+std::string nomDuClientSurLaLigne(const Json& bon);
+
 Json enJson(const EtatDeLaFactureLu& etat);
 Json enJson(const ComparaisonDuMontant& comparaison);
 

@@ -6,9 +6,19 @@
 #include "marketeur/pont_marketeur.h"
 #include "marketeur/transporteurs/chiffres_transporteurs.h"
 #include "marketeur/transporteurs/factures_du_transporteur.h"
+#include "marketeur/transporteurs/factures_transport_vues.h"
+#include "marketeur/transporteurs/fiche_du_transporteur.h"
+#include "marketeur/transporteurs/gestes_factures_transport.h"
+#include "marketeur/transporteurs/gestes_transporteurs.h"
+#include "marketeur/transporteurs/liste_des_factures_transport.h"
+#include "marketeur/transporteurs/liste_des_transporteurs.h"
+#include "marketeur/transporteurs/transporteurs_vus.h"
 #include "marketeur/transporteurs/transporteurs.h"
 #include "pont/arguments.h"
+#include "pont/reponses.h"
+#include "socle/lire_ligne.h"
 #include "socle/mois.h"
+#include "socle/periodes.h"
 
 namespace ambrelune::pont {
 
@@ -24,6 +34,21 @@ Json modesDePaiement() {
 
 EtatDeLaFactureLu etatDeLaFactureDe(const Json& element) {
   return etatFactureDuTransporteur(champ(element, "facture"), champ(element, "bons"), champ(element, "argent"));
+}
+
+ChoixDeLaListeDesTransporteurs choixDeLaListe(const Json& choix) {
+  return {std::string(texteDe(choix, "recherche")), texteOuRienDans(choix, "cle"), texteOuRienDans(choix, "paiement"),
+          texteOuRienDans(choix, "factures")};
+}
+
+ChoixDeLaListeDesFacturesTransport choixDeLaListeDesFactures(const Json& c) {
+  ChoixDeLaListeDesFacturesTransport choix;
+  choix.periode = socle::periodeDepuisJson(champ(c, "periode"));
+  choix.recherche = texteDe(c, "recherche");
+  choix.onglet = texteDe(c, "onglet");
+  choix.transporteur = texteOuRienDans(c, "transporteur");
+  choix.groupe = texteOuRienDans(c, "groupe");
+  return choix;
 }
 
 }  // namespace
@@ -88,6 +113,54 @@ Groupe exportsDesTransporteurs() {
        }},
       {"comparerAuMontantAnnonce",
        [](const Json& a) -> Json { return enJson(comparerAuMontantAnnonce(entierOuNul(a, 0), entier(a, 1), texte(a, 2))); }},
+
+      // The carriers' screens, computed in the worker, and the carrier form's lots.
+      {"transporteursVus",
+       [](const Json& a) -> Json {
+         return transporteursVus({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6)});
+       }},
+      {"chiffresDesTransporteurs",
+       [](const Json& a) -> Json { return chiffresDesTransporteurs(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"listeDesTransporteurs",
+       [](const Json& a) -> Json { return listeDesTransporteurs(liste(a, 0), liste(a, 1), choixDeLaListe(argument(a, 2))); }},
+      {"ficheDuTransporteur",
+       [](const Json& a) -> Json {
+         return ficheDuTransporteur(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), texte(a, 4), texte(a, 5));
+       }},
+      {"capaciteDepuisTexte", [](const Json& a) -> Json { return ouNul(capaciteDepuisTexte(texte(a, 0))); }},
+      {"problemesDuTransporteur", [](const Json& a) -> Json { return problemesDuTransporteur(argument(a, 0)); }},
+      {"saisieDuTransporteur", [](const Json& a) -> Json { return saisieDuTransporteur(argument(a, 0)); }},
+      {"lotCreerTransporteur",
+       [](const Json& a) -> Json { return lotEnJson(lotCreerTransporteur(argument(a, 0), contexteDe(a, 1), textes(a, 2))); }},
+      {"lotModifierTransporteur",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotModifierTransporteur(texte(a, 0), argument(a, 1), argument(a, 2), contexteDe(a, 3), textes(a, 4)));
+       }},
+
+      // The carrier invoices as their screens read them, computed in the worker.
+      {"facturesTransportVues",
+       [](const Json& a) -> Json { return facturesTransportVues({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4)}); }},
+      {"listeDesFacturesTransport",
+       [](const Json& a) -> Json { return listeDesFacturesTransport(liste(a, 0), liste(a, 1), choixDeLaListeDesFactures(argument(a, 2))); }},
+
+      // The carrier invoices' gestures and the pieces of their screens.
+      {"lotSaisirFacture",
+       [](const Json& a) -> Json { return lotEnJson(lotSaisirFacture(argument(a, 0), contexteDe(a, 1), textes(a, 2))); }},
+      {"lotValiderLeControle", [](const Json& a) -> Json { return lotEnJson(lotValiderLeControle(texte(a, 0), contexteDe(a, 1))); }},
+      {"lotNoterUnDesaccord",
+       [](const Json& a) -> Json { return lotEnJson(lotNoterUnDesaccord(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+      {"lotNoterLaFactureCorrigee",
+       [](const Json& a) -> Json { return lotEnJson(lotNoterLaFactureCorrigee(texte(a, 0), argument(a, 1))); }},
+      {"lotLivreEtRetourRecus",
+       [](const Json& a) -> Json {
+         const Json& arrivee = argument(a, 1);
+         return lotEnJson(lotLivreEtRetourRecus(texte(a, 0), {entierDans(arrivee, "manquant"), socle::estVrai(champ(arrivee, "dejaSaisie"))},
+                                                contexteDe(a, 2)));
+       }},
+      {"lotRetourRecu", [](const Json& a) -> Json { return lotEnJson(lotRetourRecu(texte(a, 0), contexteDe(a, 1))); }},
+      {"moins", [](const Json& a) -> Json { return moins(entier(a, 0)); }},
+      {"detailDuContrePlein", [](const Json& a) -> Json { return detailDuContrePlein(liste(a, 0)); }},
+      {"nomDuClientSurLaLigne", [](const Json& a) -> Json { return parLigne(a, 0, nomDuClientSurLaLigne); }},
 
       // How a carrier is paid, as the order screens write it.
       {"modePaiement", [](const Json& a) -> Json { return modePaiement(booleen(a, 0), texte(a, 1)); }},

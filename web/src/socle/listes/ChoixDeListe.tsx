@@ -125,7 +125,9 @@ export function BarreDeListe<O extends string, F extends string>({
 }
 
 /** A figure over a list; with `vers`, the whole figure is a link; with `alerte`, its sentence comes with the alert icon. */
-export interface ChiffreAfficheDeListe extends ChiffreDeListe {
+export interface ChiffreAfficheDeListe extends Omit<ChiffreDeListe, 'detail'> {
+  /** What it says: the domain's text, or its sentence with bold pieces. */
+  detail: ReactNode;
   vers?: string;
   alerte?: boolean;
 }

@@ -8,6 +8,7 @@ import { ListeBons } from '../../marketeur/bons/ListeBons';
 import { PageCharges } from '../../marketeur/charges/PageCharges';
 import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FormulaireCommande } from '../../marketeur/commandes';
+import { ListeFactures } from '../../marketeur/factures-transport';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
@@ -16,6 +17,7 @@ import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
+import { FicheTransporteur, FormulaireTransporteur, ListeTransporteurs } from '../../marketeur/transporteurs';
 import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_MARKETEUR: TableDuModule = {
@@ -47,10 +49,10 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'clients/:id/modifier', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
     { chemin: 'clients/:id/stations/nouvelle', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
     { chemin: 'clients/:id/stations/:stationId/modifier', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
-    { chemin: 'transporteurs', zone: 'transporteurs', ecran: aVenir('Transporteurs') },
-    { chemin: 'transporteurs/nouveau', zone: 'transporteurs', saisie: true, ecran: aVenir('Nouveau transporteur') },
-    { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: aVenir('Transporteur') },
-    { chemin: 'transporteurs/:id/modifier', zone: 'transporteurs', saisie: true, ecran: aVenir('Modifier le transporteur') },
+    { chemin: 'transporteurs', zone: 'transporteurs', ecran: <ListeTransporteurs /> },
+    { chemin: 'transporteurs/nouveau', zone: 'transporteurs', saisie: true, ecran: <FormulaireTransporteur /> },
+    { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: <FicheTransporteur /> },
+    { chemin: 'transporteurs/:id/modifier', zone: 'transporteurs', saisie: true, ecran: <FormulaireTransporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire', zone: 'apporteurs', ecran: aVenir("Ceux qui rapportent l'affaire") },
     { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },
@@ -59,7 +61,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },
     { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: aVenir('Nouvelle facture') },
     { chemin: 'reglements-des-clients/factures/:id', zone: 'reglements', ecran: aVenir('Facture du client') },
-    { chemin: 'factures-des-transporteurs', zone: 'factures_transporteurs', ecran: aVenir('Factures des transporteurs') },
+    { chemin: 'factures-des-transporteurs', zone: 'factures_transporteurs', ecran: <ListeFactures /> },
     { chemin: 'factures-des-transporteurs/nouvelle', zone: 'factures_transporteurs', saisie: true, ecran: aVenir('Saisir une facture de transporteur') },
     { chemin: 'factures-des-transporteurs/:id', zone: 'factures_transporteurs', ecran: aVenir('Facture du transporteur') },
     { chemin: 'factures-recues', zone: 'factures_recues', ecran: aVenir('Factures reçues') },

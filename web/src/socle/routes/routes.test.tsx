@@ -8,7 +8,17 @@ import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 're
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
 import type { DescriptionDeCalcul } from '../../donnees/protocole';
-import { dossiersDeLArrivee, ecranDesSommiers, ficheDuDossier, listeDesReceptions, sommiersALaDate, voyagesDuNouveauVoyage } from '../../domaine';
+import {
+  chiffresDesTransporteurs,
+  dossiersDeLArrivee,
+  ecranDesSommiers,
+  ficheDuDossier,
+  ficheDuTransporteur,
+  listeDesReceptions,
+  listeDesTransporteurs,
+  sommiersALaDate,
+  voyagesDuNouveauVoyage,
+} from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -143,17 +153,23 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   // A person not found sends to the list.
   'ceux-qui-rapportent-l-affaire/:id/modifier': "Ceux qui rapportent l'affaire",
   'sommiers/situation-sgp': 'Comparer avec la situation de la SGP',
+  transporteurs: 'Transporteurs',
+  'transporteurs/nouveau': 'Nouveau transporteur',
+  // A carrier not found sends to the carriers list; its form says so under its title.
+  'transporteurs/:id': 'Transporteurs',
+  'transporteurs/:id/modifier': 'Modifier la fiche',
+  'factures-des-transporteurs': 'Factures des transporteurs',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
-/** The sommier screens' worker reads, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate].map((appel) => `{"appel":"${appel}"`);
+/** The screens the worker computes, computed by the domain as the worker would over no row. */
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
@@ -162,7 +178,8 @@ const sansLigne = (sql: string): unknown => {
   if (sql.includes(`"appel":"${voyagesDuNouveauVoyage}"`)) return appeler(voyagesDuNouveauVoyage, [], null);
   if (sql.includes(`"appel":"${dossiersDeLArrivee}"`)) return appeler(dossiersDeLArrivee, []);
   if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1');
-  return CALCULS_SUR_AUCUNE_LIGNE.some((debut) => sql.startsWith(debut)) ? surAucuneLigne(JSON.parse(sql) as DescriptionDeCalcul) : [];
+  if (CALCULS_SUR_AUCUNE_LIGNE.some((nom) => sql.startsWith(`{"appel":"${nom}"`))) return surAucuneLigne(JSON.parse(sql) as DescriptionDeCalcul);
+  return [];
 };
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
 async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {
