@@ -407,6 +407,11 @@ Groupe exportsDeLArgentDuMarketeur() {
        }},
       {"rendreAuClient",
        [](const Json& a) -> Json { return lotEnJson(rendreAuClient(saisieRenduDe(argument(a, 0)), contexteDe(a, 1), texte(a, 2))); }},
+      {"lireLeRendu",
+       [](const Json& a) -> Json {
+         const auto annee = entierOuNul(a, 3);
+         return lireLeRendu(texte(a, 0), entier(a, 1), texte(a, 2), annee ? std::optional<int>(static_cast<int>(*annee)) : std::nullopt);
+       }},
       {"noterEncaissement", [](const Json& a) -> Json { return lotEnJson(noterEncaissement(texte(a, 0), texte(a, 1))); }},
       {"remettreAEncaisser", [](const Json& a) -> Json { return lotEnJson(remettreAEncaisser(texte(a, 0))); }},
       {"annulerReglement",

@@ -7,7 +7,7 @@ import type { ComponentType, ReactNode } from 'react';
 import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
-import { listeDesReceptions } from '../../domaine';
+import { clientsDeLaListe, ficheDuClient, listeDesClients, listeDesReceptions } from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -120,8 +120,10 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   voyages: 'Voyages',
   'bons-de-livraison/nouveau': 'Nouveau bon de livraison',
   'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
+  clients: 'Clients',
   'clients/nouveau': 'Nouveau client',
   // A client not found sends to the clients list.
+  'clients/:id': 'Clients',
   'clients/:id/modifier': 'Clients',
   'clients/:id/stations/nouvelle': 'Clients',
   'clients/:id/stations/:stationId/modifier': 'Clients',
@@ -135,14 +137,22 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'clients/:id', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
-const sansLigne = (sql: string): unknown =>
-  sql.includes(`"appel":"${listeDesReceptions}"`) ? appeler(listeDesReceptions, [], 'tous', aujourdhui()) : [];
+const sansLigne = (sql: string): unknown => {
+  if (sql.includes(`"appel":"${listeDesReceptions}"`)) return appeler(listeDesReceptions, [], 'tous', aujourdhui());
+  if (sql.includes(`"appel":"${ficheDuClient}"`)) return null;
+  if (sql.includes(`"appel":"${listeDesClients}"`)) {
+    const referentiel = { reseau: { essence: null, gasoil: null }, destinations: {}, perequation: null, depot: null };
+    const vus = appeler(clientsDeLaListe, ...Array.from({ length: 12 }, () => []), referentiel.reseau, {}, aujourdhui());
+    return appeler(listeDesClients, vus, { recherche: '', type: 'tous', station: null, destination: null }, referentiel, aujourdhui(), 10);
+  }
+  return [];
+};
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
 async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {
   await o.aller(adresse);
@@ -190,8 +200,8 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
   it('on a workstation: the print gesture, a closed zone, and the addresses of no area', async () => {
     const o = await ouvrir({ genre: 'poste' });
     o.base.repondre([UTILISATEUR], [profil('lecture')], 'profils');
-    await o.aller('/marketeur/clients/x1');
-    expect(titre(), 'a zone in reading').toBe('Client');
+    await o.aller('/marketeur/transporteurs/x1');
+    expect(titre(), 'a zone in reading').toBe('Transporteur');
     o.base.repondre([UTILISATEUR], [profil('saisie')], 'profils');
     await o.aller('/marketeur/bons-de-livraison/x1/imprimer');
     expect(titre(), 'the print gesture').toBe(SAISIE_FERMEE);
