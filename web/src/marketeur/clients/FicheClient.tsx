@@ -195,7 +195,7 @@ function SesStations({ id, stations, actives, saisie }: { id: string; stations: 
       {stations.length === 0 ? (
         <p className="vide">Ce client n'a pas encore de station.</p>
       ) : (
-        <div className="table-de-liste">
+        <div className="table-de-liste" tabIndex={0} role="group" aria-labelledby="ses-stations">
           <table aria-labelledby="ses-stations">
             <thead>
               <tr>

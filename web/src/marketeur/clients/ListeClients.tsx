@@ -248,7 +248,7 @@ function GrilleDesDestinations({ grille }: { grille: NonNullable<ListeDesClients
       <p className="sous">
         {grille.sousTitre} <Lien vers={M.referentiels}>Référentiels</Lien>
       </p>
-      <div className="table-de-liste">
+      <div className="table-de-liste" tabIndex={0} role="group" aria-labelledby="grille-des-destinations">
         <table aria-labelledby="grille-des-destinations">
           <thead>
             <tr>
