@@ -72,6 +72,20 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the client list, searches it and opens a client’s card', async () => {
+    await aller('/marketeur/clients');
+    await sansEchec();
+    const clients = page.getByRole('table', { name: 'Liste des clients' }).locator('tbody tr');
+    await clients.first().waitFor({ timeout: LONGTEMPS });
+    const [client] = (await lire('SELECT id, nom FROM clients WHERE actif = 1 ORDER BY nom LIMIT 1')) as [{ id: string; nom: string }];
+    await page.getByLabel('Chercher un client par son nom, une de ses stations, une ville ou un téléphone').fill(client.nom);
+    await clients.filter({ hasText: client.nom }).first().waitFor({ timeout: LONGTEMPS });
+    await aller(`/marketeur/clients/${client.id}`);
+    await page.getByRole('heading', { level: 1, name: client.nom }).waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('heading', { name: /^Ses bons de commande/ }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it.each([
     ['the reception list', '/marketeur/receptions'],
     ['the request to SONAP', '/marketeur/receptions/nouvelle'],

@@ -200,6 +200,17 @@ describe('on a workstation', () => {
     await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
   });
 
+  it("finds nothing on the client list and on a client's card", async () => {
+    await aller(page, '/marketeur/clients');
+    const clients = page.getByRole('table', { name: 'Liste des clients' });
+    await clients.locator('tbody tr').first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await clients.locator('tbody tr td:first-child a').first().click();
+    await page.getByRole('heading', { name: /^Ses bons de commande/ }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-fiche-client', 1366, 768);
+  });
+
   it('keeps the focus inside a dialog, the page behind it inert, and gives it back on closing', async () => {
     await page.getByRole('link', { name: 'Nouveau bon de commande' }).first().click();
     await expect.poll(() => titre(page).textContent()).toBe('Nouveau bon de commande');
@@ -367,6 +378,7 @@ describe('on a phone', () => {
     ['charges', '/marketeur/charges', (o) => o.getByRole('button', { name: 'Enregistrer la charge' }).waitFor()],
     ['situation-sgp', '/marketeur/sommiers/situation-sgp', (o) => o.getByRole('button', { name: 'Enregistrer la situation' }).waitFor()],
     ['apporteur', '/marketeur/ceux-qui-rapportent-l-affaire/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer la personne' }).waitFor()],
+    ['clients', '/marketeur/clients', (o) => o.getByRole('table', { name: 'Liste des clients' }).locator('tbody tr').first().waitFor()],
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],

@@ -14,6 +14,14 @@
 
 namespace ambrelune::banc {
 
+// What the client list and card read of the reference data: the network prices, every destination with
+// its tariff, petrol's equalisation and the default depot's name.
+static Json referentielDeLaListe(const Compagnie& c, const Json& reseau) {
+  Json destinations = Json::object();
+  for (const Json& d : c.table("destinations")) destinations[d["id"].get<std::string>()] = {{"nom", d["nom"]}, {"tarif", d["tarif"]}};
+  return {{"reseau", reseau}, {"destinations", std::move(destinations)}, {"perequation", 55000}, {"depot", "SGP Conakry"}};
+}
+
 Json appel(std::string_view nom, const Json& arguments) {
   Json reponse = pont::appeler(nom, arguments);
   if (!reponse.value("ok", false)) throw std::runtime_error(reponse.dump());
@@ -261,6 +269,52 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
         {"reseau",
          {{"essence", ecrire::prixDuReseau(ecrire::ESSENCE, hier)}, {"gasoil", ecrire::prixDuReseau(ecrire::GASOIL, hier)}}},
         {"aujourdhui", AUJOURDHUI}}});
+  }
+  if (lecture == "clientsDeLaListe" || lecture == "ficheDuClient") {
+    const int hier = ecrire::nombreDeJours() - 1;
+    const Json reseau = {{"essence", ecrire::prixDuReseau(ecrire::ESSENCE, hier)},
+                         {"gasoil", ecrire::prixDuReseau(ecrire::GASOIL, hier)}};
+    const Json retenus = colonnes(bons, {"id", "client_id", "numero", "prix_vente", "contre_plein_litres",
+                                         "contre_plein_regle_sur_place", "annule_le"});
+    const Json lignes = colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"});
+    const Json transport = colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"});
+    const Json controlees = colonnes(c.table("factures_transporteur"), {"id", "controlee_le"});
+    if (lecture == "clientsDeLaListe") {
+      Json noms = Json::object();
+      for (const Json& d : c.table("destinations")) noms[d["id"].get<std::string>()] = d["nom"];
+      return Json::array({c.table("clients"), c.table("stations_client"), colonnes(l.bonsVus, COLONNES_DE_LA_LISTE_DES_CLIENTS),
+                          l.facturesClients, lignes, Json::array({l.reglages}), l.reglementsClients, c.table("bons_commande"),
+                          l.sommiersVus, retenus, transport, controlees, reseau, std::move(noms), AUJOURDHUI});
+    }
+    // The card of the first client, over its own rows as the worker reads them.
+    const Json& client = c.table("clients").at(0)["id"];
+    const auto sesLignes = [&](const Json& toutes) {
+      Json siennes = Json::array();
+      for (const Json& ligne : toutes) {
+        if (ligne["client_id"] == client) siennes.push_back(ligne);
+      }
+      return siennes;
+    };
+    const Json factures = sesLignes(l.facturesClients);
+    std::set<std::string> sesFactures;
+    for (const Json& f : factures) sesFactures.insert(f["id"].get<std::string>());
+    Json sesLignesDeFacture = Json::array();
+    for (const Json& ligne : lignes) {
+      if (sesFactures.count(ligne["facture_id"].get<std::string>())) sesLignesDeFacture.push_back(ligne);
+    }
+    return Json::array({c.table("clients"), sesLignes(c.table("stations_client")), sesLignes(l.bonsVus), factures,
+                        std::move(sesLignesDeFacture), Json::array({l.reglages}), sesLignes(l.reglementsClients),
+                        sesLignes(c.table("bons_commande")), l.sommiersVus, sesLignes(retenus), transport, controlees,
+                        colonnes(c.table("apporteurs"), {"id", "nom"}), colonnes(c.table("transporteurs"), {"id", "nom"}),
+                        referentielDeLaListe(c, reseau), client, AUJOURDHUI});
+  }
+  if (lecture == "listeDesClients") {
+    const int hier = ecrire::nombreDeJours() - 1;
+    const Json reseau = {{"essence", ecrire::prixDuReseau(ecrire::ESSENCE, hier)},
+                         {"gasoil", ecrire::prixDuReseau(ecrire::GASOIL, hier)}};
+    const Json vus = appel("clientsDeLaListe", argumentsDe("clientsDeLaListe", l));
+    return Json::array({vus, {{"recherche", "kal"}, {"type", "tous"}, {"station", nullptr}, {"destination", nullptr}},
+                        referentielDeLaListe(c, reseau), AUJOURDHUI, 10});
   }
   if (lecture == "dossiersEnAttente") {
     return Json::array({colonnes(triees(c.table("dossiers_reception"), {{"cree_le"}}),

@@ -26,6 +26,12 @@ inline const std::initializer_list<std::string_view> COLONNES_DE_LA_LISTE = {
     "id", "numeroComplet", "numero", "annee", "date_bon", "client_id", "client_nom", "station_nom", "transporteur_id",
     "transporteur_nom", "produit_id", "destination_id", "destination_nom", "quantite_litres", "contre_plein_litres",
     "imprime_le", "edite_signe_le", "charge_le", "livre_signe_le", "retour_recu_le", "annule_le", "repris_le"};
+// The columns of a note that the client list reads (the worker's statement).
+inline const std::initializer_list<std::string_view> COLONNES_DE_LA_LISTE_DES_CLIENTS = {
+    "id", "client_id", "numero", "annee", "prefixe", "numeroComplet", "date_bon", "quantite_litres", "prix_vente",
+    "bon_commande_id", "destination_id", "destination_nom", "station_nom", "transporteur_nom", "contre_plein_litres",
+    "produit_id", "imprime_le", "annule_le", "edite_signe_le", "douane_le", "declaration_sgp_le", "liquidation_le",
+    "sortie_ecor_le", "charge_le", "livre_signe_le", "retour_recu_le", "repris_le"};
 inline const std::initializer_list<std::string_view> COLONNES_DES_COMMANDES = {
     "id", "client_id", "numero", "recu_le_client", "station_id", "produit_id", "quantite_litres", "annule_le", "clos_le"};
 

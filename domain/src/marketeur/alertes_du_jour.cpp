@@ -28,14 +28,8 @@ Json creditsDuJour(const Json& clients, const Json& factures, const Json& lignes
                    const Json& facturesTransporteur, std::string_view aujourdhui) {
   const Json& reglage = premiere(reglages);
   const std::string_view prefixe = reglage.is_object() ? texteDe(reglage, "prefixe_bons") : std::string_view();
-  Json contrePleins = Json::object();
-  for (const auto& [client, credits] : contrePleinsRetenus(bonsRetenus, lignesTransporteur, facturesTransporteur)) {
-    Json liste = Json::array();
-    for (const CreditDeContrePlein& credit : credits) liste.push_back(enJson(credit));
-    contrePleins[client] = std::move(liste);
-  }
-  return creditsDesClients(clients, facturesDuClientEntree(factures, lignes, bons, prefixe), reglements, contrePleins,
-                           aujourdhui);
+  return creditsDesClients(clients, facturesDuClientEntree(factures, lignes, bons, prefixe), reglements,
+                           contrePleinsRetenusEnJson(bonsRetenus, lignesTransporteur, facturesTransporteur), aujourdhui);
 }
 
 Json alertesDuJour(const Json& reglages, const Json& sommiers, const Json& situation, const Json& facturesRecues,

@@ -19,6 +19,7 @@ import type {
   FactureDuClientEntree,
   ReglementDuCompte,
 } from './facturesClients';
+import type { ChiffreDeListe } from './listes';
 import { appeler, quandCharge } from './module';
 import type { Phrase, Refus } from './socle';
 import type { SommierAvecSolde } from './sommiers';
@@ -429,3 +430,144 @@ export const quiRepond = (
 ): string | null => appeler('quiRepond', client, station);
 export const periodeDesBonsDuClient = (jours: readonly string[]): { en: string; de: string; depuis: string } | null =>
   appeler('periodeDesBonsDuClient', jours);
+
+/**
+ * Computed in the worker: the clients, stations, notes of `lignesDesBonsVus`, client invoices' rows and lines,
+ * settings' rows, settlements (most recent first), orders, sommiers with their balance, what the withheld
+ * counter-fills read (as `creditsDuJour`), the day's network prices, the destinations' names by id and the day →
+ * every client as the client list reads it (`ClientsDeLaListe`, which only `listeDesClients` reads).
+ */
+export const clientsDeLaListe = 'clientsDeLaListe';
+/** What the worker keeps of the clients between two keystrokes of the client list. */
+export type ClientsDeLaListe = { readonly __clientsDeLaListe: unique symbol };
+
+/** The client list's search and filters, as its address keeps them. */
+export interface ChoixDeLaListeDesClients {
+  recherche: string;
+  type: 'tous' | 'station' | 'industriel';
+  station: string | null;
+  destination: string | null;
+}
+
+/** What the client list reads of the reference data: network prices, destinations, equalisation, depot. */
+export interface ReferentielDeLaListeDesClients {
+  reseau: PrixDuReseau;
+  destinations: Record<string, { nom: string; tarif: number }>;
+  perequation: number | null;
+  depot: string | null;
+}
+
+export interface LigneDeLaListeDesClients {
+  id: string;
+  nom: string;
+  /** "Station-service · 3 bons de livraison". */
+  sous: string;
+  stations: { nom: string; sous: string[]; aucune: boolean };
+  prix: { texte: string; sous: string } | null;
+  proprietaire: string;
+  /** The first station's manager, and the label naming them ("Gérante"). */
+  gerant: string | null;
+  libelleDuGerant: string;
+  telephone: string;
+  du: string;
+  pastille: Pastille;
+}
+
+/** An order to serve under the list: one note can serve it (`seul`) or it needs several. */
+export interface CommandeATraiterDeLaListe {
+  id: string;
+  seul: boolean;
+  titre: string;
+  phrase: string;
+}
+
+export interface ListeDesClients {
+  /** The third figure's `client`: the only debtor's id, else null. */
+  chiffres: (ChiffreDeListe & { client?: string | null })[];
+  choix: Record<'type' | 'station' | 'destination', { valeur: string; libelle: string; detail?: string }[]>;
+  lignes: LigneDeLaListeDesClients[];
+  vide: { phrase: string; effacer: boolean } | null;
+  pied: { gauche: string; droite: string };
+  aTraiter: CommandeATraiterDeLaListe[];
+  desactives: { id: string; nom: string }[];
+  grille: { sousTitre: string; lignes: { nom: string; tarif: string; bonneZone: boolean }[] } | null;
+}
+
+/**
+ * Computed in the worker over `clientsDeLaListe`: the choices, the reference data, the day and the present hour →
+ * the client list as its screen shows it.
+ */
+export const listeDesClients = 'listeDesClients';
+
+/** A figure of the client card; `alerte`: in the alert colour. */
+export interface ChiffreDeLaFiche extends ChiffreDeListe {
+  alerte?: boolean;
+}
+
+/** An order of the client card with its notes, each with its invoice. */
+export interface CommandeDeLaFiche {
+  id: string;
+  /** "Bon de commande N° 118", or "Bon de commande, numéro à venir". */
+  titre: string;
+  sous: string;
+  etat: { cle: 'a_traiter' | 'en_partie_servie' | 'servie' | 'annulee'; libelle: string };
+  /** What serves it next: one note, or its card to prepare several; null once it is served. */
+  suite: 'nouveauBon' | 'preparer' | null;
+  droite: string;
+  bons: {
+    id: string;
+    numero: string;
+    date: string;
+    etat: EtatSurLaFiche;
+    litres: string;
+    produit: string;
+    montant: string;
+    facture: { id: string; numero: string; pastille: Pastille; mots: string } | null;
+    /** Without invoice: "Pas encore facturé" (printed) or "Pas encore imprimé". */
+    sansFacture: string;
+  }[];
+}
+
+export interface StationDeLaFiche {
+  id: string;
+  nom: string;
+  actif: boolean;
+  sous: string;
+  destination: string;
+  sousDestination: string;
+  prix: string[];
+  apporteur: { nom: string; sous: string } | null;
+  gerant: { nom: string; sous: string | null };
+}
+
+/** The client card as its screen shows it. */
+export interface FicheDuClient {
+  entete: { nom: string; genre: string; libelleDuGenre: string; actif: boolean; phrase: string };
+  gestes: { aFacturer: boolean; doit: boolean };
+  chiffres: ChiffreDeLaFiche[];
+  fiche: {
+    client: { nom: string; genre: string };
+    proprietaire: { nom: string; sous: string } | null;
+    telephone: { valeur: string; sous: string | null };
+    plafond: { valeur: string; sous: string } | null;
+    transporteur: { id: string; nom: string } | null;
+  };
+  solde: {
+    lignes: { libelle: string; petit: string; valeur: string }[];
+    du: string;
+    encart: EncartDuSolde | null;
+  };
+  historique: { jour: string; titre: string; detail: string }[];
+  stations: StationDeLaFiche[];
+  stationsActives: number;
+  commandes: CommandeDeLaFiche[];
+  /** What can be given back: its amount and the dialog's sentence; null when nothing. */
+  rendre: { montant: number; phrase: string } | null;
+}
+
+/**
+ * Computed in the worker: the rows `clientsDeLaListe` reads but only this client's (every client for the
+ * owner's others), the bringers' and carriers' `id` and `nom`, the reference data as `listeDesClients` reads
+ * it, the client's id and the day → its card, or null when no client has that id.
+ */
+export const ficheDuClient = 'ficheDuClient';

@@ -9,6 +9,7 @@ import type {
   LigneLignesFactureTransporteur,
   LigneReglementsClients,
 } from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
 import type { Phrase } from './socle';
 
@@ -246,3 +247,20 @@ export const noteDeLaFacture = (
  * settlements, what its withheld counter-fills read, and the day → { phrase, facture } (both null without note).
  */
 export const noteDeLaFactureDuBon = 'noteDeLaFactureDuBon';
+
+/** What "Nouvelle facture" writes: the client, its name as it is now, its notes in order and the invoice's day. */
+export interface SaisieFacture {
+  clientId: string;
+  clientNom: string;
+  bonIds: string[];
+  dateeDu: string;
+}
+/**
+ * The invoice without number (the server gives it) under `ids[0]`, then one line per note in order under the
+ * next ids: one id per note more.
+ */
+export const creerFacture = (saisie: SaisieFacture, contexte: ContexteEcriture, ids: string[]): Ecriture[] =>
+  appeler('creerFacture', saisie, contexte, ids);
+/** The invoice cancelled now with its reason; its notes can be invoiced again. */
+export const annulerFacture = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('annulerFacture', id, motif, contexte);

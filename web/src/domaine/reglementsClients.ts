@@ -112,6 +112,17 @@ export const enregistrerReglement = (saisie: SaisieReglement, contexte: Contexte
   appeler('enregistrerReglement', saisie, contexte, id);
 export const rendreAuClient = (saisie: SaisieRendu, contexte: ContexteEcriture, id: string): Ecriture[] =>
   appeler('rendreAuClient', saisie, contexte, id);
+/**
+ * The dialog "Rendre au client": the typed amount and date checked in order (a whole number over 0, not above
+ * `aRendre`, a readable date), or the first field at fault with why.
+ */
+export const lireLeRendu = (
+  montant: string,
+  aRendre: number,
+  date: string,
+  anneeDuJour: number | null,
+): { montant: number; jour: string } | { champ: 'montant' | 'date'; message: string } =>
+  appeler('lireLeRendu', montant, aRendre, date, anneeDuJour);
 export const noterEncaissement = (id: string, jour: string): Ecriture[] => appeler('noterEncaissement', id, jour);
 export const remettreAEncaisser = (id: string): Ecriture[] => appeler('remettreAEncaisser', id);
 export const annulerReglement = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>

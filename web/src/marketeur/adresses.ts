@@ -39,6 +39,12 @@ export const M = {
   apporteurs: `${racine}/ceux-qui-rapportent-l-affaire`,
   perequation: `${racine}/perequation`,
   reglements: `${racine}/reglements-des-clients`,
+  /** The note list of one client over the whole time. */
+  bonsDuClient: (client: string) => `${racine}/bons-de-livraison${requete({ client, periode: 'tout' })}`,
+  /** The payments screen of one client over the whole time. */
+  reglementsDuClientDepuisLeDebut: (client: string) => `${racine}/reglements-des-clients${requete({ client, periode: 'tout' })}`,
+  /** The payments screen for one client, at its entry panel. */
+  reglementsDuClient: (client: string) => `${racine}/reglements-des-clients${requete({ client })}#eq`,
   factureClientNouvelle: `${racine}/reglements-des-clients/nouvelle-facture`,
   factureClientNouvellePour: (client: string) => `${racine}/reglements-des-clients/nouvelle-facture${requete({ client })}`,
   factureClient: (facture: string) => `${racine}/reglements-des-clients/factures/${id(facture)}`,

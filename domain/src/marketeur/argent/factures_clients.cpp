@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "marketeur/lot.h"
 #include "socle/lire_ligne.h"
 #include "socle/objet.h"
 #include "marketeur/bons/numero_bon.h"
@@ -132,6 +133,41 @@ Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json
                        {"bons", std::move(sesBons)}}));
   }
   return entrees;
+}
+
+std::vector<socle::Ecriture> creerFacture(const SaisieFacture& s, const socle::ContexteEcriture& contexte,
+                                          const std::vector<std::string>& ids) {
+  IdsNouveaux nouveaux(ids, "creerFacture");
+  const std::string& factureId = nouveaux.suivant();
+  const auto annee = s.dateeDu.size() >= 4 ? socle::entierDepuisTexte(std::string_view(s.dateeDu).substr(0, 4)) : std::nullopt;
+  std::vector<socle::Ecriture> lot{ecriture("factures_clients", socle::operation::PUT, factureId,
+                                            {{"abonne_id", contexte.abonneId},
+                                             {"client_id", s.clientId},
+                                             {"client_nom", s.clientNom},
+                                             {"numero", nullptr},
+                                             {"annee", annee ? Json(*annee) : Json()},
+                                             {"datee_du", s.dateeDu},
+                                             {"annule_le", nullptr},
+                                             {"annule_motif", nullptr},
+                                             {"annule_par", nullptr},
+                                             {"cree_par", ouNul(contexte.utilisateurId)},
+                                             {"cree_le", contexte.maintenant}})};
+  for (const std::string& bonId : s.bonIds) {
+    lot.push_back(ecriture("lignes_facture_client", socle::operation::PUT, nouveaux.suivant(),
+                           {{"abonne_id", contexte.abonneId},
+                            {"facture_id", factureId},
+                            {"bon_livraison_id", bonId},
+                            {"cree_le", contexte.maintenant}}));
+  }
+  return lot;
+}
+
+std::vector<socle::Ecriture> annulerFacture(std::string_view id, std::string_view motif,
+                                            const socle::ContexteEcriture& contexte) {
+  return {ecriture("factures_clients", socle::operation::PATCH, id,
+                   {{"annule_le", contexte.maintenant},
+                    {"annule_motif", texteRogne(motif)},
+                    {"annule_par", ouNul(contexte.utilisateurId)}})};
 }
 
 }  // namespace ambrelune::marketeur

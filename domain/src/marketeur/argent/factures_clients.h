@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "socle/ecriture.h"
 #include "socle/json.h"
 #include "socle/lecteur.h"
 #include "socle/regle_table.h"
@@ -52,6 +53,24 @@ Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json
 // settings), or "dont le numéro est à venir" before the server numbers it.
 std::string numeroDeFactureDansUnMessage(const socle::Lecteur& lecteur, const Json& facture,
                                          std::string_view abonneId);
+
+// What "Nouvelle facture" writes: the client, its name as it is now (frozen on the invoice), its notes in
+// the order given and the invoice's day.
+struct SaisieFacture {
+  std::string clientId;
+  std::string clientNom;
+  std::vector<std::string> bonIds;
+  std::string dateeDu;
+};
+// A `PUT` of the invoice under `ids[0]`, without number (the server gives it), of the year of its day,
+// by the writing user, then one `PUT` of a line per note, in order, under the next ids; too few ids is
+// std::invalid_argument.
+std::vector<socle::Ecriture> creerFacture(const SaisieFacture& saisie, const socle::ContexteEcriture& contexte,
+                                          const std::vector<std::string>& ids);
+// A `PATCH` marking the invoice cancelled at the context's instant, with the reason trimmed and the
+// writing user; its notes can then be invoiced again.
+std::vector<socle::Ecriture> annulerFacture(std::string_view id, std::string_view motif,
+                                            const socle::ContexteEcriture& contexte);
 
 socle::ReponseRegle regleFactureClient(const socle::ArgumentsRegle& arguments);
 socle::ReponseRegle regleLigneFactureClient(const socle::ArgumentsRegle& arguments);

@@ -150,6 +150,12 @@ SaisieReglement saisieReglementDe(const Json& s) {
           socle::estVrai(socle::valeurDe(s, "dejaEncaisse"))};
 }
 
+// {clientId, clientNom, bonIds, dateeDu}.
+SaisieFacture saisieFactureDe(const Json& s) {
+  return {std::string(texteDe(s, "clientId")), std::string(texteDe(s, "clientNom")),
+          textes(Json::array({socle::valeurDe(s, "bonIds")}), 0), std::string(texteDe(s, "dateeDu"))};
+}
+
 SaisieRendu saisieRenduDe(const Json& s) {
   return {std::string(texteDe(s, "client_id")),        std::string(texteDe(s, "genre")),
           entierDans(s, "montant"),                    std::string(texteDe(s, "date_reglement")),
@@ -211,6 +217,10 @@ Groupe exportsDeLArgentDuMarketeur() {
        }},
       {"bonsDuClientAFacturer",
        [](const Json& a) -> Json { return bonsDuClientAFacturer(liste(a, 0), factureDuBonDe(argument(a, 1))); }},
+      {"creerFacture",
+       [](const Json& a) -> Json { return lotEnJson(creerFacture(saisieFactureDe(argument(a, 0)), contexteDe(a, 1), textes(a, 2))); }},
+      {"annulerFacture",
+       [](const Json& a) -> Json { return lotEnJson(annulerFacture(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
 
       // Received invoices and the payments of every invoice.
       {"MODES_PAIEMENT_FACTURE", [](const Json&) -> Json { return listeDe(MODES_PAIEMENT_FACTURE); }},
@@ -411,6 +421,11 @@ Groupe exportsDeLArgentDuMarketeur() {
        }},
       {"rendreAuClient",
        [](const Json& a) -> Json { return lotEnJson(rendreAuClient(saisieRenduDe(argument(a, 0)), contexteDe(a, 1), texte(a, 2))); }},
+      {"lireLeRendu",
+       [](const Json& a) -> Json {
+         const auto annee = entierOuNul(a, 3);
+         return lireLeRendu(texte(a, 0), entier(a, 1), texte(a, 2), annee ? std::optional<int>(static_cast<int>(*annee)) : std::nullopt);
+       }},
       {"noterEncaissement", [](const Json& a) -> Json { return lotEnJson(noterEncaissement(texte(a, 0), texte(a, 1))); }},
       {"remettreAEncaisser", [](const Json& a) -> Json { return lotEnJson(remettreAEncaisser(texte(a, 0))); }},
       {"annulerReglement",

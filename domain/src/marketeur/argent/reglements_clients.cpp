@@ -9,7 +9,10 @@
 #include "socle/lire_ligne.h"
 #include "marketeur/lot.h"
 #include "marketeur/verifications.h"
+#include "socle/argent.h"
+#include "socle/dates.h"
 #include "socle/formats.h"
+#include "socle/phrases.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
@@ -18,6 +21,8 @@ namespace {
 
 using socle::valeurDe;
 
+constexpr std::string_view MONTANT_A_RENDRE_ILLISIBLE = "Le montant s'écrit en francs, plus grand que zéro.";
+constexpr std::string_view PAS_PLUS_QUE = "On ne rend pas plus que {n}.";
 constexpr std::string_view RIEN_ENCAISSE = "Rien encaissé pour le moment";
 constexpr std::string_view EN_ESPECES = "{n} en espèces";
 constexpr std::string_view AUCUN_CHEQUE = "Aucun chèque en attente";
@@ -240,6 +245,16 @@ std::vector<socle::Ecriture> annulerReglement(std::string_view id, std::string_v
                    {{"annule_le", contexte.maintenant},
                     {"annule_motif", texteRogne(motif)},
                     {"annule_par", ouNul(contexte.utilisateurId)}})};
+}
+
+Json lireLeRendu(std::string_view montant, std::int64_t aRendre, std::string_view date, std::optional<int> anneeDuJour) {
+  const auto faute = [](std::string_view champ, std::string message) { return Json{{"champ", champ}, {"message", message}}; };
+  const auto francs = socle::entierDepuisTexte(montant);
+  if (!francs || *francs <= 0) return faute("montant", std::string(MONTANT_A_RENDRE_ILLISIBLE));
+  if (*francs > aRendre) return faute("montant", socle::remplacer(PAS_PLUS_QUE, "{n}", socle::formaterFrancs(aRendre)));
+  const auto jour = socle::dateDepuisTexte(date, anneeDuJour);
+  if (!jour) return faute("date", std::string(socle::DATE_ILLISIBLE));
+  return {{"montant", *francs}, {"jour", *jour}};
 }
 
 }  // namespace ambrelune::marketeur

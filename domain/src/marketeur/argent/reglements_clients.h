@@ -69,6 +69,11 @@ struct SaisieRendu {
   std::string banque;
 };
 
+// What the dialog "Rendre au client" reads of its typed amount and date, checked in this order: a whole
+// number of francs over 0, not above `aRendre`, a readable date (`anneeDuJour` completes a day and month).
+// Answers {`montant`, `jour`} or, at the first fault, {`champ` (`montant` or `date`), `message`}.
+Json lireLeRendu(std::string_view montant, std::int64_t aRendre, std::string_view date, std::optional<int> anneeDuJour);
+
 // A cheque is handed over on its day and cashed only when typed as already cashed; a transfer and
 // cash are cashed on their day.
 std::vector<socle::Ecriture> enregistrerReglement(const SaisieReglement& saisie, const socle::ContexteEcriture& contexte,

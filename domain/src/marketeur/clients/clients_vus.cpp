@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "marketeur/clients/compte_client.h"
+#include "marketeur/clients/contre_pleins.h"
 #include "marketeur/argent/factures_clients.h"
 #include "socle/lire_ligne.h"
 #include "socle/objet.h"
@@ -21,8 +22,6 @@
 namespace ambrelune::marketeur {
 
 namespace {
-
-using Rangs = std::vector<std::size_t>;
 
 const Json& listeDe(const Json& societe, const char* nom) {
   static const Json vide = Json::array();
@@ -114,17 +113,14 @@ Json creditsDesClients(const Json& clients, const Json& factures, const Json& re
   return credits;
 }
 
-Json clientsVus(const Json& societe) {
-  const Json& clients = listeDe(societe, "clients");
-  const Json& stations = listeDe(societe, "stations");
-  const Json& bons = listeDe(societe, "bons");
-  const Json& factures = listeDe(societe, "factures");
-  const Json& reglements = listeDe(societe, "reglements");
-  const Json& commandes = listeDe(societe, "commandes");
-  const Json& sommiers = listeDe(societe, "sommiers");
-  const Json& reseau = socle::valeurDe(societe, "reseau");
-  const Json& contrePleins = socle::valeurDe(societe, "contrePleins");
-  const std::string_view aujourdhui = texteDe(societe, "aujourdhui");
+ComptesDesLignes comptesDesLignes(const LignesDesClients& l) {
+  const Json& reglage = l.reglages.is_array() && !l.reglages.empty() ? l.reglages.front() : Json::object();
+  return {facturesDuClientEntree(l.factures, l.lignes, l.bons, texteDe(reglage, "prefixe_bons")),
+          contrePleinsRetenusEnJson(l.bonsRetenus, l.lignesTransporteur, l.facturesTransporteur)};
+}
+
+void parcourirLesClients(const SocieteDesClients& societe, const std::function<void(ClientParcouru&)>& visiter) {
+  const auto& [clients, stations, bons, factures, reglements, commandes, sommiers, contrePleins, reseau, aujourdhui] = societe;
   const FactureDuBon factureDuBon = facturesDesBons(lignesDesFactures(factures), factures);
 
   std::map<std::string_view, const Json*> stationParId;
@@ -133,7 +129,6 @@ Json clientsVus(const Json& societe) {
              facturesParClient = parClient(factures), reglementsParClient = parClient(reglements),
              commandesParClient = parClient(commandes);
 
-  Json vus = Json::array(), credits = Json::array();
   for (const std::size_t rang : ordreDesClients(clients)) {
     const std::string_view id = texteDe(clients[rang], "id");
 
@@ -162,27 +157,45 @@ Json clientsVus(const Json& societe) {
     CompteDuClient compte = compteDuClient(choisis(factures, deCeClient(facturesParClient, id)),
                                            choisis(reglements, tousLesReglements), contrePleinsDe(contrePleins, id),
                                            aujourdhui);
-    for (Json& credit : creditsImpayes(compte)) credits.push_back(std::move(credit));
-    SituationClient situation = situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon);
     const Json sesCommandes = choisis(commandes, deCeClient(commandesParClient, id));
-    Json aTraiter = Json::array();
     const auto prix = prixDesCommandes(sesCommandes, stationParId, reseau);
-    for (const CommandeATraiter& c : commandesATraiter(sesCommandes, bons, deCeClient(bonsParClient, id), sommiers, prix)) {
-      aTraiter.push_back(enJson(c));
-    }
-
-    vus.push_back(objet({{"rang", rang},
-                         {"stations", actives},
-                         {"toutesLesStations", toutes},
-                         {"station", station ? Json(*station) : Json()},
-                         {"bons", numerotes},
-                         {"reglements", enCours},
-                         {"tousLesReglements", tousLesReglements},
-                         {"factures", deCeClient(facturesParClient, id)},
-                         {"commandes", deCeClient(commandesParClient, id)},
-                         {"situation", enJson(std::move(situation))},
-                         {"aTraiter", std::move(aTraiter)}}));
+    ClientParcouru client{rang,
+                          actives,
+                          toutes,
+                          station,
+                          numerotes,
+                          enCours,
+                          tousLesReglements,
+                          deCeClient(facturesParClient, id),
+                          deCeClient(commandesParClient, id),
+                          situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon),
+                          commandesATraiter(sesCommandes, bons, deCeClient(bonsParClient, id), sommiers, prix)};
+    visiter(client);
   }
+}
+
+Json clientsVus(const Json& societe) {
+  Json vus = Json::array(), credits = Json::array();
+  const SocieteDesClients lue{listeDe(societe, "clients"),    listeDe(societe, "stations"),   listeDe(societe, "bons"),
+                              listeDe(societe, "factures"),   listeDe(societe, "reglements"), listeDe(societe, "commandes"),
+                              listeDe(societe, "sommiers"),   socle::valeurDe(societe, "contrePleins"),
+                              socle::valeurDe(societe, "reseau"), texteDe(societe, "aujourdhui")};
+  parcourirLesClients(lue, [&](ClientParcouru& c) {
+    for (Json& credit : creditsImpayes(c.situation.compte)) credits.push_back(std::move(credit));
+    Json aTraiter = Json::array();
+    for (const CommandeATraiter& commande : c.aTraiter) aTraiter.push_back(enJson(commande));
+    vus.push_back(objet({{"rang", c.rang},
+                         {"stations", c.stations},
+                         {"toutesLesStations", c.toutesLesStations},
+                         {"station", c.station ? Json(*c.station) : Json()},
+                         {"bons", c.bons},
+                         {"reglements", c.reglements},
+                         {"tousLesReglements", c.tousLesReglements},
+                         {"factures", c.factures},
+                         {"commandes", c.commandes},
+                         {"situation", enJson(std::move(c.situation))},
+                         {"aTraiter", std::move(aTraiter)}}));
+  });
   return objet({{"clients", std::move(vus)}, {"credits", std::move(credits)}});
 }
 

@@ -4,11 +4,18 @@
 // in the lists given, so the page keeps its own rows; computed on each call, never stored.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "marketeur/clients/situation_client.h"
 #include "socle/json.h"
 
 namespace ambrelune::marketeur {
+
+using Rangs = std::vector<std::size_t>;
 
 // `societe`:
 // - `clients` (`id`, `nom`, `genre`), `stations` (`id`, `client_id`, `nom`, `actif`, `cree_le`, the two
@@ -26,6 +33,64 @@ namespace ambrelune::marketeur {
 // priced at the day's network price of its product less its station's discount); and `credits`: every
 // unpaid sale on credit, client after client.
 Json clientsVus(const Json& societe);
+
+// One client of clientsVus before it is written as JSON: positions as there, its situation and its orders
+// to handle as values.
+struct ClientParcouru {
+  std::size_t rang;
+  const Rangs& stations;
+  const Rangs& toutesLesStations;
+  std::optional<std::size_t> station;
+  const Rangs& bons;
+  const Rangs& reglements;
+  const Rangs& tousLesReglements;
+  const Rangs& factures;
+  const Rangs& commandes;
+  SituationClient situation;
+  std::vector<CommandeATraiter> aTraiter;
+};
+// The rows as the worker reads them: `clients`, `stations`, `bons` (the notes with their full numbers,
+// lignesDesBonsVus), `factures` and `lignes` (the client invoices and their lines), `reglages` (the
+// settings row, for the prefix), `reglements`, `commandes`, `sommiers` (with their balance), and what
+// the counter-fills read: `bonsRetenus`, `lignesTransporteur`, `facturesTransporteur`.
+struct LignesDesClients {
+  const Json& clients;
+  const Json& stations;
+  const Json& bons;
+  const Json& factures;
+  const Json& lignes;
+  const Json& reglages;
+  const Json& reglements;
+  const Json& commandes;
+  const Json& sommiers;
+  const Json& bonsRetenus;
+  const Json& lignesTransporteur;
+  const Json& facturesTransporteur;
+};
+
+// What parcourirLesClients reads, as clientsVus's `societe` names it, each list held by the caller.
+struct SocieteDesClients {
+  const Json& clients;
+  const Json& stations;
+  const Json& bons;
+  const Json& factures;
+  const Json& reglements;
+  const Json& commandes;
+  const Json& sommiers;
+  const Json& contrePleins;
+  const Json& reseau;
+  std::string_view aujourdhui;
+};
+// What clientsVus reads computed from the worker's rows: the invoices as the account reads them
+// (facturesDuClientEntree, under the settings' prefix) and the withheld counter-fills by client.
+struct ComptesDesLignes {
+  Json factures;
+  Json contrePleins;
+};
+ComptesDesLignes comptesDesLignes(const LignesDesClients& lignes);
+
+// Visits every client of `societe` in clientsVus's order.
+void parcourirLesClients(const SocieteDesClients& societe, const std::function<void(ClientParcouru&)>& visiter);
 
 // The `credits` of clientsVus alone, from what they read of the company: `clients`, `factures`,
 // `reglements`, `contrePleins` and `aujourdhui` as there.

@@ -41,6 +41,16 @@ std::map<std::string, std::vector<CreditDeContrePlein>, std::less<>> contrePlein
   return credits;
 }
 
+Json contrePleinsRetenusEnJson(const Json& bons, const Json& lignesFactureTransporteur, const Json& facturesTransporteur) {
+  Json parClient = Json::object();
+  for (const auto& [client, credits] : contrePleinsRetenus(bons, lignesFactureTransporteur, facturesTransporteur)) {
+    Json liste = Json::array();
+    for (const CreditDeContrePlein& credit : credits) liste.push_back(enJson(credit));
+    parClient[client] = std::move(liste);
+  }
+  return parClient;
+}
+
 Json enJson(const CreditDeContrePlein& c) {
   return {{"bonId", c.bonId}, {"numero", c.numero}, {"litres", c.litres}, {"montant", c.montant}, {"date", c.date}};
 }

@@ -28,6 +28,9 @@ struct CreditDeContrePlein {
 std::map<std::string, std::vector<CreditDeContrePlein>, std::less<>> contrePleinsRetenus(
     const Json& bons, const Json& lignesFactureTransporteur, const Json& facturesTransporteur);
 
+// The same as JSON: client id → [enJson(credit)…].
+Json contrePleinsRetenusEnJson(const Json& bons, const Json& lignesFactureTransporteur, const Json& facturesTransporteur);
+
 Json enJson(const CreditDeContrePlein& credit);
 // A mistyped or missing member is a caller's mistake: std::invalid_argument.
 CreditDeContrePlein creditDeContrePleinDepuisJson(const Json& json);

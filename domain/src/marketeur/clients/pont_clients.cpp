@@ -11,7 +11,9 @@
 #include "marketeur/clients/clients_vus.h"
 #include "marketeur/clients/compte_client.h"
 #include "marketeur/clients/contre_pleins.h"
+#include "marketeur/clients/fiche_du_client.h"
 #include "marketeur/clients/historique_client.h"
+#include "marketeur/clients/liste_des_clients.h"
 #include "marketeur/clients/mentions_client.h"
 #include "marketeur/clients/saisie_de_la_fiche.h"
 #include "marketeur/clients/saisie_de_la_station.h"
@@ -159,6 +161,17 @@ Json proprietaireEnJson(const std::optional<ProprietaireDeLaFiche>& p) {
   return {{"societe", p->societe}, {"personne", p->personne ? Json(*p->personne) : Json()}};
 }
 
+// The client list's search and filters: `recherche`, `type`, `station`, `destination` (each id or null).
+ChoixDeLaListeDesClients choixDesClients(const Json& c) {
+  if (!c.is_object()) throw std::invalid_argument("les choix de la liste des clients sont un objet");
+  ChoixDeLaListeDesClients choix;
+  choix.recherche = texteDe(c, "recherche");
+  if (const auto type = texteOuNulDans(c, "type")) choix.type = *type;
+  choix.station = texteOuNulDans(c, "station");
+  choix.destination = texteOuNulDans(c, "destination");
+  return choix;
+}
+
 Json libellesGenreClient() {
   Json libelles = Json::object();
   for (std::size_t i = 0; i < GENRES_CLIENT.size(); ++i) libelles[std::string(GENRES_CLIENT[i])] = LIBELLE_GENRE_CLIENT[i];
@@ -170,6 +183,22 @@ Json libellesGenreClient() {
 Groupe exportsDesClients() {
   return {
       {"clientsVus", [](const Json& a) -> Json { return clientsVus(argument(a, 0)); }},
+      {"clientsDeLaListe",
+       [](const Json& a) -> Json {
+         return clientsDeLaListe({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
+                                  liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), liste(a, 11)},
+                                 argument(a, 12), argument(a, 13), texte(a, 14));
+       }},
+      {"ficheDuClient",
+       [](const Json& a) -> Json {
+         return ficheDuClient({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
+                               liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), liste(a, 11)},
+                              liste(a, 12), liste(a, 13), argument(a, 14), texte(a, 15), texte(a, 16));
+       }},
+      {"listeDesClients",
+       [](const Json& a) -> Json {
+         return listeDesClients(argument(a, 0), choixDesClients(argument(a, 1)), argument(a, 2), texte(a, 3), entier(a, 4));
+       }},
       {"facturesDuClientEntree",
        [](const Json& a) -> Json { return facturesDuClientEntree(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3)); }},
       {"nomCourt", [](const Json& a) -> Json { return nomCourt(texte(a, 0)); }},

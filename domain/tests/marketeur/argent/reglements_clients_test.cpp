@@ -56,6 +56,24 @@ TEST(RendreAuClient, WritesWhatIsGivenBackCashedOnItsDayWithoutInvoice) {
   EXPECT_EQ(d["certifie"], 0);
 }
 
+TEST(LireLeRendu, ChecksTheAmountThenWhatCanBeGivenBackThenTheDate) {
+  struct Cas {
+    const char* nom;
+    const char* montant;
+    const char* date;
+    Json attendu;
+  } const cas[] = {
+      {"a whole amount and a date", "1 000 000", "02/11/2026", {{"montant", 1000000}, {"jour", "2026-11-02"}}},
+      {"a day and month in the current year", "500", "2/11", {{"montant", 500}, {"jour", "2026-11-02"}}},
+      {"zero", "0", "02/11/2026", {{"champ", "montant"}, {"message", "Le montant s'écrit en francs, plus grand que zéro."}}},
+      {"centimes", "12,5", "x", {{"champ", "montant"}, {"message", "Le montant s'écrit en francs, plus grand que zéro."}}},
+      {"more than its advance, before the date", "1000001", "x",
+       {{"champ", "montant"}, {"message", "On ne rend pas plus que 1\u202F000\u202F000\u00A0GNF."}}},
+      {"an unreadable date", "1000", "31/02/2026", {{"champ", "date"}, {"message", "Écrivez la date comme 06/11/2026."}}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(lireLeRendu(c.montant, 1000000, c.date, 2026), c.attendu) << c.nom;
+}
+
 TEST(GestesDuReglement, CashPutBackAndCancel) {
   EXPECT_EQ(noterEncaissement("r1", "2026-11-08").at(0).donnees, (Json{{"encaisse_le", "2026-11-08"}}));
   EXPECT_EQ(remettreAEncaisser("r1").at(0).donnees, (Json{{"encaisse_le", nullptr}}));

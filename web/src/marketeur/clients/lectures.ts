@@ -3,11 +3,16 @@
 // carriers. They read whole tables and let the domain compute; nothing computed is stored.
 import { useMemo } from 'react';
 import {
+  type ChoixDeLaListeDesClients,
   type ClientVu,
+  type ClientsDeLaListe,
+  clientsDeLaListe,
   clientsVus,
   contrePleinsRetenus,
   creditsDuJour,
   type FactureDuCompte,
+  ficheDuClient,
+  type FicheDuClient,
   lignesDesBonsVus,
   noteDeLaFactureDuBon,
   type Phrase,
@@ -17,6 +22,9 @@ import {
   facturesDesBons,
   facturesDuClientEntree,
   type LigneApporteurs,
+  listeDesClients,
+  type ListeDesClients,
+  type ReferentielDeLaListeDesClients,
   type LigneBonsCommande,
   type LigneBonsLivraison,
   type LigneClients,
@@ -27,6 +35,7 @@ import {
   type LigneReglementsClients,
   type LigneStationsClient,
   type DestinationEffective,
+  ESSENCE,
   formaterParLitre,
   type PrixDuReseau,
   type SommierVu,
@@ -47,8 +56,14 @@ import { useDestinationsEffectives } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
 import { bonsDeLaListe, lectureDesBons } from '../lectures/bons';
 import { useDepots } from '../lectures/fiches';
-import { lectureDuPrixDuReseau, useDestinationsFrequentesLues } from '../lectures/referentiels';
-import { lectureDesReglages, REGLAGES, useAbonne } from '../lectures/reglages';
+import {
+  DEPOT_PAR_DEFAUT,
+  lectureDuPrixDuReseau,
+  useDestinationsFrequentesLues,
+  usePrixDuReseau,
+  useStructure,
+} from '../lectures/referentiels';
+import { lectureDesReglages, REGLAGES, useAbonne, useReglages } from '../lectures/reglages';
 import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 
 const CLIENTS = 'SELECT * FROM clients';
@@ -284,4 +299,116 @@ const REMISES_D_AVANT = 'SELECT remise_essence, remise_gasoil FROM stations_clie
 export function useRemisesDAvant(stationId: string | null): Pick<LigneStationsClient, 'remise_essence' | 'remise_gasoil'> | null {
   const { lignes } = useRequete<Pick<LigneStationsClient, 'remise_essence' | 'remise_gasoil'>>(REMISES_D_AVANT, [stationId]);
   return stationId === null ? null : (lignes[0] ?? null);
+}
+
+/**
+ * Every client as the client list reads it, computed in the worker from the whole tables and kept there
+ * until one of them changes: a keystroke of the list's search does not compute it again.
+ */
+function clientsDeLaListeDuTravailleur(
+  abonne: string | null,
+  referentiel: ReferentielDeLaListeDesClients,
+  jour: string,
+): LectureDuTravailleur<ClientsDeLaListe> {
+  const noms = Object.fromEntries(Object.entries(referentiel.destinations).map(([id, d]) => [id, d.nom]));
+  return calculDuTravailleur(
+    clientsDeLaListe,
+    lignesDuTravailleur(CLIENTS),
+    lignesDuTravailleur(STATIONS),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur(FACTURES),
+    lignesDuTravailleur(LIGNES_DES_FACTURES),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(REGLEMENTS),
+    lignesDuTravailleur(COMMANDES),
+    LECTURE_DES_SOMMIERS,
+    lignesDuTravailleur(BONS_RETENUS),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    referentiel.reseau,
+    noms,
+    jour,
+  );
+}
+
+/** The client list for the user's search and filters, computed in the worker. */
+export function lectureDeLaListeDesClients(
+  abonne: string | null,
+  referentiel: ReferentielDeLaListeDesClients,
+  choix: ChoixDeLaListeDesClients,
+  jour: string,
+  heure: number,
+): LectureDuTravailleur<ListeDesClients> {
+  return calculDuTravailleur(
+    listeDesClients,
+    clientsDeLaListeDuTravailleur(abonne, referentiel, jour),
+    choix,
+    referentiel,
+    jour,
+    heure,
+  );
+}
+
+/**
+ * What the client list reads of the reference data: the day's network prices, every destination with its
+ * company tariff, petrol's equalisation in force and the default depot's name; null until all are read.
+ */
+export function useReferentielDeLaListeDesClients(): ReferentielDeLaListeDesClients | null {
+  const prix = usePrixDuReseau();
+  const { destinations, pret: destinationsLues } = useDestinationsEffectives(null);
+  const { structure, pret: structureLue } = useStructure(ESSENCE);
+  const { reglages, pret: reglagesLus } = useReglages();
+  const depots = useDepots();
+  const pret = prix.pret && destinationsLues && structureLue && reglagesLus;
+  const depotId = reglages?.depot_defaut_id ?? DEPOT_PAR_DEFAUT;
+  const depot = depots.find((d) => d.id === depotId)?.nom ?? null;
+  return useMemo(
+    () =>
+      pret
+        ? {
+            reseau: { essence: prix.essence, gasoil: prix.gasoil },
+            destinations: Object.fromEntries(destinations.map((d) => [d.id, { nom: d.nom, tarif: d.tarif }])),
+            perequation: structure?.perequation_transport ?? null,
+            depot,
+          }
+        : null,
+    [pret, prix.essence, prix.gasoil, destinations, structure, depot],
+  );
+}
+
+/**
+ * One client's card, computed in the worker over that client's rows (every client, for the owner's other
+ * clients); null when no client has this id.
+ */
+export function lectureDeLaFicheDuClient(
+  abonne: string | null,
+  referentiel: ReferentielDeLaListeDesClients,
+  clientId: string,
+  jour: string,
+): LectureDuTravailleur<FicheDuClient | null> {
+  const sesFactures = 'SELECT id FROM factures_clients WHERE client_id = ?';
+  return calculDuTravailleur(
+    ficheDuClient,
+    lignesDuTravailleur(CLIENTS),
+    lignesDuTravailleur(`${STATIONS} WHERE client_id = ?`, [clientId]),
+    calculDuTravailleur(
+      lignesDesBonsVus,
+      lignesDuTravailleur('SELECT * FROM bons_livraison WHERE client_id = ?', [clientId]),
+      lignesDuTravailleur(REGLAGES, [abonne]),
+    ),
+    lignesDuTravailleur(FACTURES_DU_CLIENT, [clientId]),
+    lignesDuTravailleur(`${LIGNES_DES_FACTURES} WHERE facture_id IN (${sesFactures})`, [clientId]),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(REGLEMENTS_DU_CLIENT, [clientId]),
+    lignesDuTravailleur(`${COMMANDES} WHERE client_id = ?`, [clientId]),
+    LECTURE_DES_SOMMIERS,
+    lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ?`, [clientId]),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    lignesDuTravailleur('SELECT id, nom FROM apporteurs'),
+    lignesDuTravailleur('SELECT id, nom FROM transporteurs'),
+    referentiel,
+    clientId,
+    jour,
+  );
 }

@@ -1,7 +1,8 @@
-// A delivery note's state pill, as the domain words and colours it; a given label replaces its words.
+// A delivery note's state pill, as the domain words and colours it; a given label replaces its words. Any other
+// pill the domain computed, drawn the same way.
 import { useMemo } from 'react';
 import { type NomIcone, Pastille } from '../../design';
-import { type BonAvancement, type IconePastille, pastilleDuBon } from '../../domaine';
+import { type BonAvancement, type IconePastille, type Pastille as PastilleDuDomaine, pastilleDuBon } from '../../domaine';
 import type { RetardDuRetour } from '../lectures';
 
 /** The domain's icon words, as the design draws them. */
@@ -30,6 +31,18 @@ export function PastilleBon({ bon, libelle, retard }: ProprietesPastilleBon) {
   return (
     <Pastille ton={pastille.ton} icone={ICONES[pastille.icone]}>
       {libelle ?? pastille.libelle}
+    </Pastille>
+  );
+}
+
+/** A domain icon word as the design draws it. */
+export const iconeCalculee = (icone: IconePastille): NomIcone => ICONES[icone];
+
+/** A pill the domain computed (a balance, an invoice's state), in its tone with its icon. */
+export function PastilleCalculee({ pastille }: { pastille: PastilleDuDomaine }) {
+  return (
+    <Pastille ton={pastille.ton} icone={ICONES[pastille.icone]}>
+      {pastille.libelle}
     </Pastille>
   );
 }

@@ -1,12 +1,16 @@
-// The five writes on client settlements, none waiting for the network. A settlement never changes
-// otherwise: a received cheque's cashing day is noted or removed, and a wrong one is cancelled.
+// The five writes on client settlements and the two on client invoices, none waiting for the network. A
+// settlement never changes otherwise: a received cheque's cashing day is noted or removed, and a wrong one
+// is cancelled; an invoice is created without number (the server numbers it) and is only ever cancelled.
 import { useMemo } from 'react';
 import {
+  annulerFacture,
   annulerReglement,
+  creerFacture,
   enregistrerReglement,
   noterEncaissement,
   remettreAEncaisser,
   rendreAuClient,
+  type SaisieFacture,
   type SaisieReglement,
   type SaisieRendu,
 } from '../../domaine';
@@ -31,6 +35,27 @@ export function useActionsReglements(): ActionsReglements {
       noterEncaissement: (id, jour) => ecrireLeLot(() => noterEncaissement(id, jour)),
       remettreAEncaisser: (id) => ecrireLeLot(() => remettreAEncaisser(id)),
       annulerReglement: (id, motif) => ecrireLeLot((contexte) => annulerReglement(id, motif, contexte)),
+    }),
+    [ecrireLeLot],
+  );
+}
+
+export interface ActionsFacturesClients {
+  /** Answers the new invoice's id; the server numbers it once it accepts it. */
+  creerFacture(saisie: SaisieFacture): Promise<string>;
+  annulerFacture(id: string, motif: string): Promise<void>;
+}
+
+export function useActionsFacturesClients(): ActionsFacturesClients {
+  const ecrireLeLot = useEcrireLeLot();
+  return useMemo(
+    () => ({
+      async creerFacture(saisie) {
+        const ids = [crypto.randomUUID(), ...saisie.bonIds.map(() => crypto.randomUUID())];
+        await ecrireLeLot((contexte) => creerFacture(saisie, contexte, ids));
+        return ids[0]!;
+      },
+      annulerFacture: (id, motif) => ecrireLeLot((contexte) => annulerFacture(id, motif, contexte)),
     }),
     [ecrireLeLot],
   );

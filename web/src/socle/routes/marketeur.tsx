@@ -7,6 +7,8 @@ import { BonImprime, ChoisirSommier, FicheBon, ImprimanteAbsente, NouveauBon, Ve
 import { ListeBons } from '../../marketeur/bons/ListeBons';
 import { PageCharges } from '../../marketeur/charges/PageCharges';
 import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
+import { FicheClient } from '../../marketeur/clients/FicheClient';
+import { ListeClients } from '../../marketeur/clients/ListeClients';
 import { FormulaireCommande } from '../../marketeur/commandes';
 import { ListeFactures } from '../../marketeur/factures-transport';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
@@ -43,9 +45,9 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'receptions/:id/arrivee', zone: 'receptions', saisie: true, ecran: <Arrivee /> },
     { chemin: 'sommiers', zone: 'sommiers', ecran: <ListeSommiers /> },
     { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: <SituationSgp /> },
-    { chemin: 'clients', zone: 'clients', ecran: aVenir('Clients') },
+    { chemin: 'clients', zone: 'clients', ecran: <ListeClients /> },
     { chemin: 'clients/nouveau', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
-    { chemin: 'clients/:id', zone: 'clients', ecran: aVenir('Client') },
+    { chemin: 'clients/:id', zone: 'clients', ecran: <FicheClient /> },
     { chemin: 'clients/:id/modifier', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
     { chemin: 'clients/:id/stations/nouvelle', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },
     { chemin: 'clients/:id/stations/:stationId/modifier', zone: 'clients', saisie: true, ecran: <FormulaireStation /> },

@@ -10,10 +10,13 @@ import type { EtatSynchro } from '../../donnees/baseLocale';
 import type { DescriptionDeCalcul } from '../../donnees/protocole';
 import {
   chiffresDesTransporteurs,
+  clientsDeLaListe,
   dossiersDeLArrivee,
   ecranDesSommiers,
+  ficheDuClient,
   ficheDuDossier,
   ficheDuTransporteur,
+  listeDesClients,
   listeDesReceptions,
   listeDesTransporteurs,
   sommiersALaDate,
@@ -131,8 +134,10 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   voyages: 'Voyages',
   'bons-de-livraison/nouveau': 'Nouveau bon de livraison',
   'bons-de-livraison/:id/completer': 'Nouveau bon de livraison',
+  clients: 'Clients',
   'clients/nouveau': 'Nouveau client',
   // A client not found sends to the clients list.
+  'clients/:id': 'Clients',
   'clients/:id/modifier': 'Clients',
   'clients/:id/stations/nouvelle': 'Clients',
   'clients/:id/stations/:stationId/modifier': 'Clients',
@@ -163,7 +168,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
@@ -179,6 +184,12 @@ const sansLigne = (sql: string): unknown => {
   if (sql.includes(`"appel":"${dossiersDeLArrivee}"`)) return appeler(dossiersDeLArrivee, []);
   if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1');
   if (CALCULS_SUR_AUCUNE_LIGNE.some((nom) => sql.startsWith(`{"appel":"${nom}"`))) return surAucuneLigne(JSON.parse(sql) as DescriptionDeCalcul);
+  if (sql.includes(`"appel":"${ficheDuClient}"`)) return null;
+  if (sql.includes(`"appel":"${listeDesClients}"`)) {
+    const referentiel = { reseau: { essence: null, gasoil: null }, destinations: {}, perequation: null, depot: null };
+    const vus = appeler(clientsDeLaListe, ...Array.from({ length: 12 }, () => []), referentiel.reseau, {}, aujourdhui());
+    return appeler(listeDesClients, vus, { recherche: '', type: 'tous', station: null, destination: null }, referentiel, aujourdhui(), 10);
+  }
   return [];
 };
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
@@ -228,8 +239,8 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
   it('on a workstation: the print gesture, a closed zone, and the addresses of no area', async () => {
     const o = await ouvrir({ genre: 'poste' });
     o.base.repondre([UTILISATEUR], [profil('lecture')], 'profils');
-    await o.aller('/marketeur/clients/x1');
-    expect(titre(), 'a zone in reading').toBe('Client');
+    await o.aller('/marketeur/transporteurs/x1');
+    expect(titre(), 'a zone in reading').toBe('Transporteur');
     o.base.repondre([UTILISATEUR], [profil('saisie')], 'profils');
     await o.aller('/marketeur/bons-de-livraison/x1/imprimer');
     expect(titre(), 'the print gesture').toBe(SAISIE_FERMEE);
