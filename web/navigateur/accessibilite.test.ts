@@ -240,6 +240,13 @@ describe('on a workstation', () => {
     await page.keyboard.press('Escape');
   });
 
+  it("finds nothing on a trip's card", async () => {
+    await aller(page, '/transport/voyages?periode=tout');
+    await page.getByRole('table', { name: 'Liste des voyages' }).locator('a[href^="/transport/voyages/"]').first().click();
+    await page.getByRole('navigation', { name: /^Avancement du voyage/ }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+
   it("finds nothing on the reference data, with a destination's form and the structure's form open", async () => {
     await aller(page, '/marketeur/referentiels');
     await page.getByRole('button', { name: /^Modifier la destination / }).first().click();

@@ -7,7 +7,7 @@ import type { ComponentType, ReactNode } from 'react';
 import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
-import { listeDesReceptions, voyagesDuNouveauVoyage } from '../../domaine';
+import { ficheDuVoyage, listeDesReceptions, voyagesDuNouveauVoyage } from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -132,11 +132,13 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
   'voyages/nouveau': 'Nouveau voyage',
+  // A trip not found, once its reads answer with no row.
+  'voyages/:id': 'Voyage introuvable',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'voyages/nouveau']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'voyages/nouveau', 'voyages/:id']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
@@ -145,6 +147,7 @@ const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
 const sansLigne = (sql: string): unknown => {
   if (sql.includes(`"appel":"${listeDesReceptions}"`)) return appeler(listeDesReceptions, [], 'tous', aujourdhui());
   if (sql.includes(`"appel":"${voyagesDuNouveauVoyage}"`)) return appeler(voyagesDuNouveauVoyage, [], null);
+  if (sql.includes(`"appel":"${ficheDuVoyage}"`)) return appeler(ficheDuVoyage, ...Array.from({ length: 13 }, () => []), aujourdhui(), 'x1');
   return [];
 };
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
