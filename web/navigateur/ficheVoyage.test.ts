@@ -6,7 +6,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
 import { flotteDEssai, marketeurDEssai, stationLivreeDEssai, voyageDEssai } from './pages/fichesTransport';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
@@ -101,6 +101,7 @@ describe('the trip card', () => {
     await capturerALaTaille(page, 'fiche-voyage', 1366, 768);
     await page.evaluate(() => window.essaiFicheVoyage.montrer('telephone'));
     await capturerALaTaille(page, 'fiche-voyage', 390, 844);
+    expect(await petitesCibles(page)).toEqual([]);
     await champ('Reçu par').scrollIntoViewIfNeeded();
     await capturerALaTaille(page, 'fiche-voyage-retour', 390, 844);
     await page.evaluate(() => window.essaiFicheVoyage.montrer('poste'));
