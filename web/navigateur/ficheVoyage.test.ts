@@ -142,7 +142,7 @@ describe('the trip card', () => {
     await page.setViewportSize({ width: 1366, height: 768 });
   });
 
-  it("proposes the truck's meter as the departure meter while it moves, and keeps what is typed", async () => {
+  it("proposes the truck's meter as the departure meter while it moves, keeps what is typed, and notes the loading", async () => {
     await ouvrir(A_CHARGER, 'KVR/26/034');
     await expect.poll(() => champ('Kilométrage au compteur').inputValue()).toBe(`125${nb}000`);
     await ecrire([modifier('camions', CAMION, { kilometrage: 126000 })]);
@@ -151,5 +151,11 @@ describe('the trip card', () => {
     await ecrire([modifier('camions', CAMION, { kilometrage: 127000, immatriculation: 'RC 4521 AF' })]);
     await page.getByRole('link', { name: 'RC 4521 AF' }).waitFor();
     expect(await champ('Kilométrage au compteur').inputValue()).toBe('126500');
+
+    await bouton('Noter le chargement').click();
+    await page.locator('.pill').filter({ hasText: 'En route vers Siguiri' }).waitFor();
+    expect(await lire(`SELECT charge_litres, charge_le, km_depart, bons_carburant_remis FROM voyages WHERE id = '${A_CHARGER}'`)).toEqual([
+      { charge_litres: 30000, charge_le: '2026-11-09', km_depart: 126500, bons_carburant_remis: 1 },
+    ]);
   });
 });
