@@ -6,6 +6,7 @@
 // page (a search and a truck filter over the three months), its answer written as it crosses to the page.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "pont/appel.h"
@@ -187,3 +188,37 @@ static void LesBonsDesStationsEnUnAppel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("bonsDesStationsDesVoyages", arguments));
 }
 BENCHMARK(LesBonsDesStationsEnUnAppel)->Unit(benchmark::kMillisecond);
+
+// The trip card's read in the worker: the rows its statements give for one invoiced trip of a run (the
+// trip, its run and its invoice's trips, its stages, the invoice with its lines and payments) beside the
+// small tables read whole, joined into the trip and what its invoice is still to receive.
+static void LaFicheDuVoyage(benchmark::State& state) {
+  const Json d = lignes();
+  const Json& ligne = d["lignes"].at(d["lignes"].size() / 2);
+  const Json factureId = ligne["facture_id"];
+  const Json voyageId = ligne["voyage_id"];
+  auto de = [](const Json& rangees, auto garder) {
+    Json gardees = Json::array();
+    for (const Json& r : rangees) {
+      if (garder(r)) gardees.push_back(r);
+    }
+    return gardees;
+  };
+  const Json lignesDeLaFacture = de(d["lignes"], [&](const Json& l) { return l["facture_id"] == factureId; });
+  const Json voyages = de(d["voyages"], [&](const Json& v) {
+    const bool duTrajet = v["id"] == voyageId || v["trajet_id"] == voyageId;
+    return duTrajet || std::any_of(lignesDeLaFacture.begin(), lignesDeLaFacture.end(), [&](const Json& l) { return l["voyage_id"] == v["id"]; });
+  });
+  Json recus = Json::array();
+  for (const Json& r : de(d["reglements"], [&](const Json& r) { return r["facture_id"] == factureId; })) {
+    recus.push_back({{"facture_id", r["facture_id"]}, {"montant", r["montant"]}});
+  }
+  const Json arguments = Json::array({voyages, lignesDeLaFacture, de(d["factures"], [&](const Json& f) { return f["id"] == factureId; }),
+                                      recus, d["stations"], d["destinations"], d["camions"], d["chauffeurs"], d["marketeurs"],
+                                      Json::array({d["reglages"]}), Json::array(), Json::array(),
+                                      de(d["etapes"], [&](const Json& e) { return e["voyage_id"] == voyageId; }), d["aujourdhui"],
+                                      voyageId});
+  const pont::Fonction& fiche = fonction("ficheDuVoyage");
+  for (auto _ : state) benchmark::DoNotOptimize(fiche(arguments).dump());
+}
+BENCHMARK(LaFicheDuVoyage)->Unit(benchmark::kMillisecond);

@@ -255,4 +255,17 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
+
+  it("opens a trip's card, the trip read in the worker from its own rows", async () => {
+    const [{ id, numero_bon }] = (await transport.evaluate(() =>
+      window.essaiListeVoyages.lire('SELECT id, numero_bon FROM voyages ORDER BY date_bon DESC LIMIT 1'),
+    )) as [{ id: string; numero_bon: string }];
+    await transport.evaluate((v) => {
+      location.hash = `/transport/voyages/${v}`;
+    }, id);
+    await transport.getByRole('heading', { level: 1, name: `Voyage du bon de livraison ${numero_bon}` }).waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('navigation', { name: /^Avancement du voyage/ }).waitFor();
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
 });

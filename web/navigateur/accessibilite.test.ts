@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { capturerALaTaille, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { capturerALaTaille, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
 import { seConnecter } from './connexion';
 import { demarrerLeServeur, type ServeurDEssai } from './serveur';
 
@@ -19,7 +19,6 @@ const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.mi
 const WCAG_21_A_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 /** The account link is named "Mon compte : {nom}" while it shows the name and the profile. */
 const EXCEPTION_ADMISE = { regle: 'label-content-name-mismatch', cible: '.coque-compte' };
-const CIBLE = 48;
 
 interface Violation {
   id: string;
@@ -40,30 +39,6 @@ async function auditer(page: Page, regles: { tags?: string[]; regles?: string[] 
       .filter((n) => !(v.id === EXCEPTION_ADMISE.regle && n.target.join(' ').includes(EXCEPTION_ADMISE.cible)))
       .map((n) => `${v.id}: ${n.target.join(' ')}`),
   );
-}
-
-/**
- * The visible controls whose target is smaller than the phone's in either direction: a field, a button, a
- * link; a box input counts by its label when it stands in one.
- */
-function petitesCibles(page: Page): Promise<string[]> {
-  return page.evaluate((cible) => {
-    const controles = document.querySelectorAll<HTMLElement>('a[href], button, input:not([type="hidden"]), select, textarea, [tabindex="0"]');
-    return Array.from(controles).flatMap((controle) => {
-      if (controle.closest('[inert]') || controle.getClientRects().length === 0) return [];
-      const mesurer = () => (controle.closest('label') ?? controle).getBoundingClientRect();
-      let boite = mesurer();
-      // A link read by screen readers only until it takes the focus (the link past the menu): as focused.
-      if (boite.width <= 1 || boite.height <= 1) {
-        controle.focus({ preventScroll: true });
-        boite = mesurer();
-        controle.blur();
-      }
-      if (boite.width >= cible - 0.5 && boite.height >= cible - 0.5) return [];
-      const nom = controle.getAttribute('aria-label') ?? controle.textContent?.trim() ?? '';
-      return [`${controle.tagName.toLowerCase()} « ${nom.slice(0, 40)} » ${Math.round(boite.width)}×${Math.round(boite.height)}`];
-    });
-  }, CIBLE);
 }
 
 let serveur: ServeurDEssai;
@@ -293,6 +268,13 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
     expect(await auditer(page, { regles: ['region'] })).toEqual([]);
     await page.keyboard.press('Escape');
+  });
+
+  it("finds nothing on a trip's card", async () => {
+    await aller(page, '/transport/voyages?periode=tout');
+    await page.getByRole('table', { name: 'Liste des voyages' }).locator('a[href^="/transport/voyages/"]').first().click();
+    await page.getByRole('navigation', { name: /^Avancement du voyage/ }).waitFor();
+    expect(await auditer(page)).toEqual([]);
   });
 
   it("finds nothing on the reference data, with a destination's form and the structure's form open", async () => {

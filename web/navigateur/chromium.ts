@@ -136,6 +136,33 @@ export async function capturerALaTaille(page: Page, nom: string, largeur: number
   await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
 }
 
+/** The phone's touch target, in pixels. */
+const CIBLE = 48;
+
+/**
+ * The visible controls whose target is smaller than the phone's in either direction: a field, a button, a
+ * link; a box input counts by its label when it stands in one.
+ */
+export function petitesCibles(page: Page): Promise<string[]> {
+  return page.evaluate((cible) => {
+    const controles = document.querySelectorAll<HTMLElement>('a[href], button, input:not([type="hidden"]), select, textarea, [tabindex="0"]');
+    return Array.from(controles).flatMap((controle) => {
+      if (controle.closest('[inert]') || controle.getClientRects().length === 0) return [];
+      const mesurer = () => (controle.closest('label') ?? controle).getBoundingClientRect();
+      let boite = mesurer();
+      // A link read by screen readers only until it takes the focus (the link past the menu): as focused.
+      if (boite.width <= 1 || boite.height <= 1) {
+        controle.focus({ preventScroll: true });
+        boite = mesurer();
+        controle.blur();
+      }
+      if (boite.width >= cible - 0.5 && boite.height >= cible - 0.5) return [];
+      const nom = controle.getAttribute('aria-label') ?? controle.textContent?.trim() ?? '';
+      return [`${controle.tagName.toLowerCase()} « ${nom.slice(0, 40)} » ${Math.round(boite.width)}×${Math.round(boite.height)}`];
+    });
+  }, CIBLE);
+}
+
 /**
  * Until the page's asynchronous check answers true. Playwright's `waitForFunction` cannot do this: it takes the
  * promise an async check returns for a true answer and does not wait at all.

@@ -376,7 +376,7 @@ Json pageDeLaListeDesVoyages(const Json& voyages, const ChoixDeLaListeDesVoyages
   return vue;
 }
 
-Json voyagesDeLaListe(RangeesDesVoyages r, std::string_view aujourdhui) {
+Json donneesDesVoyagesVus(RangeesDesVoyages r, std::string_view aujourdhui) {
   // The network's retail price of essence with the company's override estimates a marketer's shortage
   // price when its record gives none: the invoices' states read it.
   Json prixDuReseau = nullptr;
@@ -391,7 +391,7 @@ Json voyagesDeLaListe(RangeesDesVoyages r, std::string_view aujourdhui) {
     }
     prixDuReseau = socle::valeurDe(referentiels::structureEffective(nationale, surcharge), "prix_vente_detaillant");
   }
-  return voyagesVus({
+  return {
       {"aujourdhui", aujourdhui},
       {"reglages", r.reglages.empty() ? Json(nullptr) : r.reglages.front()},
       {"voyages", std::move(r.voyages)},
@@ -404,7 +404,11 @@ Json voyagesDeLaListe(RangeesDesVoyages r, std::string_view aujourdhui) {
       {"camions", std::move(r.camions)},
       {"chauffeurs", std::move(r.chauffeurs)},
       {"marketeurs", avecLeContrePleinEstime(r.marketeurs, prixDuReseau)},
-  });
+  };
+}
+
+Json voyagesDeLaListe(RangeesDesVoyages rangees, std::string_view aujourdhui) {
+  return voyagesVus(donneesDesVoyagesVus(std::move(rangees), aujourdhui));
 }
 
 }  // namespace ambrelune::transport

@@ -57,5 +57,7 @@ struct RangeesDesVoyages {
       structures, surcharges;
 };
 Json voyagesDeLaListe(RangeesDesVoyages rangees, std::string_view aujourdhui);
+// The same rows as voyagesVus reads them (`etapes` empty), the marketers' shortage price estimated.
+Json donneesDesVoyagesVus(RangeesDesVoyages rangees, std::string_view aujourdhui);
 
 }  // namespace ambrelune::transport

@@ -20,6 +20,7 @@
 #include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
+#include "transport/fiche_du_voyage.h"
 #include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
@@ -496,7 +497,13 @@ Groupe groupeTransport() {
        [](const Json& a) -> Json {
          return pageDeLaListeDesVoyages(liste(a, 0), choixDeLaListeDesVoyages(argument(a, 1)), texte(a, 2), entier(a, 3));
        }},
-      // The trip card: where the trip stands, in sentences.
+      // The trip card: its trip joined in the worker from the rows read for it, then where it stands.
+      {"ficheDuVoyage",
+       [](const Json& a) -> Json {
+         return ficheDuVoyage({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
+                               liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), liste(a, 11)},
+                              liste(a, 12), texte(a, 13), texte(a, 14));
+       }},
       {"avancementDuVoyage", [](const Json& a) -> Json { return avancementDuVoyage(argument(a, 0), argument(a, 1)); }},
       // The new trip form: what it reads of the trips, in the worker; its checks and what it says.
       {"voyagesDuNouveauVoyage",

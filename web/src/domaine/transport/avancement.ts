@@ -46,3 +46,17 @@ export interface AvancementDuVoyage {
 
 export const avancementDuVoyage = (voyage: VoyageVu, contexte: ContexteDeLAvancement): AvancementDuVoyage =>
   appeler('avancementDuVoyage', voyage, contexte);
+
+/** The trip of its card, as the worker joins it from the rows read for it (`ficheDuVoyage`). */
+export interface FicheDuVoyage {
+  /** Null when this device does not have the trip. */
+  voyage: VoyageVu | null;
+  /** What the trip's invoice is still to receive; null without invoice. */
+  aRecevoir: number | null;
+}
+
+/**
+ * Computed in the worker over the rows read for one trip (as `voyagesDeLaListe` takes them, the trips being
+ * the trip, its run and its invoice's), the trip's stages, the day and the trip's id → FicheDuVoyage.
+ */
+export const ficheDuVoyage = 'ficheDuVoyage';

@@ -125,10 +125,10 @@ function Fiche({ bon }: { bon: BonVu }) {
     .split('{station}');
 
   return (
-    <div className="fiche-bon">
+    <div className="fiche-bon fiche-en-colonnes">
       <Fil etapes={[{ libelle: BONS_DE_LIVRAISON, vers: adresseDeLaListe(M.bons) }, { libelle: bon.numeroComplet }]} mono />
-      <header className="tete-du-bon">
-        <div className="titre-du-bon">
+      <header className="tete-du-bon tete-de-fiche">
+        <div className="titre-du-bon titre-de-fiche">
           <h1>{BON_DE_LIVRAISON}</h1>
           {bon.numero === null ? (
             <Pastille ton="at">{NUMERO_A_VENIR}</Pastille>
@@ -173,7 +173,7 @@ function Fiche({ bon }: { bon: BonVu }) {
         <FilDesEtapes bon={bon} />
       )}
 
-      <div className="corps-du-bon">
+      <div className="corps-de-fiche">
         <div className="colonne">
           {!repris && (
             <EtapesDuBon bon={bon} exemplaires={exemplaires} geste={saisie ? <CocherLEtape etapes={etapes} /> : undefined} />

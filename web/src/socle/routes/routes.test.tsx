@@ -16,6 +16,7 @@ import {
   ficheDuClient,
   ficheDuDossier,
   ficheDuTransporteur,
+  ficheDuVoyage,
   listeDesClients,
   listeDesReceptions,
   listeDesTransporteurs,
@@ -164,11 +165,13 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'transporteurs/:id': 'Transporteurs',
   'transporteurs/:id/modifier': 'Modifier la fiche',
   'factures-des-transporteurs': 'Factures des transporteurs',
+  // A trip not found, once its reads answer with no row.
+  'voyages/:id': 'Voyage introuvable',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
@@ -190,6 +193,7 @@ const sansLigne = (sql: string): unknown => {
     const vus = appeler(clientsDeLaListe, ...Array.from({ length: 12 }, () => []), referentiel.reseau, {}, aujourdhui());
     return appeler(listeDesClients, vus, { recherche: '', type: 'tous', station: null, destination: null }, referentiel, aujourdhui(), 10);
   }
+  if (sql.includes(`"appel":"${ficheDuVoyage}"`)) return appeler(ficheDuVoyage, ...Array.from({ length: 13 }, () => []), aujourdhui(), 'x1');
   return [];
 };
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */

@@ -3,6 +3,7 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { Frais } from '../../transport/frais';
+import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
 import { NouveauVoyage } from '../../transport/voyages/NouveauVoyage';
 import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
@@ -13,7 +14,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'voyages', zone: 'voyages', ecran: <ListeVoyages /> },
     { chemin: 'voyages/nouveau', zone: 'voyages', saisie: true, ecran: <NouveauVoyage /> },
-    { chemin: 'voyages/:id', zone: 'voyages', ecran: aVenir('Voyage') },
+    { chemin: 'voyages/:id', zone: 'voyages', ecran: <FicheVoyage /> },
     { chemin: 'factures', zone: 'factures', ecran: aVenir('Factures') },
     { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: aVenir('Nouvelle facture') },
     { chemin: 'factures/:id', zone: 'factures', ecran: aVenir('Facture') },

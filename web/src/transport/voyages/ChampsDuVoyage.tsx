@@ -1,7 +1,7 @@
 // The two cards of the new trip form: the paper note as its marketer wrote it, with what it invoices, then
 // the truck and the driver as rows of buttons (those on the road say with which note) with the truck's
 // expired papers and the planned departure. On a run, the truck and driver are the head's.
-import { useMemo } from 'react';
+import { type ReactNode, useMemo } from 'react';
 import { Pastille } from '../../design';
 import { SelectRecherche } from '../../design/choix/SelectRecherche';
 import type { OptionDeListe } from '../../design/choix/options';
@@ -39,19 +39,20 @@ interface ProprietesChampsDuVoyage {
   listes: ListesDuVoyage;
 }
 
-/** A text field of the note: its id is `voyage-{nom}`, its error the one of `colonne`. */
-function Texte({ nom, libelle, valeur, erreur, changer, indice, date = false }: {
+/** A text field of a trip: its id is `voyage-{nom}`, its error the one of `colonne`, else its help line. */
+export function Texte({ nom, libelle, valeur, erreur, changer, indice, aide, date = false }: {
   nom: string;
   libelle: string;
   valeur: string;
   erreur: string | undefined;
   changer: (texte: string) => void;
   indice?: string;
+  aide?: ReactNode;
   date?: boolean;
 }) {
   const id = `voyage-${nom}`;
   return (
-    <Champ id={id} libelle={libelle} erreur={erreur}>
+    <Champ id={id} libelle={libelle} erreur={erreur} aide={aide}>
       <input
         id={id}
         className={erreur ? 'fi err' : 'fi'}
@@ -61,7 +62,7 @@ function Texte({ nom, libelle, valeur, erreur, changer, indice, date = false }: 
         data-date={date ? '' : undefined}
         onChange={(e) => changer(e.target.value)}
         aria-invalid={erreur ? true : undefined}
-        aria-describedby={erreur ? ligneDuChamp(id) : undefined}
+        aria-describedby={erreur || aide ? ligneDuChamp(id) : undefined}
       />
     </Champ>
   );

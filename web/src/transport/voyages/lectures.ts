@@ -7,6 +7,8 @@ import {
   type ChoixDeLaListeDesVoyages,
   type DestinationEffective,
   ESSENCE,
+  type FicheDuVoyage,
+  ficheDuVoyage,
   type ForfaitPropose,
   forfaitPropose,
   type LigneDepots,
@@ -27,6 +29,7 @@ import { useParId, useRequete } from '../../donnees/lectures';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { STRUCTURE_EN_VIGUEUR, SURCHARGES_DES_STRUCTURES, useDepotsLus, useProduitsLus } from '../../donnees/referentiels';
 import {
+  CAMIONS,
   useDestinationsTransport,
   useMarketeursClientsLus,
   useReglagesTransportLus,
@@ -169,4 +172,45 @@ export function lectureDuNouveauVoyage(
   trajet: string | null,
 ): LectureDuTravailleur<VoyagesDuNouveauVoyage> {
   return calculDuTravailleur(voyagesDuNouveauVoyage, voyagesDeLaListeDuTravailleur(abonne, jour), trajet);
+}
+
+/** The trip of a card, its run and the trips of its invoice: the card reads these few, never the trips table. */
+const VOYAGES_DE_LA_FICHE = `WITH le_voyage AS (SELECT id, COALESCE(NULLIF(trajet_id, ''), id) AS trajet FROM voyages WHERE id = ?),
+  ses_factures AS (SELECT facture_id FROM lignes_facture_transport WHERE voyage_id = ? AND COALESCE(retiree_le, '') = '')
+  SELECT * FROM voyages
+  WHERE id IN (SELECT trajet FROM le_voyage) OR id IN (SELECT id FROM le_voyage) OR trajet_id IN (SELECT trajet FROM le_voyage)
+    OR id IN (SELECT voyage_id FROM lignes_facture_transport
+              WHERE COALESCE(retiree_le, '') = '' AND facture_id IN (SELECT facture_id FROM ses_factures))
+  ORDER BY date_bon DESC, numero_bon DESC`;
+const ETAPES_DE_LA_FICHE = 'SELECT * FROM etapes_voyage WHERE voyage_id = ? ORDER BY rang';
+const LIGNES_DE_LA_FICHE = `SELECT id, facture_id, voyage_id FROM lignes_facture_transport WHERE COALESCE(retiree_le, '') = ''
+  AND facture_id IN (SELECT facture_id FROM lignes_facture_transport WHERE voyage_id = ? AND COALESCE(retiree_le, '') = '')`;
+const FACTURES_DE_LA_FICHE = `SELECT * FROM factures_transport WHERE id IN
+  (SELECT facture_id FROM lignes_facture_transport WHERE voyage_id = ? AND COALESCE(retiree_le, '') = '')`;
+const RECUS_DE_LA_FICHE = `SELECT facture_id, montant FROM reglements_transport WHERE COALESCE(annule_le, '') = '' AND facture_id IN
+  (SELECT facture_id FROM lignes_facture_transport WHERE voyage_id = ? AND COALESCE(retiree_le, '') = '')`;
+const STATIONS_DE_LA_FICHE = 'SELECT * FROM stations_livrees';
+const CHAUFFEURS_DE_LA_FICHE = 'SELECT * FROM chauffeurs WHERE transporteur_id IS NULL';
+const MARKETEURS_DE_LA_FICHE = 'SELECT * FROM marketeurs_clients';
+
+/** The trip of the card `id` with its stages, run and invoice, joined in the worker from the rows read for it. */
+export function lectureDeLaFicheDuVoyage(abonne: string | null, jour: string, id: string): LectureDuTravailleur<FicheDuVoyage> {
+  return calculDuTravailleur(
+    ficheDuVoyage,
+    lignesDuTravailleur(VOYAGES_DE_LA_FICHE, [id, id]),
+    lignesDuTravailleur(LIGNES_DE_LA_FICHE, [id]),
+    lignesDuTravailleur(FACTURES_DE_LA_FICHE, [id]),
+    lignesDuTravailleur(RECUS_DE_LA_FICHE, [id]),
+    lignesDuTravailleur(STATIONS_DE_LA_FICHE),
+    lignesDuTravailleur(DESTINATIONS_DE_LA_LISTE),
+    lignesDuTravailleur(CAMIONS),
+    lignesDuTravailleur(CHAUFFEURS_DE_LA_FICHE),
+    lignesDuTravailleur(MARKETEURS_DE_LA_FICHE),
+    lignesDuTravailleur(REGLAGES_DE_LA_LISTE, [abonne]),
+    lignesDuTravailleur(STRUCTURE_EN_VIGUEUR, [REGIME_RESEAU, ESSENCE, jour]),
+    lignesDuTravailleur(SURCHARGES_DES_STRUCTURES),
+    lignesDuTravailleur(ETAPES_DE_LA_FICHE, [id]),
+    jour,
+    id,
+  );
 }
