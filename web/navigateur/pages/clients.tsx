@@ -11,9 +11,9 @@ import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne, type 
 import type { BaseLocale } from '../../src/donnees/baseLocale';
 import type { ConnexionBase } from '../../src/donnees/client';
 import type { AccesSynchro } from '../../src/donnees/protocole';
+import { Carte } from '../../src/socle/formulaires';
 import {
   type ActionsClients,
-  Carte,
   ChampsDeLAffaire,
   ChampsDeLaStation,
   ChampsDuPrix,

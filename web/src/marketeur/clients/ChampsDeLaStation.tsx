@@ -2,8 +2,9 @@
 // the manager's telephone. The form gives the values and receives every change whole.
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
 import { ChampDestination } from './ChampDestination';
-import { Champ } from './champs';
+import { Champ } from '../../socle/formulaires';
 import type { ValeurStation } from './station';
+import './champs.css';
 
 const NOM = 'Nom de la station';
 const ADRESSE = 'Adresse';

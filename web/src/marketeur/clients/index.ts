@@ -21,7 +21,6 @@ export {
   type ValeurStation,
   valeurDeLaStation,
 } from './station';
-export { Carte, Champ } from './champs';
 export { ChampDestination } from './ChampDestination';
 export { ChampsDeLaStation, type ErreursDesChamps } from './ChampsDeLaStation';
 export { ChampsDuPrix } from './ChampsDuPrix';

@@ -1,12 +1,12 @@
-// The frame of the client and station forms: the breadcrumb, the title with its pill and lead sentence,
+// The frame of a form in blocks: the breadcrumb, the title with its pill and lead sentence,
 // and at the foot the general error in a red note above the bar of "Annuler", the keyboard hints and the
 // save button.
 import type { ReactNode } from 'react';
 import { Icone, Note, Pastille } from '../../design';
-import { type EtapeDuFilDAriane, Fil } from '../../socle/coques';
-import { Touches } from '../../socle/formulaires';
-import { ANNULER } from '../../socle/formulaires/textes';
-import './formulaires.css';
+import { type EtapeDuFilDAriane, Fil } from '../coques';
+import { ANNULER } from './textes';
+import { Touches } from './Touches';
+import './cadre.css';
 
 export function EnTeteDuFormulaire({
   fil,
