@@ -267,6 +267,16 @@ describe('on a workstation', () => {
     await page.getByRole('button', { name: 'Fermer' }).click();
     await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
+
+  it('finds nothing on the driver list and the driver form', async () => {
+    await aller(page, '/transport/chauffeurs');
+    await page.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/chauffeurs/nouveau');
+    await page.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Annuler' }).click();
+  });
 });
 
 describe('on a phone', () => {
@@ -304,6 +314,8 @@ describe('on a phone', () => {
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
+    ['chauffeurs', '/transport/chauffeurs', (o) => o.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor()],
+    ['chauffeur', '/transport/chauffeurs/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

@@ -12,3 +12,4 @@ export * from './vus';
 export * from './saisies';
 export * from './gestes';
 export * from './listeVoyages';
+export * from './chauffeurs';

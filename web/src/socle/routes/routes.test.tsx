@@ -7,7 +7,7 @@ import type { ComponentType, ReactNode } from 'react';
 import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
-import { listeDesReceptions } from '../../domaine';
+import { chauffeurDesVus, chauffeursVus, listeDesChauffeurs, listeDesReceptions } from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -131,18 +131,27 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   charges: 'Charges',
   resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
+  chauffeurs: 'Chauffeurs',
+  'chauffeurs/nouveau': 'Nouveau chauffeur',
+  // A driver not found says so.
+  'chauffeurs/:id/modifier': 'Chauffeur introuvable',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id/modifier']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
-const sansLigne = (sql: string): unknown =>
-  sql.includes(`"appel":"${listeDesReceptions}"`) ? appeler(listeDesReceptions, [], 'tous', aujourdhui()) : [];
+const sansLigne = (sql: string): unknown => {
+  if (sql.includes(`"appel":"${listeDesReceptions}"`)) return appeler(listeDesReceptions, [], 'tous', aujourdhui());
+  const aucunChauffeur = () => appeler(chauffeursVus, [], [], [], [], [], [], [], aujourdhui());
+  if (sql.startsWith(`{"appel":"${listeDesChauffeurs}"`)) return appeler(listeDesChauffeurs, aucunChauffeur(), aujourdhui());
+  if (sql.startsWith(`{"appel":"${chauffeurDesVus}"`)) return appeler(chauffeurDesVus, aucunChauffeur(), 'x1');
+  return [];
+};
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
 async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {
   await o.aller(adresse);

@@ -1,0 +1,3 @@
+// The drivers zone: its list and its form.
+export { FormulaireChauffeur } from './FormulaireChauffeur';
+export { ListeChauffeurs } from './ListeChauffeurs';
