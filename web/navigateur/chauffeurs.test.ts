@@ -132,6 +132,8 @@ describe('the driver form', () => {
     expect(camion).toEqual({ op: 'PATCH', type: 'camions', id: CAMION_T, data: { chauffeur_habituel_id: chauffeur.id } });
     mamadou = chauffeur.id;
     await vi.waitFor(() => expect(page.url()).toContain(`#/transport/chauffeurs/${mamadou}`));
+    await page.getByText('Chauffeur enregistré : Mamadou Diallo.').waitFor();
+    await page.getByRole('heading', { name: 'Mamadou Diallo', level: 1 }).waitFor();
   });
 
   it('moves him from T to U without clearing T when T already names another driver', async () => {
@@ -163,5 +165,21 @@ describe('the driver form', () => {
       '0\nrien à régler',
     ]);
     await capturer('chauffeurs', 'Chauffeurs');
+  });
+});
+
+describe('the driver card', () => {
+  it('shows a balance carried from the last statement as to retain, and offers to settle it', async () => {
+    const [{ id: mamadou }] = (await lire("SELECT id FROM chauffeurs WHERE nom = 'Mamadou Diallo'")) as [{ id: string }];
+    await ecrire([
+      creer('reglements_chauffeur', id(6), {
+        chauffeur_id: mamadou, date_reglement: '2026-11-02', salaire_mois: null, salaire_montant: null, verse: 0, solde_reporte: -200000,
+      }),
+    ]);
+    await aller(`/transport/chauffeurs/${mamadou}`);
+    const decompte = page.getByRole('region', { name: 'Le décompte à régler' });
+    await expect.poll(() => decompte.locator('.row').first().innerText()).toBe('Reste à retenir\nreporté du décompte du 02/11\n\u2212200\u202F000');
+    await decompte.getByRole('link', { name: 'Régler le décompte' }).waitFor();
+    await capturer('chauffeur', 'Mamadou Diallo');
   });
 });

@@ -8,6 +8,7 @@
 #include "socle/lire_ligne.h"
 #include "socle/valeurs.h"
 #include "transport/chauffeurs_vus.h"
+#include "transport/voyages_vus.h"
 
 namespace ambrelune::transport {
 
@@ -121,12 +122,8 @@ Json tuileDesPermis(const std::vector<const Json*>& actifs, std::int64_t delai) 
 std::pair<Json, Json> ouIlEst(const Json& c) {
   const Json& enRoute = valeurDe(c, "enRoute");
   if (enRoute.is_object()) {
-    const Json& destination = valeurDe(enRoute, "destination");
-    const std::string_view vers = destination.is_object() && renseigne(destination, "nom")
-                                      ? texteDe(destination, "nom")
-                                      : texteDe(valeurDe(enRoute, "station"), "localite");
     return {{{"texte", PASTILLE_EN_ROUTE}, {"ton", "pe"}},
-            "bon de livraison " + std::string(texteDe(enRoute, "numero_bon")) + ", vers " + std::string(vers)};
+            "bon de livraison " + std::string(texteDe(enRoute, "numero_bon")) + ", vers " + std::string(ouIlVa(enRoute))};
   }
   const Json& prochain = valeurDe(c, "prochain");
   return {{{"texte", PASTILLE_AU_PARC}, {"ton", "at"}},
@@ -136,7 +133,7 @@ std::pair<Json, Json> ouIlEst(const Json& c) {
 Json ligneDuChauffeur(const Json& c) {
   const Json& camion = valeurDe(c, "camion");
   const std::string_view mode = texteDe(c, "mode_paie");
-  auto [pastille, ouIlVa] = ouIlEst(c);
+  auto [pastille, vers] = ouIlEst(c);
   return {{"id", valeurDe(c, "id")},
           {"nom", valeurDe(c, "nom")},
           {"telephone", socle::formaterTelephone(texteDe(c, "telephone"))},
@@ -150,7 +147,7 @@ Json ligneDuChauffeur(const Json& c) {
           {"paye", mode == "prime" ? Json(PRIME_PAR_VOYAGE) : mode == "salaire" ? Json(SALAIRE_FIXE) : Json()},
           {"sousPaye", mode == "salaire" ? Json(ET_FRAIS_DE_MISSION) : Json()},
           {"ouIlEst", std::move(pastille)},
-          {"ouIlVa", std::move(ouIlVa)},
+          {"ouIlVa", std::move(vers)},
           {"aVerser", socle::formaterEntier(aVerserDe(c))},
           {"phrase", phraseARegler(c)}};
 }

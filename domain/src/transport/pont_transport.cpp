@@ -21,6 +21,7 @@
 #include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
+#include "transport/fiche_chauffeur.h"
 #include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
@@ -499,6 +500,7 @@ Groupe groupeTransport() {
       {"listeDesChauffeurs", [](const Json& a) -> Json { return listeDesChauffeurs(argument(a, 0), texte(a, 1)); }},
       {"chauffeurDesVus", [](const Json& a) -> Json { return chauffeurDesVus(argument(a, 0), texte(a, 1)); }},
       {"phraseARegler", [](const Json& a) -> Json { return phraseARegler(argument(a, 0)); }},
+      {"ficheDuChauffeur", [](const Json& a) -> Json { return ficheDuChauffeur(argument(a, 0)); }},
       {"lotCreerChauffeur",
        [](const Json& a) -> Json { return lotEnJson(lotCreerChauffeur(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
       {"lotModifierChauffeur",

@@ -2,6 +2,7 @@
 
 #include "socle/societe_de_test.h"
 #include "transport/chauffeurs_vus.h"
+#include "transport/fiche_chauffeur.h"
 #include "transport/gestes_chauffeurs.h"
 #include "transport/liste_chauffeurs.h"
 
@@ -223,6 +224,50 @@ TEST(ListeDesChauffeurs, TheLicenceTileCountsTheActiveDriversOnly) {
   EXPECT_EQ(seul["lignes"], Json::array());
   EXPECT_EQ(seul["desactives"], Json::parse(R"([{"id":")" + SORY + R"(","nom":"Sory Bah"}])"));
   EXPECT_EQ((*tuile(seul, "Chauffeurs"))["valeur"], "0");
+}
+
+TEST(FicheDuChauffeur, ACarriedBalanceAloneIsToRetainAndCanBeSettled) {
+  const Json report = Json::array({{{"id", "r"}, {"chauffeur_id", MAMADOU}, {"date_reglement", "2026-10-01"},
+                                    {"verse", 0}, {"solde_reporte", -200000}}});
+  const Json fiche = ficheDuChauffeur(premier(vus(Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}), Json::array(), report)));
+  EXPECT_EQ(fiche["decompte"]["lignes"],
+            Json::parse(R"([{"libelle":"Reste à retenir","detail":"reporté du décompte du 01/10","montant":"−200 000"}])"));
+  EXPECT_TRUE(fiche["decompte"]["aRegler"].get<bool>());
+  EXPECT_TRUE(fiche["decompte"]["depuis"].is_null());
+  EXPECT_EQ(fiche["decompte"]["total"]["montant"], "−200 000 GNF");
+  EXPECT_EQ(fiche["lead"], "Chauffeur · 622 12 34 56 · payé à la prime par voyage");
+  EXPECT_EQ(fiche["pastilles"], Json::parse(R"([{"texte":"Au parc","ton":"at"}])"));
+}
+
+TEST(FicheDuChauffeur, ATripOnTheRoadShowsItsBonusItsShortageToComeAndTheAlert) {
+  const Json enRoute = voyage("KVR/26/041", MAMADOU, {{"depote_litres", nullptr}, {"depote_le", nullptr}});
+  const Json fiche = ficheDuChauffeur(premier(vus(Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}), Json::array({enRoute}))));
+  EXPECT_EQ(fiche["decompte"]["lignes"], Json::parse(R"([
+    {"libelle":"Prime du voyage KVR/26/041","detail":"Siguiri, parti le 02/10","montant":"100 000"},
+    {"libelle":"Contre-plein du KVR/26/041","detail":"retenu s'il y a un manquant","montant":"au dépotage"}])"));
+  EXPECT_EQ(fiche["decompte"]["alertes"][0],
+            "Le dépotage du KVR/26/041 n'est pas encore saisi : un contre-plein éventuel n'est pas compté. Mieux vaut "
+            "régler à son retour.");
+  EXPECT_EQ(fiche["pastilles"][0]["texte"], "En route vers Siguiri");
+  const Json& mois = fiche["mois"]["groupes"][0];
+  EXPECT_EQ(mois["titre"], "Octobre 2026 · 1 voyage · à régler : 100 000 GNF");
+  EXPECT_EQ(mois["lignes"][0]["retenu"], "au dépotage");
+  EXPECT_EQ(mois["lignes"][0]["etat"]["texte"], "À régler");
+}
+
+TEST(FicheDuChauffeur, ATripPartlySettledBeforeItsUnloadingShowsOnlyItsShortageOnceUnloaded) {
+  const Json reglements = Json::array({{{"id", "r1"}, {"chauffeur_id", MAMADOU}, {"date_reglement", "2026-10-02"},
+                                        {"verse", 100000}, {"solde_reporte", 0}}});
+  const Json lignes = Json::array({{{"reglement_id", "r1"}, {"voyage_id", "v-KVR/26/036"}, {"du", 100000},
+                                    {"frais_reels", 0}, {"retenu", 0}, {"retenu_litres", 0}}});
+  const Json v = chauffeursVus({Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}),
+                                Json::array({voyage("KVR/26/036", MAMADOU, {{"contre_plein_litres", 100}})}), reglements,
+                                lignes, Json::array(), Json::array(), Json::array()},
+                               AUJOURDHUI);
+  const Json fiche = ficheDuChauffeur(premier(v));
+  EXPECT_EQ(fiche["decompte"]["lignes"], Json::parse(R"([
+    {"libelle":"Contre-plein du KVR/26/036","detail":"retenu s'il y a un manquant","montant":"−1 170 000"}])"));
+  EXPECT_EQ(fiche["decompte"]["depuis"], "Depuis le 02/10");
 }
 
 ContexteEcriture contexte() { return {"abonne", "utilisateur", "appareil", false, "2026-10-15T08:00:00Z"}; }

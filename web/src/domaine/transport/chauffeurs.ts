@@ -113,6 +113,46 @@ export const phraseDeLaPaie = (
   modePaie: string | null,
 ): { debut: string; lien: string; fin: string } => appeler('phraseDeLaPaie', paie, modePaie ?? '');
 export const phraseARegler = (chauffeur: ChauffeurVu): string => appeler('phraseARegler', chauffeur);
+
+type Ton = 'at' | 'pe' | 'al' | 'er' | 'ok';
+/** What a driver's card shows, written by the domain. */
+export interface FicheDuChauffeur {
+  pastilles: { texte: string; ton: Ton }[];
+  prochain: string | null;
+  lead: string;
+  decompte: {
+    depuis: string | null;
+    lignes: { libelle: string; detail: string | null; montant: string }[];
+    vide: string | null;
+    total: { libelle: string; montant: string };
+    alertes: string[];
+    /** Something is to settle: the settling screen opens. */
+    aRegler: boolean;
+    /** Beside the switched-off button when nothing is to settle. */
+    rien: string | null;
+  };
+  fiche: { libelle: string; valeur: string; detail: string | null; camion: string | null; pastille: { texte: string; ton: Ton } | null }[];
+  mois: {
+    sousTitre: string;
+    colonneDu: string;
+    groupes: {
+      titre: string;
+      lignes: {
+        id: string;
+        numero: string;
+        sousNumero: string;
+        remis: string;
+        sousRemis: string | null;
+        du: string;
+        sousDu: string;
+        retenu: string;
+        sousRetenu: string | null;
+        etat: { texte: string; ton: Ton };
+      }[];
+    }[];
+  };
+}
+export const ficheDuChauffeur = (chauffeur: ChauffeurVu): FicheDuChauffeur => appeler('ficheDuChauffeur', chauffeur);
 export const lotCreerChauffeur = (saisie: SaisieChauffeur, contexte: ContexteEcriture, id: string): Ecriture[] =>
   appeler('lotCreerChauffeur', saisie, contexte, id);
 /** `camionAvant`: his usual truck's row before, or null. */

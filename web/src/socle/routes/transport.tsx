@@ -2,7 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
-import { FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
+import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
 import { Frais } from '../../transport/frais';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
 import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
@@ -27,7 +27,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'marketeurs-et-stations/:id/modifier', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Modifier le marketeur') },
     { chemin: 'chauffeurs', zone: 'chauffeurs', ecran: <ListeChauffeurs /> },
     { chemin: 'chauffeurs/nouveau', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
-    { chemin: 'chauffeurs/:id', zone: 'chauffeurs', ecran: aVenir('Chauffeur') },
+    { chemin: 'chauffeurs/:id', zone: 'chauffeurs', ecran: <FicheChauffeur /> },
     { chemin: 'chauffeurs/:id/modifier', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
     { chemin: 'chauffeurs/:id/decompte', zone: 'chauffeurs', saisie: true, ecran: aVenir('Régler le décompte') },
     { chemin: 'camions', zone: 'camions', ecran: aVenir('Camions et citernes') },
