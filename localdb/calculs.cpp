@@ -36,6 +36,16 @@ const Json& parametresDe(const Json& requete) {
 }  // namespace
 
 const Json& Calculs::calculer(const Json& description) {
+  usages_.clear();
+  compterLesUsages(description);
+  // Rows a function took are gone from what is kept, even when the read fails.
+  struct OublierLesPrises {
+    Calculs& calculs;
+    ~OublierLesPrises() {
+      for (const std::string& cle : calculs.prises_) calculs.gardes_.erase(cle);
+      calculs.prises_.clear();
+    }
+  } oublier{*this};
   Garde& racine = evaluer(description);
   std::erase_if(gardes_, [&](const auto& entree) {
     const Garde& garde = entree.second;
@@ -63,6 +73,7 @@ Calculs::Garde& Calculs::evaluer(const Json& description) {
     const std::string& nom = description.at("appel").get_ref<const std::string&>();
     const pont::Fonction* fonction = pont::registre().trouver(nom);
     if (fonction == nullptr) throw std::invalid_argument("fonction inconnue : " + nom);
+    const pont::QuiPrend* quiPrend = pont::registre().trouverQuiPrend(nom);
     // The sources first (each may evaluate further ones); then their kept values are lent to the call's
     // argument list (moved in, and back even when the function throws): a whole table is never copied.
     std::vector<Garde*> sources;
@@ -80,6 +91,8 @@ Calculs::Garde& Calculs::evaluer(const Json& description) {
         for (auto& [valeur, rang] : pretes) *valeur = std::move(appel[rang]);
       }
     } rendre{appel, pretes};
+    // A function that takes its arguments is given a large table's rows, read for it alone, to keep; and
+    // a copy of anything else.
     std::size_t suivante = 0;
     for (const Json& argument : arguments) {
       if (estValeur(argument)) {
@@ -88,6 +101,16 @@ Calculs::Garde& Calculs::evaluer(const Json& description) {
       }
       Garde* source = sources[suivante++];
       garde.tables.insert(source->tables.begin(), source->tables.end());
+      if (quiPrend != nullptr) {
+        std::string cle = argument.dump();
+        if (source->requete && source->valeur.size() > GRANDE_TABLE && usages_[cle] == 1) {
+          appel.push_back(std::move(source->valeur));
+          prises_.push_back(std::move(cle));
+        } else {
+          appel.push_back(source->valeur);
+        }
+        continue;
+      }
       // The same source twice: the second is a copy of the first.
       const auto pretee = std::find_if(pretes.begin(), pretes.end(), [&](const auto& p) { return p.first == &source->valeur; });
       if (pretee != pretes.end()) {
@@ -97,7 +120,7 @@ Calculs::Garde& Calculs::evaluer(const Json& description) {
       pretes.emplace_back(&source->valeur, appel.size());
       appel.push_back(std::move(source->valeur));
     }
-    garde.valeur = (*fonction)(appel);
+    garde.valeur = quiPrend != nullptr ? quiPrend->fonction(appel) : (*fonction)(appel);
   } else {
     illisible(description);
   }
@@ -126,6 +149,14 @@ void Calculs::oublier(const std::set<std::string>& tablesChangees) {
       if (tablesChangees.contains(table)) return true;
     return false;
   });
+}
+
+void Calculs::compterLesUsages(const Json& description) {
+  if (++usages_[description.dump()] > 1 || !estAppel(description)) return;
+  const auto it = description.find("arguments");
+  if (it == description.end() || !it->is_array()) return;
+  for (const Json& argument : *it)
+    if (!estValeur(argument)) compterLesUsages(argument);
 }
 
 void Calculs::noterLesCles(const Json& description, std::set<std::string>& cles) const {

@@ -8,6 +8,8 @@
 // of one run need them (lacherLesLignes ends it), and a large table's rows (over GRANDE_TABLE) only while
 // the computation that read them lasts: the rows of every large table at once would not fit the worker's
 // memory. What stays is what the domain made of them, which is what the next request reads. What no followed read names any more is let go.
+// A function that answers its rows again with a column more (the bridge's `QuiPrend`) is handed a large
+// table's rows read for it alone rather than a copy: the worker never holds a whole table twice.
 #pragma once
 
 #include <functional>
@@ -56,9 +58,14 @@ class Calculs {
   };
   Garde& evaluer(const Json& description);
   void noterLesCles(const Json& description, std::set<std::string>& cles) const;
+  // How many times each read appears in the one being computed: a large table's rows read for one call
+  // alone may be given to it.
+  void compterLesUsages(const Json& description);
 
   SourceDesCalculs source_;
   std::map<std::string, Garde, std::less<>> gardes_;
+  std::map<std::string, int, std::less<>> usages_;
+  std::vector<std::string> prises_;  // the rows given to a function during this computation
 };
 
 }  // namespace ambrelune::localdb

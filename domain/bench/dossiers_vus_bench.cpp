@@ -1,6 +1,7 @@
 // What the supply files cost over a large company: 200 files, 1 000 sommiers (five a file), 100 000 delivery
 // notes drawing on them (one in twenty cancelled), a latest position with a line per sommier: the files
-// with their notes, states and papers, then the reception list over them.
+// with their notes, states and papers, then the reception list, the arrival form's files and one file's
+// card over them.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -78,3 +79,15 @@ static void ListeDesReceptions(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(marketeur::listeDesReceptions(dossiers, "tous", "2026-11-20"));
 }
 BENCHMARK(ListeDesReceptions)->Unit(benchmark::kMillisecond);
+
+static void DossiersDeLArrivee(benchmark::State& state) {
+  const Json dossiers = marketeur::dossiersVus(entree());
+  for (auto _ : state) benchmark::DoNotOptimize(marketeur::dossiersDeLArrivee(dossiers));
+}
+BENCHMARK(DossiersDeLArrivee)->Unit(benchmark::kMillisecond);
+
+static void FicheDuDossier(benchmark::State& state) {
+  const Json dossiers = marketeur::dossiersVus(entree());
+  for (auto _ : state) benchmark::DoNotOptimize(marketeur::ficheDuDossier(dossiers, "d150"));
+}
+BENCHMARK(FicheDuDossier)->Unit(benchmark::kMillisecond);

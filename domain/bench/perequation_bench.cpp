@@ -1,5 +1,5 @@
-// What the equalisation screen costs on a year of notes: the money of each note, then the ledger of
-// twelve columns with the year.
+// What the equalisation screen costs on a year of notes, a busy marketer's (20 000) and a real company's
+// (100 000): the money of each note, then the ledger of twelve columns with the year.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,7 +36,7 @@ static void OperationDuBonSurUneAnnee(benchmark::State& state) {
     for (const Json& bon : bons) benchmark::DoNotOptimize(marketeur::operationDuBon(bon, 1114500));
   }
 }
-BENCHMARK(OperationDuBonSurUneAnnee)->Arg(20000);
+BENCHMARK(OperationDuBonSurUneAnnee)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 static void CumulDeLaPerequationSurUneAnnee(benchmark::State& state) {
   const Json bons = bonsDeLAnnee(state.range(0));
@@ -52,4 +52,4 @@ static void CumulDeLaPerequationSurUneAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(marketeur::cumulDeLaPerequation(operations, paiements, mois, "2026"));
   }
 }
-BENCHMARK(CumulDeLaPerequationSurUneAnnee)->Arg(20000);
+BENCHMARK(CumulDeLaPerequationSurUneAnnee)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -73,7 +73,7 @@ Json bonsChiffres(const Annee& a) {
 static void MoisDuResultat(benchmark::State& state) {
   const Annee a = uneAnnee(state.range(0));
   const Json bons = bonsChiffres(a);
-  for (auto _ : state) benchmark::DoNotOptimize(marketeur::moisDuResultat(bons, a.charges, Json::array(), "2026-12-20", 10));
+  for (auto _ : state) benchmark::DoNotOptimize(marketeur::moisDuResultat(bons, a.charges, Json::array(), "2026-12-20", 10, Json::array()));
 }
 BENCHMARK(MoisDuResultat)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -83,6 +83,6 @@ static void OperationsDuResultat(benchmark::State& state) {
   const Annee a = uneAnnee(state.range(0));
   const Json bons = bonsChiffres(a);
   const marketeur::ChoixDuResultat choix{socle::periodeDesTroisDerniersMois("2026-12-20"), "", false};
-  for (auto _ : state) benchmark::DoNotOptimize(marketeur::operationsDuResultat(bons, a.charges, Json::array(), choix, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(marketeur::operationsDuResultat(bons, a.charges, Json::array(), choix, 1, Json::array(), "2026-12-20"));
 }
 BENCHMARK(OperationsDuResultat)->Arg(100000)->Unit(benchmark::kMillisecond);

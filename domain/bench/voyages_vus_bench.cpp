@@ -159,6 +159,16 @@ void laPageDesVoyages(benchmark::State& state, const char* recherche, const char
 BENCHMARK_CAPTURE(laPageDesVoyages, avecRechercheEtFiltre, "kvr/26", "c7")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laPageDesVoyages, avecRechercheSeule, "coyah", nullptr)->Unit(benchmark::kMillisecond);
 
+// The new trip form's read of the trips, in the worker over the list's trips: the trucks and drivers on the
+// road and the head of the run the note joins.
+static void LesVoyagesDuNouveauVoyage(benchmark::State& state) {
+  const Json vus = fonction("voyagesDeLaListe")(rangeesDeLaListe(lignes()));
+  const Json arguments = Json::array({vus, vus.at(vus.size() / 2).at("id")});
+  const pont::Fonction& lire = fonction("voyagesDuNouveauVoyage");
+  for (auto _ : state) benchmark::DoNotOptimize(lire(arguments).dump());
+}
+BENCHMARK(LesVoyagesDuNouveauVoyage)->Unit(benchmark::kMillisecond);
+
 // The travel-costs screen's two reads computed in the worker: each allowance line's trips, and what each
 // of 20 fuel stations is owed for the vouchers of every stage, less 500 payments.
 static void LesVoyagesDesForfaitsEnUnAppel(benchmark::State& state) {

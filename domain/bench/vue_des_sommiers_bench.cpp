@@ -1,10 +1,13 @@
-// What the sommier list's computation costs over a large company: 500 sommiers, 100 000 delivery
+// What the sommier list's computations cost over a large company: 500 sommiers, 100 000 delivery
 // notes (one in twenty cancelled), a latest position with a line per sommier: the state, pill, line,
-// gap and notes of every sommier in one call, natively and through the bridge.
+// gap and notes of every sommier in one call, natively and through the bridge; what the list shows over
+// that view for a product, a state and a chosen sommier; the balances of every sommier at a past day.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "marketeur/receptions/comparaison_sgp.h"
+#include "marketeur/receptions/ecran_des_sommiers.h"
 #include "marketeur/receptions/vue_des_sommiers.h"
 #include "pont/appel.h"
 
@@ -33,7 +36,8 @@ Json lectures() {
   for (int i = 0; i < BONS; ++i) {
     bons.push_back({{"id", "b" + std::to_string(i)}, {"sommier_id", "s" + std::to_string(i % SOMMIERS)},
                     {"annee", 2026}, {"numero", i + 1}, {"date_bon", "2026-10-" + std::to_string(10 + i % 20)},
-                    {"quantite_litres", 33000}, {"annule_le", i % 20 == 0 ? Json("2026-10-30T08:00:00Z") : Json()}});
+                    {"quantite_litres", 33000}, {"annule_le", i % 20 == 0 ? Json("2026-10-30T08:00:00Z") : Json()},
+                    {"charge_le", "2026-10-" + std::to_string(10 + i % 20) + "T09:00:00Z"}});
   }
   return {{"aujourdhui", "2026-11-09"},
           {"reglages", {{"seuil_ecart_sgp_litres", 50}, {"seuil_bas_essence_litres", 20000},
@@ -61,3 +65,19 @@ static void VueDesSommiersParLePont(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("vueDesSommiers", arguments));
 }
 BENCHMARK(VueDesSommiersParLePont)->Unit(benchmark::kMillisecond);
+
+static void EcranDesSommiers(benchmark::State& state) {
+  const Json vue = marketeur::vueDesSommiers(entree());
+  for (auto _ : state) benchmark::DoNotOptimize(marketeur::ecranDesSommiers(vue, "essence", "ouverts", "s41", "2026-11-09"));
+}
+BENCHMARK(EcranDesSommiers)->Unit(benchmark::kMillisecond);
+
+static void SommiersALaDate(benchmark::State& state) {
+  const Json corrections = Json::array({{{"sommier_id", "s3"}, {"litres", 500}, {"corrige_le", "2026-10-12T08:00:00Z"}}});
+  const Json produits = entree().at("produits");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(marketeur::sommiersALaDate(entree().at("sommiers"), entree().at("bons"), corrections, produits,
+                                                        Json::array(), "2026-10-20"));
+  }
+}
+BENCHMARK(SommiersALaDate)->Unit(benchmark::kMillisecond);

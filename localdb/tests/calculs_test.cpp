@@ -87,6 +87,23 @@ TEST_F(CalculsSurTables, LetsALargeTablesRowsGoOnceTheComputationThatReadThemIsD
   EXPECT_EQ(calculs.gardes(), 2u) << "the computation and the small table's rows";
 }
 
+TEST_F(CalculsSurTables, GivesALargeTablesRowsToAFunctionThatTakesThemOnlyWhereNothingElseReadsThem) {
+  lignes[BONS] = Json::array();
+  for (std::size_t i = 1; i <= GRANDE_TABLE + 1; ++i) lignes[BONS].push_back({{"annee", 2026}, {"numero", i}});
+  const Json vus = appel("lignesDesBonsVus", {requete(BONS), requete(REGLAGES)});
+  const Json premier = calculs.calculer(vus);
+  ASSERT_EQ(premier.size(), GRANDE_TABLE + 1);
+  EXPECT_EQ(premier[0]["numero"], GRANDE_TABLE + 1);
+  EXPECT_EQ(premier[0]["annee"], 2026) << "the rows given over keep their columns";
+
+  // The same rows named twice in one read: the taking call gets a copy, and the other its whole rows.
+  const Json deuxFois = appel("commandesVues", {requete(BONS), vus});
+  calculs.garderSeulement({});
+  const Json vues = calculs.calculer(deuxFois);
+  EXPECT_EQ(vues["vues"].size(), GRANDE_TABLE + 1);
+  EXPECT_EQ(calculs.calculer(vus).size(), GRANDE_TABLE + 1);
+}
+
 TEST_F(CalculsSurTables, KeepsOnlyWhatTheFollowedReadsName) {
   const Json autre = appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(FACTURES)});
   calculs.calculer(aControler);

@@ -74,6 +74,8 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
 
   it.each([
     ['the reception list', '/marketeur/receptions'],
+    ['the request to SONAP', '/marketeur/receptions/nouvelle'],
+    ["a ship's arrival", '/marketeur/receptions/arrivee'],
     ['the new note', '/marketeur/bons-de-livraison/nouveau'],
     ['the new order', '/marketeur/bons-de-commande/nouveau'],
     ['the new client', '/marketeur/clients/nouveau'],
@@ -82,6 +84,26 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     ['my account', '/marketeur/compte'],
   ])('opens %s', async (_, adresse) => {
     await aller(adresse);
+    await sansEchec();
+  });
+
+  it('opens the sommiers with a sommier\'s notes, and the comparison with the SGP position at a past day', async () => {
+    await aller('/marketeur/sommiers');
+    await page.getByRole('region', { name: /^Détail du sommier / }).getByText('Les bons de livraison qui ont puisé dedans').waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await aller('/marketeur/sommiers/situation-sgp');
+    await page.getByLabel('Date de la situation').fill('01/10/2026');
+    await page.getByRole('heading', { name: /^Sommiers ouverts au 01\/10\/2026/ }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
+  it("opens a supply file's card, read in the worker, and its arrival read again", async () => {
+    const [dossier] = await lire('SELECT dossier_id AS id FROM sommiers ORDER BY ouvert_le DESC LIMIT 1');
+    await aller(`/marketeur/receptions/${String(dossier!.id)}`);
+    await page.getByRole('heading', { name: 'Le dossier' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await aller(`/marketeur/receptions/${String(dossier!.id)}/arrivee`);
+    await page.getByRole('button', { name: "Noter l'arrivée et les sommiers" }).waitFor({ timeout: LONGTEMPS });
     await sansEchec();
   });
 
@@ -204,6 +226,16 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     }, id);
     await transport.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor({ timeout: LONGTEMPS });
     await transport.getByRole('button', { name: 'Annuler' }).click();
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
+  it('opens the new trip form, the trucks and drivers on the road read in the worker over every trip', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/voyages/nouveau';
+    });
+    await transport.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('group', { name: 'Camion' }).getByRole('button').first().waitFor();
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 });

@@ -1,9 +1,10 @@
 // The frame as keyboard, screen-reader and thumb users meet it, on the demonstration company: axe-core's
 // WCAG 2.1 A and AA rules find nothing on the entry screens, both modules' shells, a form with its errors,
-// a list with an open filter, a dialog, the settings with the users card, the profiles, the trip list and
-// the reference data with its forms open, at the workstation's size and on a phone; and what the frame
-// promises each of them holds: a dialog keeps the focus, a sign-in error leads to its field, every control
-// on a phone takes the touch target, a link goes past the menu and a new screen is announced by its title.
+// a list with an open filter, a dialog, the settings with the users card, the profiles, the trip list, the
+// sommiers and the comparison with the SGP position, and the reference data with its forms open, at the
+// workstation's size and on a phone; and what the frame promises each of them holds: a dialog keeps the
+// focus, a sign-in error leads to its field, every control on a phone takes the touch target, a link goes
+// past the menu and a new screen is announced by its title.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
@@ -164,11 +165,37 @@ describe('on a workstation', () => {
     await page.keyboard.press('Escape');
   });
 
-  it('finds nothing on the reception list', async () => {
+  it('finds nothing on the sommier list with its detail, nor on the comparison with the SGP position', async () => {
+    await aller(page, '/marketeur/sommiers');
+    await page.getByRole('table', { name: 'Liste des sommiers' }).waitFor();
+    await page.getByRole('region', { name: /^Détail du sommier / }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/sommiers/situation-sgp');
+    await page.getByRole('button', { name: 'Enregistrer la situation' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await capturerALaTaille(page, 'accessibilite-situation-sgp', 1366, 768);
+  });
+
+  it("finds nothing on the reception list, the request to SONAP and the arrival with their errors, and a file's card", async () => {
     await aller(page, '/marketeur/receptions');
     await page.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await capturerALaTaille(page, 'accessibilite-receptions', 1366, 768);
+    await aller(page, '/marketeur/receptions/nouvelle');
+    await page.getByRole('button', { name: 'Enregistrer la demande' }).click();
+    await page.getByRole('alert').first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/receptions/arrivee');
+    await page.getByLabel('Gasoil, sans demande saisie').check();
+    await page.getByRole('button', { name: "Noter l'arrivée et les sommiers" }).click();
+    await page.getByRole('alert').first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    // Back as it opened, the form lets the next screen come without asking.
+    await page.getByLabel('Gasoil, sans demande saisie').uncheck();
+    await aller(page, '/marketeur/receptions');
+    await page.getByRole('table', { name: 'Liste des dossiers de réception' }).getByRole('link').first().click();
+    await page.getByRole('heading', { name: 'Le dossier' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/bons-de-commande');
     await expect.poll(() => titre(page).textContent()).toBe('Bons de commande');
   });
@@ -280,6 +307,16 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
     await page.getByRole('button', { name: 'Annuler' }).click();
   });
+
+  it('finds nothing on the new trip form, nor once an empty save shows its faults', async () => {
+    await aller(page, '/transport/voyages/nouveau');
+    const enregistrer = page.getByRole('button', { name: 'Enregistrer le voyage' });
+    await enregistrer.waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await enregistrer.click();
+    await page.getByText('Choisissez le camion.').waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
 });
 
 describe('on a phone', () => {
@@ -309,16 +346,29 @@ describe('on a phone', () => {
     ['menu', '/marketeur/menu', (o) => o.getByRole('region', { name: 'Menu' }).getByRole('link', { name: /^Bons de commande/ }).waitFor()],
     ['commandes', '/marketeur/bons-de-commande', (o) => o.getByRole('table', { name: 'Liste des bons de commande' }).getByRole('row').nth(5).waitFor()],
     ['receptions', '/marketeur/receptions', (o) => o.getByRole('table', { name: 'Liste des dossiers de réception' }).waitFor()],
+    ['demande', '/marketeur/receptions/nouvelle', (o) => o.getByRole('button', { name: 'Enregistrer la demande' }).waitFor()],
+    ['arrivee', '/marketeur/receptions/arrivee', (o) => o.getByLabel('Gasoil, sans demande saisie').waitFor()],
+    [
+      'dossier',
+      '/marketeur/receptions',
+      async (o) => {
+        await o.getByRole('table', { name: 'Liste des dossiers de réception' }).getByRole('link').first().click();
+        await o.getByRole('heading', { name: 'Le dossier' }).waitFor();
+      },
+    ],
     ['reglages', '/marketeur/reglages', (o) => o.getByRole('button', { name: /Désactiver|Supprimer/ }).first().waitFor()],
     ['profils', '/marketeur/reglages/profils', (o) => o.getByRole('radio').first().waitFor()],
     ['referentiels', '/marketeur/referentiels', (o) => o.getByRole('button', { name: /^Modifier la destination / }).first().waitFor()],
     ['compte', '/marketeur/compte', (o) => o.getByRole('heading', { level: 1 }).waitFor()],
     ['charges', '/marketeur/charges', (o) => o.getByRole('button', { name: 'Enregistrer la charge' }).waitFor()],
+    ['situation-sgp', '/marketeur/sommiers/situation-sgp', (o) => o.getByRole('button', { name: 'Enregistrer la situation' }).waitFor()],
+    ['apporteur', '/marketeur/ceux-qui-rapportent-l-affaire/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer la personne' }).waitFor()],
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
     ['chauffeurs', '/transport/chauffeurs', (o) => o.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor()],
     ['chauffeur', '/transport/chauffeurs/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor()],
+    ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

@@ -1,8 +1,8 @@
 // The charges and result screens in Chromium over the worker's real database (the module's test page
 // navigateur/pages/listesMarketeur.tsx, with the real route table), which the real server fills: first
 // with no note and no charge, then a note of 3 November brought by a business bringer and delivered, a
-// received invoice of October, two monthly charges of October and a cost of November. The page's clock
-// is 9 November 2026. Screenshots of both screens at both sizes, in both shells.
+// received invoice of October, two monthly charges of October and a cost of November, then an order still
+// to serve. The page's clock is 9 November 2026. Screenshots of both screens at both sizes, in both shells.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
@@ -25,6 +25,7 @@ const CARBURANT = id(9);
 const RECEPTION = id(10);
 const DOSSIER = id(11);
 const SOMMIER = id(12);
+const A_SERVIR = id(13);
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
@@ -177,6 +178,31 @@ describe('with a note, an invoice and charges', () => {
       expect(await ligneDeCharge(libelle).getByRole('button', { name: 'Annuler la charge' }).count(), libelle).toBe(0);
     }
     await capturerSurLesDeuxCoques(page, 'charges', () => page.getByRole('heading', { name: 'Charges', level: 1 }));
+  });
+
+  it("announces the oldest order's note under the months and at the head of November, unless a search is typed", async () => {
+    await ecrire([
+      creer('bons_commande', A_SERVIR, {
+        numero: null, recu_le_client: '2026-11-08', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 20000,
+        destination_id: destination.id, transporteur_id: null, proprietaire_gerant: null, telephone: null, annule_le: null,
+        annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
+      }),
+    ]);
+    await aller('/marketeur/resultat');
+    const annonce = page.getByRole('region', { name: 'Résultat par mois' }).locator('p').last();
+    await expect
+      .poll(() => annonce.innerText())
+      .toMatch(/^Le bon de livraison du bon de commande .*, à traiter, ajoutera .*GNF au résultat de novembre\. Nouveau bon de livraison$/);
+    expect(await annonce.getByRole('link', { name: 'Nouveau bon de livraison' }).getAttribute('href')).toContain(`commande=${A_SERVIR}`);
+    const lignes = tableau('Résultat par opération').locator('tbody tr');
+    await expect.poll(() => lignes.first().innerText()).toContain('Novembre 2026 · 1 bon de livraison émis et 1 prévu');
+    const prevu = lignes.nth(1);
+    expect(await prevu.innerText()).toMatch(/\/26\/041\s+prévu, bon de commande /);
+    expect(await prevu.getByText('Prévu', { exact: true }).count()).toBe(1);
+    expect(await prevu.getByRole('link').count()).toBe(0);
+    await page.getByLabel('Chercher une opération').fill('kaloum');
+    await expect.poll(() => lignes.first().innerText()).not.toContain('prévu');
+    expect(await tableau('Résultat par opération').getByText('Prévu', { exact: true }).count()).toBe(0);
   });
 
   it('keeps the kind, search and period in the address, and the result starts afresh', async () => {

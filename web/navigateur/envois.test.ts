@@ -7,7 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture } from '../src/domaine';
 import { capturer, emulerUnTelephone, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { annulationDeCharge, chargeDEssai, clientDEssai } from './pages/fiches';
-import { accesDeSynchro, demarrerLeServeur, ENTETE_DE_VERSION, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
+import { accesDeSynchro, demarrerLeServeur, envoyerDUnAutrePoste, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/envois.html';
 const POSTE = '0f8fad5b-d9cb-469f-a165-70867728950e';
@@ -53,15 +53,7 @@ const aller = (p: Page, adresse: string) =>
   }, adresse);
 
 /** One upload of the other workstation (its lots numbered 1, 2, … as a device numbers them), straight to the server: whether it was accepted. */
-async function envoyerDeLAutrePoste(id: string, ecritures: Ecriture[]): Promise<boolean> {
-  const reponse = await fetch(`${serveur.adresse}/api/sync/remontee`, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json', authorization: `Bearer ${autre.jeton}`, [ENTETE_DE_VERSION]: VERSION },
-    body: JSON.stringify({ lots: [{ id, ecritures }], dernierBon: null }),
-  });
-  const { resultats } = (await reponse.json()) as { resultats: Array<{ accepte: boolean }> };
-  return resultats[0]!.accepte;
-}
+const envoyerDeLAutrePoste = (id: string, ecritures: Ecriture[]): Promise<boolean> => envoyerDUnAutrePoste(serveur, autre, id, ecritures);
 
 const lignesDuTableau = () => page.locator('.envois-tableau tbody tr').allInnerTexts();
 const clients = () => page.getByRole('list', { name: 'Clients' }).getByRole('listitem').allInnerTexts();

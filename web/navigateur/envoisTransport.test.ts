@@ -7,7 +7,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import { capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { accesDeSynchro, demarrerLeServeur, ENTETE_DE_VERSION, type ServeurDEssai, type SessionDEssai, VERSION } from './serveur';
+import { accesDeSynchro, demarrerLeServeur, envoyerDUnAutrePoste, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/transport.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
@@ -80,17 +80,6 @@ async function voyage(ligne: string, numero: string): Promise<Ecriture> {
   });
 }
 
-/** One upload of the other workstation straight to the server: whether it was accepted. */
-async function envoyerDeLAutrePoste(autre: SessionDEssai, lot: string, ecritures: Ecriture[]): Promise<boolean> {
-  const reponse = await fetch(`${serveur.adresse}/api/sync/remontee`, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json', authorization: `Bearer ${autre.jeton}`, [ENTETE_DE_VERSION]: VERSION },
-    body: JSON.stringify({ lots: [{ id: lot, ecritures }], dernierBon: null }),
-  });
-  const { resultats } = (await reponse.json()) as { resultats: Array<{ accepte: boolean }> };
-  return resultats[0]!.accepte;
-}
-
 beforeAll(async () => {
   navigateur = await ouvrirLeNavigateur({ essais: true });
   page = await navigateur.ouvrirUnOnglet(PAGE);
@@ -131,7 +120,7 @@ beforeAll(async () => {
   await page.evaluate(() => window.essaiTransport.couper());
   await ecrire(await voyage(VOYAGE_REFUSE, 'KVR/26/040'));
   const autre = await serveur.connecter(AUTRE_POSTE);
-  if (!(await envoyerDeLAutrePoste(autre, '1', [await voyage(VOYAGE_DE_L_AUTRE, 'KVR/26/040')]))) throw new Error("l'autre poste n'a pas pu saisir le voyage 040");
+  if (!(await envoyerDUnAutrePoste(serveur, autre, '1', [await voyage(VOYAGE_DE_L_AUTRE, 'KVR/26/040')]))) throw new Error("l'autre poste n'a pas pu saisir le voyage 040");
   await page.evaluate((a) => window.essaiTransport.synchroniser(a), accesDeSynchro(serveur, session));
   await vi.waitFor(async () => expect(await lire('SELECT id FROM envois_refuses')).toHaveLength(1), { timeout: 20_000, interval: 100 });
   await vi.waitFor(async () => expect(await lire(`SELECT id FROM voyages WHERE id = '${VOYAGE_REFUSE}'`)).toEqual([]), { timeout: 20_000, interval: 100 });

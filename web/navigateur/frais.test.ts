@@ -8,6 +8,7 @@ import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import { capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
+import { changementsEnAttente } from './fileDEnvois';
 
 const PAGE = '/navigateur/pages/frais.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
@@ -35,14 +36,9 @@ const arrive = (sql: string) =>
     { interval: 100, timeout: 20_000 },
   );
 
-interface Changement {
-  op: string;
-  type: string;
-  id: string;
-  data: Record<string, unknown>;
-}
-const enAttente = async (): Promise<Changement[]> =>
-  (await lire('SELECT changement FROM file_envois ORDER BY entree')).map((l) => JSON.parse(l.changement as string) as Changement);
+/** The writes waiting in the upload queue, oldest first. */
+const enAttente = () => changementsEnAttente(lire);
+/** The writes queued since `avant` of them were. */
 const depuis = async (avant: number) => (await enAttente()).slice(avant);
 
 const section = (titre: string | RegExp) => page.locator('section').filter({ has: page.getByRole('heading', { name: titre }) });

@@ -35,13 +35,21 @@ export async function allerDansLesListes(page: Page, adresse: string): Promise<v
   }, adresse);
 }
 
-/** The list at 1366×768 in the desktop shell, then at 390×844 in the phone shell, which shows it too. */
-export async function capturerSurLesDeuxCoques(page: Page, nom: string, attendre: () => Locator): Promise<void> {
+/**
+ * The screen at 1366×768 in the desktop shell, then at 390×844 in the phone shell, which shows it too.
+ * `attendre`: what shows once a shell is drawn, or, for a form, which a new shell starts afresh, what
+ * brings it back to what was captured.
+ */
+export async function capturerSurLesDeuxCoques(page: Page, nom: string, attendre: () => Locator | Promise<unknown>): Promise<void> {
+  const retrouver = async () => {
+    const attendu = attendre();
+    await ('waitFor' in attendu ? attendu.waitFor() : attendu);
+  };
   await capturerALaTaille(page, nom, 1366, 768);
   await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
-  await attendre().waitFor();
+  await retrouver();
   await capturerALaTaille(page, nom, 390, 844);
   await page.evaluate(() => window.essaiListesBons.montrer('poste'));
   await page.setViewportSize({ width: 1366, height: 768 });
-  await attendre().waitFor();
+  await retrouver();
 }

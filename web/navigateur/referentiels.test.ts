@@ -9,6 +9,7 @@ import type { ContexteEcriture, Ecriture } from '../src/domaine';
 import { capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { clientDEssai } from './pages/fiches';
 import { accesDeSynchro, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
+import { changementsEnAttente } from './fileDEnvois';
 
 const PAGE = '/navigateur/pages/referentiels.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
@@ -32,15 +33,8 @@ const arrive = (sql: string) =>
     { interval: 100, timeout: 20_000 },
   );
 
-interface Changement {
-  op: string;
-  type: string;
-  id: string;
-  data: Record<string, unknown>;
-}
 /** The writes waiting in the upload queue, oldest first. */
-const enAttente = async (): Promise<Changement[]> =>
-  (await lire('SELECT changement FROM file_envois ORDER BY entree')).map((l) => JSON.parse(l.changement as string) as Changement);
+const enAttente = () => changementsEnAttente(lire);
 /** The writes queued since `avant` of them were. */
 const depuis = async (avant: number) => (await enAttente()).slice(avant);
 

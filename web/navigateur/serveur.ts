@@ -218,3 +218,17 @@ export const ligneACreer = (session: SessionDEssai, maintenant: string, table: s
   id,
   donnees: { abonne_id: session.abonne.id, cree_le: maintenant, ...donnees },
 });
+
+/**
+ * One upload of another device of the company straight to the server, as its lot `lot` (a device numbers
+ * its lots 1, 2, …): whether it was accepted.
+ */
+export async function envoyerDUnAutrePoste(serveur: ServeurDEssai, autre: SessionDEssai, lot: string, ecritures: Ecriture[]): Promise<boolean> {
+  const reponse = await fetch(`${serveur.adresse}/api/sync/remontee`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json', authorization: `Bearer ${autre.jeton}`, [ENTETE_DE_VERSION]: VERSION },
+    body: JSON.stringify({ lots: [{ id: lot, ecritures }], dernierBon: null }),
+  });
+  const { resultats } = (await reponse.json()) as { resultats: Array<{ accepte: boolean }> };
+  return resultats[0]!.accepte;
+}

@@ -67,6 +67,10 @@ Json enEcart(const LecturesMarketeur& l) {
   return ids;
 }
 
+Json structuresEffectives(const Compagnie& c) {
+  return appel("structuresEffectives", Json::array({c.table("structures_prix"), c.table("structures_prix_abonne")}));
+}
+
 // The numbered notes as the situations read them: each with its sommier's code, the state of its client
 // invoice and its buying price.
 Json bonsDeSituation(const LecturesMarketeur& l) {
@@ -160,6 +164,17 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
                          {"aujourdhui", AUJOURDHUI}}});
   }
   if (lecture == "bonsChiffresDeSituation") return Json::array({bonsDeSituation(l)});
+  if (lecture == "bonsDeLaPerequation") return Json::array({l.bonsVus, structuresEffectives(c)});
+  if (lecture == "soldeDeLaPerequation") {
+    return Json::array({appel("bonsDeLaPerequation", argumentsDe("bonsDeLaPerequation", l)), c.table("paiements_perequation"),
+                        AUJOURDHUI});
+  }
+  if (lecture == "prevusDeLaPerequation") {
+    return Json::array({c.table("bons_commande"), l.bonsVus, c.table("stations_client"), colonnes(c.table("clients"), {"id", "nom"}),
+                        structuresEffectives(c),
+                        appel("destinationsEffectives", Json::array({c.table("destinations"), c.table("destinations_abonne")})),
+                        Json::array({l.reglages}), AUJOURDHUI});
+  }
   if (lecture == "situationDeLaPeriode" || lecture == "resultatParMois") {
     const Json chiffres = appel("bonsChiffresDeSituation", argumentsDe("bonsChiffresDeSituation", l));
     const Json charges = appel("chargesDuResultat", argumentsDe("chargesDuResultat", l));

@@ -55,8 +55,9 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
 // bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (pageDeLaListeDesBons,
 // facturesNiControleesNiPayees, aTraiterDesBons, choixDeLaCommande, listeDesCommandesDesRangees, vueDesSommiers,
-// chargesDuResultat, listeDesFacturesRecues, situationsDesClients) or situation (bonsChiffresDeSituation,
-// situationDeLaPeriode, resultatParMois, releveDuMois), from the rows and the reads before it.
+// chargesDuResultat, listeDesFacturesRecues, situationsDesClients), situation (bonsChiffresDeSituation,
+// situationDeLaPeriode, resultatParMois, releveDuMois) or equalisation (bonsDeLaPerequation,
+// soldeDeLaPerequation, prevusDeLaPerequation), from the rows and the reads before it.
 Json argumentsDe(std::string_view lecture, const LecturesMarketeur& lectures);
 
 // The haulier's shared reads as its screens read them: the trips joined once (voyagesVus), which the

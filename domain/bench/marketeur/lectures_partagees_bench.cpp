@@ -8,6 +8,7 @@
 
 #include "compagnie/lectures.h"
 #include "compagnie/mesure.h"
+#include "pont/registre.h"
 
 using namespace ambrelune;
 
@@ -18,8 +19,30 @@ void lecture(benchmark::State& state, std::string_view nom) {
   banc::mesurerLAppel(state, nom, banc::argumentsDe(nom, l));
 }
 
+// What the database worker keeps for the note list: the list's columns of every note, handed over to
+// the function that answers them again in reading order with their full numbers (no copy of the rows).
+void lignesDesBonsVus(benchmark::State& state) {
+  const banc::LecturesMarketeur& l = banc::lecturesMarketeur(banc::diviseurDe(state));
+  Json colonnesLues = banc::colonnes(l.compagnie.table("bons_livraison"), banc::COLONNES_DE_LA_LISTE);
+  for (Json& bon : colonnesLues) bon.erase("numeroComplet");
+  const Json lues = Json::array({std::move(colonnesLues), Json::array({l.reglages})});
+  const pont::QuiPrend& prend = *pont::registre().trouverQuiPrend("lignesDesBonsVus");
+  Json arguments;
+  const auto calcul = [&] { benchmark::DoNotOptimize(prend.fonction(arguments)); };
+  for (auto _ : state) {
+    state.PauseTiming();
+    arguments = lues;
+    state.ResumeTiming();
+    calcul();
+  }
+  arguments = lues;
+  state.counters["pic"] = benchmark::Counter(static_cast<double>(banc::picMemoire(calcul)), benchmark::Counter::kDefaults,
+                                             benchmark::Counter::kIs1024);
+}
+
 }  // namespace
 
+BENCHMARK(lignesDesBonsVus)->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, bonsVus, "bonsVus")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, commandesVues, "commandesVues")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, sommiersVus, "sommiersVus")->Apply(banc::pleineTaille);

@@ -6,6 +6,14 @@
 
 namespace ambrelune::pont {
 
+Export::Export(std::string n, QuiPrend f)
+    : nom(std::move(n)),
+      fonction([f](const Json& arguments) {
+        Json copie = arguments;
+        return f.fonction(copie);
+      }),
+      quiPrend(std::move(f)) {}
+
 Registre::Registre(const std::vector<Groupe>& groupes) {
   for (const Groupe& groupe : groupes) {
     for (const Export& e : groupe) {
@@ -14,6 +22,7 @@ Registre::Registre(const std::vector<Groupe>& groupes) {
       if (!nouveau) {
         throw std::logic_error("le nom « " + e.nom + " » est exporté deux fois");
       }
+      if (e.quiPrend.fonction) quiPrennent_.emplace(e.nom, e.quiPrend);
     }
   }
 }
@@ -26,6 +35,11 @@ const Fonction* Registre::trouver(std::string_view nom) const {
 const FonctionAOctets* Registre::trouverAOctets(std::string_view nom) const {
   const auto it = fonctionsAOctets_.find(nom);
   return it == fonctionsAOctets_.end() ? nullptr : &it->second;
+}
+
+const QuiPrend* Registre::trouverQuiPrend(std::string_view nom) const {
+  const auto it = quiPrennent_.find(nom);
+  return it == quiPrennent_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> Registre::noms() const {

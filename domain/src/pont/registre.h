@@ -26,14 +26,23 @@ struct Octets {
 };
 using FonctionAOctets = std::function<Json(const Json& arguments, Octets& octets)>;
 
-// One export: `fonction`, or `aOctets` for a function that takes or gives bytes.
+// A function that may take what its arguments hold (a whole table's rows it answers again, with a
+// column more) instead of copying it: the database worker gives it rows it would drop anyway. Other
+// callers reach it as a `Fonction`, over a copy of their arguments.
+struct QuiPrend {
+  std::function<Json(Json& arguments)> fonction;
+};
+
+// One export: `fonction`, `aOctets` for a function that takes or gives bytes, or `quiPrend`.
 struct Export {
   Export(std::string n, Fonction f) : nom(std::move(n)), fonction(std::move(f)) {}
   Export(std::string n, FonctionAOctets f) : nom(std::move(n)), aOctets(std::move(f)) {}
+  Export(std::string n, QuiPrend f);
 
   std::string nom;
   Fonction fonction;
   FonctionAOctets aOctets;
+  QuiPrend quiPrend;
 };
 
 using Groupe = std::vector<Export>;
@@ -45,11 +54,14 @@ class Registre {
 
   const Fonction* trouver(std::string_view nom) const;
   const FonctionAOctets* trouverAOctets(std::string_view nom) const;
+  // The function `nom` when it may take its arguments, else null.
+  const QuiPrend* trouverQuiPrend(std::string_view nom) const;
   std::vector<std::string> noms() const;
 
  private:
   std::map<std::string, Fonction, std::less<>> fonctions_;
   std::map<std::string, FonctionAOctets, std::less<>> fonctionsAOctets_;
+  std::map<std::string, QuiPrend, std::less<>> quiPrennent_;
 };
 
 // Every module's group, combined on first use.

@@ -13,6 +13,7 @@
 #include "referentiels/destinations.h"
 #include "socle/phrases.h"
 #include "transport/alertes_transport.h"
+#include "transport/avancement_du_voyage.h"
 #include "transport/bons_des_stations.h"
 #include "transport/calcul_facture.h"
 #include "transport/chauffeurs_vus.h"
@@ -33,6 +34,7 @@
 #include "transport/marketeurs_clients.h"
 #include "transport/mois.h"
 #include "transport/mots_du_transport.h"
+#include "transport/nouveau_voyage.h"
 #include "transport/paie_du_voyage.h"
 #include "transport/papiers_camion.h"
 #include "transport/reglages_transport.h"
@@ -528,6 +530,15 @@ Groupe groupeTransport() {
        [](const Json& a) -> Json {
          return pageDeLaListeDesVoyages(liste(a, 0), choixDeLaListeDesVoyages(argument(a, 1)), texte(a, 2), entier(a, 3));
        }},
+      // The trip card: where the trip stands, in sentences.
+      {"avancementDuVoyage", [](const Json& a) -> Json { return avancementDuVoyage(argument(a, 0), argument(a, 1)); }},
+      // The new trip form: what it reads of the trips, in the worker; its checks and what it says.
+      {"voyagesDuNouveauVoyage",
+       [](const Json& a) -> Json { return voyagesDuNouveauVoyage(liste(a, 0), texteOuNul(a, 1).value_or("")); }},
+      {"problemesDuNouveauVoyage", [](const Json& a) -> Json { return problemesDuNouveauVoyage(argument(a, 0)); }},
+      {"chiffresDuNouveauVoyage",
+       [](const Json& a) -> Json { return chiffresDuNouveauVoyage(argument(a, 0), argument(a, 1)); }},
+      {"confirmationDuVoyage", [](const Json& a) -> Json { return confirmationDuVoyage(texte(a, 0), entier(a, 1)); }},
       {"facturesVues", [](const Json& a) -> Json { return facturesVues(argument(a, 0)); }},
       {"camionsVus", [](const Json& a) -> Json { return camionsVus(liste(a, 0), liste(a, 1)); }},
       {"avecLeContrePleinEstime",

@@ -23,19 +23,14 @@ namespace {
 using socle::ArgumentsRegle;
 using socle::ReponseRegle;
 using socle::valeurDe;
+using namespace refus_voyage;
 
 constexpr std::string_view VOYAGE_ANNULE = "Ce voyage est annulé : il ne change plus.";
 constexpr std::string_view ANNULATION_A_LA_CREATION = "Un voyage ne se crée pas annulé : il s'annule ensuite.";
 constexpr std::string_view ANNULATION_INVALIDE = "La date d'annulation n'est pas valide.";
 constexpr std::string_view ANNULATION_SEULE = "Annuler un voyage n'en change rien d'autre.";
 constexpr std::string_view VOYAGE_CHARGE = "Ce voyage est chargé : il ne s'annule plus.";
-constexpr std::string_view BON_SANS_NUMERO = "Écrivez le numéro du bon de livraison, tel qu'il est sur le papier.";
-constexpr std::string_view LITRES_INVALIDES =
-    "La quantité du bon de livraison est un nombre de litres plus grand que zéro.";
-constexpr std::string_view FORFAIT_INVALIDE = "Le forfait se compte en litres et en francs, zéro ou plus.";
 constexpr std::string_view CARBURANT_INVALIDE = "Le carburant du forfait se donne en bons ou en argent.";
-constexpr std::string_view PAIE_INVALIDE =
-    "La prime, les frais de mission et l'avance s'écrivent en francs, zéro ou plus.";
 constexpr std::string_view FRAIS_REELS_INVALIDES = "Les frais réels s'écrivent en francs, zéro ou plus.";
 constexpr std::string_view FRAIS_AU_INVALIDE = "Les frais de la route sont au forfait ou aux frais réels.";
 constexpr std::string_view FRAIS_REELS_AU_FORFAIT = "Ce voyage est au forfait : il n'a pas de frais réels.";
@@ -47,12 +42,7 @@ constexpr std::string_view BON_FIGE =
     "Le bon de livraison est écrit sur le voyage : son numéro, son marketeur, sa destination et son tarif ne "
     "changent plus.";
 constexpr std::string_view FORFAIT_FIGE = "Ce voyage est réglé au chauffeur : son forfait ne change plus.";
-constexpr std::string_view MARKETEUR_INTROUVABLE = "Choisissez le marketeur qui a émis le bon de livraison.";
-constexpr std::string_view STATION_INTROUVABLE = "Choisissez la station où le bon de livraison est livré.";
 constexpr std::string_view STATION_ETRANGERE = "Cette station n'est pas une cliente de ce marketeur.";
-constexpr std::string_view DEPOT_INTROUVABLE = "Choisissez le dépôt où le bon de livraison est chargé.";
-constexpr std::string_view DESTINATION_INTROUVABLE = "Choisissez une destination de ce dépôt.";
-constexpr std::string_view PRODUIT_INTROUVABLE = "Choisissez le produit du bon de livraison.";
 constexpr std::string_view TARIF_FAUX =
     "Le tarif du voyage est celui de la destination écrite sur le bon de livraison.";
 constexpr std::string_view TRAJET_INTROUVABLE = "Le voyage de ce trajet n'existe pas.";

@@ -11,7 +11,6 @@ import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne, type 
 import type { BaseLocale } from '../../src/donnees/baseLocale';
 import type { ConnexionBase } from '../../src/donnees/client';
 import type { AccesSynchro } from '../../src/donnees/protocole';
-import { Carte } from '../../src/socle/formulaires';
 import {
   type ActionsClients,
   ChampsDeLAffaire,
@@ -23,6 +22,7 @@ import {
   useClientsVus,
   type ValeurStation,
 } from '../../src/marketeur/clients';
+import { Carte } from '../../src/socle/formulaires/champs';
 import { FournisseurSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
 import { ouvrirSousLaSession } from './baseSousSession';

@@ -30,6 +30,8 @@ export interface EssaiDuModule {
   poserLesZones(zones: Record<string, string>): void;
   /** The profile's gestures. */
   poserLesGestes(gestes: string[]): void;
+  /** The profile as one of those the application provides (`direction`…), or none. */
+  poserLeProfilFourni(fourni: string | null): void;
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
   lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
   session(): ValeurDeSession;
@@ -50,11 +52,12 @@ export function essaiDuModule(
   accueil: string,
 ): EssaiDuModule {
   const TOUTES_LES_ZONES = Object.fromEntries(zones.map((zone) => [zone, 'saisie']));
+  let fourniPose: string | null = null;
   const profil = (zonesDuProfil: Record<string, string>, gestes: string[] = []): Ligne => ({
     id: 'p1',
     abonne_id: null,
     nom: nomDuProfil,
-    fourni: null,
+    fourni: fourniPose,
     zones: JSON.stringify(zonesDuProfil),
     gestes: JSON.stringify(gestes),
   });
@@ -109,6 +112,10 @@ export function essaiDuModule(
     },
     poserLesGestes(gestes) {
       gestesPoses = gestes;
+      profilDuFixture.poser(profil(zonesPosees, gestesPoses));
+    },
+    poserLeProfilFourni(fourni) {
+      fourniPose = fourni;
       profilDuFixture.poser(profil(zonesPosees, gestesPoses));
     },
     ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),

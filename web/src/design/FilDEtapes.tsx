@@ -37,7 +37,8 @@ export interface ProprietesFilDEtapes {
 export function FilDEtapes({ nom, etapes, geste }: ProprietesFilDEtapes) {
   return (
     <nav className="card fil8" aria-label={nom}>
-      <div className="defile">
+      {/* on a narrow screen the steps scroll sideways, by keyboard too */}
+      <div className="defile" tabIndex={0}>
         <ol>
           {etapes.map((etape, i) => (
             <li

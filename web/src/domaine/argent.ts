@@ -278,3 +278,44 @@ export const noterPaiement = (saisie: SaisiePaiement, contexte: ContexteEcriture
   appeler('noterPaiement', saisie, contexte, id);
 export const annulerPaiement = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
   appeler('annulerPaiement', id, motif, contexte);
+
+// The business bringer's form.
+
+/** A station a new person may be given; one a known person brought cannot be ticked. */
+export interface StationAOffrir {
+  id: string;
+  /** "{station}, {client}", the station alone when both names are the same. */
+  libelle: string;
+  /** " · déjà {personne}", null for a free station. */
+  deja: string | null;
+}
+export const stationsAOffrir = (
+  stations: readonly Pick<LigneStationsClient, 'id' | 'client_id' | 'nom' | 'apporteur_id'>[],
+  clients: readonly { id: string; nom: string }[],
+  apporteurs: readonly { id: string; nom: string }[],
+): StationAOffrir[] =>
+  appeler(
+    'stationsAOffrir',
+    stations.map((s) => ({ id: s.id, client_id: s.client_id, nom: s.nom, apporteur_id: s.apporteur_id })),
+    clients.map((c) => ({ id: c.id, nom: c.nom })),
+    apporteurs.map((a) => ({ id: a.id, nom: a.nom })),
+  );
+/** The amounts per litre offered: the usual ones ("50 GNF", "25 GNF"), then "Autre" (`valeur` "autre"). */
+export const montantsAOffrir = (): { valeur: string; libelle: string }[] => appeler('montantsAOffrir');
+export interface ValeurApporteur {
+  creation: boolean;
+  nom: string;
+  telephone: string;
+  /** A choice's `valeur`. */
+  montant: string;
+  /** The amount typed for "autre", in francs. */
+  autre: string;
+  stations: string[];
+}
+export interface SaisieDeLApporteur {
+  erreurs: Record<'nom' | 'telephone' | 'montant', string | null>;
+  /** What to write; null while an error stands. */
+  apporteur: SaisieApporteur | null;
+  confirmation: string;
+}
+export const saisieDeLApporteur = (valeur: ValeurApporteur): SaisieDeLApporteur => appeler('saisieDeLApporteur', valeur);

@@ -2,7 +2,7 @@
 // invoices read as charges, the month each counts in, the monthly offers, a month's sentence and order,
 // the result by month and by operation, and the lots of the three gestures. Each is the C++ function of
 // the same name.
-import type { OperationArgent } from './argent';
+import type { ColonneDuCumul, CumulDeLaPerequation, OperationArgent } from './argent';
 import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
@@ -257,14 +257,19 @@ export interface LigneDOperation {
   perequation: string;
   perequationNegative: boolean;
   resultat: string;
+  /** "·" for a note to come. */
   charges: string;
   net: string;
+  /** A note to come: its number to be given, its order in `jour`. */
+  prevu: boolean;
 }
 /** What the result screen shows whatever the user chooses. */
 export interface EcranDuResultat {
   /** The current month's result, the previous month's, the current month's charges. */
   chiffres: ChiffreDeListe[];
   mois: MoisDuResultat[];
+  /** What the notes to come will add to the current month, and the link to make them (one: its order's new note). */
+  prevu: { phrase: string; lien: string; commandeId: string | null } | null;
   /** The formula with today's prices. */
   pied: string;
 }
@@ -276,9 +281,37 @@ export interface OperationsDuResultat extends PageParMois<{ mois: string; titre:
  * money with their operation, the latest first.
  */
 export const bonsChiffres = 'bonsChiffres';
-/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the day and the hour. */
+/** The same for the equalisation: the notes of `bonsChiffres` and the numbered notes taken over, not cancelled, printed or not. */
+export const bonsDeLaPerequation = 'bonsDeLaPerequation';
+/** Over `bonsDeLaPerequation`, every settlement with the State and the day: the current month's column and the year. */
+export const soldeDeLaPerequation = 'soldeDeLaPerequation';
+export interface SoldeDeLaPerequation {
+  mois: ColonneDuCumul;
+  annee: CumulDeLaPerequation['annee'];
+}
+/**
+ * Over the orders, every note with its number, the stations, the clients, the effective price structures
+ * and destinations, the settings row and the day: the next note the office will create, none or one.
+ */
+export const prevusDeLaPerequation = 'prevusDeLaPerequation';
+/** A note still to come from an order to serve. */
+export interface PrevuVu {
+  commandeId: string;
+  /** Null until the server numbers the order. */
+  commandeNumero: number | null;
+  numeroComplet: string;
+  clientNom: string;
+  destinationNom: string;
+  produitId: string;
+  litres: number;
+  operation: OperationArgent;
+}
+/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the effective price structures, the day, the hour and `prevusDeLaPerequation`. */
 export const moisDuResultat = 'moisDuResultat';
-/** Over `bonsChiffres`, the charges of `chargesDuResultat`, the products, the choices and the page asked. */
+/**
+ * Over `bonsChiffres`, the charges of `chargesDuResultat`, the products, the choices, the page asked,
+ * `prevusDeLaPerequation` and the day.
+ */
 export const operationsDuResultat = 'operationsDuResultat';
 
 // The lots: the new id is drawn by the caller.

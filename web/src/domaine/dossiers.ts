@@ -59,6 +59,25 @@ export interface DossierVu {
  */
 export const dossiersVus = 'dossiersVus';
 
+/** A sommier as the arrival form reads it: without its notes, `fige` when a note draws on it. */
+export type SommierDeLArrivee = Omit<SommierDuDossier, 'bons'> & { fige: boolean };
+export type DossierDeLArrivee = Omit<DossierVu, 'sommiers' | 'dernierBon'> & { sommiers: SommierDeLArrivee[] };
+
+/** The files as the arrival form and a card's panel read them, computed in the worker over `dossiersVus`; null while not ready. */
+export const dossiersDeLArrivee = 'dossiersDeLArrivee';
+
+export interface FicheDuDossier {
+  /** Null when no file has that id. */
+  dossier: DossierVu | null;
+  /** The file whose arrival shows how one is entered (another of its product with a ship), or null. */
+  exemple: string | null;
+  /** The sum of the `attendu` of the request's files when every one is known, else null. */
+  attenduDeLaDemande: number | null;
+}
+
+/** One file's card, computed in the worker over `dossiersVus` and the file's id; null while not ready. */
+export const ficheDuDossier = 'ficheDuDossier';
+
 export type OngletReceptions = 'tous' | 'en_cours' | 'ouverts' | 'clos';
 
 /** A cell's text, grey when it says there is nothing. */

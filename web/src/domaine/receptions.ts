@@ -2,7 +2,7 @@
 // sommiers an arrival creates. Each is the C++ function of the same name.
 import type { LigneDossiersReception, LigneGaranties, LigneProfils, LigneSommiers } from './catalogue';
 import { appeler, quandCharge } from './module';
-import type { Refus } from './socle';
+import type { Refus, Resultat } from './socle';
 
 // What a supply file awaits.
 
@@ -177,6 +177,13 @@ export const controlerArrivee = (
   blocs: readonly BlocArrivee[],
   codesDejaPris: readonly string[],
 ): RefusArrivee | null => appeler('controlerArrivee', bateau, arriveeLe, blocs, codesDejaPris);
+/** The id of the depot named as typed (trimmed, any case, without accents), null for an empty name. */
+export const depotDeLArrivee = (nom: string, depots: readonly { id: string; nom: string }[]): Resultat<string | null> =>
+  appeler(
+    'depotDeLArrivee',
+    nom,
+    depots.map((d) => ({ id: d.id, nom: d.nom })),
+  );
 export const sommiersDeLArrivee = (arriveeLe: string, blocs: readonly BlocArrivee[]): SommierACreer[] =>
   appeler('sommiersDeLArrivee', arriveeLe, blocs);
 export const verifierFermetureDuSommier = (

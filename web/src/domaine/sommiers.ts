@@ -337,3 +337,156 @@ export const vueDuBonAImprimer = (
   sommier: Pick<SommierVu, 'code' | 'solde'> | null,
   du: string,
 ): VueDuBonAImprimer => appeler('vueDuBonAImprimer', bon, sommier, du);
+
+// The sommier list and the comparison with the depot operator's position, as their screens show them.
+
+/**
+ * Computed in the worker (`calculDuTravailleur`): the sommiers of `sommiersVus`, the notes (`BonDeLaListe`),
+ * the settings' rows, the latest position (none or one row), its lines, the products and the day →
+ * `VueDesSommiers`, each sommier's notes as positions in the notes read.
+ */
+export const vueDesSommiersDuTravailleur = 'vueDesSommiersDuTravailleur';
+
+/** A figure of the list's head. */
+export interface ChiffreDesSommiers {
+  libelle: string;
+  valeur: string;
+  detail: string;
+}
+export interface RangeeDeSommier {
+  id: string;
+  code: string;
+  /** "réf. SGP …", null without reference. */
+  reference: string | null;
+  produit: string;
+  origine: string;
+  /** Never below 0 L. */
+  solde: string;
+  /** 0 to 100, for the bar. */
+  part: number;
+  /** The bar in the alert colour. */
+  bas: boolean;
+  pastille: PastilleSommier;
+  choisi: boolean;
+}
+export interface GroupeDeSommiersVus {
+  cle: string;
+  bateau: string;
+  /** The supply file of its first sommier, for the link on the ship's name. */
+  dossier_id: string;
+  /** " · arrivé le 02/11/2026 · essence · 40 000 L en 2 sommiers". */
+  suite: string;
+  sommiers: RangeeDeSommier[];
+}
+export interface LigneDuDetail {
+  libelle: string;
+  valeur: string;
+  sous: string | null;
+  erreur: boolean;
+  /** "Au-delà de 50 L", null for none. */
+  pastille: string | null;
+}
+export interface DetailDuSommier {
+  id: string;
+  code: string;
+  produit: string;
+  /** "{bateau}, arrivé le {date} · réf. SGP {référence}". */
+  sous: string;
+  dossier_id: string;
+  lignes: LigneDuDetail[];
+  note: { texte: string; erreur: boolean } | null;
+  /** "Fermé le … avec … restés : …", null unless closed by hand. */
+  fermeture: string | null;
+  /** The latest position's line of this sommier. */
+  ligneId: string | null;
+  voirLaSituation: boolean;
+  noterEcart: boolean;
+  fermer: boolean;
+  /** Signed. */
+  solde: number;
+  /** The balance, 0 when below. */
+  resteALaFermeture: number;
+  aideCorrection: string;
+  questionFermer: string;
+  /** "Total puisé". */
+  pris: string;
+}
+export interface EcranDesSommiers {
+  chiffres: (ChiffreDesSommiers & { produit: string; bas: boolean })[];
+  recu: ChiffreDesSommiers;
+  sgp: ChiffreDesSommiers & { erreur: boolean };
+  produits: { id: string; nom: string }[];
+  groupes: GroupeDeSommiersVus[];
+  choisi: DetailDuSommier | null;
+}
+export type EtatDesSommiers = 'ouverts' | 'epuises';
+/**
+ * Computed in the worker: over `vueDesSommiersDuTravailleur`, the product ("" for all), the state, the
+ * sommier in the address ("" for none) and the day → `EcranDesSommiers`.
+ */
+export const ecranDesSommiers = 'ecranDesSommiers';
+
+/** A note that drew on the chosen sommier. */
+export interface BonQuiAPuise {
+  id: string;
+  numero: string;
+  /** "09/11 · Kaloum". */
+  quoi: string;
+  litres: string;
+}
+/** Computed in the worker: one sommier's notes and the settings' rows → BonQuiAPuise[], oldest first. */
+export const bonsQuiOntPuise = 'bonsQuiOntPuise';
+
+/** A sommier on the position's day. */
+export interface SommierALaDate {
+  id: string;
+  code: string;
+  reference: string | null;
+  bateau: string;
+  arrivee: string;
+  produit: string;
+  solde: number;
+  soldeTexte: string;
+}
+/**
+ * Computed in the worker: the sommiers of `sommiersVus`, their notes (`BonDuSommier`), the corrections
+ * (`CorrectionDatee`), the products, the settings' rows and the day → the sommiers open that day in the list's
+ * order, the others, and the gap threshold.
+ */
+export const sommiersALaDate = 'sommiersALaDate';
+export interface SommiersALaDate {
+  ouverts: SommierALaDate[];
+  autres: SommierALaDate[];
+  seuil: number;
+  /** "50 L". */
+  seuilTexte: string;
+}
+
+export interface SaisieDeLaSituation {
+  /** The day read, null while unreadable. */
+  jour: string | null;
+  seuil: number;
+  lignes: { id: string; code: string; solde: number; saisi: string }[];
+  ajoutees: { code: string; saisi: string }[];
+  /** Every stored sommier, open that day or not. */
+  sommiers: readonly SommierALaDate[];
+}
+export interface LigneComparee {
+  ecart: string | null;
+  erreur: boolean;
+  etat: { libelle: string; ton: 'ok' | 'er' } | null;
+}
+export type VerdictDeLaSituation =
+  | { refus: { message: string; surLaDate: boolean } }
+  | { question: { titre: string; explication: string }; lignes: LigneSaisie[]; confirmation: string };
+export interface ComparaisonSgp {
+  lignes: LigneComparee[];
+  ajoutees: (LigneComparee & { bateau: string; produit: string; soldeTexte: string })[];
+  d_accord: string | null;
+  en_ecart: string | null;
+  notes: { gras: string; suite: string }[];
+  recopies: string;
+  verdict: VerdictDeLaSituation;
+}
+/** What the typed balances give, and the first fault that stops the recording or what to record. */
+export const comparaisonSgp = (saisie: SaisieDeLaSituation): ComparaisonSgp => appeler('comparaisonSgp', saisie);

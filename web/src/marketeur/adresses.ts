@@ -29,6 +29,9 @@ export const M = {
   bonImprimante: (bon: string) => `${racine}/bons-de-livraison/${id(bon)}/imprimante`,
   receptions: `${racine}/receptions`,
   sommiers: `${racine}/sommiers`,
+  /** The sommier list for a product, with a sommier's detail open. */
+  sommiersChoisis: (choix: { produit?: string; sommier?: string }) =>
+    `${racine}/sommiers${requete({ produit: choix.produit, sommier: choix.sommier })}`,
   situationSgp: `${racine}/sommiers/situation-sgp`,
   clients: `${racine}/clients`,
   client: (client: string) => `${racine}/clients/${id(client)}`,
@@ -41,6 +44,8 @@ export const M = {
   factureClient: (facture: string) => `${racine}/reglements-des-clients/factures/${id(facture)}`,
   facturesTransport: `${racine}/factures-des-transporteurs`,
   factures: `${racine}/factures-recues`,
+  /** The received invoices of one supply file, over the whole time. */
+  facturesDuDossier: (dossier: string) => `${racine}/factures-recues${requete({ dossier, periode: 'tout' })}`,
   charges: `${racine}/charges`,
   resultat: `${racine}/resultat`,
   situations: `${racine}/situations`,
@@ -50,7 +55,8 @@ export const M = {
   reprise: `${racine}/reprise-des-donnees`,
   receptionNouvelle: `${racine}/receptions/nouvelle`,
   reception: (dossier: string) => `${racine}/receptions/${id(dossier)}`,
-  receptionArrivee: (dossier: string) => `${racine}/receptions/${id(dossier)}/arrivee`,
+  /** `bateau`: one of the file's ships, else its first. */
+  receptionArrivee: (dossier: string, bateau?: string) => `${racine}/receptions/${id(dossier)}/arrivee${requete({ bateau })}`,
   /** `retour`: the in-app address to go back to; whoever follows it checks it first. */
   receptionArriveeNouvelle: (choix: { dossier?: string; retour?: string } = {}) =>
     `${racine}/receptions/arrivee${requete({ dossier: choix.dossier, retour: choix.retour })}`,

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "marketeur/argent/apporteurs.h"
+#include "marketeur/argent/formulaire_apporteur.h"
 #include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/argent/charges.h"
 #include "marketeur/argent/factures_clients.h"
@@ -330,6 +331,9 @@ Groupe exportsDeLArgentDuMarketeur() {
       {"annulerReglementDeLEtat",
        [](const Json& a) -> Json { return lotEnJson(annulerReglementDeLEtat(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
       {"MONTANTS_HABITUELS", [](const Json&) -> Json { return listeDe(MONTANTS_HABITUELS); }},
+      {"stationsAOffrir", [](const Json& a) -> Json { return stationsAOffrir(liste(a, 0), liste(a, 1), liste(a, 2)); }},
+      {"montantsAOffrir", [](const Json&) -> Json { return montantsAOffrir(); }},
+      {"saisieDeLApporteur", [](const Json& a) -> Json { return saisieDeLApporteur(argument(a, 0)); }},
       {"MODES_PAIEMENT_APPORTEUR", [](const Json&) -> Json { return listeDe(MODES_PAIEMENT_APPORTEUR); }},
       {"LIBELLE_MODE_PAIEMENT_APPORTEUR", [](const Json&) -> Json { return libellesModePaiementApporteur(); }},
       {"montantDeCommission", [](const Json& a) -> Json { return montantDeCommission(entier(a, 0), entier(a, 1)); }},

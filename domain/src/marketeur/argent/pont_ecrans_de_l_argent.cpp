@@ -1,12 +1,15 @@
 // The charges and result screens over the bridge: each screen's one call over the rows the worker reads
 // and the user's choices, and the reads under them (the notes a charge can attach to, the notes that
-// count in the money with their operation).
+// count in the money or in the equalisation with their operation, the balance with the State, the next
+// note to come).
 #include <algorithm>
 #include <stdexcept>
 
 #include "marketeur/argent/charges.h"
 #include "marketeur/argent/ecran_des_charges.h"
 #include "marketeur/argent/ecran_du_resultat.h"
+#include "marketeur/argent/lectures_de_l_argent.h"
+#include "marketeur/pont_commun.h"
 #include "marketeur/pont_marketeur.h"
 #include "pont/arguments.h"
 #include "socle/lire_ligne.h"
@@ -49,11 +52,23 @@ Groupe exportsDesEcransDeLArgent() {
        }},
       {"bonsARattacher", [](const Json& a) -> Json { return bonsARattacher(liste(a, 0)); }},
       {"bonsChiffres", [](const Json& a) -> Json { return bonsChiffres(liste(a, 0), liste(a, 1)); }},
+      {"bonsDeLaPerequation", [](const Json& a) -> Json { return bonsDeLaPerequation(liste(a, 0), liste(a, 1)); }},
+      {"soldeDeLaPerequation",
+       [](const Json& a) -> Json { return soldeDeLaPerequation(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"prevusDeLaPerequation",
+       [](const Json& a) -> Json {
+         const Json& reglages = liste(a, 6);
+         return prevusDeLaPerequation(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                                      reglages.empty() ? Json() : reglagesOuNul(reglages, 0), texte(a, 7));
+       }},
       {"moisDuResultat",
-       [](const Json& a) -> Json { return moisDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3), entier(a, 4)); }},
+       [](const Json& a) -> Json {
+         return moisDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3), entier(a, 4), liste(a, 5));
+       }},
       {"operationsDuResultat",
        [](const Json& a) -> Json {
-         return operationsDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), choixDuResultatDe(argument(a, 3)), entier(a, 4));
+         return operationsDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), choixDuResultatDe(argument(a, 3)), entier(a, 4),
+                                     liste(a, 5), texte(a, 6));
        }},
   };
 }

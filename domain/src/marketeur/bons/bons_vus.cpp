@@ -78,13 +78,21 @@ Json commandesVuesEnLignes(const Json& commandes, const Json& bons, std::initial
   return lignes;
 }
 
-Json lignesDesBonsVus(const Json& bons, const Json& reglages) {
+Json lignesDesBonsVus(Json bons, const Json& reglages) {
   BonsVus vus = bonsVus(bons, reglages);
   Json lignes = Json::array();
   lignes.get_ref<Json::array_t&>().reserve(bons.size());
   for (const std::size_t rang : vus.ordre) {
-    Json ligne = bons[rang];
-    ligne["numeroComplet"] = std::move(vus.numerosComplets[rang]);
+    Json ligne = std::move(bons[rang]);
+    std::string& numero = vus.numerosComplets[rang];
+    if (ligne.is_object() && !ligne.contains("numeroComplet")) {
+      // Room for exactly one column more: each row's list would otherwise double its room.
+      auto& paires = static_cast<Json::object_t::Container&>(ligne.get_ref<Json::object_t&>());
+      paires.reserve(paires.size() + 1);
+      paires.emplace_back("numeroComplet", std::move(numero));
+    } else {
+      ligne["numeroComplet"] = std::move(numero);
+    }
     lignes.push_back(std::move(ligne));
   }
   return lignes;

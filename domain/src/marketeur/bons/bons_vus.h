@@ -26,8 +26,8 @@ struct BonsVus {
 };
 BonsVus bonsVus(const Json& bons, const Json& reglages);
 // The same as rows: each note's row with its `numeroComplet`, in that order (what the worker keeps for
-// the lists).
-Json lignesDesBonsVus(const Json& bons, const Json& reglages);
+// the lists). The rows are taken, not copied, from notes handed over.
+Json lignesDesBonsVus(Json bons, const Json& reglages);
 
 struct CommandeVue {
   EtatCommande etat;

@@ -165,11 +165,11 @@ Groupe exportsDesBons() {
          return objet({{"numerosComplets", vus.numerosComplets}, {"ordre", vus.ordre}});
        }},
       // The settings as a statement reads them: none, or the company's one row.
-      {"lignesDesBonsVus",
-       [](const Json& a) -> Json {
+      {"lignesDesBonsVus", QuiPrend{[](Json& a) -> Json {
          const Json& reglages = liste(a, 1);
-         return lignesDesBonsVus(liste(a, 0), reglages.empty() ? Json() : reglagesOuNul(reglages, 0));
-       }},
+         liste(a, 0);
+         return lignesDesBonsVus(std::move(a[0]), reglages.empty() ? Json() : reglagesOuNul(reglages, 0));
+       }}},
       {"commandesVues",
        [](const Json& a) -> Json {
          const CommandesVues vues = commandesVues(liste(a, 0), liste(a, 1));

@@ -7,6 +7,7 @@
 #include "marketeur/receptions/sommiers.h"
 #include "marketeur/verifications.h"
 #include "socle/dates.h"
+#include "socle/recherche.h"
 #include "socle/resultat.h"
 #include "socle/unicode.h"
 #include "socle/valeurs.h"
@@ -93,6 +94,15 @@ Json sommiersDeLArrivee(std::string_view arriveeLe, const Json& blocs) {
     }
   }
   return sommiers;
+}
+
+socle::Resultat<Json> depotDeLArrivee(std::string_view nom, const Json& depots) {
+  const std::string cherche = socle::sansAccent(socle::unicode::rogner(nom));
+  if (cherche.empty()) return socle::accepte(Json());
+  for (const Json& depot : depots) {
+    if (socle::sansAccent(socle::unicode::rogner(texteDe(depot, "nom"))) == cherche) return socle::accepte(socle::valeurDe(depot, "id"));
+  }
+  return socle::refuse("depot_inconnu", std::string(DEPOT_INCONNU), {std::nullopt, "depot_id"});
 }
 
 }  // namespace ambrelune::marketeur

@@ -12,6 +12,7 @@
 
 #include "socle/json.h"
 #include "socle/refus.h"
+#include "socle/resultat.h"
 
 namespace ambrelune::marketeur {
 
@@ -34,5 +35,9 @@ std::optional<RefusArrivee> controlerArrivee(std::string_view bateau, std::strin
 // The `SommierACreer` of each line, in order: its block's file and product, the trimmed code, the
 // trimmed reference or null, the line's day or else the arrival day, its litres.
 Json sommiersDeLArrivee(std::string_view arriveeLe, const Json& blocs);
+// The id of the depot whose name is the one typed, among `depots` (each {`id`, `nom`}), both compared
+// trimmed, in lower case and without accents; null for a name left empty. A name that matches no depot is
+// refused under `depot_id`.
+socle::Resultat<Json> depotDeLArrivee(std::string_view nom, const Json& depots);
 
 }  // namespace ambrelune::marketeur

@@ -52,6 +52,8 @@ Groupe exportsDesDossiers() {
          return dossiersVus({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
                              liste(a, 7), liste(a, 8), liste(a, 9), argument(a, 10), texte(a, 11)});
        }},
+      {"dossiersDeLArrivee", [](const Json& a) -> Json { return dossiersDeLArrivee(argument(a, 0)); }},
+      {"ficheDuDossier", [](const Json& a) -> Json { return ficheDuDossier(argument(a, 0), texte(a, 1)); }},
       {"listeDesReceptions",
        [](const Json& a) -> Json { return listeDesReceptions(argument(a, 0), texte(a, 1), texte(a, 2)); }},
       {"leProduit", [](const Json& a) -> Json { return leProduit(texte(a, 0)); }},

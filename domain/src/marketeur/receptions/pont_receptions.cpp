@@ -6,7 +6,9 @@
 #include "marketeur/pont_commun.h"
 #include "marketeur/pont_marketeur.h"
 #include "marketeur/receptions/arrivee.h"
+#include "marketeur/receptions/comparaison_sgp.h"
 #include "marketeur/receptions/corrections_sommier.h"
+#include "marketeur/receptions/ecran_des_sommiers.h"
 #include "marketeur/receptions/dossiers_en_attente.h"
 #include "marketeur/receptions/ecart_avec_la_sgp.h"
 #include "marketeur/receptions/etapes_dossier.h"
@@ -229,6 +231,7 @@ Groupe exportsDesReceptions() {
                                              liste(a, 2), textes(a, 3));
          return refus ? enJson(*refus) : Json(nullptr);
        }},
+      {"depotDeLArrivee", [](const Json& a) -> Json { return socle::enJson(depotDeLArrivee(texte(a, 0), liste(a, 1))); }},
       {"sommiersDeLArrivee", [](const Json& a) -> Json { return sommiersDeLArrivee(texte(a, 0), liste(a, 1)); }},
       {"verifierFermetureDuSommier",
        [](const Json& a) -> Json {
@@ -298,6 +301,24 @@ Groupe exportsDesReceptions() {
        }},
       {"grouperParReception", [](const Json& a) -> Json { return grouperParReception(liste(a, 0)); }},
       {"vueDesSommiers", [](const Json& a) -> Json { return vueDesSommiers(argument(a, 0)); }},
+      {"vueDesSommiersDuTravailleur",
+       [](const Json& a) -> Json {
+         const Json& reglages = liste(a, 2);
+         const Json& situations = liste(a, 3);
+         return vueDesSommiers({{"sommiers", liste(a, 0)},
+                                {"bons", liste(a, 1)},
+                                {"reglages", reglages.empty() ? Json() : reglages.at(0)},
+                                {"situation", situations.empty() ? Json()
+                                                                 : Json{{"situation", situations.at(0)}, {"lignes", liste(a, 4)}}},
+                                {"produits", liste(a, 5)},
+                                {"aujourdhui", texte(a, 6)}});
+       }},
+      {"ecranDesSommiers",
+       [](const Json& a) -> Json { return ecranDesSommiers(argument(a, 0), texte(a, 1), texte(a, 2), texte(a, 3), texte(a, 4)); }},
+      {"bonsQuiOntPuise", [](const Json& a) -> Json { return bonsQuiOntPuise(liste(a, 0), liste(a, 1)); }},
+      {"sommiersALaDate",
+       [](const Json& a) -> Json { return sommiersALaDate(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), texte(a, 5)); }},
+      {"comparaisonSgp", [](const Json& a) -> Json { return comparaisonSgp(argument(a, 0)); }},
       {"lotEnregistrerSituation",
        [](const Json& a) -> Json {
          return lotEnJson(lotEnregistrerSituation(texte(a, 0), lignesSaisies(a, 1), contexteDe(a, 2), textes(a, 3)));

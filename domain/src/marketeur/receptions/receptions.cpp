@@ -9,7 +9,6 @@ namespace ambrelune::marketeur {
 
 namespace {
 
-constexpr std::string_view DEPOT_INCONNU = "Ce dépôt n'est pas dans la liste de la SGP.";
 constexpr std::string_view ARRIVEE_FIGEE =
     "Des bons de livraison puisent déjà dans les sommiers de ce bateau : sa date d'arrivée ne change plus.";
 

@@ -9,6 +9,7 @@
 namespace ambrelune::marketeur {
 
 inline constexpr std::string_view BATEAU_MANQUANT = "Donnez le nom du bateau.";
+inline constexpr std::string_view DEPOT_INCONNU = "Ce dépôt n'est pas dans la liste de la SGP.";
 
 socle::ReponseRegle regleReception(const socle::ArgumentsRegle& arguments);
 

@@ -2,6 +2,7 @@
 
 #include "marketeur/argent/ecran_des_charges.h"
 #include "marketeur/argent/ecran_du_resultat.h"
+#include "marketeur/argent/lectures_de_l_argent.h"
 #include "socle/formats.h"
 
 namespace ambrelune::marketeur {
@@ -151,7 +152,7 @@ Json bonChiffre(const char* id, const char* jour, std::int64_t numero, const cha
 }
 
 TEST(EcranDuResultat, ListsTheCurrentAndPreviousMonthsEvenEmpty) {
-  const Json e = moisDuResultat(Json::array(), Json::array(), Json::array(), "2026-11-20", 9);
+  const Json e = moisDuResultat(Json::array(), Json::array(), Json::array(), "2026-11-20", 9, Json::array());
   ASSERT_EQ(e["mois"].size(), 2U);
   EXPECT_EQ(e["mois"][0]["nom"], "Novembre 2026");
   EXPECT_EQ(e["mois"][0]["sous"], "au 20/11, 9 h");
@@ -160,7 +161,7 @@ TEST(EcranDuResultat, ListsTheCurrentAndPreviousMonthsEvenEmpty) {
   EXPECT_EQ(e["chiffres"][0]["libelle"], "Résultat de novembre, au 20/11");
   EXPECT_EQ(e["chiffres"][0]["detail"], "0 bon de livraison, moins " + socle::formaterFrancs(0) + " de charges");
   EXPECT_EQ(e["chiffres"][1]["libelle"], "Résultat d'octobre");
-  EXPECT_EQ(operationsDuResultat(Json::array(), Json::array(), Json::array(), {TROIS_MOIS, "", false}, 1)["vide"],
+  EXPECT_EQ(operationsDuResultat(Json::array(), Json::array(), Json::array(), {TROIS_MOIS, "", false}, 1, Json::array(), "2026-11-20")["vide"],
             "Aucune opération ne correspond à ces filtres.");
 }
 
@@ -172,11 +173,11 @@ TEST(EcranDuResultat, CountsChargesAgainstTheirMonthAndDelivery) {
   surLaLivraison["rattachement"] = "livraison";
   surLaLivraison["bon_livraison_id"] = "b1";
   const Json charges = {loyer, surLaLivraison};
-  const Json e = moisDuResultat(bons, charges, Json::array(), "2026-11-20", 14);
+  const Json e = moisDuResultat(bons, charges, Json::array(), "2026-11-20", 14, Json::array());
   EXPECT_EQ(e["mois"][0]["numeros"], "036 et 037");
   EXPECT_EQ(e["mois"][0]["resultat"], socle::formaterEntier(1600000));
   EXPECT_EQ(e["mois"][1]["resultat"], socle::formaterEntier(-1500000));  // charges and no note
-  const Json operations = operationsDuResultat(bons, charges, Json::array(), {TROIS_MOIS, "", false}, 1);
+  const Json operations = operationsDuResultat(bons, charges, Json::array(), {TROIS_MOIS, "", false}, 1, Json::array(), "2026-11-20");
   const Json& novembre = operations["mois"][0];
   EXPECT_EQ(novembre["titre"], "Novembre 2026 · 2 bons de livraison");
   EXPECT_EQ(novembre["resultat"], "Résultat " + socle::formaterEntier(1800000) + " · net " + socle::formaterEntier(1600000));
@@ -184,11 +185,53 @@ TEST(EcranDuResultat, CountsChargesAgainstTheirMonthAndDelivery) {
   EXPECT_EQ(novembre["lignes"][0]["destination"], "Kindia, hors bonne zone");
   EXPECT_EQ(novembre["lignes"][0]["perequationNegative"], true);
 
-  const Json ancien = operationsDuResultat(bons, Json::array(), Json::array(), {TROIS_MOIS, "total", true}, 1);
+  const Json ancien = operationsDuResultat(bons, Json::array(), Json::array(), {TROIS_MOIS, "total", true}, 1, Json::array(), "2026-11-20");
   EXPECT_EQ(ancien["nombre"], 1);
   EXPECT_EQ(ancien["mois"][0]["lignes"][0]["id"], "b1");
-  const Json tous = operationsDuResultat(bons, Json::array(), Json::array(), {TROIS_MOIS, "", true}, 1);
+  const Json tous = operationsDuResultat(bons, Json::array(), Json::array(), {TROIS_MOIS, "", true}, 1, Json::array(), "2026-11-20");
   EXPECT_EQ(tous["mois"][0]["lignes"][0]["id"], "b1");  // the oldest first
+}
+
+TEST(EcranDuResultat, ShowsTheNoteToComeAtTheHeadOfTheCurrentMonthWhenTodayIsInThePeriodAndNothingIsSearched) {
+  const Json bons = {bonChiffre("b2", "2026-11-06", 37, "Star Oil", 1000000),
+                     bonChiffre("b1", "2026-11-02", 36, "Total", 800000),
+                     bonChiffre("b0", "2026-10-15", 35, "Total", 500000)};
+  const Json prevus = Json::array({{{"commandeId", "c16"}, {"commandeNumero", 16}, {"numeroComplet", "KVR/26/038"},
+                                    {"clientNom", "Kaloum Pétrole"}, {"destinationNom", "Boké"}, {"produitId", "essence"},
+                                    {"litres", 30000},
+                                    {"operation", {{"litres", 30000}, {"vente", 5000000}, {"achat", 4000000},
+                                                   {"perequation", -100000}, {"resultat", 1500000}, {"bonneZone", false}}}}});
+  EXPECT_EQ(moisDuResultat(bons, Json::array(), Json::array(), "2026-11-20", 14, prevus)["prevu"],
+            (Json{{"phrase", "Le bon de livraison du bon de commande n° 16, à traiter, ajoutera " +
+                                 socle::formaterFrancs(1500000) + " au résultat de novembre."},
+                  {"lien", "Nouveau bon de livraison"},
+                  {"commandeId", "c16"}}));
+  EXPECT_TRUE(moisDuResultat(bons, Json::array(), Json::array(), "2026-11-20", 14, Json::array())["prevu"].is_null());
+
+  const auto operations = [&](const socle::Periode& periode, const char* recherche, bool ancien) {
+    return operationsDuResultat(bons, Json::array(), Json::array(), {periode, recherche, ancien}, 1, prevus, "2026-11-20");
+  };
+  const Json recent = operations(TROIS_MOIS, "", false);
+  EXPECT_EQ(recent["nombre"], 4);
+  const Json& novembre = recent["mois"][0];
+  EXPECT_EQ(novembre["titre"], "Novembre 2026 · 2 bons de livraison émis et 1 prévu");
+  // The heading's sums are the notes' alone.
+  EXPECT_EQ(novembre["resultat"], "Résultat " + socle::formaterEntier(1800000) + " · net " + socle::formaterEntier(1800000));
+  const Json& prevu = novembre["lignes"][0];
+  EXPECT_EQ(prevu["prevu"], true);
+  EXPECT_EQ(prevu["numero"], "KVR/26/038");
+  EXPECT_EQ(prevu["jour"], "prévu, bon de commande 16");
+  EXPECT_EQ(prevu["destination"], "Boké, hors bonne zone");
+  EXPECT_EQ(prevu["resultat"], socle::formaterEntier(1500000));
+  EXPECT_EQ(prevu["charges"], "·");
+  EXPECT_EQ(prevu["net"], "·");
+  EXPECT_EQ(novembre["lignes"][1]["prevu"], false);
+
+  const Json ancien = operations(TROIS_MOIS, "", true);
+  EXPECT_EQ(ancien["mois"][1]["lignes"][0]["id"], "prevu:c16");  // at the head of November, after October
+  EXPECT_EQ(ancien["mois"][1]["lignes"][1]["id"], "b1");
+  EXPECT_EQ(operations(TROIS_MOIS, "star", false)["nombre"], 1);
+  EXPECT_EQ(operations(socle::periodeDuMois(2026, 10), "", false)["nombre"], 1);
 }
 
 TEST(BonsChiffres, KeepsTheNumberedPrintedNotesAtTheirDaysPrice) {

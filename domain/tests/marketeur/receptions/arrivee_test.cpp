@@ -97,5 +97,29 @@ TEST(CodesDeSommier, AreFourDigitsTypedFromThePaper) {
   EXPECT_EQ(chiffresDuCode("abc"), "");
 }
 
+TEST(DepotDeLArrivee, IsFoundByItsNameWhateverTheCaseAccentsAndBlanks) {
+  const Json depots = Json::parse(R"([{"id":"k","nom":"Kaloum"},{"id":"c","nom":"Conakry Dépôt"}])");
+  struct Cas {
+    const char* nom;
+    const char* tape;
+    Json attendu;  // null: no depot; false: refused
+  };
+  const Cas cas[] = {{"the name as stored", "Kaloum", "k"},
+                     {"in capitals without its accent, between blanks", "  CONAKRY DEPOT\u00A0", "c"},
+                     {"an empty name", " ", nullptr},
+                     {"a name of no depot", "Matoto", false}};
+  for (const Cas& c : cas) {
+    const auto depot = depotDeLArrivee(c.tape, depots);
+    if (c.attendu == false) {
+      ASSERT_FALSE(depot.ok()) << c.nom;
+      EXPECT_EQ(depot.refus().message, "Ce dépôt n'est pas dans la liste de la SGP.");
+      EXPECT_EQ(depot.refus().champ, "depot_id");
+      continue;
+    }
+    ASSERT_TRUE(depot.ok()) << c.nom;
+    EXPECT_EQ(depot.valeur(), c.attendu) << c.nom;
+  }
+}
+
 }  // namespace
 }  // namespace ambrelune::marketeur

@@ -137,6 +137,49 @@ TEST(DossiersVus, WaitForTheSettingsRow) {
                   .is_null());
 }
 
+TEST(DossiersDeLArrivee, MarkTheSommiersANoteDrawsOnWithoutCitingTheNotes) {
+  Lignes l;
+  l.dossiers.push_back(dossier("d", "essence", "2026-10-01T08:00:00Z"));
+  l.receptions.push_back({{"id", "r"}, {"bateau", "Sea Star"}, {"arrivee_le", "2026-11-01"}});
+  l.sommiers = Json::array({sommier("1", "d", "r", 500), sommier("2", "d", "r", 700)});
+  l.bons.push_back({{"id", "b"}, {"numero", 12}, {"annee", 2026}, {"sommier_id", "1"}, {"quantite_litres", 500},
+                    {"date_bon", "2026-11-02"}, {"annule_le", nullptr}});
+  l.bons.push_back({{"id", "c"}, {"numero", 13}, {"annee", 2026}, {"sommier_id", "2"}, {"quantite_litres", 300},
+                    {"date_bon", "2026-11-02"}, {"annule_le", "2026-11-03T08:00:00Z"}});
+  const Json vu = dossiersDeLArrivee(l.vus()).at(0);
+  EXPECT_FALSE(vu.contains("dernierBon"));
+  EXPECT_EQ(vu.at("nom"), l.vus().at(0).at("nom"));
+  EXPECT_FALSE(vu.at("sommiers").at(0).contains("bons"));
+  EXPECT_EQ(vu.at("sommiers").at(0).at("fige"), true);
+  EXPECT_EQ(vu.at("sommiers").at(1).at("fige"), false) << "a cancelled note draws on nothing";
+  EXPECT_TRUE(dossiersDeLArrivee(nullptr).is_null());
+}
+
+TEST(FicheDuDossier, GivesTheFileAndAnotherOfItsProductWithAShipAsExample) {
+  Lignes l;
+  l.dossiers = Json::array({dossier("a", "essence", "2026-10-01T08:00:00Z"), dossier("b", "essence", "2026-10-02T08:00:00Z"),
+                            dossier("g", "gasoil", "2026-10-03T08:00:00Z"), dossier("n", "essence", "2026-10-04T08:00:00Z")});
+  l.receptions.push_back({{"id", "r"}, {"bateau", "Sea Star"}, {"arrivee_le", "2026-11-01"}});
+  l.sommiers = Json::array({sommier("1", "b", "r", 500), sommier("2", "g", "r", 500)});
+  const Json fiche = ficheDuDossier(l.vus(), "n");
+  EXPECT_EQ(fiche.at("dossier").at("dossier").at("id"), "n");
+  EXPECT_EQ(fiche.at("exemple"), "b") << "the file of the same product with a ship, the only one";
+  EXPECT_TRUE(ficheDuDossier(l.vus(), "b").at("exemple").is_null()) << "no other file of the product has a ship";
+  EXPECT_EQ(ficheDuDossier(l.vus(), "z"), Json::parse(R"({"dossier":null,"exemple":null,"attenduDeLaDemande":null})"));
+  EXPECT_TRUE(ficheDuDossier(l.vus(), "n").at("attenduDeLaDemande").is_null()) << "a file without request";
+  EXPECT_TRUE(ficheDuDossier(nullptr, "n").is_null());
+}
+
+TEST(FicheDuDossier, ExpectsARequestsProformaOnlyWhenEveryFileOfItIsExpected) {
+  Lignes l;
+  l.dossiers = Json::array({dossier("e", "essence", "2026-10-01T08:00:00Z", "R"), dossier("g", "gasoil", "2026-10-01T08:00:00Z", "R")});
+  for (Json& d : l.dossiers) d["validee_tonnes"] = 2;
+  l.prix = {{"essence", 1000}};
+  EXPECT_TRUE(ficheDuDossier(l.vus(), "e").at("attenduDeLaDemande").is_null()) << "the diesel price is not known";
+  l.prix["gasoil"] = 1000;
+  EXPECT_EQ(ficheDuDossier(l.vus(), "g").at("attenduDeLaDemande"), montantProforma(2, 1325, 1000) + montantProforma(2, 1148, 1000));
+}
+
 TEST(LeProduit, TakesItsArticle) {
   EXPECT_EQ(leProduit("Essence"), "l'essence");
   EXPECT_EQ(leProduit("Gasoil"), "le gasoil");

@@ -13,3 +13,5 @@ export * from './saisies';
 export * from './gestes';
 export * from './listeVoyages';
 export * from './chauffeurs';
+export * from './nouveauVoyage';
+export * from './avancement';

@@ -5,7 +5,7 @@ import { Pastille } from '../../design';
 import { SelectRecherche } from '../../design/choix/SelectRecherche';
 import { ESSENCE, estBonneZone, formaterParLitre } from '../../domaine';
 import { useStructure } from '../lectures/referentiels';
-import { Champ, ligneDuChamp } from '../../socle/formulaires';
+import { Champ, ligneDuChamp } from '../../socle/formulaires/champs';
 import { useOptionsDeDestinations } from './lectures';
 
 const DESTINATION = 'Destination, dans la grille';

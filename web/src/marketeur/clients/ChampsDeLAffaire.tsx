@@ -1,6 +1,6 @@
 // Who brought the station's business, and that person's amount per litre.
 import type { LigneApporteurs } from '../../domaine';
-import { Champ } from '../../socle/formulaires';
+import { Champ } from '../../socle/formulaires/champs';
 import { changement, type ProprietesDesChamps } from './ChampsDeLaStation';
 
 const PERSONNE = 'Personne';

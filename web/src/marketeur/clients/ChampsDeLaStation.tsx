@@ -2,9 +2,8 @@
 // the manager's telephone. The form gives the values and receives every change whole.
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
 import { ChampDestination } from './ChampDestination';
-import { Champ } from '../../socle/formulaires';
+import { Champ } from '../../socle/formulaires/champs';
 import type { ValeurStation } from './station';
-import './champs.css';
 
 const NOM = 'Nom de la station';
 const ADRESSE = 'Adresse';

@@ -2,7 +2,7 @@
 // carrier it also is, and its credit ceiling. The form gives the values and receives every change whole.
 import { GENRES_CLIENT, LIBELLE_GENRE_CLIENT, type LigneTransporteurs, type ValeurClient } from '../../domaine';
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
-import { Champ, ligneDuChamp } from '../../socle/formulaires';
+import { Champ, ligneDuChamp } from '../../socle/formulaires/champs';
 import type { ErreursDesChamps } from './ChampsDeLaStation';
 import {
   AUSSI_UN_TRANSPORTEUR,

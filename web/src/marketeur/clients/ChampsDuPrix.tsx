@@ -4,7 +4,6 @@ import type { ReactNode } from 'react';
 import { aideDeLaRemise, type PrixDuReseau } from '../../domaine';
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
 import { changement, type ProprietesDesChamps } from './ChampsDeLaStation';
-import './champs.css';
 
 const REMISE_ESSENCE = "Remise sur l'essence";
 const REMISE_GASOIL = 'Remise sur le gasoil';

@@ -6,9 +6,11 @@ import type { FormEvent } from 'react';
 import { Navigate, useNavigate, useParams } from 'react-router';
 import type { LigneClients, LigneTransporteurs } from '../../domaine';
 import { RaisonDuRefus, raisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
-import { avecConfirmation, BarreDuFormulaire, Carte, EnTeteDuFormulaire, useFormulaireAuClavier } from '../../socle/formulaires';
+import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
 import { useClientsLus, useTransporteursLus } from '../lectures';
+import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires/cadre';
+import { Carte } from '../../socle/formulaires/champs';
 import { ChampsDeLAffaire } from './ChampsDeLAffaire';
 import { ChampsDeLaStation } from './ChampsDeLaStation';
 import { ChampsDuClient } from './ChampsDuClient';
@@ -130,7 +132,7 @@ function Saisie({ client, depart, correction, refusEnTete, transporteurs }: Prop
     saisie.enregistrer();
   };
   return (
-    <form ref={formulaire} className="formulaire-en-blocs" onSubmit={enregistrer} noValidate>
+    <form ref={formulaire} className="formulaire-client" onSubmit={enregistrer} noValidate>
       <EnTeteDuFormulaire
         fil={[{ libelle: CLIENTS, vers: M.clients }, { libelle: client ? client.nom : NOUVEAU_CLIENT }]}
         titre={client ? MODIFIER_LA_FICHE : NOUVEAU_CLIENT}

@@ -5,10 +5,12 @@
 import type { FormEvent } from 'react';
 import { Navigate, useNavigate, useParams, useSearchParams } from 'react-router';
 import { formaterTelephone, type LigneClients, type LigneStationsClient } from '../../domaine';
-import { avecConfirmation, BarreDuFormulaire, Carte, EnTeteDuFormulaire, useFormulaireAuClavier } from '../../socle/formulaires';
+import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaires';
 import { estUneAdresseDeLApplication } from '../../socle/listes';
 import { M } from '../adresses';
 import { useClientsLus, useStationsParClientLues } from '../lectures';
+import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires/cadre';
+import { Carte } from '../../socle/formulaires/champs';
 import { ChampsDeLAffaire } from './ChampsDeLAffaire';
 import { ChampsDeLaStation } from './ChampsDeLaStation';
 import { ChampsDuPrix } from './ChampsDuPrix';
@@ -82,7 +84,7 @@ function Saisie({ client, station, destinationDeDepart, retour }: ProprietesSais
     saisie.enregistrer();
   };
   return (
-    <form ref={formulaire} className="formulaire-en-blocs" onSubmit={enregistrer} noValidate>
+    <form ref={formulaire} className="formulaire-client" onSubmit={enregistrer} noValidate>
       <EnTeteDuFormulaire
         fil={[{ libelle: CLIENTS, vers: M.clients }, { libelle: client.nom, vers: M.client(client.id) }, { libelle: titre }]}
         titre={titre}

@@ -9,7 +9,8 @@ import { usePrixDuReseau } from '../lectures/referentiels';
 import type { ErreursDesChamps } from './ChampsDeLaStation';
 import { useActionsClients } from './gestes';
 import { useRemisesDAvant } from './lectures';
-import { echecDeLEnregistrement, messagesDesChamps, problemeMontre, type RefusSousUnChamp } from './messages';
+import { echecDeLEnregistrement, type RefusSousUnChamp } from '../../socle/formulaires/echec';
+import { messagesDesChamps, problemeMontre } from './messages';
 import type { ValeurStation } from './station';
 import { STATION_PAS_ENREGISTREE } from './textes';
 

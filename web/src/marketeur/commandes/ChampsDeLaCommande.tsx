@@ -21,7 +21,7 @@ import {
   trierEnFrancais,
 } from '../../domaine';
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
-import { Carte, Champ, ligneDuChamp } from '../../socle/formulaires';
+import { Carte, Champ, ligneDuChamp } from '../../socle/formulaires/champs';
 import { TarifEtZone } from './AvantDEnregistrer';
 import type { GrilleDuFormulaire, ListesDuFormulaire } from './lectures';
 import {

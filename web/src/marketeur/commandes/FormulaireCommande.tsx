@@ -10,7 +10,7 @@ import { Fil } from '../../socle/coques';
 import { RaisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
 import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
-import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires';
+import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires/cadre';
 import { StationEnDialogue } from '../clients';
 import { AvantDEnregistrer } from './AvantDEnregistrer';
 import { ChampsDeLaCommande } from './ChampsDeLaCommande';

@@ -17,7 +17,8 @@ import {
 } from '../../domaine';
 import { aujourdhui } from '../../socle/horloge';
 import { dateDepuisTexte, useEnregistrement } from '../../socle/formulaires';
-import { echecDeLEnregistrement, problemeMontre, type RefusSousUnChamp } from '../clients/messages';
+import { echecDeLEnregistrement, type RefusSousUnChamp } from '../../socle/formulaires/echec';
+import { problemeMontre } from '../clients/messages';
 import { type SaisieCommande, useActionsMarketeur } from '../gestes';
 import type { ListesDuFormulaire } from './lectures';
 import { PAS_ENREGISTRE } from './textes';

@@ -1,8 +1,12 @@
 // The supply files (`DossierVu`) and the reception list, computed in the worker beside the rows: the notes
 // drawing on the sommiers are read there and never sent to the page, which receives the list it shows.
 import {
+  type DossierDeLArrivee,
+  dossiersDeLArrivee,
   type DossierVu,
   dossiersVus,
+  type FicheDuDossier,
+  ficheDuDossier,
   type ListeDesReceptions,
   listeDesReceptions,
   type OngletReceptions,
@@ -58,6 +62,30 @@ export function lectureDeLaListeDesReceptions(
   return enchainer(`listeDesReceptions${JSON.stringify([abonne, onglet, jour])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
     calculDuTravailleur<ListeDesReceptions | null>(listeDesReceptions, dossiersDuTravailleur(abonne, sortie, jour), onglet, jour),
   );
+}
+
+/** The files as the arrival form and a card's panel read them: their sommiers without the notes, only marked when one draws. */
+export function useDossiersDeLArrivee(): { dossiers: DossierDeLArrivee[]; pret: boolean } {
+  const jour = aujourdhui();
+  const abonne = useAbonne();
+  const { valeur } = useLecture(
+    enchainer(`dossiersDeLArrivee${JSON.stringify([abonne, jour])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
+      calculDuTravailleur<DossierDeLArrivee[] | null>(dossiersDeLArrivee, dossiersDuTravailleur(abonne, sortie, jour)),
+    ),
+  );
+  return { dossiers: valeur ?? AUCUN, pret: Boolean(valeur) };
+}
+
+/** One file's card, computed in the worker: the page never receives the other files' notes. */
+export function useFicheDuDossier(id: string): { fiche: FicheDuDossier | null; pret: boolean } {
+  const jour = aujourdhui();
+  const abonne = useAbonne();
+  const { valeur } = useLecture(
+    enchainer(`ficheDuDossier${JSON.stringify([abonne, jour, id])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
+      calculDuTravailleur<FicheDuDossier | null>(ficheDuDossier, dossiersDuTravailleur(abonne, sortie, jour), id),
+    ),
+  );
+  return { fiche: valeur ?? null, pret: Boolean(valeur) };
 }
 
 export interface Dossiers {

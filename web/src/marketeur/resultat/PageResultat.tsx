@@ -1,9 +1,9 @@
 // "Résultat": the current and previous months' results and the current month's charges, the result of
-// each month (the current and previous ones always there), and the result of each operation of the
-// period, searched and ordered, with the formula under it. Nothing is kept in the address; everything
-// shown is computed in the worker.
+// each month (the current and previous ones always there) with what the note to come will add, and the
+// result of each operation of the period, searched and ordered, the note to come among them, with the
+// formula under it. Nothing is kept in the address; everything shown is computed in the worker.
 import { Fragment, useMemo, useState } from 'react';
-import { Icone, Mono } from '../../design';
+import { Icone, Mono, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
 import { MenuFiltre } from '../../design/choix/MenuFiltre';
 import { type ChoixDuResultat, type EcranDuResultat, type OperationsDuResultat, periodeDesTroisDerniersMois } from '../../domaine';
@@ -37,7 +37,7 @@ export function PageResultat() {
   const abonne = useAbonne();
   const { valeur: ecran } = useLecture(lectureDuResultat(abonne, jour, heure));
   // The page of operations comes from the worker; the previous one stays shown while the next is computed.
-  const { valeur: operations, pret } = useLectureSuivie(lectureDesOperations(abonne, choix, page));
+  const { valeur: operations, pret } = useLectureSuivie(lectureDesOperations(abonne, choix, page, jour));
   return (
     <div className="liste-marketeur ecran-du-resultat">
       <EnTeteArgent
@@ -162,6 +162,12 @@ function ResultatParMois({ ecran }: { ecran: EcranDuResultat }) {
           </tbody>
         </table>
       </div>
+      {ecran.prevu && (
+        <p className="sous prevu-du-resultat">
+          {ecran.prevu.phrase}{' '}
+          <Lien vers={ecran.prevu.commandeId ? M.bonNouveauPour(ecran.prevu.commandeId) : M.commandes}>{ecran.prevu.lien}</Lien>
+        </p>
+      )}
     </section>
   );
 }
@@ -198,9 +204,13 @@ function Operations({ operations }: { operations: OperationsDuResultat }) {
               {m.lignes.map((o) => (
                 <tr key={o.id}>
                   <td>
-                    <Lien vers={M.bon(o.id)}>
+                    {o.prevu ? (
                       <Mono>{o.numero}</Mono>
-                    </Lien>
+                    ) : (
+                      <Lien vers={M.bon(o.id)}>
+                        <Mono>{o.numero}</Mono>
+                      </Lien>
+                    )}
                     <div className="sous">{o.jour}</div>
                   </td>
                   <td>
@@ -214,7 +224,16 @@ function Operations({ operations }: { operations: OperationsDuResultat }) {
                   <td className="r">{o.vente}</td>
                   <td className="r">{o.achat}</td>
                   <td className={o.perequationNegative ? 'r neg' : 'r'}>{o.perequation}</td>
-                  <td className="r">{o.resultat}</td>
+                  <td className="r">
+                    {o.resultat}
+                    {o.prevu && (
+                      <div>
+                        <Pastille ton="pe" icone="horloge">
+                          {T.PREVU}
+                        </Pastille>
+                      </div>
+                    )}
+                  </td>
                   <td className="r">{o.charges}</td>
                   <td className="r">
                     <strong>{o.net}</strong>

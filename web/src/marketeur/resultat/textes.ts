@@ -23,3 +23,4 @@ export const ACHAT = "Achat";
 export const PEREQUATION = "Péréquation";
 export const CHARGES_DE_LA_LIVRAISON = "Charges de la livraison";
 export const RESULTAT_NET = "Résultat net";
+export const PREVU = "Prévu";

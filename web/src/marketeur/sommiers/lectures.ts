@@ -1,10 +1,28 @@
-// The sommier list's view: each sommier with its state, its pill, its line in the latest position of the
-// depot operator and its notes, as the domain computes them from the shared reads.
+// The sommier zone's reads: the sommier view (each sommier with its state, its pill, its line in the latest
+// position of the depot operator and its notes), the list and the comparison as their screens show them.
 import { useMemo } from 'react';
-import { type BonDeLaListe, type LigneProduits, type SommierVu, type VueDesSommiers, vueDesSommiers } from '../../domaine';
+import {
+  type BonDeLaListe,
+  type BonQuiAPuise,
+  bonsQuiOntPuise,
+  type EcranDesSommiers,
+  ecranDesSommiers,
+  type EtatDesSommiers,
+  type LigneProduits,
+  type SommiersALaDate,
+  sommiersALaDate,
+  type SommierVu,
+  type VueDesSommiers,
+  vueDesSommiers,
+  vueDesSommiersDuTravailleur,
+} from '../../domaine';
 import { useRequete } from '../../donnees/lectures';
+import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { aujourdhui } from '../../socle/horloge';
 import { useDerniereSituation, useReglages, useSommiers } from '../lectures';
+import { REGLAGES } from '../lectures/reglages';
+import { LIGNES_DE_LA_DERNIERE_SITUATION } from '../lectures/sgp';
+import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 
 const BONS = 'SELECT id, sommier_id, numero, annee, date_bon, quantite_litres, annule_le FROM bons_livraison';
 const PRODUITS = 'SELECT * FROM produits ORDER BY ordre';
@@ -45,4 +63,57 @@ export function useVueDesSommiers(): VueDesSommiers & { pret: boolean } {
     [pret, sommiers, bons.lignes, reglages, situation, lignes, produits.lignes],
   );
   return { ...vue, pret };
+}
+
+// The two screens' reads, computed in the worker beside the notes: the page receives what it shows.
+
+const BONS_QUI_PUISENT = `SELECT id, sommier_id, numero, annee, date_bon, quantite_litres, annule_le FROM bons_livraison
+  WHERE sommier_id IS NOT NULL`;
+const BONS_DU_SOMMIER = `SELECT id, numero, annee, prefixe, date_bon, quantite_litres, annule_le, station_nom, client_nom
+  FROM bons_livraison WHERE sommier_id = ?`;
+const BONS_DATES = `SELECT sommier_id, quantite_litres, annule_le, date_bon, charge_le FROM bons_livraison
+  WHERE sommier_id IS NOT NULL`;
+const CORRECTIONS_DATEES = 'SELECT sommier_id, litres, corrige_le FROM corrections_sommier';
+const DERNIERE_SITUATION = 'SELECT * FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1';
+
+function lectureDeLaVue(abonne: string | null, jour: string) {
+  return calculDuTravailleur<VueDesSommiers>(
+    vueDesSommiersDuTravailleur,
+    LECTURE_DES_SOMMIERS,
+    lignesDuTravailleur(BONS_QUI_PUISENT),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(DERNIERE_SITUATION),
+    LIGNES_DE_LA_DERNIERE_SITUATION,
+    lignesDuTravailleur(PRODUITS),
+    jour,
+  );
+}
+
+/** The sommier list as it shows for a product ("" for all), a state and the sommier in the address ("" for none). */
+export function lectureDeLEcranDesSommiers(
+  abonne: string | null,
+  produit: string,
+  etat: EtatDesSommiers,
+  sommier: string,
+  jour: string,
+): LectureDuTravailleur<EcranDesSommiers> {
+  return calculDuTravailleur(ecranDesSommiers, lectureDeLaVue(abonne, jour), produit, etat, sommier, jour);
+}
+
+/** The notes that drew on one sommier, oldest first. */
+export function lectureDesBonsQuiOntPuise(abonne: string | null, sommierId: string): LectureDuTravailleur<BonQuiAPuise[]> {
+  return calculDuTravailleur(bonsQuiOntPuise, lignesDuTravailleur(BONS_DU_SOMMIER, [sommierId]), lignesDuTravailleur(REGLAGES, [abonne]));
+}
+
+/** The sommiers as the depot operator counts them at the end of `jour`, with the gap threshold. */
+export function lectureDesSommiersALaDate(abonne: string | null, jour: string): LectureDuTravailleur<SommiersALaDate> {
+  return calculDuTravailleur(
+    sommiersALaDate,
+    LECTURE_DES_SOMMIERS,
+    lignesDuTravailleur(BONS_DATES),
+    lignesDuTravailleur(CORRECTIONS_DATEES),
+    lignesDuTravailleur(PRODUITS),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    jour,
+  );
 }

@@ -1,6 +1,6 @@
-// The frame of a form in blocks: the breadcrumb, the title with its pill and lead sentence,
-// and at the foot the general error in a red note above the bar of "Annuler", the keyboard hints and the
-// save button.
+// The frame of a full-page entry form (a client, a station, an order, a trip): the breadcrumb, the title
+// with its pill and lead sentence, and at the foot the general error in a red note above the bar of
+// "Annuler", the keyboard hints and the save button.
 import type { ReactNode } from 'react';
 import { Icone, Note, Pastille } from '../../design';
 import { type EtapeDuFilDAriane, Fil } from '../coques';
@@ -39,6 +39,7 @@ export function BarreDuFormulaire({
   enregistrer,
   enCours,
   etat,
+  chevron = false,
   children,
 }: {
   /** A refusal naming no field of the form, or the failure sentence. */
@@ -49,6 +50,8 @@ export function BarreDuFormulaire({
   enCours: boolean;
   /** What the form still misses, said beside the hints. */
   etat?: string;
+  /** "Annuler" with a left chevron. */
+  chevron?: boolean;
   /** Other buttons, before the save button. */
   children?: ReactNode;
 }) {
@@ -61,6 +64,7 @@ export function BarreDuFormulaire({
       )}
       <div className="barre-saisie">
         <button type="button" className="btn" onClick={annuler}>
+          {chevron && <Icone nom="chevron-gauche" />}
           {ANNULER}
         </button>
         <Touches />

@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { FormulaireApporteur } from '../../marketeur/apporteurs/FormulaireApporteur';
 import { BonImprime, ChoisirSommier, FicheBon, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
 import { PageCharges } from '../../marketeur/charges/PageCharges';
@@ -10,8 +11,10 @@ import { FormulaireCommande } from '../../marketeur/commandes';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
-import { ListeReceptions } from '../../marketeur/receptions';
+import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
+import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -32,12 +35,12 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'bons-de-livraison/:id/imprime', zone: 'bons_livraison', ecran: <BonImprime /> },
     { chemin: 'bons-de-livraison/:id/imprimante', zone: 'bons_livraison', saisie: 'imprimer_bons', ecran: <ImprimanteAbsente /> },
     { chemin: 'receptions', zone: 'receptions', ecran: <ListeReceptions /> },
-    { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: aVenir('Demande à la SONAP') },
-    { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
-    { chemin: 'receptions/:id', zone: 'receptions', ecran: aVenir('Dossier de réception') },
-    { chemin: 'receptions/:id/arrivee', zone: 'receptions', saisie: true, ecran: aVenir('Arrivée du bateau') },
-    { chemin: 'sommiers', zone: 'sommiers', ecran: aVenir('Sommiers') },
-    { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: aVenir('Situation de la SGP') },
+    { chemin: 'receptions/nouvelle', zone: 'receptions', saisie: true, ecran: <NouvelleDemande /> },
+    { chemin: 'receptions/arrivee', zone: 'receptions', saisie: true, ecran: <Arrivee /> },
+    { chemin: 'receptions/:id', zone: 'receptions', ecran: <Dossier /> },
+    { chemin: 'receptions/:id/arrivee', zone: 'receptions', saisie: true, ecran: <Arrivee /> },
+    { chemin: 'sommiers', zone: 'sommiers', ecran: <ListeSommiers /> },
+    { chemin: 'sommiers/situation-sgp', zone: 'sommiers', saisie: true, ecran: <SituationSgp /> },
     { chemin: 'clients', zone: 'clients', ecran: aVenir('Clients') },
     { chemin: 'clients/nouveau', zone: 'clients', saisie: true, ecran: <FormulaireClient /> },
     { chemin: 'clients/:id', zone: 'clients', ecran: aVenir('Client') },
@@ -49,9 +52,9 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: aVenir('Transporteur') },
     { chemin: 'transporteurs/:id/modifier', zone: 'transporteurs', saisie: true, ecran: aVenir('Modifier le transporteur') },
     { chemin: 'ceux-qui-rapportent-l-affaire', zone: 'apporteurs', ecran: aVenir("Ceux qui rapportent l'affaire") },
-    { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: aVenir("Nouvel apporteur d'affaire") },
+    { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },
-    { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: aVenir("Modifier l'apporteur d'affaire") },
+    { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'perequation', zone: 'perequation', ecran: aVenir('Péréquation') },
     { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },
     { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: aVenir('Nouvelle facture') },
@@ -75,7 +78,6 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
-    { chemin: 'sommiers', zone: 'sommiers', ecran: aVenir('Sommiers') },
     { chemin: 'argent', zone: 'reglements', ecran: aVenir('Argent') },
     { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },

@@ -7,7 +7,18 @@ import type { ComponentType, ReactNode } from 'react';
 import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
-import { chauffeurDesVus, chauffeursVus, listeDesChauffeurs, listeDesReceptions } from '../../domaine';
+import type { DescriptionDeCalcul } from '../../donnees/protocole';
+import {
+  chauffeurDesVus,
+  chauffeursVus,
+  dossiersDeLArrivee,
+  ecranDesSommiers,
+  ficheDuDossier,
+  listeDesChauffeurs,
+  listeDesReceptions,
+  sommiersALaDate,
+  voyagesDuNouveauVoyage,
+} from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -128,6 +139,11 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'bons-de-livraison/:id': 'Bons de livraison',
   'referentiels/*': 'Référentiels',
   receptions: 'Réceptions',
+  'receptions/nouvelle': 'Nouvelle demande à la SONAP',
+  'receptions/arrivee': 'Arrivée du bateau',
+  // A file not found sends to the reception list.
+  'receptions/:id': 'Réceptions',
+  'receptions/:id/arrivee': 'Réceptions',
   charges: 'Charges',
   resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
@@ -136,22 +152,35 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   // A driver not found says so.
   'chauffeurs/:id': 'Chauffeur introuvable',
   'chauffeurs/:id/modifier': 'Chauffeur introuvable',
+  'voyages/nouveau': 'Nouveau voyage',
+  sommiers: 'Sommiers',
+  'ceux-qui-rapportent-l-affaire/nouveau': "Nouvelle personne qui rapporte l'affaire",
+  // A person not found sends to the list.
+  'ceux-qui-rapportent-l-affaire/:id/modifier': "Ceux qui rapportent l'affaire",
+  'sommiers/situation-sgp': 'Comparer avec la situation de la SGP',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
+/** The sommier screens' worker reads, computed by the domain as the worker would over no row. */
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate].map((appel) => `{"appel":"${appel}"`);
+const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
+  'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
 const sansLigne = (sql: string): unknown => {
   if (sql.includes(`"appel":"${listeDesReceptions}"`)) return appeler(listeDesReceptions, [], 'tous', aujourdhui());
   const aucunChauffeur = () => appeler(chauffeursVus, [], [], [], [], [], [], [], aujourdhui());
   if (sql.startsWith(`{"appel":"${listeDesChauffeurs}"`)) return appeler(listeDesChauffeurs, aucunChauffeur(), aujourdhui());
   if (sql.startsWith(`{"appel":"${chauffeurDesVus}"`)) return appeler(chauffeurDesVus, aucunChauffeur(), 'x1');
-  return [];
+  if (sql.includes(`"appel":"${voyagesDuNouveauVoyage}"`)) return appeler(voyagesDuNouveauVoyage, [], null);
+  if (sql.includes(`"appel":"${dossiersDeLArrivee}"`)) return appeler(dossiersDeLArrivee, []);
+  if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1');
+  return CALCULS_SUR_AUCUNE_LIGNE.some((debut) => sql.startsWith(debut)) ? surAucuneLigne(JSON.parse(sql) as DescriptionDeCalcul) : [];
 };
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
 async function allerALEcran(o: Ouverture, adresse: string, ecran: EcranDuModule): Promise<void> {

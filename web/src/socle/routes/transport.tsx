@@ -5,6 +5,7 @@ import { Envois } from '../envois';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
 import { Frais } from '../../transport/frais';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
+import { NouveauVoyage } from '../../transport/voyages/NouveauVoyage';
 import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
@@ -12,7 +13,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
   bureau: [
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'voyages', zone: 'voyages', ecran: <ListeVoyages /> },
-    { chemin: 'voyages/nouveau', zone: 'voyages', saisie: true, ecran: aVenir('Nouveau voyage') },
+    { chemin: 'voyages/nouveau', zone: 'voyages', saisie: true, ecran: <NouveauVoyage /> },
     { chemin: 'voyages/:id', zone: 'voyages', ecran: aVenir('Voyage') },
     { chemin: 'factures', zone: 'factures', ecran: aVenir('Factures') },
     { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: aVenir('Nouvelle facture') },

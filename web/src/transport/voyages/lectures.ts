@@ -1,6 +1,6 @@
 // What the trip form and card read beside the module's shared reads: the allowance a new trip copies for
 // each destination, the fuel stations of the vouchers, and the records a paper note is typed against; and
-// the trip list's page, computed in the worker beside the trips.
+// the trip list's page and what the new trip form reads of the trips, computed in the worker beside the trips.
 // Live queries: each answers again after a change of the tables it reads.
 import { useMemo } from 'react';
 import {
@@ -20,6 +20,8 @@ import {
   pageDeLaListeDesVoyages,
   REGIME_RESEAU,
   voyagesDeLaListe,
+  type VoyagesDuNouveauVoyage,
+  voyagesDuNouveauVoyage,
 } from '../../domaine';
 import { useParId, useRequete } from '../../donnees/lectures';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
@@ -112,7 +114,7 @@ export function useReferentielsDuBon(): ReferentielsDuBon {
 }
 
 /** What the trip list and the drivers read of each trip: its note, parties, stage, figures, run, allowance and pay. */
-const VOYAGES_DE_LA_LISTE = `SELECT id, marketeur_client_id, numero_bon, date_bon, station_id, destination_id, litres_bon,
+const VOYAGES_DE_LA_LISTE = `SELECT id, marketeur_client_id, numero_bon, date_bon, station_id, destination_id, depot_id, produit_id, litres_bon,
   camion_id, chauffeur_id, depart_prevu_le, tarif_destination, trajet_id, forfait_litres, forfait_prix_litre,
   forfait_frais_route, carburant_en, prime, frais_mission, frais_au, avance, frais_reels, charge_litres, charge_le,
   depote_litres, depote_le, contre_plein_litres, contre_plein_regle_sur_place, bon_signe, retour_remis_le, annule_le, cree_le
@@ -155,4 +157,16 @@ export function lectureDeLaPageDesVoyages(
   page: number,
 ): LectureDuTravailleur<PageDeLaListeDesVoyages> {
   return calculDuTravailleur(pageDeLaListeDesVoyages, voyagesDeLaListeDuTravailleur(abonne, jour), choix, jour, page);
+}
+
+/**
+ * What the new trip form reads of the trips, computed in the worker over the list's trips: the trucks and
+ * drivers on the road, and the head of the run `trajet` when a new note may join it.
+ */
+export function lectureDuNouveauVoyage(
+  abonne: string | null,
+  jour: string,
+  trajet: string | null,
+): LectureDuTravailleur<VoyagesDuNouveauVoyage> {
+  return calculDuTravailleur(voyagesDuNouveauVoyage, voyagesDeLaListeDuTravailleur(abonne, jour), trajet);
 }
