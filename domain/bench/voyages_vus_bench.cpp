@@ -4,6 +4,7 @@
 // answer of the live queries makes it: rows in, every trip or invoice as the screens see it out. The trip
 // list as the worker computes it: the trips joined once per change of their tables, then each keystroke's
 // page (a search and a truck filter over the three months), its answer written as it crosses to the page.
+// The drivers as the worker computes them from those trips, and their list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -222,3 +223,52 @@ static void LaFicheDuVoyage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(fiche(arguments).dump());
 }
 BENCHMARK(LaFicheDuVoyage)->Unit(benchmark::kMillisecond);
+
+// The drivers computed in the worker: the 60 drivers with every trip, 20 000 settlement lines (each
+// delivered trip settled once, five to a settlement) and the settlements, then the list over them.
+namespace {
+
+Json rangeesDesChauffeurs(const Json& d) {
+  const Json vus = fonction("voyagesDeLaListe")(rangeesDeLaListe(d));
+  Json chauffeurs = Json::array();
+  for (int c = 0; c < 60; ++c) {
+    chauffeurs.push_back({{"id", id("ch", c)}, {"transporteur_id", nullptr}, {"nom", "Mamadou Diallo"},
+                          {"telephone", "622123456"}, {"permis", "GN-1"}, {"permis_categorie", "C"},
+                          {"permis_valable_jusquau", jour(c * 300)}, {"camion_habituel_id", id("c", c % 40)},
+                          {"mode_paie", c % 3 ? "prime" : "salaire"}, {"salaire_mensuel", 1500000}, {"actif", 1}});
+  }
+  Json reglements = Json::array();
+  Json lignes = Json::array();
+  for (int v = 0; v < VOYAGES - 40; v += 5) {
+    const std::string reglement = id("rc", v);
+    reglements.push_back({{"id", reglement}, {"chauffeur_id", id("ch", v % 60)}, {"date_reglement", jour(v + 4)},
+                          {"salaire_mois", nullptr}, {"verse", 400000}, {"solde_reporte", 0},
+                          {"cree_le", jour(v + 4) + "T09:00:00.000Z"}});
+    for (int k = 0; k < 5; ++k) {
+      lignes.push_back({{"id", id("lr", v + k)}, {"reglement_id", reglement}, {"voyage_id", id("v", v + k)},
+                        {"du", 100000}, {"frais_reels", 0}, {"retenu", 585000}, {"retenu_litres", 50}});
+    }
+  }
+  Json paie = Json::array();
+  for (int n = 0; n < 8; ++n) {
+    paie.push_back({{"destination_id", id("d", n)}, {"destination", "Coyah"}, {"prime", 100000}, {"frais_mission", 20000}});
+  }
+  return Json::array({chauffeurs, vus, reglements, lignes, d["camions"], paie, Json::array({d["reglages"]}), d["aujourdhui"]});
+}
+
+}  // namespace
+
+static void LesChauffeursVusAChaqueChangement(benchmark::State& state) {
+  const Json arguments = rangeesDesChauffeurs(lignes());
+  const pont::Fonction& joindre = fonction("chauffeursVus");
+  for (auto _ : state) benchmark::DoNotOptimize(joindre(arguments));
+}
+BENCHMARK(LesChauffeursVusAChaqueChangement)->Unit(benchmark::kMillisecond);
+
+static void LaListeDesChauffeurs(benchmark::State& state) {
+  const Json vus = fonction("chauffeursVus")(rangeesDesChauffeurs(lignes()));
+  const Json arguments = Json::array({vus, "2026-11-09"});
+  const pont::Fonction& liste = fonction("listeDesChauffeurs");
+  for (auto _ : state) benchmark::DoNotOptimize(liste(arguments).dump());
+}
+BENCHMARK(LaListeDesChauffeurs)->Unit(benchmark::kMillisecond);

@@ -246,6 +246,24 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 
+  it('opens the drivers, every trip and settlement read in the worker, and a driver\'s form', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/chauffeurs';
+    });
+    const table = transport.getByRole('table', { name: 'Liste des chauffeurs' });
+    await table.locator('tbody tr').first().waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    const [{ id }] = (await transport.evaluate(() =>
+      window.essaiListeVoyages.lire('SELECT id FROM chauffeurs WHERE transporteur_id IS NULL AND actif = 1 LIMIT 1'),
+    )) as [{ id: string }];
+    await transport.evaluate((i) => {
+      location.hash = `/transport/chauffeurs/${i}/modifier`;
+    }, id);
+    await transport.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('button', { name: 'Annuler' }).click();
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
   it('opens the new trip form, the trucks and drivers on the road read in the worker over every trip', async () => {
     await transport.evaluate(() => {
       location.hash = '/transport/voyages/nouveau';

@@ -305,6 +305,19 @@ describe('on a workstation', () => {
     await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
 
+  it("finds nothing on the driver list, a driver's card and the driver form", async () => {
+    await aller(page, '/transport/chauffeurs');
+    await page.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('table', { name: 'Liste des chauffeurs' }).getByRole('link').first().click();
+    await page.getByRole('heading', { name: 'Ses voyages, mois par mois' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/chauffeurs/nouveau');
+    await page.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Annuler' }).click();
+  });
+
   it('finds nothing on the new trip form, nor once an empty save shows its faults', async () => {
     await aller(page, '/transport/voyages/nouveau');
     const enregistrer = page.getByRole('button', { name: 'Enregistrer le voyage' });
@@ -364,6 +377,8 @@ describe('on a phone', () => {
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
+    ['chauffeurs', '/transport/chauffeurs', (o) => o.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor()],
+    ['chauffeur', '/transport/chauffeurs/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor()],
     ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
     ['transporteurs', '/marketeur/transporteurs', (o) => o.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor()],
     ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],

@@ -109,7 +109,7 @@ Json reglementsDansLOrdre(const Json& reglements) {
 }
 
 Json decompteChauffeur(const Json& voyages, const Json& paie, std::string_view aujourdhui, const Json& reglements) {
-  const Json lignes = lignesDeDecompte(voyages);
+  Json lignes = lignesDeDecompte(voyages);
   Json aRegler = Json::array();
   Json aSonRetour = Json::array();
   std::int64_t nets = 0;
@@ -119,19 +119,21 @@ Json decompteChauffeur(const Json& voyages, const Json& paie, std::string_view a
     if (ligne["aSonRetour"].get<bool>()) aSonRetour.push_back(ligne);
     nets += ligne["net"].get<std::int64_t>();
   }
-  const Json ordre = reglementsDansLOrdre(reglements);
+  Json ordre = reglementsDansLOrdre(reglements);
   const std::int64_t report = ordre.empty() ? 0 : entierDe(ordre.back(), "solde_reporte");
   const Json salaire = salaireARegler(paie, ordre, aujourdhui);
   const std::int64_t salaireEchu = salaire.is_null() || !salaire["echu"].get<bool>() ? 0 : entierDe(salaire, "montant");
-  return {{"lignes", lignes},
-          {"aRegler", aRegler},
-          {"aSonRetour", aSonRetour},
+  const bool aQuelqueChose = !aRegler.empty() || !salaire.is_null() || report != 0;
+  const Json dernierReglementLe = ordre.empty() ? Json() : valeurDe(ordre.back(), "date_reglement");
+  return {{"lignes", std::move(lignes)},
+          {"aRegler", std::move(aRegler)},
+          {"aSonRetour", std::move(aSonRetour)},
           {"salaire", salaire},
           {"report", report},
           {"aVerser", report + nets + salaireEchu},
-          {"aQuelqueChose", !aRegler.empty() || !salaire.is_null() || report != 0},
-          {"dernierReglementLe", ordre.empty() ? Json() : valeurDe(ordre.back(), "date_reglement")},
-          {"reglements", ordre}};
+          {"aQuelqueChose", aQuelqueChose},
+          {"dernierReglementLe", dernierReglementLe},
+          {"reglements", std::move(ordre)}};
 }
 
 Json reglementDuDecompte(const Json& decompte, const Json& choix) {

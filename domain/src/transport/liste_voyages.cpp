@@ -83,11 +83,6 @@ constexpr std::string_view SIGNE_A_CONFIRMER = "bon de livraison signé à confi
 const Json& de(const Json& vu, const char* cle) { return socle::valeurDe(vu, cle); }
 
 // Where a trip goes: its destination's name, else its station's locality.
-std::string_view ouIlVa(const Json& vu) {
-  const std::string_view destination = texteDe(de(vu, "destination"), "nom");
-  return destination.empty() ? texteDe(de(vu, "station"), "localite") : destination;
-}
-
 std::string litres(const Json& vu) { return socle::formaterLitres(entierDe(vu, "litres_bon")); }
 
 // What the list reads once of each trip.

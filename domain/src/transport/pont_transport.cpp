@@ -10,22 +10,27 @@
 #include "pont/reponses.h"
 #include "socle/lire_ligne.h"
 #include "socle/periodes.h"
+#include "referentiels/destinations.h"
 #include "socle/phrases.h"
 #include "transport/alertes_transport.h"
 #include "transport/avancement_du_voyage.h"
 #include "transport/bons_des_stations.h"
 #include "transport/calcul_facture.h"
+#include "transport/chauffeurs_vus.h"
 #include "transport/chiffres_du_voyage.h"
 #include "transport/citerne.h"
 #include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
+#include "transport/fiche_chauffeur.h"
 #include "transport/fiche_du_voyage.h"
 #include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
+#include "transport/gestes_chauffeurs.h"
 #include "transport/gestes_frais.h"
 #include "transport/gestes_voyage.h"
+#include "transport/liste_chauffeurs.h"
 #include "transport/liste_voyages.h"
 #include "transport/marketeurs_clients.h"
 #include "transport/mois.h"
@@ -481,6 +486,35 @@ Groupe groupeTransport() {
       {"reglesDuMois", [](const Json& a) -> Json { return reglesDuMois(liste(a, 0), liste(a, 1), texte(a, 2)); }},
       {"lignesParMois", [](const Json& a) -> Json { return lignesParMois(liste(a, 0)); }},
       {"bonsDesStations", [](const Json& a) -> Json { return bonsDesStations(liste(a, 0), liste(a, 1), liste(a, 2)); }},
+      // The drivers, in the worker: what each allowance pays per destination (over the allowances, the
+      // settings' rows, the national destinations and their overrides), every driver as the screens see him,
+      // the list, one driver; and the lots of the driver gestures.
+      {"paieParDestination",
+       [](const Json& a) -> Json {
+         return paieParDestination(liste(a, 0), liste(a, 1),
+                                   referentiels::destinationsEffectives(liste(a, 2), liste(a, 3)));
+       }},
+      {"phraseDeLaPaie", [](const Json& a) -> Json { return phraseDeLaPaie(liste(a, 0), texte(a, 1)); }},
+      {"chauffeursVus",
+       [](const Json& a) -> Json {
+         return chauffeursVus({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6)},
+                              texte(a, 7));
+       }},
+      {"listeDesChauffeurs", [](const Json& a) -> Json { return listeDesChauffeurs(argument(a, 0), texte(a, 1)); }},
+      {"chauffeurDesVus", [](const Json& a) -> Json { return chauffeurDesVus(argument(a, 0), texte(a, 1)); }},
+      {"phraseARegler", [](const Json& a) -> Json { return phraseARegler(argument(a, 0)); }},
+      {"ficheDuChauffeur", [](const Json& a) -> Json { return ficheDuChauffeur(argument(a, 0)); }},
+      {"lotCreerChauffeur",
+       [](const Json& a) -> Json { return lotEnJson(lotCreerChauffeur(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
+      {"lotModifierChauffeur",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotModifierChauffeur(texte(a, 0), argument(a, 1), argument(a, 2)));
+       }},
+      {"lotReglerLeDecompte",
+       [](const Json& a) -> Json {
+         return lotEnJson(
+             lotReglerLeDecompte(texte(a, 0), argument(a, 1), argument(a, 2), texte(a, 3), contexteDe(a, 4), textes(a, 5)));
+       }},
       {"bonsDesStationsDesVoyages",
        [](const Json& a) -> Json { return bonsDesStationsDesVoyages(liste(a, 0), liste(a, 1), liste(a, 2)); }},
 

@@ -261,4 +261,11 @@ Json facturesVues(const Json& donnees) {
   return vues;
 }
 
+std::string_view ouIlVa(const Json& vu) {
+  const Json& destination = socle::valeurDe(vu, "destination");
+  if (destination.is_object() && marketeur::renseigne(destination, "nom")) return marketeur::texteDe(destination, "nom");
+  const Json& station = socle::valeurDe(vu, "station");
+  return station.is_object() ? marketeur::texteDe(station, "localite") : std::string_view();
+}
+
 }  // namespace ambrelune::transport

@@ -4,6 +4,8 @@
 // a clock or the database. A mistyped column is a caller's mistake: std::invalid_argument.
 #pragma once
 
+#include <string_view>
+
 #include "socle/json.h"
 
 namespace ambrelune::transport {
@@ -18,6 +20,9 @@ namespace ambrelune::transport {
 // server has not given it; null when none), `factureEtat`, `retourEnRetard`, `forfait_compte`, `duTrajet`
 // (the other trips of its run, not cancelled) and `etapes`.
 Json voyagesVus(const Json& donnees);
+
+// Where a trip as voyagesVus answers it goes: its destination's name, else its station's locality.
+std::string_view ouIlVa(const Json& vu);
 
 // `donnees`: `factures` (in the order shown); `lignes` (not taken off); `reglements` (every payment, by day
 // then creation); `voyages` (as voyagesVus answers them); `reglages`; `marketeurs`. Answers, in the order of

@@ -22,9 +22,9 @@ import { useLecture, useParId, useRequete } from './lectures';
 import { calcul, constante, enchainer, type Lecture, requete } from './lecturesPartagees';
 
 const DESTINATIONS_DU_DEPOT = 'SELECT * FROM destinations WHERE depot_id = ? ORDER BY ordre';
-const TOUTES_LES_DESTINATIONS = 'SELECT * FROM destinations ORDER BY depot_id, ordre';
+export const TOUTES_LES_DESTINATIONS = 'SELECT * FROM destinations ORDER BY depot_id, ordre';
 const DESTINATION = 'SELECT * FROM destinations WHERE id = ?';
-const SURCHARGES_DES_DESTINATIONS = 'SELECT * FROM destinations_abonne';
+export const SURCHARGES_DES_DESTINATIONS = 'SELECT * FROM destinations_abonne';
 const SURCHARGE_DE_LA_DESTINATION = 'SELECT * FROM destinations_abonne WHERE destination_id = ?';
 
 const STRUCTURES_DU_REGIME = 'SELECT * FROM structures_prix WHERE regime_id = ? ORDER BY en_vigueur_le DESC, produit_id';

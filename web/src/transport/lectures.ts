@@ -21,10 +21,10 @@ import { useParId, useRequete } from '../donnees/lectures';
 import { aujourdhui } from '../socle/horloge';
 import { useSession } from '../socle/session';
 
-const REGLAGES = 'SELECT * FROM reglages_transport WHERE id = ?';
+export const REGLAGES = 'SELECT * FROM reglages_transport WHERE id = ?';
 const MARKETEURS = 'SELECT * FROM marketeurs_clients ORDER BY nom';
 const STATIONS = 'SELECT * FROM stations_livrees ORDER BY nom';
-const CHAUFFEURS = 'SELECT * FROM chauffeurs WHERE transporteur_id IS NULL ORDER BY nom';
+export const CHAUFFEURS = 'SELECT * FROM chauffeurs WHERE transporteur_id IS NULL ORDER BY nom';
 export const CAMIONS = 'SELECT * FROM camions WHERE transporteur_id IS NULL ORDER BY immatriculation';
 const PAPIERS = 'SELECT * FROM documents_camion ORDER BY valable_jusquau';
 

@@ -12,5 +12,6 @@ export * from './vus';
 export * from './saisies';
 export * from './gestes';
 export * from './listeVoyages';
+export * from './chauffeurs';
 export * from './nouveauVoyage';
 export * from './avancement';

@@ -1,5 +1,5 @@
-// One labelled field with its error, else its help, and a card of fields laid out in columns: the blocks
-// of the full-page entry forms.
+// One labelled field with its error, else its help; a row of buttons to choose one value; and a card of
+// fields laid out in columns under its title and sentence: the blocks of the forms of both modules.
 import type { CSSProperties, ReactNode } from 'react';
 import './champs.css';
 
@@ -26,6 +26,55 @@ export function Champ({ id, libelle, aide, erreur, children }: ProprietesChamp) 
         </div>
       ) : aide ? (
         <div className="help" id={ligneDuChamp(id)}>
+          {aide}
+        </div>
+      ) : null}
+    </div>
+  );
+}
+
+export interface ProprietesChoix<V extends string> {
+  /** The group's id: its label is `{id}-libelle`, its help line `{id}-ligne`. */
+  id: string;
+  libelle: string;
+  options: readonly { valeur: V; libelle: string }[];
+  valeur: V;
+  surChange(valeur: V): void;
+  /** Switched off: the buttons stay focusable and say why in the help line. */
+  desactive?: boolean;
+  aide?: ReactNode;
+  erreur?: string | null;
+}
+
+/** A row of buttons choosing one value; the help shows when there is no error. */
+export function Choix<V extends string>({ id, libelle, options, valeur, surChange, desactive, aide, erreur }: ProprietesChoix<V>) {
+  const ligne = erreur || aide ? ligneDuChamp(id) : undefined;
+  return (
+    <div className="f">
+      <span className="lbl-champ" id={`${id}-libelle`}>
+        {libelle}
+      </span>
+      <div className="seg" role="group" id={id} aria-labelledby={`${id}-libelle`} aria-describedby={ligne}>
+        {options.map((option) => (
+          <button
+            key={option.valeur}
+            type="button"
+            aria-pressed={valeur === option.valeur}
+            aria-disabled={desactive || undefined}
+            onClick={() => {
+              if (!desactive) surChange(option.valeur);
+            }}
+          >
+            {option.libelle}
+          </button>
+        ))}
+      </div>
+      {erreur ? (
+        <div className="help er" role="alert" id={ligne}>
+          {erreur}
+        </div>
+      ) : aide ? (
+        <div className="help" id={ligne}>
           {aide}
         </div>
       ) : null}

@@ -18,3 +18,5 @@ export { dateDepuisTexte, reecrireLesDates } from './dates';
 export { suivreLesRefusDesFormulaires } from './refus';
 export { unArretParGroupe } from './groupes';
 export { Voile } from './modale';
+export { Carte, Champ, Choix, ligneDuChamp, type ProprietesChamp } from './champs';
+export { BarreDuFormulaire, EnTeteDuFormulaire } from './cadre';

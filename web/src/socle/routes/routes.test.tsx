@@ -9,6 +9,8 @@ import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
 import type { DescriptionDeCalcul } from '../../donnees/protocole';
 import {
+  chauffeurDesVus,
+  chauffeursVus,
   chiffresDesTransporteurs,
   clientsDeLaListe,
   dossiersDeLArrivee,
@@ -17,6 +19,7 @@ import {
   ficheDuDossier,
   ficheDuTransporteur,
   ficheDuVoyage,
+  listeDesChauffeurs,
   listeDesClients,
   listeDesReceptions,
   listeDesTransporteurs,
@@ -153,6 +156,11 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   charges: 'Charges',
   resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
+  chauffeurs: 'Chauffeurs',
+  'chauffeurs/nouveau': 'Nouveau chauffeur',
+  // A driver not found says so.
+  'chauffeurs/:id': 'Chauffeur introuvable',
+  'chauffeurs/:id/modifier': 'Chauffeur introuvable',
   'voyages/nouveau': 'Nouveau voyage',
   sommiers: 'Sommiers',
   'ceux-qui-rapportent-l-affaire/nouveau': "Nouvelle personne qui rapporte l'affaire",
@@ -171,7 +179,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
@@ -183,6 +191,9 @@ const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
 const sansLigne = (sql: string): unknown => {
   if (sql.includes(`"appel":"${listeDesReceptions}"`)) return appeler(listeDesReceptions, [], 'tous', aujourdhui());
+  const aucunChauffeur = () => appeler(chauffeursVus, [], [], [], [], [], [], [], aujourdhui());
+  if (sql.startsWith(`{"appel":"${listeDesChauffeurs}"`)) return appeler(listeDesChauffeurs, aucunChauffeur(), aujourdhui());
+  if (sql.startsWith(`{"appel":"${chauffeurDesVus}"`)) return appeler(chauffeurDesVus, aucunChauffeur(), 'x1');
   if (sql.includes(`"appel":"${voyagesDuNouveauVoyage}"`)) return appeler(voyagesDuNouveauVoyage, [], null);
   if (sql.includes(`"appel":"${dossiersDeLArrivee}"`)) return appeler(dossiersDeLArrivee, []);
   if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1');

@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
 import { Frais } from '../../transport/frais';
 import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
@@ -26,10 +27,10 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'marketeurs-et-stations/stations/:id/modifier', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Modifier la station') },
     { chemin: 'marketeurs-et-stations/:id', zone: 'marketeurs_et_stations', ecran: aVenir('Marketeur') },
     { chemin: 'marketeurs-et-stations/:id/modifier', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Modifier le marketeur') },
-    { chemin: 'chauffeurs', zone: 'chauffeurs', ecran: aVenir('Chauffeurs') },
-    { chemin: 'chauffeurs/nouveau', zone: 'chauffeurs', saisie: true, ecran: aVenir('Nouveau chauffeur') },
-    { chemin: 'chauffeurs/:id', zone: 'chauffeurs', ecran: aVenir('Chauffeur') },
-    { chemin: 'chauffeurs/:id/modifier', zone: 'chauffeurs', saisie: true, ecran: aVenir('Modifier le chauffeur') },
+    { chemin: 'chauffeurs', zone: 'chauffeurs', ecran: <ListeChauffeurs /> },
+    { chemin: 'chauffeurs/nouveau', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
+    { chemin: 'chauffeurs/:id', zone: 'chauffeurs', ecran: <FicheChauffeur /> },
+    { chemin: 'chauffeurs/:id/modifier', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
     { chemin: 'chauffeurs/:id/decompte', zone: 'chauffeurs', saisie: true, ecran: aVenir('Régler le décompte') },
     { chemin: 'camions', zone: 'camions', ecran: aVenir('Camions et citernes') },
     { chemin: 'camions/nouveau', zone: 'camions', saisie: true, ecran: aVenir('Nouveau camion') },

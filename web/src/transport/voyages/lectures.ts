@@ -116,11 +116,11 @@ export function useReferentielsDuBon(): ReferentielsDuBon {
   };
 }
 
-/** What the trip list reads of each trip: its note, parties, stage, figures, run and allowance. */
+/** What the trip list and the drivers read of each trip: its note, parties, stage, figures, run, allowance and pay. */
 const VOYAGES_DE_LA_LISTE = `SELECT id, marketeur_client_id, numero_bon, date_bon, station_id, destination_id, depot_id, produit_id, litres_bon,
   camion_id, chauffeur_id, depart_prevu_le, tarif_destination, trajet_id, forfait_litres, forfait_prix_litre,
-  forfait_frais_route, carburant_en, charge_litres, charge_le, depote_litres, depote_le, contre_plein_litres,
-  contre_plein_regle_sur_place, bon_signe, retour_remis_le, annule_le, cree_le
+  forfait_frais_route, carburant_en, prime, frais_mission, frais_au, avance, frais_reels, charge_litres, charge_le,
+  depote_litres, depote_le, contre_plein_litres, contre_plein_regle_sur_place, bon_signe, retour_remis_le, annule_le, cree_le
   FROM voyages ORDER BY date_bon DESC, numero_bon DESC`;
 const LIGNES_DES_FACTURES = "SELECT id, facture_id, voyage_id FROM lignes_facture_transport WHERE COALESCE(retiree_le, '') = ''";
 const FACTURES_DE_LA_LISTE = 'SELECT id, numero, marketeur_client_id, remise_le, annule_le FROM factures_transport';
@@ -132,7 +132,7 @@ const CHAUFFEURS_DE_LA_LISTE = 'SELECT id, nom FROM chauffeurs WHERE transporteu
 const MARKETEURS_DE_LA_LISTE = 'SELECT id, nom, propre, prix_contre_plein FROM marketeurs_clients';
 const REGLAGES_DE_LA_LISTE = 'SELECT id, cle_tva, retour_en_retard_jours FROM reglages_transport WHERE id = ?';
 
-/** The trips as the list reads them, joined in the worker and kept there while no table under them changes. */
+/** The trips as the lists read them, joined in the worker and kept there while no table under them changes. */
 export function voyagesDeLaListeDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<unknown[]> {
   return calculDuTravailleur(
     voyagesDeLaListe,
