@@ -11,6 +11,8 @@ export * from './dossiers';
 export * from './facturesClients';
 export * from './argent';
 export * from './transporteurs';
+// Both modules name their driver entry so; the haulier's screens take theirs from './transport'.
+export type { SaisieChauffeur } from './transporteurs';
 export * from './alertes';
 export * from './situations';
 export * from './facturesRecues';

@@ -13,8 +13,8 @@ import {
   formaterTelephone,
   phraseDeLaPaie,
   pluriel,
-  type SaisieChauffeur,
 } from '../../domaine';
+import type { SaisieChauffeur } from '../../domaine/transport';
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
 import {

@@ -8,8 +8,8 @@ import {
   lotCreerChauffeur,
   lotModifierChauffeur,
   lotReglerLeDecompte,
-  type SaisieChauffeur,
 } from '../../domaine';
+import type { SaisieChauffeur } from '../../domaine/transport';
 import { creerLaLigne, useEcrireLeLot } from '../../socle/ecrireLeLot';
 
 export interface ActionsChauffeurs {
