@@ -8,7 +8,14 @@ import { createMemoryRouter, Outlet, type RouteObject, RouterProvider } from 're
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { EtatSynchro } from '../../donnees/baseLocale';
 import type { DescriptionDeCalcul } from '../../donnees/protocole';
-import { ecranDesSommiers, listeDesReceptions, sommiersALaDate, voyagesDuNouveauVoyage } from '../../domaine';
+import {
+  ecranDesApporteurs,
+  ecranDesSommiers,
+  listeDesApporteurs,
+  listeDesReceptions,
+  sommiersALaDate,
+  voyagesDuNouveauVoyage,
+} from '../../domaine';
 import { appeler } from '../../domaine/module';
 import { BaseDEssai } from '../../essais/baseDEssai';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -134,6 +141,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'frais-de-voyage/*': 'Frais de voyage',
   'voyages/nouveau': 'Nouveau voyage',
   sommiers: 'Sommiers',
+  'ceux-qui-rapportent-l-affaire': "Ceux qui rapportent l'affaire",
   'ceux-qui-rapportent-l-affaire/nouveau': "Nouvelle personne qui rapporte l'affaire",
   // A person not found sends to the list.
   'ceux-qui-rapportent-l-affaire/:id/modifier': "Ceux qui rapportent l'affaire",
@@ -142,13 +150,13 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
-/** The sommier screens' worker reads, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate].map((appel) => `{"appel":"${appel}"`);
+/** The sommier and bringer screens' worker reads, computed by the domain as the worker would over no row. */
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, ecranDesApporteurs, listeDesApporteurs].map((appel) => `{"appel":"${appel}"`);
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
