@@ -203,14 +203,16 @@ Json ecranDesApporteurs(const Json& apporteurs, const Json& stations, const Json
   Json personnes = Json::array();
   for (const Json* a : actifs) personnes.push_back({{"id", a->at("id")}, {"nom", texteDe(*a, "nom")}});
 
+  // Only the two months' numbered notes are copied, with their full number.
+  const MoisDesReleves lesMois = moisDesReleves(aujourdhui);
   Json numerotes = Json::array();
   for (const Json& bon : bons) {
-    if (!estNumerote(bon)) continue;
+    const std::string_view jour = texteDe(bon, "date_bon");
+    if (!estNumerote(bon) || jour < lesMois.precedent.debut || jour > lesMois.courant.fin) continue;
     Json b = bon;
     b["numeroComplet"] = numeroComplet(bon, reglages);
     numerotes.push_back(std::move(b));
   }
-  const MoisDesReleves lesMois = moisDesReleves(aujourdhui);
   const Json courant = releveDuMois(personnes, numerotes, lesMois.courant.debut, lesMois.courant.fin, paiements);
   const Json precedent = releveDuMois(personnes, numerotes, lesMois.precedent.debut, lesMois.precedent.fin, paiements);
 
