@@ -170,6 +170,15 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the business bringers with both statements, and searches them', async () => {
+    await aller('/marketeur/ceux-qui-rapportent-l-affaire');
+    await page.getByRole('heading', { name: /^Relevé de novembre/ }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une personne, une station ou un client').fill('kaloum');
+    await page.locator(`section[aria-label="Ceux qui rapportent l'affaire"][aria-busy="false"]`).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('shows a new order in the open order list', async () => {
     await aller('/marketeur/bons-de-commande');
     await rangees().first().waitFor({ timeout: LONGTEMPS });

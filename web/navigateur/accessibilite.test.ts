@@ -372,6 +372,7 @@ describe('on a phone', () => {
     ['compte', '/marketeur/compte', (o) => o.getByRole('heading', { level: 1 }).waitFor()],
     ['charges', '/marketeur/charges', (o) => o.getByRole('button', { name: 'Enregistrer la charge' }).waitFor()],
     ['situation-sgp', '/marketeur/sommiers/situation-sgp', (o) => o.getByRole('button', { name: 'Enregistrer la situation' }).waitFor()],
+    ['apporteurs', '/marketeur/ceux-qui-rapportent-l-affaire', (o) => o.getByRole('heading', { name: /^Relevé d/ }).first().waitFor()],
     ['apporteur', '/marketeur/ceux-qui-rapportent-l-affaire/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer la personne' }).waitFor()],
     ['clients', '/marketeur/clients', (o) => o.getByRole('table', { name: 'Liste des clients' }).locator('tbody tr').first().waitFor()],
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],

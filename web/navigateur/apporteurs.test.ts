@@ -1,7 +1,8 @@
-// The business bringer's form in Chromium over the worker's real database (the module's test page
+// The business bringer's form and list in Chromium over the worker's real database (the module's test page
 // navigateur/pages/listesMarketeur.tsx, with the real route table), which the real server fills with two
-// clients and three stations, one of them brought by a known person. The page's clock is 9 November 2026.
-// Screenshots at both sizes, in both shells.
+// clients and three stations, one of them brought by a known person; the list then reads that person's
+// second station, a note of October delivered and paid and one of November still to deliver. The page's
+// clock is 9 November 2026. Screenshots at both sizes, in both shells.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
@@ -17,6 +18,14 @@ const MATAM = id(10);
 const DIXINN = id(11);
 const BOKE = id(12);
 const ALPHA = id(20);
+const KIPE = id(13);
+const RECEPTION = id(30);
+const DOSSIER = id(31);
+const SOMMIER = id(32);
+const COMMANDE = id(33);
+const OCTOBRE = id(34);
+const NOVEMBRE = id(35);
+const PAIEMENT = id(36);
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
@@ -32,10 +41,10 @@ const erreur = () => page.locator('.help.er');
 
 const client = (ligneId: string, nom: string) =>
   creer('clients', ligneId, { nom, genre: 'station', telephone: '622000000', proprietaire: null, transporteur_id: null, plafond_credit: null, actif: 1 });
-const station = (ligneId: string, clientId: string, nom: string, destinationId: string, apporteur: string | null) =>
+const station = (ligneId: string, clientId: string, nom: string, destinationId: string, apporteur: string | null, parLitre = 2500) =>
   creer('stations_client', ligneId, {
     client_id: clientId, nom, destination_id: destinationId, adresse: null, gerant: null, gerante: null, telephone_gerant: null,
-    remise_essence: 0, remise_gasoil: 0, apporteur_id: apporteur, apporteur_par_litre: apporteur ? 2500 : null, actif: 1,
+    remise_essence: 0, remise_gasoil: 0, apporteur_id: apporteur, apporteur_par_litre: apporteur ? parLitre : null, actif: 1,
   });
 
 beforeAll(async () => {
@@ -86,5 +95,83 @@ describe('the business bringer form', () => {
       'apporteurs PUT',
       'stations_client PATCH',
     ]);
+  });
+});
+
+/** Alpha's second station at 50 GNF, a note of October delivered and paid, one of November not yet delivered. */
+async function ecrireLesAffaires(): Promise<void> {
+  const [destination] = await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1');
+  await arrive('SELECT id FROM transporteurs WHERE propre = 1');
+  const [transporteur] = await lire('SELECT * FROM transporteurs WHERE propre = 1');
+  await ecrire([
+    station(KIPE, ECOLE, 'École Kipé', String(destination!.id), ALPHA, 5000),
+    creer('receptions', RECEPTION, { bateau: 'MT Kaloum', arrivee_le: '2026-04-01', depot_id: null }),
+    creer('dossiers_reception', DOSSIER, { produit_id: 'essence', demande_id: null, pretention_tonnes: 750, pretention_le: '2026-03-20', validee_tonnes: 750, validee_le: '2026-03-25' }),
+    creer('sommiers', SOMMIER, {
+      reception_id: RECEPTION, dossier_id: DOSSIER, produit_id: 'essence', code: '4521', reference_sgp: null, ouvert_le: '2026-04-01',
+      quantite_litres: 1_000_000, ferme_le: null, ferme_motif: null, ferme_reste_litres: null,
+    }),
+    creer('bons_commande', COMMANDE, {
+      numero: null, recu_le_client: '2026-10-02', client_id: KALOUM, station_id: DIXINN, produit_id: 'essence', quantite_litres: 60000,
+      destination_id: destination!.id, transporteur_id: null, proprietaire_gerant: null, telephone: null, annule_le: null,
+      annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
+    }),
+  ]);
+  const bon = (ligneId: string, numero: number, jour: string, litres: number, livre: string | null) => {
+    const le = `${jour}T08:00:00.000Z`;
+    return creer('bons_livraison', ligneId, {
+      numero, annee: 2026, date_bon: jour, bon_commande_id: COMMANDE, client_id: KALOUM, client_nom: 'Total Kaloum',
+      station_nom: 'Dixinn', destination_id: destination!.id, destination_nom: destination!.nom, produit_id: 'essence',
+      quantite_litres: litres, transporteur_id: transporteur!.id, transporteur_nom: transporteur!.nom, regime_id: 'ttc-reseau',
+      depot_id: destination!.depot_id, sommier_id: SOMMIER, prix_vente: 1_200_000, tarif_destination: 45000, perequation: 55000,
+      apporteur_id: ALPHA, apporteur_par_litre: 2500, prefixe: 'KVR', imprime_le: le, reimpressions: 0, edite_signe_le: le, douane_le: le,
+      declaration_sgp_le: le, liquidation_le: le, sortie_ecor_le: le, charge_le: le, arrivee_saisie_le: livre, livre_signe_le: livre,
+      retour_recu_le: null, charge_litres: litres, manquant_litres: 0, contre_plein_litres: 0, contre_plein_regle_sur_place: 0, cree_par: null,
+    });
+  };
+  await ecrire([bon(OCTOBRE, 29, '2026-10-14', 40000, '2026-10-15T08:00:00.000Z'), bon(NOVEMBRE, 41, '2026-11-04', 10000, null)]);
+  await ecrire([
+    creer('paiements_apporteur', PAIEMENT, {
+      apporteur_id: ALPHA, mois: '2026-10', date_paiement: '2026-11-03', mode: 'especes', cheque_numero: null, montant: 1_000_000,
+      annule_le: null, annule_motif: null,
+    }),
+  ]);
+  await arrive(`SELECT id FROM paiements_apporteur WHERE id = '${PAIEMENT}'`);
+}
+
+describe('the business bringers list', () => {
+  const releve = (titre: string) => page.getByRole('region', { name: titre });
+  const personnes = () => page.getByRole('group', { name: "Ceux qui rapportent l'affaire" }).locator('tbody tr');
+
+  beforeAll(async () => {
+    await ecrireLesAffaires();
+    await allerDansLesListes(page, '/marketeur/ceux-qui-rapportent-l-affaire');
+  });
+
+  it("shows the months' commissions, each person's amounts ascending and both statements", async () => {
+    await expect.poll(() => page.locator('.chiffres-de-liste .kpi').allInnerTexts()).toEqual([
+      'Novembre, au 09/11\n0\u00a0GNF\n0 bon de livraison livré, 0\u00a0L, 1 à livrer',
+      'Octobre\n1\u202f000\u202f000\u00a0GNF\n1 bon de livraison livré, 40\u202f000\u00a0L',
+      'Personnes\n2\nElles vous ont amené 3 stations',
+    ]);
+    const alpha = personnes().filter({ hasText: 'Alpha Diallo' });
+    expect(await alpha.locator('td').nth(2).innerText()).toBe('25 et 50 GNF');
+    expect(await alpha.locator('td').nth(3).innerText()).toBe('0\u00a0GNF\nbon de livraison 041, à livrer');
+    expect(await releve("Relevé d'octobre 2026").locator('.grp').allInnerTexts()).toEqual(['Alpha Diallo · payé le 03/11', 'Mariama Bah']);
+    await releve('Relevé de novembre 2026').getByText('Aucun bon de livraison ce mois-ci').waitFor();
+    expect(await releve('Relevé de novembre 2026').locator('.note-du-releve').innerText()).toBe(
+      'La commission du bon de livraison KVR/26/041 comptera à sa livraison, une fois signé ; elle ira alors dans les charges de novembre.',
+    );
+    await capturerSurLesDeuxCoques(page, 'liste-apporteurs', () => releve("Relevé d'octobre 2026"));
+  });
+
+  it('finds a station without its accents, and says when the search finds no one', async () => {
+    const recherche = page.getByLabel('Chercher une personne, une station ou un client');
+    await recherche.fill('ecole');
+    await expect.poll(() => personnes().locator('td:first-child').allInnerTexts()).toEqual(['Alpha Diallo']);
+    await recherche.fill('zzz');
+    await page.getByText('Aucune personne ne correspond à « zzz ».').waitFor();
+    await page.getByRole('button', { name: 'Effacer la recherche' }).click();
+    await expect.poll(() => personnes().count()).toBe(2);
   });
 });

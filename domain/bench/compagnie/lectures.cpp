@@ -199,6 +199,23 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
     }
     return Json::array({chiffres, std::move(parMois), socle::enJson(socle::TOUTE_LA_PERIODE), Json::array(), AUJOURDHUI});
   }
+  if (lecture == "ecranDesApporteurs") {
+    Json stations = Json::array(), siens = Json::array();
+    for (const Json& s : c.table("stations_client")) {
+      if (!s["apporteur_id"].is_null()) stations.push_back(s);
+    }
+    for (const Json& b : bons) {
+      if (!b["apporteur_id"].is_null()) siens.push_back(b);
+    }
+    return Json::array({c.table("apporteurs"),
+                        colonnes(stations, {"id", "client_id", "nom", "destination_id", "apporteur_id", "apporteur_par_litre", "actif"}),
+                        triees(c.table("paiements_apporteur"), {{"date_paiement"}, {"cree_le"}}),
+                        colonnes(c.table("clients"), {"id", "nom", "genre"}), colonnes(c.table("destinations"), {"id", "nom"}),
+                        produits(c),
+                        colonnes(siens, {"id", "prefixe", "annee", "numero", "date_bon", "client_nom", "station_nom", "produit_id",
+                                         "quantite_litres", "apporteur_id", "apporteur_par_litre", "livre_signe_le", "annule_le"}),
+                        Json::array({l.reglages}), AUJOURDHUI});
+  }
   if (lecture == "releveDuMois") {
     return Json::array({colonnes(c.table("apporteurs"), {"id", "nom"}),
                         colonnes(l.bonsVus, {"id", "date_bon", "quantite_litres", "apporteur_id", "apporteur_par_litre",

@@ -18,10 +18,20 @@ std::string remplacer(std::string_view modele, std::string_view cle, std::string
   return texte;
 }
 
-bool sElideDevant(std::string_view mot) {
-  static constexpr std::u32string_view ELIDENT = U"aeiouhéèêîô";
+namespace {
+
+// Whether the word's first letter, in lower case, is one of `lettres`.
+bool commenceParUneDe(std::string_view mot, std::u32string_view lettres) {
   const std::u32string initiale = unicode::decoder(unicode::enMinuscules(unicode::debut(mot, 1)));
-  return !initiale.empty() && ELIDENT.find(initiale.front()) != std::u32string_view::npos;
+  return !initiale.empty() && lettres.find(initiale.front()) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+bool sElideDevant(std::string_view mot) { return commenceParUneDe(mot, U"aeiouhéèêîô"); }
+
+std::string deLaPersonne(std::string_view nom) {
+  return (commenceParUneDe(nom, U"aeiouhéè") ? "d'" : "de ") + std::string(nom);
 }
 
 namespace {

@@ -31,6 +31,9 @@ std::string remplacer(std::string_view modele, std::string_view cle, std::string
 // Whether "de" or "le" elides before the word: it begins, in any case, with a, e, i, o, u, h, é, è, ê, î
 // or ô ("d'octobre", "l'électricité").
 bool sElideDevant(std::string_view mot);
+// "d'Aminata", "de Mamadou": "d'" before a person's name beginning, in any case, with a, e, i, o, u, h, é
+// or è (names are not elided before the other accented vowels).
+std::string deLaPersonne(std::string_view nom);
 // The template with each of its keys ("{code}") replaced by the piece given for it; a key without a
 // piece stays as written. Text next to text makes one piece, and an empty piece is dropped.
 using PiecesDuModele = std::initializer_list<std::pair<std::string_view, Morceau>>;

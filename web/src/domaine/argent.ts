@@ -10,6 +10,7 @@ import type {
 import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
 import type { Refus } from './socle';
+import type { ChiffreDeListe } from './listes';
 
 // Received invoices by their due date.
 
@@ -278,6 +279,70 @@ export const noterPaiement = (saisie: SaisiePaiement, contexte: ContexteEcriture
   appeler('noterPaiement', saisie, contexte, id);
 export const annulerPaiement = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
   appeler('annulerPaiement', id, motif, contexte);
+
+// The business bringers' list, computed in the worker.
+
+/** A deal as the list's table writes it: the station, and under it client, destination, "industriel". */
+export interface AffaireDuTableau {
+  id: string;
+  station: string;
+  detail: string;
+  actif: boolean;
+}
+/** A person's row: the deals, "25 et 50 GNF", and the current then the previous month's commission. */
+export interface PersonneDeLaListe {
+  id: string;
+  nom: string;
+  affaires: AffaireDuTableau[];
+  parLitre: string;
+  mois: { commission: string; detail: string }[];
+}
+export interface LigneDuReleveAffiche {
+  /** Null for the line of a person without notes, whose `numero` says so. */
+  bon_id: string | null;
+  numero: string;
+  jour: string;
+  station: string;
+  detail: string;
+  litres: string;
+  /** Null while the note is not delivered and signed. */
+  commission: string | null;
+  livre: boolean;
+}
+export interface TotalDuReleve {
+  libelle: string;
+  litres: string;
+  commission: string;
+}
+export interface ReleveAffiche {
+  /** "Relevé d'octobre 2026". */
+  titre: string;
+  phrase: string;
+  enCours: boolean;
+  groupes: { id: string; nom: string; suite: string; lignes: LigneDuReleveAffiche[]; total: TotalDuReleve | null }[];
+  pied: TotalDuReleve;
+  /** The notes awaiting delivery: the sentence around its link to the charges. */
+  note: { avant: string; lien: string; apres: string } | null;
+}
+export interface EcranDesApporteurs {
+  chiffres: ChiffreDeListe[];
+  /** The two month columns' headings: "Novembre, au 09/11", "Octobre". */
+  mois: string[];
+  releves: ReleveAffiche[];
+  desactivees: { id: string; nom: string }[];
+}
+/**
+ * Over every person, the stations naming one, every payment, the clients (`id`, `nom`, `genre`), the
+ * destinations and products (`id`, `nom`), the notes naming a person with their number columns, the
+ * settings rows and the day.
+ */
+export const ecranDesApporteurs = 'ecranDesApporteurs';
+export interface ListeDesApporteurs {
+  personnes: PersonneDeLaListe[];
+  vide: string | null;
+}
+/** Over `ecranDesApporteurs` and the search. */
+export const listeDesApporteurs = 'listeDesApporteurs';
 
 // The business bringer's form.
 

@@ -1,4 +1,4 @@
-// The charges and result screens over the bridge: each screen's one call over the rows the worker reads
+// The charges, result and business bringers' screens over the bridge: each screen's one call over the rows the worker reads
 // and the user's choices, and the reads under them (the notes a charge can attach to, the notes that
 // count in the money or in the equalisation with their operation, the balance with the State, the next
 // note to come).
@@ -9,6 +9,7 @@
 #include "marketeur/argent/ecran_des_charges.h"
 #include "marketeur/argent/ecran_du_resultat.h"
 #include "marketeur/argent/lectures_de_l_argent.h"
+#include "marketeur/argent/liste_des_apporteurs.h"
 #include "marketeur/pont_commun.h"
 #include "marketeur/pont_marketeur.h"
 #include "pont/arguments.h"
@@ -50,6 +51,13 @@ Groupe exportsDesEcransDeLArgent() {
          return listeDesCharges(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), choixDesChargesDe(argument(a, 4)),
                                 entier(a, 5));
        }},
+      {"ecranDesApporteurs",
+       [](const Json& a) -> Json {
+         const Json& reglages = liste(a, 7);
+         return ecranDesApporteurs(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
+                                   reglages.empty() ? Json() : reglagesOuNul(reglages, 0), texte(a, 8));
+       }},
+      {"listeDesApporteurs", [](const Json& a) -> Json { return listeDesApporteurs(argument(a, 0), texte(a, 1)); }},
       {"bonsARattacher", [](const Json& a) -> Json { return bonsARattacher(liste(a, 0)); }},
       {"bonsChiffres", [](const Json& a) -> Json { return bonsChiffres(liste(a, 0), liste(a, 1)); }},
       {"bonsDeLaPerequation", [](const Json& a) -> Json { return bonsDeLaPerequation(liste(a, 0), liste(a, 1)); }},

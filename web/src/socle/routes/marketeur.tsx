@@ -3,6 +3,7 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { FormulaireApporteur } from '../../marketeur/apporteurs/FormulaireApporteur';
+import { ListeApporteurs } from '../../marketeur/apporteurs/ListeApporteurs';
 import { BonImprime, ChoisirSommier, FicheBon, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
 import { ListeBons } from '../../marketeur/bons/ListeBons';
 import { PageCharges } from '../../marketeur/charges/PageCharges';
@@ -55,7 +56,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'transporteurs/nouveau', zone: 'transporteurs', saisie: true, ecran: <FormulaireTransporteur /> },
     { chemin: 'transporteurs/:id', zone: 'transporteurs', ecran: <FicheTransporteur /> },
     { chemin: 'transporteurs/:id/modifier', zone: 'transporteurs', saisie: true, ecran: <FormulaireTransporteur /> },
-    { chemin: 'ceux-qui-rapportent-l-affaire', zone: 'apporteurs', ecran: aVenir("Ceux qui rapportent l'affaire") },
+    { chemin: 'ceux-qui-rapportent-l-affaire', zone: 'apporteurs', ecran: <ListeApporteurs /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
