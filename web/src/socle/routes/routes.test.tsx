@@ -161,7 +161,7 @@ const sansLigne = (sql: string): unknown => {
   if (sql.includes(`"appel":"${listeDesReceptions}"`)) return appeler(listeDesReceptions, [], 'tous', aujourdhui());
   if (sql.includes(`"appel":"${voyagesDuNouveauVoyage}"`)) return appeler(voyagesDuNouveauVoyage, [], null);
   if (sql.includes(`"appel":"${dossiersDeLArrivee}"`)) return appeler(dossiersDeLArrivee, []);
-  if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1');
+  if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1', {}, [], [], aujourdhui());
   return CALCULS_SUR_AUCUNE_LIGNE.some((debut) => sql.startsWith(debut)) ? surAucuneLigne(JSON.parse(sql) as DescriptionDeCalcul) : [];
 };
 /** Navigates to the screen, then, for those in LUS_SANS_LIGNE, answers the reads it follows still unanswered, and those these start. */
