@@ -76,8 +76,9 @@ Json phraseDesBateaux(const Json& vu, std::string_view du) {
       phrase += jourDe(receptions.at(rang));
     }
   }
-  return phrase + std::string(POINT_MEDIAN) + socle::pluriel(static_cast<std::int64_t>(vu.at("sommiers").size()), "sommier") +
-         " " + std::string(du) + std::string(VIRGULE) + socle::formaterLitres(entierDe(vu, "recu")) + std::string(EN_TOUT);
+  return phrase + std::string(POINT_MEDIAN) +
+         socle::pluriel(static_cast<std::int64_t>(vu.at("sommiers").size()), "sommier") + " " + std::string(du) +
+         std::string(VIRGULE) + socle::formaterLitres(entierDe(vu, "recu")) + std::string(EN_TOUT);
 }
 
 std::string_view sousTitreDe(const Json& vu) {
@@ -90,8 +91,10 @@ std::vector<std::string> produitsDeLaDemande(const Json& dossiersVus, const Json
   std::vector<std::string> produits = {leProduit(texteDe(vu.at("produit"), "nom"))};
   for (const Json& autre : vu.at("autresDeLaDemande")) {
     const std::string_view id = texteDe(autre, "id");
-    const auto sien = std::find_if(dossiersVus.begin(), dossiersVus.end(), [&](const Json& v) { return idDe(v) == id; });
-    produits.push_back(leProduit(sien == dossiersVus.end() ? texteDe(autre, "produit_id") : texteDe(sien->at("produit"), "nom")));
+    const auto sien =
+        std::find_if(dossiersVus.begin(), dossiersVus.end(), [&](const Json& v) { return idDe(v) == id; });
+    produits.push_back(
+        leProduit(sien == dossiersVus.end() ? texteDe(autre, "produit_id") : texteDe(sien->at("produit"), "nom")));
   }
   return produits;
 }
@@ -128,12 +131,13 @@ Json ficheDuDossier(const Json& dossiersVus, std::string_view id, const Json& pr
       produitId, renseigne(produit, "nom") ? std::optional<std::string_view>(texteDe(produit, "nom")) : std::nullopt);
   const std::string produits = socle::enumeration(produitsDeLaDemande(dossiersVus, vu));
   const Json& prixDuProduit = socle::valeurDe(prix, produitId);
-  const auto centimes = prixDuProduit.is_number_integer() ? std::optional(prixDuProduit.get<std::int64_t>()) : std::nullopt;
-  const ContexteDesEtapes contexte{du, produits,
-                                   centimes ? std::optional(socle::diviserArrondi(*centimes, 100)) : std::nullopt,
-                                   exemple != nullptr};
-  const auto rappel = reglages.is_array() && !reglages.empty() ? entierOuNulDe(reglages.front(), "rappel_echeance_jours")
-                                                               : std::nullopt;
+  const auto centimes =
+      prixDuProduit.is_number_integer() ? std::optional(prixDuProduit.get<std::int64_t>()) : std::nullopt;
+  const ContexteDesEtapes contexte{
+      du, produits, centimes ? std::optional(socle::diviserArrondi(*centimes, 100)) : std::nullopt, exemple != nullptr};
+  const auto rappel = reglages.is_array() && !reglages.empty()
+                          ? entierOuNulDe(reglages.front(), "rappel_echeance_jours")
+                          : std::nullopt;
   const DonneesDuPanneau panneau{paiements, centimes, rappel.value_or(RAPPEL_SANS_REGLAGES), aujourdhui};
   const bool incomplet = socle::estVrai(vu.at("incomplet"));
   return {{"dossier", vu},

@@ -84,7 +84,8 @@ Ligne grise(std::string_view titre, std::string_view droite, Texte petit = std::
 Json pastilleCochee(std::string_view texte) { return {{"texte", texte}, {"ton", "ok"}, {"icone", "coche"}}; }
 
 Texte jour(const Json& ligne, std::string_view colonne) {
-  return renseigne(ligne, colonne) ? Texte(std::string(LE) + socle::formaterDate(texteDe(ligne, colonne))) : std::nullopt;
+  return renseigne(ligne, colonne) ? Texte(std::string(LE) + socle::formaterDate(texteDe(ligne, colonne)))
+                                   : std::nullopt;
 }
 
 // The present parts, joined; none gives null.
@@ -122,7 +123,8 @@ Texte petitDeLaProforma(const Json& vu, const ContexteDesEtapes& c) {
   Texte papier;
   if (proforma.is_object() && renseigne(proforma, "numero")) {
     papier = std::string(texteDe(proforma, "numero"));
-    if (renseigne(proforma, "proforma_le")) *papier += std::string(DU) + socle::formaterDate(texteDe(proforma, "proforma_le"));
+    if (renseigne(proforma, "proforma_le"))
+      *papier += std::string(DU) + socle::formaterDate(texteDe(proforma, "proforma_le"));
   }
   const Json& validees = socle::valeurDe(vu.at("dossier"), "validee_tonnes");
   if (!papier && validees.is_number() && c.francsParLitre) {
@@ -148,7 +150,8 @@ Json faite(std::size_t etape, const Json& vu, const ContexteDesEtapes& c) {
   const Json& dossier = vu.at("dossier");
   switch (etape) {
     case 0:
-      return Json::array({enJson({.titre = PRETENTION_ENVOYEE, .petit = jour(dossier, "pretention_le"),
+      return Json::array({enJson({.titre = PRETENTION_ENVOYEE,
+                                  .petit = jour(dossier, "pretention_le"),
                                   .valeur = tonnes(vu, "pretention_tonnes")})});
     case 1: {
       const Texte uneTonne =
@@ -156,13 +159,16 @@ Json faite(std::size_t etape, const Json& vu, const ContexteDesEtapes& c) {
               ? std::nullopt
               : Texte(std::string(UNE_TONNE) + socle::formaterEntier(entierDe(vu.at("produit"), "litres_par_tonne")) +
                       std::string(L));
-      return Json::array({enJson({.titre = QUANTITE_VALIDEE, .petit = joints({jour(dossier, "validee_le"), uneTonne}, POINT_MEDIAN),
+      return Json::array({enJson({.titre = QUANTITE_VALIDEE,
+                                  .petit = joints({jour(dossier, "validee_le"), uneTonne}, POINT_MEDIAN),
                                   .valeur = tonnes(vu, "validee_tonnes")})});
     }
     case 2: {
       const Json& proforma = vu.at("proforma");
-      return Json::array({enJson({.titre = PROFORMA, .petit = petitDeLaProforma(vu, c),
-                                  .valeur = proforma.is_object() ? Texte(montant(entierDe(proforma, "montant"))) : std::nullopt})});
+      return Json::array(
+          {enJson({.titre = PROFORMA,
+                   .petit = petitDeLaProforma(vu, c),
+                   .valeur = proforma.is_object() ? Texte(montant(entierDe(proforma, "montant"))) : std::nullopt})});
     }
     case 3: {
       const Json& garantie = vu.at("garantie");
@@ -179,10 +185,11 @@ Json faite(std::size_t etape, const Json& vu, const ContexteDesEtapes& c) {
     default: {
       Json lignes = Json::array();
       for (const Json& r : vu.at("receptions")) {
-        lignes.push_back(enJson({.titre = lignes.empty() ? BATEAU_ARRIVE : AUTRE_BATEAU,
-                                 .petit = std::string(texteDe(r, "bateau")),
-                                 .valeur = renseigne(r, "arrivee_le") ? Texte(socle::formaterDate(texteDe(r, "arrivee_le")))
-                                                                      : std::nullopt}));
+        lignes.push_back(
+            enJson({.titre = lignes.empty() ? BATEAU_ARRIVE : AUTRE_BATEAU,
+                    .petit = std::string(texteDe(r, "bateau")),
+                    .valeur = renseigne(r, "arrivee_le") ? Texte(socle::formaterDate(texteDe(r, "arrivee_le")))
+                                                         : std::nullopt}));
       }
       return lignes;
     }
@@ -192,11 +199,16 @@ Json faite(std::size_t etape, const Json& vu, const ContexteDesEtapes& c) {
 // The lines of a step to come.
 Json aVenir(std::size_t etape, const Json& vu, const ContexteDesEtapes& c) {
   switch (etape) {
-    case 0: return Json::array();
-    case 1: return Json::array({enJson(grise(QUANTITE_VALIDEE, APRES_LA_PRETENTION))});
-    case 2: return Json::array({enJson(grise(PROFORMA, APRES_LA_VALIDATION))});
-    case 3: return Json::array({enJson(grise(GARANTIE, APRES_LA_PROFORMA, std::string(MONTANT_BANQUE_DATE)))});
-    case 4: return Json::array({enJson(grise(GARANTIE_REMISE, A_VENIR))});
+    case 0:
+      return Json::array();
+    case 1:
+      return Json::array({enJson(grise(QUANTITE_VALIDEE, APRES_LA_PRETENTION))});
+    case 2:
+      return Json::array({enJson(grise(PROFORMA, APRES_LA_VALIDATION))});
+    case 3:
+      return Json::array({enJson(grise(GARANTIE, APRES_LA_PROFORMA, std::string(MONTANT_BANQUE_DATE)))});
+    case 4:
+      return Json::array({enJson(grise(GARANTIE_REMISE, A_VENIR))});
     default: {
       const bool exemple = entierDe(vu, "franchies") >= 2 && c.exemple;
       Ligne bateau{.titre = {}, .petit = std::string(SAISIS_A_L_ARRIVEE), .gris = true};
@@ -218,7 +230,8 @@ Json lignesDeLEtape(std::size_t etape, std::string_view etat, const Json& vu, co
     return Json::array({enJson({.titre = TITRES[etape], .droite = std::string(PAS_SAISI), .geste = "formulaire"})});
   }
   if (etape == 4) return Json::array({enJson(grise(GARANTIE_REMISE, PAS_SAISIE, std::string(APRES_LA_GARANTIE)))});
-  return Json::array({enJson({.titre = TITRES[etape], .droite = std::string(PAS_SAISI), .gris = true, .geste = "completer"})});
+  return Json::array(
+      {enJson({.titre = TITRES[etape], .droite = std::string(PAS_SAISI), .gris = true, .geste = "completer"})});
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace ambrelune::marketeur {
 
 // What the lines are made of besides the file's `DossierVu`.
 struct ContexteDesEtapes {
-  std::string du;                             // "de gasoil"
-  std::string produits;                       // the request's products with their articles, this file's first
+  std::string du;                              // "de gasoil"
+  std::string produits;                        // the request's products with their articles, this file's first
   std::optional<std::int64_t> francsParLitre;  // the depot exit price in whole francs per litre
-  bool exemple = false;                       // another file's arrival can be shown
+  bool exemple = false;                        // another file's arrival can be shown
 };
 
 // One array of lines per step. A line: {`titre`, `petit`, `valeur`, `pastille` ({`texte`, `ton`, `icone`}

@@ -61,15 +61,22 @@ constexpr std::string_view RESTE_LITRES = ", reste ";
 constexpr std::string_view ECART_SGP = ", écart SGP";
 constexpr std::string_view AUCUN_AUTRE = "Aucun autre dossier ouvert.";
 
-std::string_view idDe(const Json& vu) { return texteDe(vu.at("dossier"), "id"); }
+std::string_view idDuDossier(const Json& vu) { return texteDe(vu.at("dossier"), "id"); }
 std::string montantEnGnf(std::int64_t montant) { return socle::formaterEntier(montant) + std::string(GNF); }
-std::string jourDe(const Json& ligne, std::string_view colonne) {
+std::string jourDansLaLigne(const Json& ligne, std::string_view colonne) {
   return renseigne(ligne, colonne) ? socle::formaterDate(texteDe(ligne, colonne)) : std::string();
 }
 
 Json panneau(std::string_view titre) {
-  return {{"titre", titre},      {"phrase", nullptr},          {"lignes", Json::array()}, {"titreDesAutresFactures", nullptr}, {"autresFactures", Json::array()},
-          {"texte", nullptr},    {"dossiers", nullptr},        {"vide", nullptr},         {"liens", Json::array()}};
+  return {{"titre", titre},
+          {"phrase", nullptr},
+          {"lignes", Json::array()},
+          {"titreDesAutresFactures", nullptr},
+          {"autresFactures", Json::array()},
+          {"texte", nullptr},
+          {"dossiers", nullptr},
+          {"vide", nullptr},
+          {"liens", Json::array()}};
 }
 
 Json lien(std::string texte, std::string_view vers, std::string_view id) {
@@ -87,7 +94,8 @@ ArgentDeLaFactureRecue argentDe(Json& facture, const Json& paiements) {
 }
 
 std::string payeeLe(const ArgentDeLaFactureRecue& argent) {
-  return std::string(FACTURE_PAYEE_LE) + (argent.dernier ? jourDe(*argent.dernier, "date_paiement") : std::string());
+  return std::string(FACTURE_PAYEE_LE) +
+         (argent.dernier ? jourDansLaLigne(*argent.dernier, "date_paiement") : std::string());
 }
 
 Json factureDeLaSonap(const Json& vu, const DonneesDuPanneau& d) {
@@ -96,11 +104,15 @@ Json factureDeLaSonap(const Json& vu, const DonneesDuPanneau& d) {
   const Json& premier = vu.at("receptions").at(0);
   const bool saisie = facture.is_object();
   const ArgentDeLaFactureRecue argent = saisie ? argentDe(facture, d.paiements) : ArgentDeLaFactureRecue{};
-  const auto echeance = saisie ? echeanceDe(facture)
-                               : echeanceFactureSonap(renseigne(premier, "arrivee_le") ? texteDe(premier, "arrivee_le") : d.aujourdhui);
-  p["lignes"].push_back({{"libelle", FACTURE}, {"sous", nullptr},
-                         {"valeur", saisie && renseigne(facture, "numero") ? texteDe(facture, "numero") : PAS_ENCORE_SAISIE}});
-  p["lignes"].push_back({{"libelle", MONTANT}, {"sous", nullptr},
+  const auto echeance =
+      saisie ? echeanceDe(facture)
+             : echeanceFactureSonap(renseigne(premier, "arrivee_le") ? texteDe(premier, "arrivee_le") : d.aujourdhui);
+  p["lignes"].push_back(
+      {{"libelle", FACTURE},
+       {"sous", nullptr},
+       {"valeur", saisie && renseigne(facture, "numero") ? texteDe(facture, "numero") : PAS_ENCORE_SAISIE}});
+  p["lignes"].push_back({{"libelle", MONTANT},
+                         {"sous", nullptr},
                          {"valeur", saisie ? montantEnGnf(entierDe(facture, "montant")) : std::string(RIEN)}});
   if (d.prix) {
     const std::int64_t attendu = montantFactureSonap(entierDe(vu, "recu"), *d.prix);
@@ -125,17 +137,19 @@ Json factureDeLaSonap(const Json& vu, const DonneesDuPanneau& d) {
     if (saisie && texteDe(autre, "id") == texteDe(facture, "id")) continue;
     const ArgentDeLaFactureRecue a = argentDe(autre, d.paiements);
     const std::string etat = a.reste == 0 ? payeeLe(a)
-                             : a.paye > 0  ? std::string(RESTE) + socle::formaterEntier(a.reste)
-                                           : std::string(A_PAYER);
-    p["autresFactures"].push_back(std::string(texteDe(autre, "emetteur")) + std::string(POINT_MEDIAN) +
-                                  (renseigne(autre, "numero") ? std::string(texteDe(autre, "numero")) : std::string(RIEN)) +
-                                  std::string(POINT_MEDIAN) + montantEnGnf(entierDe(autre, "montant")) + std::string(POINT_MEDIAN) + etat);
+                             : a.paye > 0 ? std::string(RESTE) + socle::formaterEntier(a.reste)
+                                          : std::string(A_PAYER);
+    p["autresFactures"].push_back(
+        std::string(texteDe(autre, "emetteur")) + std::string(POINT_MEDIAN) +
+        (renseigne(autre, "numero") ? std::string(texteDe(autre, "numero")) : std::string(RIEN)) +
+        std::string(POINT_MEDIAN) + montantEnGnf(entierDe(autre, "montant")) + std::string(POINT_MEDIAN) + etat);
   }
   if (!p["autresFactures"].empty()) p["titreDesAutresFactures"] = SES_AUTRES_FACTURES;
-  p["liens"].push_back(lien(std::string(VOIR_LES_FACTURES), "factures", idDe(vu)));
-  const auto depuis = renseigne(premier, "arrivee_le") ? socle::joursEntre(texteDe(premier, "arrivee_le"), d.aujourdhui) : std::nullopt;
+  p["liens"].push_back(lien(std::string(VOIR_LES_FACTURES), "factures", idDuDossier(vu)));
+  const auto depuis =
+      renseigne(premier, "arrivee_le") ? socle::joursEntre(texteDe(premier, "arrivee_le"), d.aujourdhui) : std::nullopt;
   if (depuis.value_or(d.rappelJours + 1) <= d.rappelJours) {
-    Json saisieDeLArrivee = lien(std::string(LA_SAISIE_DE_L_ARRIVEE), "arrivee", idDe(vu));
+    Json saisieDeLArrivee = lien(std::string(LA_SAISIE_DE_L_ARRIVEE), "arrivee", idDuDossier(vu));
     saisieDeLArrivee["bateau"] = texteDe(premier, "id");
     p["liens"].push_back(std::move(saisieDeLArrivee));
   }
@@ -156,7 +170,7 @@ Json pourquoiIlPresse(const Json& dossiersVus, const Json& vu) {
   for (const Json& d : dossiersVus) {
     if (texteDe(d.at("produit"), "id") != produitId) continue;
     if (d.at("receptions").empty()) {
-      if (!enCours && idDe(d) != idDe(vu)) enCours = &d;
+      if (!enCours && idDuDossier(d) != idDuDossier(vu)) enCours = &d;
       continue;
     }
     for (const Json& s : d.at("sommiers")) {
@@ -173,12 +187,16 @@ Json pourquoiIlPresse(const Json& dossiersVus, const Json& vu) {
   std::string texte = socle::unicode::avecMajusculeInitiale(leProduit(nom)) + std::string(N_A_PLUS_QUE) + enLitres;
   texte += ouverts == 1 ? std::string(EN_SOMMIER_LE) + std::string(texteDe(*seul, "code")) + ")"
                         : std::string(EN) + std::to_string(ouverts) + std::string(SOMMIERS);
-  const std::string du = referentiels::duProduit(produitId, renseigne(produit, "nom") ? std::optional(nom) : std::nullopt);
-  p["texte"] = texte + std::string(UN_BON_DE_COMMANDE) + du + std::string(DE_PLUS_DE) + enLitres + std::string(PAS_SERVIE);
-  if (lePlusGrand) p["liens"].push_back(lien(std::string(LE_DOSSIER) + std::string(texteDe(*lePlusGrand, "nom")), "dossier", idDe(*lePlusGrand)));
+  const std::string du =
+      referentiels::duProduit(produitId, renseigne(produit, "nom") ? std::optional(nom) : std::nullopt);
+  p["texte"] =
+      texte + std::string(UN_BON_DE_COMMANDE) + du + std::string(DE_PLUS_DE) + enLitres + std::string(PAS_SERVIE);
+  if (lePlusGrand)
+    p["liens"].push_back(lien(std::string(LE_DOSSIER) + std::string(texteDe(*lePlusGrand, "nom")), "dossier",
+                              idDuDossier(*lePlusGrand)));
   if (enCours) {
-    p["liens"].push_back(
-        lien(std::string(LE_DOSSIER) + socle::unicode::enMinuscules(nom) + std::string(EN_COURS), "dossier", idDe(*enCours)));
+    p["liens"].push_back(lien(std::string(LE_DOSSIER) + socle::unicode::enMinuscules(nom) + std::string(EN_COURS),
+                              "dossier", idDuDossier(*enCours)));
   }
   return p;
 }
@@ -223,9 +241,13 @@ Json autresDossiers(const Json& dossiersVus, const Json& vu, std::string_view au
   p["phrase"] = PLUSIEURS_A_LA_FOIS;
   Json dossiers = Json::array();
   for (const Json& d : dossiersVus) {
-    if (idDe(d) == idDe(vu) || d.at("etat") == cleDe(EtatDossier::clos)) continue;
+    if (idDuDossier(d) == idDuDossier(vu) || d.at("etat") == cleDe(EtatDossier::clos)) continue;
     const auto [ton, icone] = marque(d);
-    dossiers.push_back({{"id", idDe(d)}, {"nom", d.at("nom")}, {"detail", detailDe(d, aujourdhui)}, {"ton", ton}, {"icone", icone}});
+    dossiers.push_back({{"id", idDuDossier(d)},
+                        {"nom", d.at("nom")},
+                        {"detail", detailDe(d, aujourdhui)},
+                        {"ton", ton},
+                        {"icone", icone}});
   }
   if (dossiers.empty()) p["vide"] = AUCUN_AUTRE;
   p["dossiers"] = std::move(dossiers);

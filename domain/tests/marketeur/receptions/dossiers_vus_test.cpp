@@ -53,6 +53,11 @@ struct Lignes {
   }
 };
 
+// The card of a file over the lines' files, no payment and the day of the lines.
+Json ficheDe(const Lignes& l, std::string_view id, const Json& prix = Json::object()) {
+  return ficheDuDossier(l.vus(), id, prix, Json::array(), REGLAGES, "2026-11-20");
+}
+
 std::vector<std::string> etatsDesSommiers(const Json& vu) {
   std::vector<std::string> etats;
   for (const Json& s : vu.at("sommiers")) etats.push_back(s.at("etat"));
@@ -163,12 +168,12 @@ TEST(FicheDuDossier, GivesTheFileAndAnotherOfItsProductWithAShipAsExample) {
                             dossier("g", "gasoil", "2026-10-03T08:00:00Z"), dossier("n", "essence", "2026-10-04T08:00:00Z")});
   l.receptions.push_back({{"id", "r"}, {"bateau", "Sea Star"}, {"arrivee_le", "2026-11-01"}});
   l.sommiers = Json::array({sommier("1", "b", "r", 500), sommier("2", "g", "r", 500)});
-  const Json fiche = ficheDuDossier(l.vus(), "n", Json::object(), Json::array(), REGLAGES, "2026-11-20");
+  const Json fiche = ficheDe(l, "n");
   EXPECT_EQ(fiche.at("dossier").at("dossier").at("id"), "n");
   EXPECT_EQ(fiche.at("exemple"), "b") << "the file of the same product with a ship, the only one";
-  EXPECT_TRUE(ficheDuDossier(l.vus(), "b", Json::object(), Json::array(), REGLAGES, "2026-11-20").at("exemple").is_null()) << "no other file of the product has a ship";
-  EXPECT_EQ(ficheDuDossier(l.vus(), "z", Json::object(), Json::array(), REGLAGES, "2026-11-20"), Json::parse(R"({"dossier":null,"exemple":null,"attenduDeLaDemande":null})"));
-  EXPECT_TRUE(ficheDuDossier(l.vus(), "n", Json::object(), Json::array(), REGLAGES, "2026-11-20").at("attenduDeLaDemande").is_null()) << "a file without request";
+  EXPECT_TRUE(ficheDe(l, "b").at("exemple").is_null()) << "no other file of the product has a ship";
+  EXPECT_EQ(ficheDe(l, "z"), Json::parse(R"({"dossier":null,"exemple":null,"attenduDeLaDemande":null})"));
+  EXPECT_TRUE(ficheDe(l, "n").at("attenduDeLaDemande").is_null()) << "a file without request";
   EXPECT_TRUE(ficheDuDossier(nullptr, "n", Json::object(), Json::array(), REGLAGES, "2026-11-20").is_null());
 }
 
@@ -177,9 +182,9 @@ TEST(FicheDuDossier, ExpectsARequestsProformaOnlyWhenEveryFileOfItIsExpected) {
   l.dossiers = Json::array({dossier("e", "essence", "2026-10-01T08:00:00Z", "R"), dossier("g", "gasoil", "2026-10-01T08:00:00Z", "R")});
   for (Json& d : l.dossiers) d["validee_tonnes"] = 2;
   l.prix = {{"essence", 1000}};
-  EXPECT_TRUE(ficheDuDossier(l.vus(), "e", l.prix, Json::array(), REGLAGES, "2026-11-20").at("attenduDeLaDemande").is_null()) << "the diesel price is not known";
+  EXPECT_TRUE(ficheDe(l, "e", l.prix).at("attenduDeLaDemande").is_null()) << "the diesel price is not known";
   l.prix["gasoil"] = 1000;
-  EXPECT_EQ(ficheDuDossier(l.vus(), "g", l.prix, Json::array(), REGLAGES, "2026-11-20").at("attenduDeLaDemande"), montantProforma(2, 1325, 1000) + montantProforma(2, 1148, 1000));
+  EXPECT_EQ(ficheDe(l, "g", l.prix).at("attenduDeLaDemande"), montantProforma(2, 1325, 1000) + montantProforma(2, 1148, 1000));
 }
 
 TEST(FicheDuDossier, NamesItsHeadByItsShipsItsGapAndItsState) {
@@ -193,7 +198,7 @@ TEST(FicheDuDossier, NamesItsHeadByItsShipsItsGapAndItsState) {
   l.sommiers = Json::array({sommier("1", "c", "r", 0, "2026-11-10", 0), sommier("2", "o", "r", 500), sommier("3", "o", "r2", 500)});
   l.sommiers[2]["arrivee_le"] = "2026-11-05";
   const auto tete = [&l](const char* id) {
-    Json t = ficheDuDossier(l.vus(), id, Json::object(), Json::array(), REGLAGES, "2026-11-20").at("tete");
+    Json t = ficheDe(l, id).at("tete");
     std::string texte = t.at("pastille").contains("etat") ? "etat " + t.at("pastille").at("etat").get<std::string>()
                                                            : t.at("pastille").at("texte").get<std::string>() + " (" +
                                                                  t.at("pastille").at("icone").get<std::string>() + ")";
@@ -206,14 +211,14 @@ TEST(FicheDuDossier, NamesItsHeadByItsShipsItsGapAndItsState) {
   EXPECT_EQ(tete("c"), "Clos, sommier fermé (coche) + Dossier incomplet | Bateau arrivé le 01/11/2026 · 1 sommier d'essence, 1 000 000 L en tout");
   EXPECT_EQ(tete("o"), "etat sommiers_recus + Dossier incomplet | 2 bateaux, arrivés le 01/11/2026 et le 05/11/2026 · 2 sommiers d'essence, "
                        "2 000 000 L en tout");
-  const Json fiche = ficheDuDossier(l.vus(), "v", Json::object(), Json::array(), REGLAGES, "2026-11-20");
+  const Json fiche = ficheDe(l, "v");
   EXPECT_EQ(fiche.at("tete").at("avancement"), "Avancement du dossier " + fiche.at("dossier").at("nom").get<std::string>());
   EXPECT_EQ(fiche.at("sousTitre"), "Chaque étape se coche quand le papier est là ; la suivante s'ouvre.");
   EXPECT_EQ(fiche.at("produitsDeLaDemande"), "l'essence et le gasoil");
   EXPECT_EQ(fiche.at("du"), "d'essence");
-  EXPECT_EQ(ficheDuDossier(l.vus(), "o", Json::object(), Json::array(), REGLAGES, "2026-11-20").at("sousTitre"),
+  EXPECT_EQ(ficheDe(l, "o").at("sousTitre"),
             "Commencé par son bateau : complétez les papiers d'avant quand vous les avez.");
-  EXPECT_TRUE(ficheDuDossier(l.vus(), "c", Json::object(), Json::array(), REGLAGES, "2026-11-20").at("produitsDeLaDemande").is_null());
+  EXPECT_TRUE(ficheDe(l, "c").at("produitsDeLaDemande").is_null());
 }
 
 TEST(FicheDuDossier, WordsTheProformasFormulaAtTheExitPriceInWholeFrancs) {
@@ -223,7 +228,7 @@ TEST(FicheDuDossier, WordsTheProformasFormulaAtTheExitPriceInWholeFrancs) {
   valide["validee_le"] = "2026-10-25";
   l.dossiers = Json::array({valide});
   l.proformas = Json::parse(R"([{"id":"p","dossier_id":"v","demande_id":null,"numero":null,"proforma_le":null,"montant":900}])");
-  const Json etapes = ficheDuDossier(l.vus(), "v", Json{{"essence", 1050050}}, Json::array(), REGLAGES, "2026-11-20").at("etapes");
+  const Json etapes = ficheDe(l, "v", {{"essence", 1050050}}).at("etapes");
   EXPECT_EQ(textePlat(etapes.at(2).at(0).at("petit")), "480 t × 1 325 × 10 501") << "10 500,50 F rounds half away from zero";
 }
 
