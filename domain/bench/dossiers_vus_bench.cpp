@@ -7,6 +7,7 @@
 #include <string>
 
 #include "marketeur/receptions/dossiers_vus.h"
+#include "marketeur/receptions/fiche_du_dossier.h"
 #include "marketeur/receptions/liste_des_receptions.h"
 
 using namespace ambrelune;
@@ -87,7 +88,9 @@ static void DossiersDeLArrivee(benchmark::State& state) {
 BENCHMARK(DossiersDeLArrivee)->Unit(benchmark::kMillisecond);
 
 static void FicheDuDossier(benchmark::State& state) {
-  const Json dossiers = marketeur::dossiersVus(entree());
-  for (auto _ : state) benchmark::DoNotOptimize(marketeur::ficheDuDossier(dossiers, "d150"));
+  const auto donnees = entree();
+  const Json dossiers = marketeur::dossiersVus(donnees);
+  for (auto _ : state) benchmark::DoNotOptimize(marketeur::ficheDuDossier(dossiers, "d150", donnees.prix, Json::array(),
+                                                                            donnees.reglages, donnees.aujourdhui));
 }
 BENCHMARK(FicheDuDossier)->Unit(benchmark::kMillisecond);

@@ -63,19 +63,80 @@ export const dossiersVus = 'dossiersVus';
 export type SommierDeLArrivee = Omit<SommierDuDossier, 'bons'> & { fige: boolean };
 export type DossierDeLArrivee = Omit<DossierVu, 'sommiers' | 'dernierBon'> & { sommiers: SommierDeLArrivee[] };
 
-/** The files as the arrival form and a card's panel read them, computed in the worker over `dossiersVus`; null while not ready. */
+/** The files as the arrival form reads them, computed in the worker over `dossiersVus`; null while not ready. */
 export const dossiersDeLArrivee = 'dossiersDeLArrivee';
 
+/** A pill as the card shows it: its text, tone and icon. */
+export interface PastilleDuDossier {
+  texte: string;
+  ton: 'ok' | 'al' | 'er' | 'at' | 'pe';
+  icone: 'coche' | 'alerte' | 'horloge' | 'bateau';
+}
+
+/**
+ * A line of a step on the card. `geste`: the step's form in place ("formulaire", whose `droite` is shown only
+ * to whoever cannot enter), "Compléter" for a missing paper, or the link to an example of arrival.
+ */
+export interface LigneDEtape {
+  titre: string;
+  petit: string | null;
+  valeur: string | null;
+  pastille: PastilleDuDossier | null;
+  droite: string | null;
+  gris: boolean;
+  geste: 'formulaire' | 'completer' | 'exemple' | null;
+}
+
+/** Where a link of the panel leads: the file's received invoices, its ship's arrival (for whoever enters), or a file. */
+export type LienDuPanneau =
+  | { texte: string; vers: 'factures' | 'dossier'; id: string }
+  | { texte: string; vers: 'arrivee'; id: string; bateau: string };
+
+/** The panel beside the card: SONAP's invoice, why a file awaiting its ship presses, or the other open files. */
+export interface PanneauDuDossier {
+  titre: string;
+  phrase: string | null;
+  lignes: { libelle: string; sous: string | null; valeur: string }[];
+  titreDesAutresFactures: string | null;
+  autresFactures: string[];
+  texte: string | null;
+  dossiers: { id: string; nom: string; detail: string; ton: 'ok' | 'al' | 'er' | 'pe'; icone: 'horloge' | 'alerte' | 'sommiers' }[] | null;
+  /** What says there is no other open file. */
+  vide: string | null;
+  liens: LienDuPanneau[];
+}
+
 export interface FicheDuDossier {
-  /** Null when no file has that id. */
+  /** Null when no file has that id (and then nothing below is there). */
   dossier: DossierVu | null;
   /** The file whose arrival shows how one is entered (another of its product with a ship), or null. */
   exemple: string | null;
   /** The sum of the `attendu` of the request's files when every one is known, else null. */
   attenduDeLaDemande: number | null;
+  tete: {
+    /** The file's own pill, or its state's (`PastilleEtat`). */
+    pastille: PastilleDuDossier | { etat: EtatDossier };
+    incomplet: { texte: string; titre: string } | null;
+    /** "Bateau arrivé le 02/11/2026 · 2 sommiers de gasoil, 688 800 L en tout", or null without ship. */
+    phrase: string | null;
+    /** The step thread's name. */
+    avancement: string;
+  };
+  /** Under "Le dossier". */
+  sousTitre: string;
+  /** The lines of each of the six steps. */
+  etapes: LigneDEtape[][];
+  /** "de gasoil". */
+  du: string;
+  /** The request's products with their articles, this file's first; null for a file alone. */
+  produitsDeLaDemande: string | null;
+  panneau: PanneauDuDossier;
 }
 
-/** One file's card, computed in the worker over `dossiersVus` and the file's id; null while not ready. */
+/**
+ * One file's card, computed in the worker over `dossiersVus`, the file's id, the depot exit price of each
+ * product, the payments of the file's received invoices, the settings rows and the day; null while not ready.
+ */
 export const ficheDuDossier = 'ficheDuDossier';
 
 export type OngletReceptions = 'tous' | 'en_cours' | 'ouverts' | 'clos';

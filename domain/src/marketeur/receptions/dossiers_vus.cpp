@@ -318,29 +318,6 @@ Json dossiersDeLArrivee(const Json& dossiersVus) {
   return dossiers;
 }
 
-Json ficheDuDossier(const Json& dossiersVus, std::string_view id) {
-  if (!dossiersVus.is_array()) return nullptr;
-  const auto idDe = [](const Json& vu) { return texteDe(socle::valeurDe(vu, "dossier"), "id"); };
-  const auto it = std::find_if(dossiersVus.begin(), dossiersVus.end(), [&](const Json& vu) { return idDe(vu) == id; });
-  if (it == dossiersVus.end()) return {{"dossier", nullptr}, {"exemple", nullptr}, {"attenduDeLaDemande", nullptr}};
-  const std::string_view produit = texteDe(socle::valeurDe(*it, "produit"), "id");
-  const std::string_view demande = texteDe(socle::valeurDe(*it, "dossier"), "demande_id");
-  std::optional<std::int64_t> attendu = demande.empty() ? std::nullopt : std::optional<std::int64_t>(0);
-  const Json* premier = nullptr;
-  const Json* complet = nullptr;
-  for (const Json& vu : dossiersVus) {
-    if (attendu && texteDe(socle::valeurDe(vu, "dossier"), "demande_id") == demande) {
-      const auto sien = entierOuNulDe(vu, "attendu");
-      attendu = sien ? std::optional<std::int64_t>(*attendu + *sien) : std::nullopt;
-    }
-    if (idDe(vu) == id || texteDe(socle::valeurDe(vu, "produit"), "id") != produit || socle::valeurDe(vu, "receptions").empty()) continue;
-    if (!premier) premier = &vu;
-    if (!complet && vu.at("etat") != "clos" && vu.at("franchies") == NOMBRE_ETAPES_DOSSIER) complet = &vu;
-  }
-  const Json* exemple = complet ? complet : premier;
-  return {{"dossier", *it}, {"exemple", exemple ? Json(idDe(*exemple)) : Json()}, {"attenduDeLaDemande", attendu ? Json(*attendu) : Json()}};
-}
-
 std::string leProduit(std::string_view nom) {
   std::string minuscules = socle::unicode::enMinuscules(nom);
   const bool elision = std::any_of(ELISIONS.begin(), ELISIONS.end(),

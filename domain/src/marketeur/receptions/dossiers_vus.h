@@ -32,15 +32,9 @@ struct DonneesDesDossiers {
 // low marks depend on it).
 Json dossiersVus(const DonneesDesDossiers& donnees);
 
-// The files as the arrival form and a card's panel read them: `dossiersVus`' list without the delivery notes cited under
+// The files as the arrival form reads them: `dossiersVus`' list without the delivery notes cited under
 // the sommiers (nor `dernierBon`), each sommier marked `fige` when a note draws on it; null stays null.
 Json dossiersDeLArrivee(const Json& dossiersVus);
-
-// The card of one file: {`dossier`: its `DossierVu` or null when no file has that id, `exemple`: the id
-// of the file whose arrival shows how one is entered, among the others of its product that have a ship
-// (one not closed with its six steps done, else the first), or null, `attenduDeLaDemande`: the sum of the
-// `attendu` of its request's files when every one is known, else null}; null while `dossiersVus` is.
-Json ficheDuDossier(const Json& dossiersVus, std::string_view id);
 
 // "l'essence", "le gasoil": the product in lower case with its article.
 std::string leProduit(std::string_view nom);

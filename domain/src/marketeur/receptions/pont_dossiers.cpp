@@ -3,6 +3,7 @@
 #include "marketeur/pont_commun.h"
 #include "marketeur/pont_marketeur.h"
 #include "marketeur/receptions/dossiers_vus.h"
+#include "marketeur/receptions/fiche_du_dossier.h"
 #include "marketeur/receptions/gestes_receptions.h"
 #include "marketeur/receptions/liste_des_receptions.h"
 #include "pont/arguments.h"
@@ -53,7 +54,10 @@ Groupe exportsDesDossiers() {
                              liste(a, 7), liste(a, 8), liste(a, 9), argument(a, 10), texte(a, 11)});
        }},
       {"dossiersDeLArrivee", [](const Json& a) -> Json { return dossiersDeLArrivee(argument(a, 0)); }},
-      {"ficheDuDossier", [](const Json& a) -> Json { return ficheDuDossier(argument(a, 0), texte(a, 1)); }},
+      {"ficheDuDossier",
+       [](const Json& a) -> Json {
+         return ficheDuDossier(argument(a, 0), texte(a, 1), argument(a, 2), liste(a, 3), liste(a, 4), texte(a, 5));
+       }},
       {"listeDesReceptions",
        [](const Json& a) -> Json { return listeDesReceptions(argument(a, 0), texte(a, 1), texte(a, 2)); }},
       {"leProduit", [](const Json& a) -> Json { return leProduit(texte(a, 0)); }},

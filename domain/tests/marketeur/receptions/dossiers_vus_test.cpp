@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "marketeur/receptions/fiche_du_dossier.h"
 #include "marketeur/receptions/montants_sonap.h"
+#include "socle/texte_plat.h"
 
 namespace ambrelune::marketeur {
 namespace {
@@ -50,6 +52,11 @@ struct Lignes {
                         Json::array(), prix, "2026-11-20"});
   }
 };
+
+// The card of a file over the lines' files, no payment and the day of the lines.
+Json ficheDe(const Lignes& l, std::string_view id, const Json& prix = Json::object()) {
+  return ficheDuDossier(l.vus(), id, prix, Json::array(), REGLAGES, "2026-11-20");
+}
 
 std::vector<std::string> etatsDesSommiers(const Json& vu) {
   std::vector<std::string> etats;
@@ -161,13 +168,13 @@ TEST(FicheDuDossier, GivesTheFileAndAnotherOfItsProductWithAShipAsExample) {
                             dossier("g", "gasoil", "2026-10-03T08:00:00Z"), dossier("n", "essence", "2026-10-04T08:00:00Z")});
   l.receptions.push_back({{"id", "r"}, {"bateau", "Sea Star"}, {"arrivee_le", "2026-11-01"}});
   l.sommiers = Json::array({sommier("1", "b", "r", 500), sommier("2", "g", "r", 500)});
-  const Json fiche = ficheDuDossier(l.vus(), "n");
+  const Json fiche = ficheDe(l, "n");
   EXPECT_EQ(fiche.at("dossier").at("dossier").at("id"), "n");
   EXPECT_EQ(fiche.at("exemple"), "b") << "the file of the same product with a ship, the only one";
-  EXPECT_TRUE(ficheDuDossier(l.vus(), "b").at("exemple").is_null()) << "no other file of the product has a ship";
-  EXPECT_EQ(ficheDuDossier(l.vus(), "z"), Json::parse(R"({"dossier":null,"exemple":null,"attenduDeLaDemande":null})"));
-  EXPECT_TRUE(ficheDuDossier(l.vus(), "n").at("attenduDeLaDemande").is_null()) << "a file without request";
-  EXPECT_TRUE(ficheDuDossier(nullptr, "n").is_null());
+  EXPECT_TRUE(ficheDe(l, "b").at("exemple").is_null()) << "no other file of the product has a ship";
+  EXPECT_EQ(ficheDe(l, "z"), Json::parse(R"({"dossier":null,"exemple":null,"attenduDeLaDemande":null})"));
+  EXPECT_TRUE(ficheDe(l, "n").at("attenduDeLaDemande").is_null()) << "a file without request";
+  EXPECT_TRUE(ficheDuDossier(nullptr, "n", Json::object(), Json::array(), REGLAGES, "2026-11-20").is_null());
 }
 
 TEST(FicheDuDossier, ExpectsARequestsProformaOnlyWhenEveryFileOfItIsExpected) {
@@ -175,9 +182,54 @@ TEST(FicheDuDossier, ExpectsARequestsProformaOnlyWhenEveryFileOfItIsExpected) {
   l.dossiers = Json::array({dossier("e", "essence", "2026-10-01T08:00:00Z", "R"), dossier("g", "gasoil", "2026-10-01T08:00:00Z", "R")});
   for (Json& d : l.dossiers) d["validee_tonnes"] = 2;
   l.prix = {{"essence", 1000}};
-  EXPECT_TRUE(ficheDuDossier(l.vus(), "e").at("attenduDeLaDemande").is_null()) << "the diesel price is not known";
+  EXPECT_TRUE(ficheDe(l, "e", l.prix).at("attenduDeLaDemande").is_null()) << "the diesel price is not known";
   l.prix["gasoil"] = 1000;
-  EXPECT_EQ(ficheDuDossier(l.vus(), "g").at("attenduDeLaDemande"), montantProforma(2, 1325, 1000) + montantProforma(2, 1148, 1000));
+  EXPECT_EQ(ficheDe(l, "g", l.prix).at("attenduDeLaDemande"), montantProforma(2, 1325, 1000) + montantProforma(2, 1148, 1000));
+}
+
+TEST(FicheDuDossier, NamesItsHeadByItsShipsItsGapAndItsState) {
+  Lignes l;
+  Json valide = dossier("v", "essence", "2026-10-01T08:00:00Z", "R");
+  valide["validee_tonnes"] = 480;
+  l.dossiers = Json::array({valide, dossier("g", "gasoil", "2026-10-01T08:00:00Z", "R"), dossier("c", "essence", "2026-10-02T08:00:00Z"),
+                            dossier("o", "essence", "2026-10-03T08:00:00Z")});
+  l.receptions = Json::parse(R"([{"id":"r","bateau":"Sea Star","arrivee_le":"2026-11-01"},
+                                 {"id":"r2","bateau":"Cap Vert","arrivee_le":"2026-11-05"}])");
+  l.sommiers = Json::array({sommier("1", "c", "r", 0, "2026-11-10", 0), sommier("2", "o", "r", 500), sommier("3", "o", "r2", 500)});
+  l.sommiers[2]["arrivee_le"] = "2026-11-05";
+  const auto tete = [&l](const char* id) {
+    Json t = ficheDe(l, id).at("tete");
+    std::string texte = t.at("pastille").contains("etat") ? "etat " + t.at("pastille").at("etat").get<std::string>()
+                                                           : t.at("pastille").at("texte").get<std::string>() + " (" +
+                                                                 t.at("pastille").at("icone").get<std::string>() + ")";
+    if (!t.at("incomplet").is_null()) texte += " + " + t.at("incomplet").at("texte").get<std::string>();
+    if (!t.at("phrase").is_null()) texte += " | " + t.at("phrase").get<std::string>();
+    return textePlat(texte);
+  };
+  EXPECT_EQ(tete("v"), "Bateau pas encore annoncé (bateau)") << "two steps done: the ship is next";
+  EXPECT_EQ(tete("g"), "Bateau pas encore annoncé (horloge)");
+  EXPECT_EQ(tete("c"), "Clos, sommier fermé (coche) + Dossier incomplet | Bateau arrivé le 01/11/2026 · 1 sommier d'essence, 1 000 000 L en tout");
+  EXPECT_EQ(tete("o"), "etat sommiers_recus + Dossier incomplet | 2 bateaux, arrivés le 01/11/2026 et le 05/11/2026 · 2 sommiers d'essence, "
+                       "2 000 000 L en tout");
+  const Json fiche = ficheDe(l, "v");
+  EXPECT_EQ(fiche.at("tete").at("avancement"), "Avancement du dossier " + fiche.at("dossier").at("nom").get<std::string>());
+  EXPECT_EQ(fiche.at("sousTitre"), "Chaque étape se coche quand le papier est là ; la suivante s'ouvre.");
+  EXPECT_EQ(fiche.at("produitsDeLaDemande"), "l'essence et le gasoil");
+  EXPECT_EQ(fiche.at("du"), "d'essence");
+  EXPECT_EQ(ficheDe(l, "o").at("sousTitre"),
+            "Commencé par son bateau : complétez les papiers d'avant quand vous les avez.");
+  EXPECT_TRUE(ficheDe(l, "c").at("produitsDeLaDemande").is_null());
+}
+
+TEST(FicheDuDossier, WordsTheProformasFormulaAtTheExitPriceInWholeFrancs) {
+  Lignes l;
+  Json valide = dossier("v", "essence", "2026-10-01T08:00:00Z");
+  valide["validee_tonnes"] = 480;
+  valide["validee_le"] = "2026-10-25";
+  l.dossiers = Json::array({valide});
+  l.proformas = Json::parse(R"([{"id":"p","dossier_id":"v","demande_id":null,"numero":null,"proforma_le":null,"montant":900}])");
+  const Json etapes = ficheDe(l, "v", {{"essence", 1050050}}).at("etapes");
+  EXPECT_EQ(textePlat(etapes.at(2).at(0).at("petit")), "480 t × 1 325 × 10 501") << "10 500,50 F rounds half away from zero";
 }
 
 TEST(LeProduit, TakesItsArticle) {

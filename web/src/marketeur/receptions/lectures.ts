@@ -24,6 +24,9 @@ const BONS_DES_SOMMIERS = `SELECT id, numero, annee, sommier_id, quantite_litres
 const LIGNES_DE_LA_DERNIERE_SITUATION = `SELECT * FROM lignes_situation_sgp WHERE situation_id =
   (SELECT id FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1)`;
 
+const PAIEMENTS_DU_DOSSIER = `SELECT * FROM paiements_factures WHERE facture_recue_id IN
+  (SELECT id FROM factures_recues WHERE dossier_id = ?) ORDER BY date_paiement, cree_le`;
+
 const AUCUN: never[] = [];
 const SANS_PRIX: PrixDuReseau = { essence: null, gasoil: null };
 
@@ -64,7 +67,7 @@ export function lectureDeLaListeDesReceptions(
   );
 }
 
-/** The files as the arrival form and a card's panel read them: their sommiers without the notes, only marked when one draws. */
+/** The files as the arrival form reads them: their sommiers without the notes, only marked when one draws. */
 export function useDossiersDeLArrivee(): { dossiers: DossierDeLArrivee[]; pret: boolean } {
   const jour = aujourdhui();
   const abonne = useAbonne();
@@ -76,13 +79,21 @@ export function useDossiersDeLArrivee(): { dossiers: DossierDeLArrivee[]; pret: 
   return { dossiers: valeur ?? AUCUN, pret: Boolean(valeur) };
 }
 
-/** One file's card, computed in the worker: the page never receives the other files' notes. */
+/** One file's card with its panel, computed in the worker: the page never receives the other files' notes. */
 export function useFicheDuDossier(id: string): { fiche: FicheDuDossier | null; pret: boolean } {
   const jour = aujourdhui();
   const abonne = useAbonne();
   const { valeur } = useLecture(
     enchainer(`ficheDuDossier${JSON.stringify([abonne, jour, id])}`, lectureDuPrixDuReseau(jour), ({ sortie }) =>
-      calculDuTravailleur<FicheDuDossier | null>(ficheDuDossier, dossiersDuTravailleur(abonne, sortie, jour), id),
+      calculDuTravailleur<FicheDuDossier | null>(
+        ficheDuDossier,
+        dossiersDuTravailleur(abonne, sortie, jour),
+        id,
+        sortie,
+        lignesDuTravailleur(PAIEMENTS_DU_DOSSIER, [id]),
+        lignesDuTravailleur(REGLAGES, [abonne]),
+        jour,
+      ),
     ),
   );
   return { fiche: valeur ?? null, pret: Boolean(valeur) };

@@ -1,60 +1,18 @@
 // The words of a supply file's card, as the business writes them.
 
-// The card's head and its step thread.
-export const ECART_SGP_SUR = 'Écart avec la SGP sur {code}';
-export const CLOS_SOMMIERS_FERMES = 'Clos, sommiers fermés';
-export const CLOS_SOMMIER_FERME = 'Clos, sommier fermé';
-export const BATEAU_PAS_ANNONCE = 'Bateau pas encore annoncé';
-export const DOSSIER_INCOMPLET = 'Dossier incomplet';
-export const INCOMPLET = 'Commencé par son bateau : un papier d\'avant n\'est pas saisi.';
-export const BATEAU_ARRIVE_LE = 'Bateau arrivé le {date}';
-export const BATEAUX_ARRIVES_LE = '{n} bateaux, arrivés le {dates}';
-export const ET_LE = ' et le ';
-export const SOMMIERS_EN_TOUT = ' · {n sommier(s)} {du produit}, {litres} en tout';
-export const AVANCEMENT_DU_DOSSIER = 'Avancement du dossier {nom}';
-
-// The card "Le dossier", one block per step.
+// The card "Le dossier": its gestures (its lines come worded from the domain).
 export const LE_DOSSIER = 'Le dossier';
-export const SOUS_TITRE_INCOMPLET = 'Commencé par son bateau : complétez les papiers d\'avant quand vous les avez.';
-export const SOUS_TITRE_AVEC_BATEAU = 'De la demande à la SONAP jusqu\'aux sommiers ; les six étapes sont franchies.';
-export const SOUS_TITRE = 'Chaque étape se coche quand le papier est là ; la suivante s\'ouvre.';
-export const PRETENTION_ENVOYEE = 'Prétention envoyée à la SONAP';
-export const LE_DATE = 'le {date}';
-export const TONNES_ET_LITRES = '{t} t · {litres}';
-export const QUANTITE_VALIDEE = 'Quantité validée';
-export const UNE_TONNE = '1 t = {n} L';
-export const POINT_MEDIAN = ' · ';
-export const APRES_LA_PRETENTION = 'après la prétention';
-export const PROFORMA = 'Proforma';
-export const NUMERO_DU = '{numéro} du {date}';
-export const FORMULE = '{t} t × {litres par tonne} × {francs par litre}';
-export const POUR_PRODUITS = 'pour {produits}';
-export const VIRGULE = ', ';
-export const MONTANT_GNF = '{montant} GNF';
-export const APRES_LA_VALIDATION = 'après la validation';
-export const GARANTIE_OBTENUE = 'Garantie obtenue';
-export const OBTENUE_LE = 'obtenue le {date}';
-export const MONTANT_DE_LA_PROFORMA = 'montant de la proforma';
-export const OBTENUE = 'Obtenue';
-export const GARANTIE = 'Garantie';
-export const MONTANT_BANQUE_DATE = 'montant, banque, date';
-export const APRES_LA_PROFORMA = 'après la proforma';
-export const GARANTIE_REMISE = 'Garantie remise à la SONAP';
-export const APRES_LA_GARANTIE = 'après la garantie';
-export const PAS_SAISIE = 'pas saisie';
-export const A_VENIR = 'à venir';
-export const REMISE = 'Remise';
-export const BATEAU_ARRIVE = 'Bateau arrivé, sommiers reçus';
-export const AUTRE_BATEAU = 'Autre bateau, sommiers reçus';
-export const LE_BATEAU_ET_SES_SOMMIERS = 'Le bateau, sa date et les sommiers {du produit}';
-export const SAISIS_A_L_ARRIVEE = 'saisis à l\'arrivée du bateau';
 export const VOIR_UN_EXEMPLE = 'Voir un exemple';
-export const ET = ' et ';
-export const PAS_SAISI = 'pas saisi';
 export const COMPLETER = 'Compléter';
 export const ENREGISTRER = 'Enregistrer';
 
 // The step forms.
+export const PRETENTION_ENVOYEE = 'Prétention envoyée à la SONAP';
+export const PROFORMA = 'Proforma';
+export const GARANTIE_OBTENUE = 'Garantie obtenue';
+export const GARANTIE_REMISE = 'Garantie remise à la SONAP';
+export const POINT_MEDIAN = ' · ';
+export const VIRGULE = ', ';
 export const QUANTITE_VALIDEE_PAR_LA_SONAP = 'Quantité validée par la SONAP';
 export const A_COMPLETER = 'À compléter';
 export const A_SAISIR_DES_LA_REPONSE = 'À saisir dès la réponse';

@@ -199,7 +199,7 @@ const sansLigne = (sql: string): unknown => {
   if (sql.startsWith(`{"appel":"${chauffeurDesVus}"`)) return appeler(chauffeurDesVus, aucunChauffeur(), 'x1');
   if (sql.includes(`"appel":"${voyagesDuNouveauVoyage}"`)) return appeler(voyagesDuNouveauVoyage, [], null);
   if (sql.includes(`"appel":"${dossiersDeLArrivee}"`)) return appeler(dossiersDeLArrivee, []);
-  if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1');
+  if (sql.includes(`"appel":"${ficheDuDossier}"`)) return appeler(ficheDuDossier, [], 'x1', {}, [], [], aujourdhui());
   if (CALCULS_SUR_AUCUNE_LIGNE.some((nom) => sql.startsWith(`{"appel":"${nom}"`))) return surAucuneLigne(JSON.parse(sql) as DescriptionDeCalcul);
   if (sql.includes(`"appel":"${ficheDuClient}"`)) return null;
   if (sql.includes(`"appel":"${listeDesClients}"`)) {
