@@ -257,8 +257,8 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
   it('on a workstation: the print gesture, a closed zone, and the addresses of no area', async () => {
     const o = await ouvrir({ genre: 'poste' });
     o.base.repondre([UTILISATEUR], [profil('lecture')], 'profils');
-    await o.aller('/marketeur/transporteurs/x1');
-    expect(titre(), 'a zone in reading').toBe('Transporteur');
+    await o.aller('/marketeur/factures-des-transporteurs/x1');
+    expect(titre(), 'a zone in reading').toBe('Facture du transporteur');
     o.base.repondre([UTILISATEUR], [profil('saisie')], 'profils');
     await o.aller('/marketeur/bons-de-livraison/x1/imprimer');
     expect(titre(), 'the print gesture').toBe(SAISIE_FERMEE);
