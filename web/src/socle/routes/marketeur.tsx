@@ -12,6 +12,7 @@ import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
 import { ListeReceptions } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -52,7 +53,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: aVenir("Nouvel apporteur d'affaire") },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: aVenir("Modifier l'apporteur d'affaire") },
-    { chemin: 'perequation', zone: 'perequation', ecran: aVenir('Péréquation') },
+    { chemin: 'perequation', zone: 'perequation', ecran: <PagePerequation /> },
     { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },
     { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: aVenir('Nouvelle facture') },
     { chemin: 'reglements-des-clients/factures/:id', zone: 'reglements', ecran: aVenir('Facture du client') },

@@ -129,6 +129,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'referentiels/*': 'Référentiels',
   receptions: 'Réceptions',
   charges: 'Charges',
+  perequation: 'Péréquation',
   resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
 };
