@@ -7,7 +7,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { allerDansLesListes, capturerSurLesDeuxCoques, ouvrirLesListes } from './listesDuMarketeur';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
@@ -71,6 +71,19 @@ describe('with notes, one taken over, and settlements', () => {
   const combien = async (sql: string) => Number((await lire(sql))[0]!.n);
   const titreDuLivre = () => page.locator('.ecran-de-la-perequation h2').nth(1);
   const livre = () => page.locator('table.table-du-livre');
+
+  /** On a phone, the ledger and the deliveries, each scrolled into view. */
+  async function capturerLeTelephone(): Promise<void> {
+    await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    for (const [nom, partie] of [['livre', livre()], ['livraisons', page.getByRole('table', { name: 'Par livraison' })]] as const) {
+      await partie.scrollIntoViewIfNeeded();
+      await capturerALaTaille(page, `perequation-telephone-${nom}`, 390, 844);
+    }
+    await page.evaluate(() => window.essaiListesBons.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await livre().waitFor();
+  }
 
   /** A client's station, a printed note of 3 November served from its order, a note taken over and a September settlement. */
   async function ecrireLaSociete(destination: Ligne, transporteur: Ligne): Promise<void> {
@@ -179,6 +192,7 @@ describe('with notes, one taken over, and settlements', () => {
     await dialogue.waitFor({ state: 'detached' });
     await expect.poll(() => titreDuLivre().innerText()).toBe("Rien à régler avec l'État");
     await capturerSurLesDeuxCoques(page, 'perequation', () => page.getByRole('heading', { name: 'Péréquation', level: 1 }));
+    await capturerLeTelephone();
 
     const ligne = page.locator('.reglements-de-l-etat li').filter({ hasText: 'Novembre 2026' });
     await ligne.getByRole('button', { name: 'Annuler le règlement' }).click();

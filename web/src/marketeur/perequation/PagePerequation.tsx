@@ -13,6 +13,7 @@ import { Livraisons } from './Livraisons';
 import { LivreAvecLEtat } from './LivreAvecLEtat';
 import { Simulation } from './Simulation';
 import * as T from './textes';
+import '../../socle/listes/ChoixDeListe.css';
 import './perequation.css';
 
 export function PagePerequation() {
