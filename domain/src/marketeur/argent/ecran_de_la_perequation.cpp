@@ -140,10 +140,12 @@ Json choixDeLaSimulation(const Json& bons, const Json& stations, const Json& cli
 
   // The latest note, as destinationsDeLaSimulation orders them.
   const Json* dernier = nullptr;
+  std::pair<std::string_view, std::optional<std::int64_t>> plusRecent;
   for (const Json& b : bons) {
-    if (!dernier || std::pair(texteDe(b, "date_bon"), entierOuNulDe(b, "numero")) >
-                        std::pair(texteDe(*dernier, "date_bon"), entierOuNulDe(*dernier, "numero"))) {
+    std::pair ici(texteDe(b, "date_bon"), entierOuNulDe(b, "numero"));
+    if (!dernier || ici > plusRecent) {
       dernier = &b;
+      plusRecent = ici;
     }
   }
   Json depart = choix.empty() ? Json() : choix[0]["valeur"];
