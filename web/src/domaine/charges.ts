@@ -1,7 +1,7 @@
 // Charges and the monthly result, typed: the typed charges' checks, the commissions and received
 // invoices read as charges, the month each counts in, the monthly offers, a month's sentence and order,
-// the result by month and by operation, and the lots of the three gestures. Each is the C++ function of
-// the same name.
+// the result by month and by operation, what the equalisation screen shows, and the lots of the three
+// gestures. Each is the C++ function of the same name.
 import type { ColonneDuCumul, CumulDeLaPerequation, OperationArgent } from './argent';
 import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';

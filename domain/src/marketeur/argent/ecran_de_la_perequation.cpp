@@ -157,8 +157,11 @@ Json choixDeLaSimulation(const Json& bons, const Json& stations, const Json& cli
   for (const std::string_view id : choisies) {
     const Json& d = *trouver(destinationsParId, id);
     std::string sous = tarifDe(texteDe(d, "nom"), entierDe(d, "tarif"));
-    if (const Json* depot = trouver(depotsParId, texteDe(d, "depot_id"))) sous += std::string(POINT) + std::string(texteDe(*depot, "nom"));
-    vuesDesDestinations.push_back({{"id", id}, {"nom", texteDe(d, "nom")}, {"tarif", entierDe(d, "tarif")}, {"sous", sous}});
+    if (const Json* depot = trouver(depotsParId, texteDe(d, "depot_id"))) {
+      sous += std::string(POINT) + std::string(texteDe(*depot, "nom"));
+    }
+    vuesDesDestinations.push_back(
+        {{"id", id}, {"nom", texteDe(d, "nom")}, {"tarif", entierDe(d, "tarif")}, {"sous", std::move(sous)}});
   }
   return {{"choix", std::move(choix)},
           {"destinations", std::move(vuesDesDestinations)},
@@ -170,13 +173,13 @@ Json simulationDeLaPerequation(const Json& choix, std::string_view choisi, std::
                                std::int64_t perequation, std::int64_t resteDeLAnnee) {
   const Json& lesChoix = socle::valeurDe(choix, "choix");
   const Json& lesDestinations = socle::valeurDe(choix, "destinations");
-  const auto leChoix = std::find_if(lesChoix.begin(), lesChoix.end(), [&](const Json& c) { return texteDe(c, "valeur") == choisi; });
-  const Json* destination = nullptr;
-  if (leChoix != lesChoix.end()) {
+  const auto destinationDe = [&](const Json& c) -> const Json* {
     const auto d = std::find_if(lesDestinations.begin(), lesDestinations.end(),
-                                [&](const Json& v) { return texteDe(v, "id") == texteDe(*leChoix, "destinationId"); });
-    if (d != lesDestinations.end()) destination = &*d;
-  }
+                                [&](const Json& v) { return texteDe(v, "id") == texteDe(c, "destinationId"); });
+    return d == lesDestinations.end() ? nullptr : &*d;
+  };
+  const auto leChoix = std::find_if(lesChoix.begin(), lesChoix.end(), [&](const Json& c) { return texteDe(c, "valeur") == choisi; });
+  const Json* destination = leChoix == lesChoix.end() ? nullptr : destinationDe(*leChoix);
   const std::optional<std::int64_t> litres = volumeSimule(volume);
   Json resultat;
   if (destination && litres && perequation > 0) {
@@ -187,9 +190,8 @@ Json simulationDeLaPerequation(const Json& choix, std::string_view choisi, std::
     if (!s.bonneZone) {
       for (const Json& c : lesChoix) {
         if (renseigne(c, "stationId") || texteDe(c, "destinationId") == texteDe(*destination, "id")) continue;
-        const auto d = std::find_if(lesDestinations.begin(), lesDestinations.end(),
-                                    [&](const Json& v) { return texteDe(v, "id") == texteDe(c, "destinationId"); });
-        if (d == lesDestinations.end() || !estBonneZone(entierDe(*d, "tarif"), perequation)) continue;
+        const Json* d = destinationDe(c);
+        if (!d || !estBonneZone(entierDe(*d, "tarif"), perequation)) continue;
         const SimulationDeLivraison autre = simulerLivraison(*litres, entierDe(*d, "tarif"), perequation);
         comparaison = {{"destination", texteDe(*d, "nom")},
                        {"detail", deLitres + "(" + socle::formaterParLitre(perequation) + " − " +
@@ -357,12 +359,12 @@ Json livraisonsDeLaPerequation(const Json& bons, const Json& produits, const Cho
   if (!prevus.empty()) {
     const Json& p = prevus[0];
     const Json& o = socle::valeurDe(p, "operation");
+    std::string apres = socle::remplacer(COMPTERA, "{litres}", socle::formaterLitres(entierDe(p, "litres")));
+    apres = socle::remplacer(apres, "{destination}", texteDe(p, "destinationNom"));
     prevu = {{"avant", LE_BON},
              {"numero", texteDe(p, "numeroComplet")},
              {"commandeId", texteDe(p, "commandeId")},
-             {"apres", socle::remplacer(socle::remplacer(socle::remplacer(COMPTERA, "{litres}", socle::formaterLitres(entierDe(p, "litres"))),
-                                           "{destination}", texteDe(p, "destinationNom")),
-                                 "{résultat}", signe(entierDe(o, "perequation")))}};
+             {"apres", socle::remplacer(apres, "{résultat}", signe(entierDe(o, "perequation")))}};
   }
   return {{"nombre", gardes.size()},
           {"page", tranche.page},

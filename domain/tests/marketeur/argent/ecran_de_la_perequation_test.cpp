@@ -136,6 +136,11 @@ TEST(LivraisonsDeLaPerequation, KeepsThePeriodZoneAndSearchByMonthWithTotalsOnTh
   EXPECT_EQ(hors["mois"][0]["lignes"][0]["destination"], "Boké · tarif 450");
   EXPECT_EQ(livraisonsDeLaPerequation(bons, produits, choix("toutes", "boke", true), 1, Json::array())["nombre"], 1);
   EXPECT_EQ(livraisonsDeLaPerequation(bons, produits, choix("bonne", "", true), 1, Json::array())["mois"][0]["mois"], "2026-11");
+  const Json prevus = Json::array({{{"commandeId", "c17"}, {"numeroComplet", "KVR/26/045"}, {"destinationNom", "Boké"},
+                                    {"litres", 30000}, {"operation", {{"perequation", -4500000}}}}});
+  const Json prevu = livraisonsDeLaPerequation(bons, produits, choix("toutes", "", false), 1, prevus)["prevu"];
+  EXPECT_EQ(prevu["numero"], "KVR/26/045");
+  EXPECT_EQ(prevu["apres"], ", 30\u202f000\u00a0L vers Boké, comptera −4\u202f500\u202f000 GNF une fois imprimé.");
 }
 
 TEST(ReglementsDeLEtat, SaysEachSettlementAndWhyACancelledOneNoLongerCounts) {
