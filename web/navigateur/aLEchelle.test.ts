@@ -179,6 +179,17 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the equalisation, searches its deliveries and simulates a volume', async () => {
+    await aller('/marketeur/perequation');
+    await page.locator('table.table-du-livre').waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('table', { name: 'Par livraison' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une livraison').fill('kindia');
+    await page.locator('section[aria-label="Par livraison"][aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
+    await page.getByLabel('Volume').fill('30000');
+    await sansEchec();
+  });
+
   it('shows a new order in the open order list', async () => {
     await aller('/marketeur/bons-de-commande');
     await rangees().first().waitFor({ timeout: LONGTEMPS });

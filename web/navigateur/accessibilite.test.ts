@@ -223,7 +223,7 @@ describe('on a workstation', () => {
     expect(await page.evaluate(() => document.querySelectorAll('[inert]').length)).toBe(0);
   });
 
-  it('finds nothing on the settings with the users card, on the profiles, the charges, the result and in the transport shell', async () => {
+  it('finds nothing on the settings with the users card, on the profiles, the charges, the result, the equalisation and in the transport shell', async () => {
     await aller(page, '/marketeur/reglages');
     await page.getByRole('table', { name: /Utilisateurs/ }).or(page.getByRole('region', { name: 'Utilisateurs' })).first().waitFor();
     expect(await auditer(page)).toEqual([]);
@@ -236,6 +236,9 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/resultat');
     await page.getByRole('table', { name: 'Résultat par mois' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/perequation');
+    await page.getByRole('table', { name: 'Par livraison' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/transport');
     await page.getByRole('navigation', { name: /Menu du transport/ }).waitFor();
@@ -376,6 +379,7 @@ describe('on a phone', () => {
     ['apporteur', '/marketeur/ceux-qui-rapportent-l-affaire/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer la personne' }).waitFor()],
     ['clients', '/marketeur/clients', (o) => o.getByRole('table', { name: 'Liste des clients' }).locator('tbody tr').first().waitFor()],
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
+    ['perequation', '/marketeur/perequation', (o) => o.getByRole('table', { name: 'Par livraison' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
     ['chauffeurs', '/transport/chauffeurs', (o) => o.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor()],

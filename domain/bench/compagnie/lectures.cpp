@@ -183,6 +183,22 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
                         appel("destinationsEffectives", Json::array({c.table("destinations"), c.table("destinations_abonne")})),
                         Json::array({l.reglages}), AUJOURDHUI});
   }
+  if (lecture == "livreDeLaPerequation") {
+    return Json::array({appel("bonsDeLaPerequation", argumentsDe("bonsDeLaPerequation", l)), c.table("paiements_perequation"),
+                        socle::enJson(socle::TOUTE_LA_PERIODE), AUJOURDHUI});
+  }
+  if (lecture == "livraisonsDeLaPerequation") {
+    return Json::array({appel("bonsDeLaPerequation", argumentsDe("bonsDeLaPerequation", l)), produits(c),
+                        {{"periode", socle::enJson(socle::periodeDesTroisDerniersMois(AUJOURDHUI))}, {"zone", "toutes"},
+                         {"recherche", ""}, {"tri", "recent"}},
+                        1, appel("prevusDeLaPerequation", argumentsDe("prevusDeLaPerequation", l))});
+  }
+  if (lecture == "choixDeLaSimulation") {
+    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), c.table("stations_client"),
+                        colonnes(c.table("clients"), {"id", "nom"}),
+                        appel("destinationsEffectives", Json::array({c.table("destinations"), c.table("destinations_abonne")})),
+                        colonnes(c.table("depots"), {"id", "nom"})});
+  }
   if (lecture == "situationDeLaPeriode" || lecture == "resultatParMois") {
     const Json chiffres = appel("bonsChiffresDeSituation", argumentsDe("bonsChiffresDeSituation", l));
     const Json charges = appel("chargesDuResultat", argumentsDe("chargesDuResultat", l));

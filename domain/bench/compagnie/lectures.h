@@ -63,7 +63,9 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // facturesNiControleesNiPayees, aTraiterDesBons, choixDeLaCommande, listeDesCommandesDesRangees, vueDesSommiers,
 // chargesDuResultat, listeDesFacturesRecues, situationsDesClients), situation (bonsChiffresDeSituation,
 // situationDeLaPeriode, resultatParMois, releveDuMois) or equalisation (bonsDeLaPerequation,
-// soldeDeLaPerequation, prevusDeLaPerequation), from the rows and the reads before it.
+// soldeDeLaPerequation, prevusDeLaPerequation, and the screen's choixDeLaSimulation, livreDeLaPerequation
+// over every month, livraisonsDeLaPerequation's first page of the last three months), from the rows and the
+// reads before it.
 Json argumentsDe(std::string_view lecture, const LecturesMarketeur& lectures);
 
 // The haulier's shared reads as its screens read them: the trips joined once (voyagesVus), which the

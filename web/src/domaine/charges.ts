@@ -1,7 +1,7 @@
 // Charges and the monthly result, typed: the typed charges' checks, the commissions and received
 // invoices read as charges, the month each counts in, the monthly offers, a month's sentence and order,
-// the result by month and by operation, and the lots of the three gestures. Each is the C++ function of
-// the same name.
+// the result by month and by operation, what the equalisation screen shows, and the lots of the three
+// gestures. Each is the C++ function of the same name.
 import type { ColonneDuCumul, CumulDeLaPerequation, OperationArgent } from './argent';
 import type { LigneBonsLivraison, LigneCharges, LigneFacturesRecues } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
@@ -313,6 +313,109 @@ export const moisDuResultat = 'moisDuResultat';
  * `prevusDeLaPerequation` and the day.
  */
 export const operationsDuResultat = 'operationsDuResultat';
+
+// The equalisation screen.
+
+/** The header's equalisation per litre of petrol's network structure in force that day (0 without one) and its sentence. */
+export interface EnTeteDeLaPerequation {
+  perequation: number;
+  /** "550". */
+  parLitre: string;
+  phrase: string;
+}
+/** Over the effective price structures. */
+export const enTeteDeLaPerequation = (structures: readonly object[], aujourdhui: string): EnTeteDeLaPerequation =>
+  appeler('enTeteDeLaPerequation', structures, aujourdhui);
+/** `valeur`: "station:{id}" or "destination:{id}". */
+export interface ChoixDUneSimulation {
+  valeur: string;
+  libelle: string;
+  destinationId: string;
+  clientId: string | null;
+  stationId: string | null;
+}
+export interface ChoixDeLaSimulation {
+  choix: ChoixDUneSimulation[];
+  destinations: { id: string; nom: string; tarif: number; sous: string }[];
+  /** Chosen until the user chooses. */
+  depart: string | null;
+  /** The latest note's litres, as typed. */
+  volume: string;
+}
+/** Over the notes of `lignesDesBonsVus`, the stations, the clients, the effective destinations and the depots. */
+export const choixDeLaSimulation = 'choixDeLaSimulation';
+export interface MontantDetaille {
+  detail: string;
+  montant: string;
+}
+export interface SimulationVue {
+  sous: string | null;
+  erreur: string | null;
+  resultat: {
+    etatPaiera: MontantDetaille;
+    transport: MontantDetaille;
+    bonneZone: boolean;
+    resultat: string;
+    phrase: string;
+    comparaison: { destination: string; detail: string; resultat: string } | null;
+    apres: string;
+  } | null;
+  /** The new order's parameters when a client's station is chosen. */
+  commande: { client: string; station: string; quantite: string | null } | null;
+}
+export const simulationDeLaPerequation = (
+  choix: ChoixDeLaSimulation,
+  choisi: string,
+  volume: string,
+  perequation: number,
+  resteDeLAnnee: number,
+): SimulationVue => appeler('simulationDeLaPerequation', choix, choisi, volume, perequation, resteDeLAnnee);
+export interface LivreDeLaPerequation {
+  /** `sensDuReste` of the year's remainder. */
+  titre: string;
+  ton: 'ok' | 'al' | null;
+  /** The year's remainder. */
+  reste: number;
+  colonnes: { mois: string; nom: string; due: string; transport: string; solde: string; soldeNegatif: boolean; regle: string; reste: string }[];
+  annee: { titre: string; solde: string; soldeNegatif: boolean; regle: string; reste: string };
+  note: string;
+}
+/** Over `bonsDeLaPerequation`, every settlement with the State, the period and the day. */
+export const livreDeLaPerequation = 'livreDeLaPerequation';
+export type ZoneDesLivraisons = 'toutes' | 'bonne' | 'hors';
+export interface ChoixDesLivraisons {
+  periode: Periode;
+  zone: ZoneDesLivraisons;
+  recherche: string;
+  tri: 'recent' | 'ancien';
+}
+export interface LigneDeLivraison extends Pick<LigneDOperation, 'id' | 'numero' | 'jour' | 'client' | 'destination' | 'litres' | 'produit'> {
+  due: string;
+  transport: string;
+  resultat: string;
+  bonneZone: boolean;
+}
+export interface MoisDesLivraisons {
+  mois: string;
+  titre: string;
+  lignes: LigneDeLivraison[];
+  /** On the page of the month's last line. */
+  total: { titre: string; litres: string; due: string; transport: string; resultat: string; negatif: boolean } | null;
+}
+export interface LivraisonsDeLaPerequation extends PageParMois<MoisDesLivraisons> {
+  /** The note to come's sentence around its number. */
+  prevu: { avant: string; numero: string; commandeId: string; apres: string } | null;
+}
+/** Over `bonsDeLaPerequation`, the products, the choices, the page asked and `prevusDeLaPerequation`. */
+export const livraisonsDeLaPerequation = 'livraisonsDeLaPerequation';
+export interface ReglementDeLEtatVu {
+  id: string;
+  texte: string;
+  montant: string;
+  /** "annulé : {motif}", or null. */
+  annule: string | null;
+}
+export const reglementsDeLEtat = (paiements: readonly object[]): ReglementDeLEtatVu[] => appeler('reglementsDeLEtat', paiements);
 
 // The lots: the new id is drawn by the caller.
 

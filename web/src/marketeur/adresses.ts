@@ -85,6 +85,9 @@ export const M = {
   argent: `${racine}/argent`,
   /** Phone only: the same menu as on the desktop. */
   menu: `${racine}/menu`,
+  /** A new order for that client's station, with the simulated volume when it reads. */
+  commandeNouvelleSimulee: (commande: { client: string; station: string; quantite: string | null }) =>
+    `${racine}/bons-de-commande/nouveau${requete({ client: commande.client, station: commande.station, quantite: commande.quantite ?? undefined })}`,
   /** A new order for that client (from its card, or once the client is saved). */
   commandeNouvellePour: (client: string) => `${racine}/bons-de-commande/nouveau${requete({ client })}`,
 } as const;

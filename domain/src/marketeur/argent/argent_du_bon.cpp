@@ -1,6 +1,8 @@
 #include "marketeur/argent/argent_du_bon.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <set>
 
 #include "marketeur/bons/chiffres_du_bon.h"
@@ -63,19 +65,34 @@ SimulationDeLivraison simulerLivraison(std::int64_t litres, std::int64_t tarif, 
 }
 
 std::vector<std::string> destinationsDeLaSimulation(const Json& bons, const std::vector<std::string>& frequentes) {
-  std::vector<const Json*> recents;
-  for (const Json& bon : bons) recents.push_back(&bon);
-  std::stable_sort(recents.begin(), recents.end(), [](const Json* a, const Json* b) {
-    const std::string_view ja = texteDe(*a, "date_bon");
-    const std::string_view jb = texteDe(*b, "date_bon");
-    return ja != jb ? ja > jb : entierOuNulDe(*a, "numero") > entierOuNulDe(*b, "numero");
+  // Each destination at the place of its most recent note: its latest (day, number), the first such note read
+  // on a tie. One pass over the notes, then a sort of the destinations alone.
+  struct Place {
+    std::string_view jour;
+    std::optional<std::int64_t> numero;
+    std::size_t rang;
+  };
+  std::map<std::string_view, Place> places;
+  std::size_t rang = 0;
+  for (const Json& bon : bons) {
+    const Place ici{texteDe(bon, "date_bon"), entierOuNulDe(bon, "numero"), rang++};
+    const auto [place, nouvelle] = places.try_emplace(texteDe(bon, "destination_id"), ici);
+    if (!nouvelle && std::tie(ici.jour, ici.numero) > std::tie(place->second.jour, place->second.numero)) place->second = ici;
+  }
+  std::vector<std::pair<std::string_view, Place>> recentes(places.begin(), places.end());
+  std::sort(recentes.begin(), recentes.end(), [](const auto& a, const auto& b) {
+    const Place &pa = a.second, &pb = b.second;
+    if (std::tie(pa.jour, pa.numero) != std::tie(pb.jour, pb.numero)) {
+      return std::tie(pa.jour, pa.numero) > std::tie(pb.jour, pb.numero);
+    }
+    return pa.rang < pb.rang;
   });
   std::vector<std::string> destinations;
   std::set<std::string, std::less<>> vues;
   const auto ajouter = [&](std::string_view id) {
     if (vues.insert(std::string(id)).second) destinations.emplace_back(id);
   };
-  for (const Json* bon : recents) ajouter(texteDe(*bon, "destination_id"));
+  for (const auto& [id, place] : recentes) ajouter(id);
   for (const std::string& id : frequentes) ajouter(id);
   return destinations;
 }

@@ -49,6 +49,7 @@ Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder gard
                        {"client_nom", texteDe(bon, "client_nom")},
                        {"station_nom", socle::valeurDe(bon, "station_nom")},
                        {"destination_nom", texteDe(bon, "destination_nom")},
+                       {"tarif_destination", entierDe(bon, "tarif_destination")},
                        {"produit_id", produit},
                        {"operation", enJson(operationDuBon(bon, prix->second))}}});
   }
@@ -81,20 +82,23 @@ Json bonsDeLaPerequation(const Json& bons, const Json& structures) {
   });
 }
 
+OperationDatee operationDatee(const Json& bon) {
+  const Json& o = socle::valeurDe(bon, "operation");
+  OperationArgent operation;
+  operation.litres = entierDe(o, "litres");
+  operation.due = entierDe(o, "due");
+  operation.transport = entierDe(o, "transport");
+  operation.perequation = entierDe(o, "perequation");
+  operation.bonneZone = ouiDe(o, "bonneZone");
+  return {std::string(texteDe(bon, "jour")), operation};
+}
+
 Json soldeDeLaPerequation(const Json& bons, const Json& paiements, std::string_view aujourdhui) {
   const std::string mois = socle::moisDuJour(aujourdhui);
   const std::string annee = mois.substr(0, 4);
   std::vector<OperationDatee> operations;
   for (const Json& b : bons) {
-    const std::string_view jour = texteDe(b, "jour");
-    if (jour.substr(0, 4) != annee) continue;
-    const Json& o = socle::valeurDe(b, "operation");
-    OperationArgent operation;
-    operation.litres = entierDe(o, "litres");
-    operation.due = entierDe(o, "due");
-    operation.transport = entierDe(o, "transport");
-    operation.perequation = entierDe(o, "perequation");
-    operations.push_back({std::string(jour), operation});
+    if (texteDe(b, "jour").substr(0, 4) == annee) operations.push_back(operationDatee(b));
   }
   std::vector<PaiementDeLEtat> reglements;
   reglements.reserve(paiements.size());

@@ -1,11 +1,12 @@
-// The charges, result and business bringers' screens over the bridge: each screen's one call over the rows the worker reads
-// and the user's choices, and the reads under them (the notes a charge can attach to, the notes that
-// count in the money or in the equalisation with their operation, the balance with the State, the next
-// note to come).
+// The charges, result, business bringers' and equalisation screens over the bridge: each screen's calls
+// over the rows the worker reads and the user's choices, and the reads under them (the notes a charge can
+// attach to, the notes that count in the money or in the equalisation with their operation, the balance
+// with the State, the next note to come).
 #include <algorithm>
 #include <stdexcept>
 
 #include "marketeur/argent/charges.h"
+#include "marketeur/argent/ecran_de_la_perequation.h"
 #include "marketeur/argent/ecran_des_charges.h"
 #include "marketeur/argent/ecran_du_resultat.h"
 #include "marketeur/argent/lectures_de_l_argent.h"
@@ -40,6 +41,14 @@ ChoixDuResultat choixDuResultatDe(const Json& c) {
   return {socle::periodeDepuisJson(champ(c, "periode")), std::string(texteDe(c, "recherche")), tri == "ancien"};
 }
 
+ChoixDesLivraisons choixDesLivraisonsDe(const Json& c) {
+  const std::string_view tri = texteDe(c, "tri"), zone = texteDe(c, "zone");
+  if (tri != "recent" && tri != "ancien") throw std::invalid_argument("le tri est recent ou ancien");
+  if (zone != "toutes" && zone != "bonne" && zone != "hors") throw std::invalid_argument("la zone est toutes, bonne ou hors");
+  return {socle::periodeDepuisJson(champ(c, "periode")), std::string(zone), std::string(texteDe(c, "recherche")),
+          tri == "ancien"};
+}
+
 }  // namespace
 
 Groupe exportsDesEcransDeLArgent() {
@@ -69,6 +78,25 @@ Groupe exportsDesEcransDeLArgent() {
          return prevusDeLaPerequation(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
                                       reglages.empty() ? Json() : reglagesOuNul(reglages, 0), texte(a, 7));
        }},
+      {"enTeteDeLaPerequation", [](const Json& a) -> Json { return enTeteDeLaPerequation(liste(a, 0), texte(a, 1)); }},
+      {"choixDeLaSimulation",
+       [](const Json& a) -> Json {
+         return choixDeLaSimulation(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4));
+       }},
+      {"simulationDeLaPerequation",
+       [](const Json& a) -> Json {
+         return simulationDeLaPerequation(argument(a, 0), texte(a, 1), texte(a, 2), entier(a, 3), entier(a, 4));
+       }},
+      {"livreDeLaPerequation",
+       [](const Json& a) -> Json {
+         return livreDeLaPerequation(liste(a, 0), liste(a, 1), socle::periodeDepuisJson(argument(a, 2)), texte(a, 3));
+       }},
+      {"livraisonsDeLaPerequation",
+       [](const Json& a) -> Json {
+         return livraisonsDeLaPerequation(liste(a, 0), liste(a, 1), choixDesLivraisonsDe(argument(a, 2)), entier(a, 3),
+                                          liste(a, 4));
+       }},
+      {"reglementsDeLEtat", [](const Json& a) -> Json { return reglementsDeLEtat(liste(a, 0)); }},
       {"moisDuResultat",
        [](const Json& a) -> Json {
          return moisDuResultat(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3), entier(a, 4), liste(a, 5));

@@ -19,6 +19,7 @@ import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../market
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
+import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
 import { FicheTransporteur, FormulaireTransporteur, ListeTransporteurs } from '../../marketeur/transporteurs';
 import { aVenir, type TableDuModule } from './tables';
@@ -60,7 +61,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
-    { chemin: 'perequation', zone: 'perequation', ecran: aVenir('Péréquation') },
+    { chemin: 'perequation', zone: 'perequation', ecran: <PagePerequation /> },
     { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },
     { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: aVenir('Nouvelle facture') },
     { chemin: 'reglements-des-clients/factures/:id', zone: 'reglements', ecran: aVenir('Facture du client') },

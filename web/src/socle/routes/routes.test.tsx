@@ -156,6 +156,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'receptions/:id': 'Réceptions',
   'receptions/:id/arrivee': 'Réceptions',
   charges: 'Charges',
+  perequation: 'Péréquation',
   resultat: 'Résultat',
   'frais-de-voyage/*': 'Frais de voyage',
   chauffeurs: 'Chauffeurs',
