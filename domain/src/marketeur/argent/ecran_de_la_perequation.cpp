@@ -9,6 +9,7 @@
 
 #include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/argent/lectures_de_l_argent.h"
+#include "marketeur/argent/mots_de_l_argent.h"
 #include "marketeur/argent/perequation.h"
 #include "marketeur/bons/chiffres_du_bon.h"
 #include "marketeur/clients/stations.h"
@@ -40,15 +41,15 @@ constexpr std::string_view VOUS_LAISSE = "Cette livraison vous laisse {résultat
 constexpr std::string_view VOUS_COUTE = "Cette livraison vous coûte {résultat} GNF de transport que la péréquation ne couvre pas.";
 constexpr std::string_view APRES = "Après cette livraison, {phrase} {montant} GNF depuis janvier.";
 constexpr std::string_view DEPUIS_JANVIER = "Depuis janvier ";
-constexpr std::string_view BON = "bon de livraison";
-constexpr std::string_view BONS = "bons de livraison";
-constexpr std::string_view TOTAL = "Total ";
+using mots_de_l_argent::BON;
+using mots_de_l_argent::BONS;
+using mots_de_l_argent::TOTAL;
 constexpr std::string_view LE_BON = "Le bon de livraison ";
 constexpr std::string_view COMPTERA = ", {litres} vers {destination}, comptera {résultat} GNF une fois imprimé.";
 constexpr std::string_view RECU = "Reçu de l'État";
 constexpr std::string_view VERSE = "Versé à l'État";
 constexpr std::string_view LE = " le ";
-constexpr std::string_view GNF = " GNF";
+using mots_de_l_argent::GNF;
 constexpr std::string_view ANNULE = "annulé : ";
 
 template <typename Lignes>

@@ -6,11 +6,12 @@
 
 #include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/argent/ecran_des_charges.h"
+#include "marketeur/argent/mots_de_l_argent.h"
 #include "marketeur/argent/resultat_du_mois.h"
 #include "marketeur/bons/liste_des_bons.h"
-#include "marketeur/pied_de_liste.h"
 #include "marketeur/bons/numero_bon.h"
 #include "marketeur/clients/stations.h"
+#include "marketeur/pied_de_liste.h"
 #include "referentiels/produits.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
@@ -29,8 +30,8 @@ constexpr std::string_view RESULTAT_DU = "Résultat ";
 constexpr std::string_view AU = "au ";
 constexpr std::string_view MOINS = ", moins ";
 constexpr std::string_view DE_CHARGES = " de charges";
-constexpr std::string_view BON = "bon de livraison";
-constexpr std::string_view BONS = "bons de livraison";
+using mots_de_l_argent::BON;
+using mots_de_l_argent::BONS;
 constexpr std::string_view BONNE_ZONE = ", bonne zone";
 constexpr std::string_view HORS_BONNE_ZONE = ", hors bonne zone";
 constexpr std::string_view NET = " · net ";

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "marketeur/argent/mots_de_l_argent.h"
 #include "marketeur/argent/releve_apporteurs.h"
 #include "marketeur/bons/bons_vus.h"
 #include "marketeur/bons/numero_bon.h"
@@ -32,17 +33,17 @@ constexpr std::string_view ELLE_VOUS_A_AMENE = "Elle vous a amené ";
 constexpr std::string_view ELLES_VOUS_ONT_AMENE = "Elles vous ont amené ";
 constexpr std::string_view INDUSTRIEL = "industriel";
 constexpr std::string_view AUCUNE_STATION = "Aucune station";
-constexpr std::string_view GNF = " GNF";
+using mots_de_l_argent::GNF;
 constexpr std::string_view AUCUN_BON = "aucun bon de livraison";
-constexpr std::string_view BON = "bon de livraison";
-constexpr std::string_view BONS = "bons de livraison";
+using mots_de_l_argent::BON;
+using mots_de_l_argent::BONS;
 constexpr std::string_view A_LIVRER_APRES = ", à livrer";
 constexpr std::string_view RELEVE = "Relevé ";
 constexpr std::string_view PAYE_LE = " · payé le ";
 constexpr std::string_view A_PAYER = " à payer";
 constexpr std::string_view AUCUN_BON_CE_MOIS = "Aucun bon de livraison ce mois-ci";
 constexpr std::string_view LE_LITRE = " GNF le litre";
-constexpr std::string_view TOTAL = "Total ";
+using mots_de_l_argent::TOTAL;
 constexpr std::string_view TOTAL_DU_MOIS = "Total du mois";
 constexpr std::string_view LA_COMMISSION_DU_BON = "La commission du bon de livraison {numéros} comptera à sa livraison, une fois signé ; elle ira alors dans les ";
 constexpr std::string_view LA_COMMISSION_DES_BONS = "La commission des bons de livraison {numéros} comptera à leur livraison, une fois signés ; elle ira alors dans les ";

@@ -1,0 +1,13 @@
+// The words the money screens share: how they name notes, a total and the currency.
+#pragma once
+
+#include <string_view>
+
+namespace ambrelune::marketeur::mots_de_l_argent {
+
+inline constexpr std::string_view BON = "bon de livraison";
+inline constexpr std::string_view BONS = "bons de livraison";
+inline constexpr std::string_view TOTAL = "Total ";
+inline constexpr std::string_view GNF = " GNF";
+
+}  // namespace ambrelune::marketeur::mots_de_l_argent
