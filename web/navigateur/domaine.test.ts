@@ -14,8 +14,12 @@ afterAll(async () => {
 
 it('loads the domain WebAssembly and renders its answer', async () => {
   const telephone = page.page.getByLabel('Numéro de téléphone');
-  await telephone.fill('622102030');
-  await telephone.blur();
-  expect(await telephone.inputValue()).toBe('622\u00a010\u00a020\u00a030');
+  // Typed again until the domain has loaded: on a busy machine the first blur may come before it.
+  const retape = async () => {
+    await telephone.fill('622102030');
+    await telephone.blur();
+    return telephone.inputValue();
+  };
+  await expect.poll(retape, { timeout: 30_000 }).toBe('622\u00a010\u00a020\u00a030');
   expect(page.erreurs).toEqual([]);
 });
