@@ -138,7 +138,7 @@ interface ProprietesTable {
 function TableDesBons({ bons, lignes, ancien }: ProprietesTable) {
   const retard = useRetardDuRetour();
   const envoi = useEnvoiDesLignes();
-  const { ouvrir, proprietesDeLigne } = useListe(M.bons);
+  const { proprietesDeLien, proprietesDeLigne } = useListe(M.bons);
   return (
     <table aria-label="Liste des bons de livraison">
       <thead>
@@ -161,13 +161,7 @@ function TableDesBons({ bons, lignes, ancien }: ProprietesTable) {
           return (
             <tr key={bon.id} {...proprietesDeLigne(bon.id, vers)}>
               <td>
-                <Lien
-                  vers={vers}
-                  onClick={(e) => {
-                    e.preventDefault();
-                    ouvrir(bon.id, vers);
-                  }}
-                >
+                <Lien {...proprietesDeLien(bon.id, vers)}>
                   <Mono>{bon.numeroComplet}</Mono>
                 </Lien>{' '}
                 <MarqueDEnvoi id={bon.id} envoi={envoi} />

@@ -149,7 +149,7 @@ function VideDesClients({ vide }: { vide: NonNullable<ListeDesClients['vide']> }
 
 function TableDesClients({ lignes }: { lignes: LigneDeLaListeDesClients[] }) {
   const envoi = useEnvoiDesLignes();
-  const { ouvrir, proprietesDeLigne } = useListe(M.clients);
+  const { proprietesDeLien, proprietesDeLigne } = useListe(M.clients);
   return (
     <table aria-label="Liste des clients">
       <thead>
@@ -169,13 +169,7 @@ function TableDesClients({ lignes }: { lignes: LigneDeLaListeDesClients[] }) {
           return (
             <tr key={ligne.id} {...proprietesDeLigne(ligne.id, vers)}>
               <td>
-                <Lien
-                  vers={vers}
-                  onClick={(e) => {
-                    e.preventDefault();
-                    ouvrir(ligne.id, vers);
-                  }}
-                >
+                <Lien {...proprietesDeLien(ligne.id, vers)}>
                   {ligne.nom}
                 </Lien>{' '}
                 <MarqueDEnvoi id={ligne.id} envoi={envoi} />

@@ -205,13 +205,7 @@ function RangeeDeCommande({ id, ligne, liste, envoi }: ProprietesRangee) {
   return (
     <tr {...liste.proprietesDeLigne(id, vers)}>
       <td>
-        <Lien
-          vers={vers}
-          onClick={(e) => {
-            e.preventDefault();
-            liste.ouvrir(id, vers);
-          }}
-        >
+        <Lien {...liste.proprietesDeLien(id, vers)}>
           <Mono>{ligne.numero}</Mono>
         </Lien>{' '}
         <MarqueDEnvoi id={id} envoi={envoi} />

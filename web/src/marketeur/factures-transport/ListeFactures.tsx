@@ -157,18 +157,12 @@ function TableDesFactures({ groupes }: { groupes: ListeDesFacturesTransport['gro
 }
 
 function RangeeDeFacture({ ligne }: { ligne: LigneDesFacturesTransport }) {
-  const { ouvrir, proprietesDeLigne } = useListe(M.facturesTransport);
+  const { proprietesDeLien, proprietesDeLigne } = useListe(M.facturesTransport);
   const vers = M.factureTransport(ligne.id);
   return (
     <tr {...proprietesDeLigne(ligne.id, vers)}>
       <td>
-        <Lien
-          vers={vers}
-          onClick={(e) => {
-            e.preventDefault();
-            ouvrir(ligne.id, vers);
-          }}
-        >
+        <Lien {...proprietesDeLien(ligne.id, vers)}>
           <Mono>{ligne.numero}</Mono>
         </Lien>
         <div className="sous">{ligne.recueLe}</div>

@@ -135,18 +135,12 @@ function Cellule({ cellule, mono, className }: { cellule: CelluleDeReception; mo
 }
 
 function RangeeDeReception({ ligne }: { ligne: LigneDeReception }) {
-  const { ouvrir, proprietesDeLigne } = useListe(M.receptions);
+  const { proprietesDeLien, proprietesDeLigne } = useListe(M.receptions);
   const vers = M.reception(ligne.id);
   return (
     <tr {...proprietesDeLigne(ligne.id, vers)}>
       <td>
-        <Lien
-          vers={vers}
-          onClick={(e) => {
-            e.preventDefault();
-            ouvrir(ligne.id, vers);
-          }}
-        >
+        <Lien {...proprietesDeLien(ligne.id, vers)}>
           {ligne.nom}
         </Lien>
         {ligne.sous && <div className="sous">{ligne.sous}</div>}

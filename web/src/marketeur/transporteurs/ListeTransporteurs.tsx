@@ -142,7 +142,7 @@ export function ListeTransporteurs() {
 }
 
 function TableDesTransporteurs({ lignes }: { lignes: readonly LigneDesTransporteurs[] }) {
-  const { ouvrir, proprietesDeLigne } = useListe(M.transporteurs);
+  const { proprietesDeLien, proprietesDeLigne } = useListe(M.transporteurs);
   return (
     <table aria-label="Liste des transporteurs" className="table-des-transporteurs">
       <thead>
@@ -161,13 +161,7 @@ function TableDesTransporteurs({ lignes }: { lignes: readonly LigneDesTransporte
           return (
             <tr key={ligne.id} {...proprietesDeLigne(ligne.id, vers)}>
               <td>
-                <Lien
-                  vers={vers}
-                  onClick={(e) => {
-                    e.preventDefault();
-                    ouvrir(ligne.id, vers);
-                  }}
-                >
+                <Lien {...proprietesDeLien(ligne.id, vers)}>
                   {ligne.nom}
                 </Lien>
                 <div className="sous">{ligne.sous}</div>

@@ -20,6 +20,8 @@ export interface Liste {
   ouverte: string | null;
   ouvrir: (id: string, vers: string) => void;
   proprietesDeLigne: (id: string, vers: string, classe?: string) => ProprietesDeLigne;
+  /** A link to the row's record inside the row: followed, it opens the record as the row does. */
+  proprietesDeLien: (id: string, vers: string) => { vers: string; onClick: (e: MouseEvent<HTMLElement>) => void };
 }
 
 /** Inside a row, these keep their own gesture: a press on them does not open the row's record. */
@@ -67,7 +69,15 @@ export function useListe(chemin: string): Liste {
     },
   });
 
-  return { ouverte, ouvrir, proprietesDeLigne };
+  const proprietesDeLien = (id: string, vers: string) => ({
+    vers,
+    onClick: (e: MouseEvent<HTMLElement>) => {
+      e.preventDefault();
+      ouvrir(id, vers);
+    },
+  });
+
+  return { ouverte, ouvrir, proprietesDeLigne, proprietesDeLien };
 }
 
 /** At the bottom left of a record: the way back to its list as it was left. */

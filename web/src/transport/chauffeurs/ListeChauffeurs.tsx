@@ -68,7 +68,7 @@ export function ListeChauffeurs() {
 }
 
 function TableDesChauffeurs({ lignes }: { lignes: readonly LigneDeLaListeDesChauffeurs[] }) {
-  const { ouvrir, proprietesDeLigne } = useListe(T.chauffeurs);
+  const { proprietesDeLien, proprietesDeLigne } = useListe(T.chauffeurs);
   return (
     <table aria-label="Liste des chauffeurs">
       <thead>
@@ -87,13 +87,7 @@ function TableDesChauffeurs({ lignes }: { lignes: readonly LigneDeLaListeDesChau
           return (
             <tr key={ligne.id} {...proprietesDeLigne(ligne.id, vers)}>
               <td>
-                <Lien
-                  vers={vers}
-                  onClick={(e) => {
-                    e.preventDefault();
-                    ouvrir(ligne.id, vers);
-                  }}
-                >
+                <Lien {...proprietesDeLien(ligne.id, vers)}>
                   {ligne.nom}
                 </Lien>
                 {ligne.telephone && <div className="sous">{ligne.telephone}</div>}

@@ -120,7 +120,7 @@ export function ListeVoyages() {
 
 function TableDesVoyages({ lignes }: { lignes: readonly LigneDeLaListeDesVoyages[] }) {
   const envoi = useEnvoiDesLignes();
-  const { ouvrir, proprietesDeLigne } = useListe(T.voyages);
+  const { proprietesDeLien, proprietesDeLigne } = useListe(T.voyages);
   return (
     <table aria-label="Liste des voyages">
       <thead>
@@ -139,13 +139,7 @@ function TableDesVoyages({ lignes }: { lignes: readonly LigneDeLaListeDesVoyages
           return (
             <tr key={ligne.id} {...proprietesDeLigne(ligne.id, vers)}>
               <td>
-                <Lien
-                  vers={vers}
-                  onClick={(e) => {
-                    e.preventDefault();
-                    ouvrir(ligne.id, vers);
-                  }}
-                >
+                <Lien {...proprietesDeLien(ligne.id, vers)}>
                   <Mono>{ligne.numero}</Mono>
                 </Lien>{' '}
                 <MarqueDEnvoi id={ligne.id} envoi={envoi} />
