@@ -94,6 +94,11 @@ export function essaiDuModule(
           {genre === 'poste' ? <Coque module={module} /> : <CoqueTelephone module={module} />}
         </GardeDesSaisies>
       );
+      // The application's history writes each link's address as it is; hash history, which these pages use,
+      // first looks for a <base> element, and without one that search walks the whole page at every link:
+      // seconds on a list of thousands of rows, which the figures here would wrongly count. An empty one
+      // changes nothing else.
+      if (!document.querySelector('base')) document.head.prepend(document.createElement('base'));
       const routeur = createHashRouter(routes(coque, genre));
       racine?.unmount();
       racine = createRoot(document.getElementById('racine')!);
