@@ -1,8 +1,8 @@
 // The purchase order form in Chromium, over the worker's real database filled by the real server
 // (navigateur/pages/formulaireCommande.tsx, the module's real routes): the bar of what is missing, a
 // client without active station, the serving note of an order larger than any sommier, a new order
-// landing on its first note then changed before the server numbers it, and an order partly served whose
-// change writes only what it may. Screenshots of the filled form at both sizes.
+// landing on its first note then changed before the server numbers it, the client's last numbered order
+// offered again, and an order partly served whose change writes only what it may. Screenshots of the filled form at both sizes.
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
@@ -50,6 +50,17 @@ async function choisirLeClient(nom: string): Promise<void> {
   await page.keyboard.type(nom);
   await page.getByRole('option', { name: nom }).click();
 }
+
+/** An order of gas oil for Station Kaloum, through the order gesture. */
+const commandeDeGasoil = (litres: number) =>
+  page.evaluate(
+    ([client, station, dest, quantite]) =>
+      window.essaiFormulaireCommande.actions().creerCommande({
+        recu_le_client: '2026-11-09', client_id: client, station_id: station, produit_id: 'gasoil', quantite_litres: quantite,
+        destination_id: dest, transporteur_id: null, proprietaire_gerant: null, telephone: null,
+      }),
+    [KALOUM, STATION_KALOUM, destination.id as string, litres] as const,
+  );
 
 async function ouvrirUnNouveauBon(): Promise<void> {
   await aller('#/marketeur');
@@ -160,16 +171,25 @@ describe('a new purchase order', () => {
   });
 });
 
+describe("the client's last order", () => {
+  it('is offered again under the client, from the client\'s own orders, and fills the form once chosen', async () => {
+    const commande = await commandeDeGasoil(33000);
+    // Only a numbered order is offered again: the server numbers it, then the tests' lots wait again.
+    await page.evaluate((a) => window.essaiFormulaireCommande.synchroniser(a), accesDeSynchro(serveur, session));
+    await expect.poll(async () => (await lire('SELECT numero FROM bons_commande WHERE id = ?', [commande]))[0]?.numero ?? null, { timeout: 20_000 }).not.toBeNull();
+    await page.evaluate(() => window.essaiFormulaireCommande.deconnecter());
+    await ouvrirUnNouveauBon();
+    await choisirLeClient('Station Kaloum');
+    const commeLaDerniere = page.locator('.comme-la-derniere');
+    await expect.poll(() => commeLaDerniere.textContent()).toMatch(/^Comme le n° \d+ : 33\u202F000 L de gasoil/);
+    await commeLaDerniere.click();
+    expect(await champ('Quantité').inputValue()).toBe('33\u202F000');
+  });
+});
+
 describe('an order partly served', () => {
   it('locks its client, station and product, and its change writes only the columns it may', async () => {
-    const commande = await page.evaluate(
-      ([client, station, dest]) =>
-        window.essaiFormulaireCommande.actions().creerCommande({
-          recu_le_client: '2026-11-09', client_id: client, station_id: station, produit_id: 'gasoil', quantite_litres: 30000,
-          destination_id: dest, transporteur_id: null, proprietaire_gerant: null, telephone: null,
-        }),
-      [KALOUM, STATION_KALOUM, destination.id as string] as const,
-    );
+    const commande = await commandeDeGasoil(30000);
     await page.evaluate(([c, s]) => window.essaiFormulaireCommande.actions().creerBon(c, { quantiteLitres: 10000, sommierId: s }), [commande, SOMMIER_GASOIL] as const);
 
     await aller('#/marketeur');

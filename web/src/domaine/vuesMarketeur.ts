@@ -59,6 +59,11 @@ export const lignesDesBonsVus = 'lignesDesBonsVus';
  * with `etat`, `reste`, `enBons` and `bons` (its notes' rows), in the orders' list order (CommandeVue[]).
  */
 export const commandesVuesEnLignes = 'commandesVuesEnLignes';
+/**
+ * Computed in the worker: the orders' rows and the notes' (`bon_commande_id`, `quantite_litres`, `annule_le`) →
+ * the orders a new note can serve (to handle or partly served), each its row with `etat`, `reste` and `enBons`.
+ */
+export const commandesAServirEnLignes = 'commandesAServirEnLignes';
 
 /** The notes with their full number, by year then number descending, unnumbered ones last. */
 export function bonsVus<B extends PrefixeDuBon>(bons: readonly B[], reglages: PrefixeDesReglages): BonVu<B>[] {
@@ -68,25 +73,6 @@ export function bonsVus<B extends PrefixeDuBon>(bons: readonly B[], reglages: Pr
     reglages && { prefixe_bons: reglages.prefixe_bons },
   );
   return ordre.map((rang) => ({ ...bons[rang]!, numeroComplet: numerosComplets[rang]! }));
-}
-
-/** The orders with their notes (taken from `bons`, in its order), by number descending, unnumbered last. */
-export function commandesVues<
-  C extends Pick<LigneBonsCommande, 'id' | 'numero' | 'quantite_litres' | 'annule_le' | 'clos_le'>,
-  B extends Pick<LigneBonsLivraison, 'bon_commande_id' | 'quantite_litres' | 'annule_le'>,
->(commandes: readonly C[], bons: readonly B[]): CommandeVue<C, B>[] {
-  const { vues, ordre } = appeler<{
-    vues: { etat: EtatCommande; reste: number; enBons: number; bons: number[] }[];
-    ordre: number[];
-  }>(
-    'commandesVues',
-    commandes.map((c) => ({ id: c.id, numero: c.numero, quantite_litres: c.quantite_litres, annule_le: c.annule_le, clos_le: c.clos_le })),
-    bons.map((b) => ({ bon_commande_id: b.bon_commande_id, quantite_litres: b.quantite_litres, annule_le: b.annule_le })),
-  );
-  return ordre.map((rang) => {
-    const vue = vues[rang]!;
-    return { ...commandes[rang]!, etat: vue.etat, reste: vue.reste, enBons: vue.enBons, bons: vue.bons.map((b) => bons[b]!) };
-  });
 }
 
 /** The supply files no sommier names yet, with the amount of their pro-forma or of their request's. */

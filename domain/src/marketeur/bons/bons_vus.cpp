@@ -78,6 +78,21 @@ Json commandesVuesEnLignes(const Json& commandes, const Json& bons, std::initial
   return lignes;
 }
 
+Json commandesAServirEnLignes(const Json& commandes, const Json& bons) {
+  const CommandesVues vues = commandesVues(commandes, bons);
+  Json lignes = Json::array();
+  for (const std::size_t rang : vues.ordre) {
+    const CommandeVue& vue = vues.vues[rang];
+    if (vue.etat != EtatCommande::a_traiter && vue.etat != EtatCommande::en_partie_servie) continue;
+    Json commande = commandes[rang];
+    commande["etat"] = cleDe(vue.etat);
+    commande["reste"] = vue.reste;
+    commande["enBons"] = vue.enBons;
+    lignes.push_back(std::move(commande));
+  }
+  return lignes;
+}
+
 Json lignesDesBonsVus(Json bons, const Json& reglages) {
   BonsVus vus = bonsVus(bons, reglages);
   Json lignes = Json::array();

@@ -46,5 +46,8 @@ CommandesVues commandesVues(const Json& commandes, const Json& bons);
 // (its notes' rows, or only `colonnesDesBons` of them when some are named).
 Json commandesVuesEnLignes(const Json& commandes, const Json& bons,
                            std::initializer_list<const char*> colonnesDesBons = {});
+// The orders a new note can serve (to handle, or partly served), in the orders' list order: each order's
+// row with `etat`, `reste` and `enBons`, without its notes.
+Json commandesAServirEnLignes(const Json& commandes, const Json& bons);
 
 }  // namespace ambrelune::marketeur

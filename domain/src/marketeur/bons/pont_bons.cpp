@@ -180,6 +180,7 @@ Groupe exportsDesBons() {
          return objet({{"vues", std::move(parCommande)}, {"ordre", vues.ordre}});
        }},
       {"commandesVuesEnLignes", [](const Json& a) -> Json { return commandesVuesEnLignes(liste(a, 0), liste(a, 1)); }},
+      {"commandesAServirEnLignes", [](const Json& a) -> Json { return commandesAServirEnLignes(liste(a, 0), liste(a, 1)); }},
       // The same for the worker: each order's `id`, `numero` and `etat`, in the order's list order.
       {"etatsDesCommandes",
        [](const Json& a) -> Json {

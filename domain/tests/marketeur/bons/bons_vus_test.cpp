@@ -66,6 +66,13 @@ TEST(EtatsDesCommandes, ListEachOrdersStateInTheOrdersListOrder) {
   EXPECT_EQ(enLignes[1]["reste"], 0);
   EXPECT_EQ(enLignes[1]["bons"], bons) << "its notes' rows, whole";
   EXPECT_EQ(commandesVuesEnLignes(commandes, bons, {"quantite_litres"})[1]["bons"], Json::parse(R"([{"quantite_litres":30000}])"));
+
+  const Json aServir = commandesAServirEnLignes(commandes, bons);
+  ASSERT_EQ(aServir.size(), 2u) << "the served order is left out";
+  EXPECT_EQ(aServir[0]["id"], "o2");
+  EXPECT_EQ(aServir[1]["id"], "o3");
+  EXPECT_EQ(aServir[1]["reste"], 10000);
+  EXPECT_FALSE(aServir[0].contains("bons"));
 }
 
 TEST(CommandesVues, GatherEachOrdersNotesWithItsStateAndListTheHighestNumberFirst) {

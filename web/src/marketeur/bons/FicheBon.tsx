@@ -24,7 +24,7 @@ import { adresseDeLaListe, RetourALaListe } from '../../socle/listes';
 import { useGeste, useSaisie, useSessionOuverte } from '../../socle/session';
 import { T } from '../../transport/adresses';
 import { M } from '../adresses';
-import { useCamions, useReglages, useRetardDuRetour, useSommiers, useTransporteurs } from '../lectures';
+import { useBon, useCamions, useCommande, useReglages, useRetardDuRetour, useSommiers, useTransporteurs } from '../lectures';
 import { EtatBon } from '../pieces/EtatBon';
 import { AnnulerLeBon } from './AnnulerLeBon';
 import { ArriveeALaStation } from './ArriveeALaStation';
@@ -34,7 +34,7 @@ import { CocherLEtape, NotesDesEtapes, useEtapesACocher } from './cocher';
 import { EtapesDuBon } from './EtapesDuBon';
 import { ReimprimerLeBon } from './ReimprimerLeBon';
 import { FilDesEtapes } from './FilDesEtapes';
-import { useBonDeLaFiche, useCommandeDuBon, useFactureDuBon, useNoteDeLaFacture, useVoyageDuBon } from './lectures';
+import { useFactureDuBon, useNoteDeLaFacture, useVoyageDuBon } from './lectures';
 import { SommierEtVoyage } from './SommierEtVoyage';
 import {
   ANNULER_LE_BON,
@@ -61,7 +61,7 @@ import './bons.css';
 
 export function FicheBon() {
   const { id = '' } = useParams();
-  const bon = useBonDeLaFiche(id);
+  const bon = useBon(id);
   if (bon === undefined) return null;
   if (bon === null) return <Navigate to={M.bons} replace />;
   return <Fiche bon={bon} />;
@@ -86,7 +86,7 @@ function Fiche({ bon }: { bon: BonVu }) {
   /** The reprint's confirmation sentence. */
   const [reimprime, poserReimprime] = useState<string | null>(null);
 
-  const commande = useCommandeDuBon(bon.bon_commande_id);
+  const commande = useCommande(bon.bon_commande_id) ?? null;
   const sommier = sommiers.find((s) => s.id === bon.sommier_id) ?? null;
   const propre = transporteurs.find((t) => t.id === bon.transporteur_id)?.propre === 1;
   const exemplaires = reglages?.exemplaires_liasse ?? EXEMPLAIRES_PAR_DEFAUT;

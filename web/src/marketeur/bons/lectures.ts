@@ -7,9 +7,6 @@ import {
   aTraiterDesBons,
   type BonVu,
   choixDeLaCommande,
-  type CommandeVue,
-  commandesVuesEnLignes,
-  lignesDesBonsVus,
   type FactureDuCompte,
   facturesNiControleesNiPayees,
   type Phrase,
@@ -19,9 +16,9 @@ import { useLecture, useRequete } from '../../donnees/lectures';
 import { calculDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { aujourdhui } from '../../socle/horloge';
 import { lectureDeLaNoteDeLaFacture } from '../clients/lectures';
-import { useAlertes, useCommandes, useEcartsSgp, useSommiers } from '../lectures';
+import { useAlertes, useCommandesAServirLues, useEcartsSgp, useSommiers } from '../lectures';
 import { bonsDeLaListe, ETATS_DES_COMMANDES } from '../lectures/bons';
-import { REGLAGES, useAbonne } from '../lectures/reglages';
+import { useAbonne } from '../lectures/reglages';
 
 const AUCUNE_PUCE: PuceATraiter[] = [];
 const AUCUNE_NOTE: NoteDeLaFacture = { phrase: null, facture: null };
@@ -44,7 +41,7 @@ export function usePucesATraiter(): PuceATraiter[] {
 
 /** The ids of the orders to serve, by number, and the one proposed by default; ready once all are read. */
 export function useCommandesAServir(): { aServir: string[]; proposee: string | null; pret: boolean } {
-  const { commandes, pret: commandesLues } = useCommandes();
+  const { commandes, pret: commandesLues } = useCommandesAServirLues();
   const { sommiers, pret: sommiersLus } = useSommiers();
   const { ecartDuSommier, pret: ecartsLus } = useEcartsSgp();
   const pret = commandesLues && sommiersLus && ecartsLus;
@@ -58,33 +55,6 @@ const FACTURE_DU_BON = `SELECT f.id, f.numero FROM lignes_facture_transporteur l
   JOIN factures_transporteur f ON f.id = l.facture_id
   WHERE l.bon_livraison_id = ? ORDER BY f.datee_du, f.cree_le LIMIT 1`;
 const VOYAGE_DU_BON = 'SELECT id FROM voyages WHERE numero_bon = ? LIMIT 1';
-
-/** The note with its full number: undefined while it is read, null when this device does not hold it. */
-export function useBonDeLaFiche(id: string): BonVu | null | undefined {
-  const abonne = useAbonne();
-  const lecture = calculDuTravailleur<BonVu[]>(
-    lignesDesBonsVus,
-    lignesDuTravailleur('SELECT * FROM bons_livraison WHERE id = ?', [id]),
-    lignesDuTravailleur(REGLAGES, [abonne]),
-  );
-  const { valeur } = useLecture(lecture);
-  return valeur === undefined ? undefined : (valeur[0] ?? null);
-}
-
-/** The order of a note with its state, remainder and notes; null without order, or while it is read. */
-export function useCommandeDuBon(commandeId: string | null): CommandeVue | null {
-  const abonne = useAbonne();
-  const lecture = calculDuTravailleur<CommandeVue[]>(
-    commandesVuesEnLignes,
-    lignesDuTravailleur('SELECT * FROM bons_commande WHERE id = ?', [commandeId]),
-    calculDuTravailleur(
-      lignesDesBonsVus,
-      lignesDuTravailleur('SELECT * FROM bons_livraison WHERE bon_commande_id = ?', [commandeId]),
-      lignesDuTravailleur(REGLAGES, [abonne]),
-    ),
-  );
-  return useLecture(lecture).valeur?.[0] ?? null;
-}
 
 export interface NoteDeLaFacture {
   /** Null while it is read. */

@@ -17,9 +17,8 @@ import {
 import { useBase, useLigne } from '../../donnees/lectures';
 import { type EtatImprimante, etatImprimante } from '../../socle/imprimante';
 import { preparerImpression } from '../gestes';
-import { useCommandes, useEcartsSgp, useSommiers } from '../lectures';
+import { useCommandesAServirLues, useEcartsSgp, useSommiers } from '../lectures';
 
-const A_SERVIR = new Set(['a_traiter', 'en_partie_servie']);
 
 /** "de gasoil", "d'essence"; null while the product is read. */
 export function useDuProduit(produitId: string | undefined): string | null {
@@ -53,7 +52,7 @@ export function useChoixDuSommier(bon: LigneBonsLivraison | null): ChoixDuSommie
   const du = useDuProduit(bon?.produit_id);
   const { sommiers, pret: sommiersLus } = useSommiers();
   const { ecartDuSommier, pret: ecartsLus } = useEcartsSgp();
-  const { commandes, pret: commandesLues } = useCommandes();
+  const { commandes, pret: commandesLues } = useCommandesAServirLues();
   return useMemo(() => {
     if (!bon || du === null || !sommiersLus || !ecartsLus || !commandesLues) return null;
     const ecarts: Record<string, number> = {};
@@ -63,9 +62,7 @@ export function useChoixDuSommier(bon: LigneBonsLivraison | null): ChoixDuSommie
     }
     const enEcart = (s: { id: string }) => ecarts[s.id] !== undefined;
     const commande =
-      commandes.find(
-        (c) => A_SERVIR.has(c.etat) && !planDeService(c.reste, sommiers, c.produit_id, enEcart).unSeulBonSuffit,
-      ) ?? null;
+      commandes.find((c) => !planDeService(c.reste, sommiers, c.produit_id, enEcart).unSeulBonSuffit) ?? null;
     return {
       vue: sommiersDuBon(bon, sommiers, ecarts, du),
       du,

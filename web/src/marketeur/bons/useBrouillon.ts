@@ -17,7 +17,7 @@ import { useDestination } from '../../donnees/referentiels';
 import { aujourdhui, maintenant } from '../../socle/horloge';
 import { useSessionOuverte } from '../../socle/session';
 import { reglagesDuNumero } from '../gestes/lectures';
-import { useBons, useCommandes, useReglages, useStructure } from '../lectures';
+import { useBon, useCommande, useDerniersNumeros, useReglages, useStructure } from '../lectures';
 
 export interface Brouillon {
   /** The note is in the local database (its number, if any, is taken). */
@@ -38,14 +38,14 @@ const RIEN: BrouillonLu = { pret: false, brouillon: null };
 
 /** With a note id, that note and its order; without, the note prepared for the order `commandeId`. */
 export function useBrouillon(bonId: string | null, commandeId: string | null): BrouillonLu {
-  const { bons, pret: bonsLus } = useBons();
-  const { commandes, pret: commandesLues } = useCommandes();
-  const { reglages, pret: reglagesLus } = useReglages();
-  const lus = bonsLus && commandesLues && reglagesLus;
-
-  const bonVu = bonId === null ? null : (bons.find((b) => b.id === bonId) ?? null);
+  const bonLu = useBon(bonId);
+  const bonVu = bonLu ?? null;
   const idDeLaCommande = bonId === null ? commandeId : (bonVu?.bon_commande_id ?? null);
-  const commande = commandes.find((c) => c.id === idDeLaCommande) ?? null;
+  const commandeLue = useCommande(idDeLaCommande);
+  const commande = commandeLue ?? null;
+  const { numeros, pret: numerosLus } = useDerniersNumeros();
+  const { reglages, pret: reglagesLus } = useReglages();
+  const lus = (bonId === null || bonLu !== undefined) && commandeLue !== undefined && numerosLus && reglagesLus;
   const prepare = usePrepare(bonId === null && lus ? commande : null);
 
   return useMemo((): BrouillonLu => {
@@ -57,7 +57,7 @@ export function useBrouillon(bonId: string | null, commandeId: string | null): B
     }
     if (commande === null) return { pret: true, brouillon: null };
     if (prepare === undefined) return RIEN;
-    const numero = numeroDuBonACreer(prepare.emetteur, bons, prepare.jour, reglagesDuNumero(reglages));
+    const numero = numeroDuBonACreer(prepare.emetteur, numeros, prepare.jour, reglagesDuNumero(reglages));
     const ligne = preparerBon(
       { ...prepare.sources, commande, depotId: reglages?.depot_defaut_id ?? prepare.sources.destination.depot_id },
       {
@@ -73,7 +73,7 @@ export function useBrouillon(bonId: string | null, commandeId: string | null): B
     if (ligne === null) return RIEN;
     const [numeroComplet] = formaterNumeroBon([{ ...numero, prefixe: reglages?.prefixe_bons ?? '' }]);
     return { pret: true, brouillon: { existe: false, bon: { ...ligne, id: '' }, numeroComplet: numeroComplet!, commande } };
-  }, [lus, bonId, bonVu, commande, prepare, bons, reglages]);
+  }, [lus, bonId, bonVu, commande, prepare, numeros, reglages]);
 }
 
 /** The records a prepared note is built from; undefined while one is read or missing. */

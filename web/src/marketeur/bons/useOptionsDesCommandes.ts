@@ -3,22 +3,22 @@
 // number, client, station and destination.
 import { useMemo } from 'react';
 import type { OptionDeListe } from '../../design/choix/options';
-import { type CommandeVue, duProduit, formaterDate, formaterEntier, numeroDeCommande } from '../../domaine';
+import { duProduit, formaterDate, formaterEntier, numeroDeCommande } from '../../domaine';
 import { useParId } from '../../donnees/lectures';
 import { useDestinationsEffectives } from '../../donnees/referentiels';
-import { useClients, useCommandes, useProduits, useStations } from '../lectures';
+import { type CommandeAServir, useClients, useCommandesAServirLues, useProduits, useStations } from '../lectures';
 
 const SEPARATEUR = ' · ';
 
 export function useOptionsDesCommandes(ids: readonly string[]): OptionDeListe[] {
-  const { commandes } = useCommandes();
+  const { commandes } = useCommandesAServirLues();
   const clients = useClients();
   const stations = useStations();
   const { parId: destinations } = useDestinationsEffectives(null);
   const produits = useParId(useProduits().produits);
   return useMemo(() => {
     const parId = new Map(commandes.map((c) => [c.id, c]));
-    const retenues = ids.map((id) => parId.get(id)).filter((c): c is CommandeVue => c !== undefined);
+    const retenues = ids.map((id) => parId.get(id)).filter((c): c is CommandeAServir => c !== undefined);
     const enTete = numeroDeCommande(retenues.map((c) => c.numero), true);
     const dansLaPhrase = numeroDeCommande(retenues.map((c) => c.numero));
     const du = duProduit(retenues.map((c) => ({ produitId: c.produit_id, nom: produits.get(c.produit_id)?.nom ?? null })));

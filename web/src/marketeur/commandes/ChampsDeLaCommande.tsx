@@ -23,7 +23,7 @@ import {
 import { Champ as ChampTexte } from '../../socle/entree/Champ';
 import { Carte, Champ, ligneDuChamp } from '../../socle/formulaires/champs';
 import { TarifEtZone } from './AvantDEnregistrer';
-import type { GrilleDuFormulaire, ListesDuFormulaire } from './lectures';
+import { type GrilleDuFormulaire, type ListesDuFormulaire, useCommandesDuClient } from './lectures';
 import {
   AUCUN_CLIENT,
   AUCUN_TRANSPORTEUR,
@@ -66,8 +66,9 @@ export interface ProprietesChampsDeLaCommande {
 
 export function ChampsDeLaCommande({ saisie, listes, grille, commande, nouvelleStation }: ProprietesChampsDeLaCommande) {
   const { valeur, changer, messages, figee } = saisie;
-  const { clients, stationsParClient, transporteurs, produits, commandes } = listes;
+  const { clients, stationsParClient, transporteurs, produits } = listes;
   const client = clients.get(valeur.clientId) ?? null;
+  const commandesDuClient = useCommandesDuClient(commande ? null : (client?.id ?? null));
   const nomsDesProduits = useMemo(() => nomDuProduit(produits.map((p) => ({ produitId: p.id, nom: p.nom }))), [produits]);
 
   const optionsClients = useMemo((): OptionDeListe[] => {
@@ -103,7 +104,7 @@ export function ChampsDeLaCommande({ saisie, listes, grille, commande, nouvelleS
     [transporteurs, commande?.transporteur_id],
   );
 
-  const derniere = !commande && client ? derniereCommandeDuClient(commandes, client.id) : null;
+  const derniere = !commande && client ? derniereCommandeDuClient(commandesDuClient, client.id) : null;
   const transporteurDeLaDerniere = derniere?.transporteur_id ? transporteurs.find((t) => t.id === derniere.transporteur_id) : undefined;
   const copierLaDerniere = () => {
     if (!derniere) return;

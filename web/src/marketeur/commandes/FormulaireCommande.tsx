@@ -10,6 +10,7 @@ import { Fil } from '../../socle/coques';
 import { RaisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
 import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
+import { useCommande } from '../lectures';
 import { BarreDuFormulaire, EnTeteDuFormulaire } from '../../socle/formulaires/cadre';
 import { StationEnDialogue } from '../clients';
 import { AvantDEnregistrer } from './AvantDEnregistrer';
@@ -37,9 +38,10 @@ export function FormulaireCommande() {
   const [parametres] = useSearchParams();
   const correction = useSaisieRefusee();
   const listes = useListesDuFormulaire();
-  if (!correction.pret || !listes.pret) return null;
-  const commande = id === null ? null : listes.commandes.find((c) => c.id === id);
-  if (commande === undefined) {
+  const lue = useCommande(id);
+  if (!correction.pret || !listes.pret || lue === undefined) return null;
+  const commande = id === null ? null : lue;
+  if (commande === null && id !== null) {
     return (
       <div className="formulaire-commande">
         <TitreEcran titre={MODIFIER_LE_BON_DE_COMMANDE} />

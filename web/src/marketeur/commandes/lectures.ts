@@ -1,10 +1,10 @@
-// What the order form reads: the orders with their notes, the clients, their stations (deactivated ones
+// What the order form reads: the client's orders, the clients, their stations (deactivated ones
 // included, for an order that keeps one), the carriers, the products, the default depot's grid, the
 // sommiers with their gap to the depot operator, and the day's price structure of the chosen product.
 import { useMemo } from 'react';
 import {
   type ChoixDeListe,
-  type CommandeVue,
+  type LigneBonsCommande,
   type DestinationEffective,
   type LigneClients,
   type LigneProduits,
@@ -20,7 +20,6 @@ import { useRequete } from '../../donnees/lectures';
 import {
   DEPOT_PAR_DEFAUT,
   useClientsLus,
-  useCommandes,
   useDepots,
   useDestinations,
   useEcartsSgp,
@@ -46,13 +45,12 @@ const PRODUITS_PAR_DEFAUT: ProduitDuChoix[] = [
 export type ProduitDuChoix = Pick<LigneProduits, 'id' | 'nom'>;
 
 export interface ListesDuFormulaire {
-  commandes: CommandeVue[];
   clients: Map<string, LigneClients>;
   /** Client id → its stations, deactivated ones included. */
   stationsParClient: Map<string, LigneStationsClient[]>;
   transporteurs: LigneTransporteurs[];
   produits: ProduitDuChoix[];
-  /** What the form waits for: the orders, clients, stations and carriers. */
+  /** What the form waits for: the clients, stations and carriers. */
   pret: boolean;
 }
 
@@ -83,20 +81,23 @@ export function lectureDeLaListeDesCommandes(
   );
 }
 
+/** One client's orders: where "the same as the last one" looks. */
+export function useCommandesDuClient(clientId: string | null): LigneBonsCommande[] {
+  return useRequete<LigneBonsCommande>('SELECT * FROM bons_commande WHERE client_id = ?', [clientId]).lignes;
+}
+
 export function useListesDuFormulaire(): ListesDuFormulaire {
-  const { commandes, pret: commandesLues } = useCommandes();
   const { clients, pret: clientsLus } = useClientsLus();
   const { stationsParClient, pret: stationsLues } = useStationsParClientLues(true);
   const { transporteurs, pret: transporteursLus } = useTransporteursLus();
   const { lignes } = useRequete<ProduitDuChoix>(PRODUITS);
   const produits = useMemo(() => (lignes.length > 0 ? lignes : PRODUITS_PAR_DEFAUT), [lignes]);
   return {
-    commandes,
     clients,
     stationsParClient,
     transporteurs,
     produits,
-    pret: commandesLues && clientsLus && stationsLues && transporteursLus,
+    pret: clientsLus && stationsLues && transporteursLus,
   };
 }
 

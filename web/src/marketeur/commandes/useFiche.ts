@@ -1,6 +1,6 @@
 // What the order card reads: the order with its notes and the card's layout, its records, the sommiers
-// with their balances, every note of the company, and the gap of a sommier with the depot operator's last
-// statement. Ready once the orders, the sommiers and that statement are read; the records may come later.
+// with their balances, the notes drawn from the sommiers its notes drew from, and the gap of a sommier with the depot operator's last
+// statement. Ready once the order, the sommiers and that statement are read; the records may come later.
 import { useMemo } from 'react';
 import {
   type BonVu,
@@ -17,9 +17,9 @@ import {
 import { useRequete } from '../../donnees/lectures';
 import { useDestination } from '../../donnees/referentiels';
 import {
-  useBons,
+  useBonsDesSommiersDeLaCommande,
   useClients,
-  useCommandes,
+  useCommande,
   useEcartsSgp,
   useSommiers,
   useStations,
@@ -52,19 +52,19 @@ const UTILISATEUR = 'SELECT nom FROM utilisateurs WHERE id = ?';
 
 /** `fiche` is null while reading (`pret` false) and when the order is not found (`pret` true). */
 export function useFiche(commandeId: string): { fiche: Fiche | null; pret: boolean } {
-  const { commandes, pret: commandesLues } = useCommandes();
-  const { bons } = useBons();
+  const commandeLue = useCommande(commandeId);
+  const { bons, pret: bonsLus } = useBonsDesSommiersDeLaCommande(commandeId);
   const { sommiers, pret: sommiersLus } = useSommiers();
   const { ecartDuSommier, pret: ecartsLus } = useEcartsSgp();
   const clients = useClients();
   const stations = useStations();
   const transporteurs = useTransporteurs();
-  const commande = useMemo(() => commandes.find((c) => c.id === commandeId) ?? null, [commandes, commandeId]);
+  const commande = commandeLue ?? null;
   const produit = useRequete<LigneProduits>(PRODUIT, [commande?.produit_id ?? null]).lignes[0] ?? null;
   const saisiPar = useRequete<{ nom: string }>(UTILISATEUR, [commande?.saisi_par ?? null]).lignes[0]?.nom ?? null;
   const destination = useDestination(commande?.destination_id) ?? null;
   const { structure } = useStructure(commande?.produit_id ?? null);
-  const pret = commandesLues && sommiersLus && ecartsLus;
+  const pret = commandeLue !== undefined && bonsLus && sommiersLus && ecartsLus;
 
   const fiche = useMemo((): Fiche | null => {
     if (!pret || !commande) return null;

@@ -7,9 +7,9 @@ import {
   etatsDesCommandes,
   bonsVus,
   type CommandeVue,
-  commandesVues,
+  commandesAServirEnLignes,
+  commandesVuesEnLignes,
   estNumerote,
-  type LigneBonsCommande,
   type LigneBonsLivraison,
   type ChoixDeListe,
   type OngletListeBons,
@@ -17,7 +17,7 @@ import {
   lignesDesBonsVus,
   pageDeLaListeDesBons,
 } from '../../domaine';
-import { useLecture } from '../../donnees/lectures';
+import { useLecture, useRequete } from '../../donnees/lectures';
 import {
   calcul,
   calculDuTravailleur,
@@ -32,6 +32,7 @@ import { LECTURE_DES_SOMMIERS } from './sommiers';
 
 const BONS = 'SELECT * FROM bons_livraison';
 const COMMANDES = 'SELECT * FROM bons_commande';
+const DERNIERS_NUMEROS = 'SELECT annee, max(numero) AS numero FROM bons_livraison WHERE numero IS NOT NULL GROUP BY annee';
 
 const AUCUN: never[] = [];
 
@@ -109,14 +110,71 @@ export const ETATS_DES_COMMANDES: LectureDuTravailleur<Pick<CommandeVue, 'id' | 
   BONS_DE_SUIVI,
 );
 
-/** Every order with its notes and state, the highest number first, orders not yet numbered last. */
-export function lectureDesCommandes(abonne: string | null): Lecture<CommandeVue[]> {
-  return calcul('commandesVues', [requete<LigneBonsCommande>(COMMANDES), lectureDesBons(abonne)], (commandes, bons) =>
-    commandesVues(commandes, bons),
+/** One note with its full number: undefined while it is read, null when this device does not hold it. */
+export function useBon(id: string | null): BonVu | null | undefined {
+  const lecture = calculDuTravailleur<BonVu[]>(
+    lignesDesBonsVus,
+    lignesDuTravailleur('SELECT * FROM bons_livraison WHERE id = ?', [id]),
+    lignesDuTravailleur(REGLAGES, [useAbonne()]),
+  );
+  const { valeur } = useLecture(lecture);
+  return valeur === undefined ? undefined : (valeur[0] ?? null);
+}
+
+/** The notes of one order with their full numbers, in reading order. */
+export function bonsDeLaCommande(abonne: string | null, commandeId: string | null): LectureDuTravailleur<BonVu[]> {
+  return calculDuTravailleur(
+    lignesDesBonsVus,
+    lignesDuTravailleur('SELECT * FROM bons_livraison WHERE bon_commande_id = ?', [commandeId]),
+    lignesDuTravailleur(REGLAGES, [abonne]),
   );
 }
 
-export function useCommandes(): { commandes: CommandeVue[]; pret: boolean } {
-  const { valeur, pret } = useLecture(lectureDesCommandes(useAbonne()));
+/**
+ * One order with its state, remainder and notes: undefined while it is read, null when this device does not
+ * hold it (or without id). Read by its id, never through the whole note table.
+ */
+export function useCommande(id: string | null): CommandeVue | null | undefined {
+  const lecture = calculDuTravailleur<CommandeVue[]>(
+    commandesVuesEnLignes,
+    lignesDuTravailleur('SELECT * FROM bons_commande WHERE id = ?', [id]),
+    bonsDeLaCommande(useAbonne(), id),
+  );
+  const { valeur } = useLecture(lecture);
+  return valeur === undefined ? undefined : (valeur[0] ?? null);
+}
+
+/** The notes drawn from the sommiers one order's notes drew from, with their full numbers. */
+export function useBonsDesSommiersDeLaCommande(commandeId: string): { bons: BonVu[]; pret: boolean } {
+  const lecture = calculDuTravailleur<BonVu[]>(
+    lignesDesBonsVus,
+    lignesDuTravailleur(
+      'SELECT * FROM bons_livraison WHERE sommier_id IN (SELECT sommier_id FROM bons_livraison WHERE bon_commande_id = ?)',
+      [commandeId],
+    ),
+    lignesDuTravailleur(REGLAGES, [useAbonne()]),
+  );
+  const { valeur, pret } = useLecture(lecture);
+  return { bons: valeur ?? AUCUN, pret };
+}
+
+/** An order a new note can serve, with its state and remainder (its notes are not read). */
+export type CommandeAServir = Omit<CommandeVue, 'bons'>;
+
+/** The orders a new note can serve, in the orders' list order; computed in the worker over every note. */
+export const COMMANDES_A_SERVIR: LectureDuTravailleur<CommandeAServir[]> = calculDuTravailleur(
+  commandesAServirEnLignes,
+  lignesDuTravailleur(COMMANDES),
+  BONS_DE_SUIVI,
+);
+
+export function useCommandesAServirLues(): { commandes: CommandeAServir[]; pret: boolean } {
+  const { valeur, pret } = useLecture(COMMANDES_A_SERVIR);
   return { commandes: valeur ?? AUCUN, pret };
+}
+
+/** The highest note number of each year: what the next number is taken from. */
+export function useDerniersNumeros(): { numeros: Pick<LigneBonsLivraison, 'annee' | 'numero'>[]; pret: boolean } {
+  const { lignes, pret } = useRequete<Pick<LigneBonsLivraison, 'annee' | 'numero'>>(DERNIERS_NUMEROS);
+  return { numeros: lignes, pret };
 }

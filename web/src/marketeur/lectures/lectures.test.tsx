@@ -6,7 +6,7 @@ import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { ABONNE_DU_BUREAU, rendreAuBureau } from '../../essais/sessionDuBureau';
 import { poserLHorloge } from '../../socle/horloge';
-import { useBons, useBonsNumerotes, useCommandes, useEcartsSgp, useFacturesRecuesLues, useMiseEnServicePassee, useSommiers } from './index';
+import { useBons, useBonsNumerotes, useEcartsSgp, useFacturesRecuesLues, useMiseEnServicePassee, useSommiers } from './index';
 
 const ABONNE = ABONNE_DU_BUREAU;
 
@@ -77,27 +77,6 @@ describe('useBons and useBonsNumerotes', () => {
     base.repondre([], BONS, 'FROM bons_livraison WHERE sommier_id IS NOT NULL');
     expect(result.current.sommiers.pret).toBe(true);
     expect(result.current.sommiers.sommiers[0]).toMatchObject({ solde: 10000, reserve: 90000, bateau: 'MT Kaloum' });
-  });
-});
-
-describe('useCommandes', () => {
-  it('gives each order its notes and state, the highest number first', () => {
-    const { base, result } = rendre(() => useCommandes());
-    base.repondre(
-      [],
-      [
-        { id: 'c118', numero: 118, quantite_litres: 60000, annule_le: null, clos_le: null },
-        { id: 'c119', numero: 119, quantite_litres: 30000, annule_le: null, clos_le: null },
-      ],
-      'FROM bons_commande',
-    );
-    base.repondre([], [bon('b1', { bon_commande_id: 'c118', numero: 1, annee: 2026 }), bon('b2', {})], 'FROM bons_livraison');
-    expect(result.current.pret).toBe(false);
-    base.repondre([ABONNE], [reglages()], 'FROM reglages_marketeur');
-    expect(result.current.commandes.map((c) => [c.id, c.etat, c.reste, c.bons.map((b) => b.numeroComplet)])).toEqual([
-      ['c119', 'a_traiter', 30000, []],
-      ['c118', 'en_partie_servie', 30000, ['KVR/26/001']],
-    ]);
   });
 });
 
