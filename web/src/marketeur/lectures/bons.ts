@@ -32,7 +32,9 @@ import { LECTURE_DES_SOMMIERS } from './sommiers';
 
 const BONS = 'SELECT * FROM bons_livraison';
 const COMMANDES = 'SELECT * FROM bons_commande';
-const DERNIERS_NUMEROS = 'SELECT annee, max(numero) AS numero FROM bons_livraison WHERE numero IS NOT NULL GROUP BY annee';
+// SQLite gives the bare column of a max() group from the row holding that max: the last note's own prefix.
+const DERNIERS_NUMEROS =
+  'SELECT prefixe, annee, max(numero) AS numero FROM bons_livraison WHERE numero IS NOT NULL GROUP BY annee';
 
 const AUCUN: never[] = [];
 
@@ -173,8 +175,10 @@ export function useCommandesAServirLues(): { commandes: CommandeAServir[]; pret:
   return { commandes: valeur ?? AUCUN, pret };
 }
 
-/** The highest note number of each year: what the next number is taken from. */
-export function useDerniersNumeros(): { numeros: Pick<LigneBonsLivraison, 'annee' | 'numero'>[]; pret: boolean } {
-  const { lignes, pret } = useRequete<Pick<LigneBonsLivraison, 'annee' | 'numero'>>(DERNIERS_NUMEROS);
+export type DernierNumero = Pick<LigneBonsLivraison, 'prefixe' | 'annee' | 'numero'>;
+
+/** The last numbered note of each year with its prefix: what the next number is taken from. */
+export function useDerniersNumeros(): { numeros: DernierNumero[]; pret: boolean } {
+  const { lignes, pret } = useRequete<DernierNumero>(DERNIERS_NUMEROS);
   return { numeros: lignes, pret };
 }

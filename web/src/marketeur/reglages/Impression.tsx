@@ -23,7 +23,7 @@ import { AvertirEnQuittant } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
-import { useBons, useReglages } from '../lectures';
+import { useDerniersNumeros, useReglages } from '../lectures';
 import { EnteteReglages, REGLAGES } from './EnteteReglages';
 import { useActionsReglages } from './gestes';
 import { useBonAImprimer, useCePosteEmet } from './lectures';
@@ -206,8 +206,8 @@ function ChampDecalage({ section, colonne, changer, entree, libelle, moins, plus
 }
 
 function VuDePres({ reglages, horizontal, vertical, libelles }: { reglages: LigneReglagesMarketeur; horizontal: number; vertical: number; libelles: boolean }) {
-  const { bons } = useBons();
-  const { numero } = prochainNumeroDesReglages(bons, reglages, reglages.prefixe_bons, Number(aujourdhui().slice(0, 4)));
+  const { numeros } = useDerniersNumeros();
+  const { numero } = prochainNumeroDesReglages(numeros, reglages, reglages.prefixe_bons, Number(aujourdhui().slice(0, 4)));
   const mots = decalagesEnMots(horizontal, vertical);
   // 1 mm of offset is drawn as 20 px: a tenth as 2 px.
   const decale = { transform: `translate(${horizontal * 2}px, ${vertical * 2}px)` };

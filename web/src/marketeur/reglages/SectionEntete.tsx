@@ -14,7 +14,7 @@ import { useDepotsLus } from '../../donnees/referentiels';
 import { Champ } from '../../socle/entree';
 import { aujourdhui } from '../../socle/horloge';
 import { useSessionOuverte } from '../../socle/session';
-import { useBons } from '../lectures';
+import { useDerniersNumeros } from '../lectures';
 import { useActionsReglages } from './gestes';
 import { ENREGISTRER, LES_REGLAGES_N_ONT_PAS_PU, REGLAGES_ENREGISTRES } from './textes';
 import { type Section, useSection } from './useSection';
@@ -36,12 +36,12 @@ export function useSectionEntete(reglages: LigneReglagesMarketeur) {
 
 export function SectionEntete({ section, reglages, saisie: entree }: { section: Section<keyof SaisieDeLEntete>; reglages: LigneReglagesMarketeur; saisie: boolean }) {
   const { abonne } = useSessionOuverte();
-  const { bons } = useBons();
+  const { numeros } = useDerniersNumeros();
   const { depots } = useDepotsLus();
   const { enregistrer } = useActionsReglages();
   const { saisie, changer, erreurDe } = section;
   const annee = Number(aujourdhui().slice(0, 4));
-  const prochain = prochainNumeroDesReglages(bons, reglages, saisie.prefixe_bons, annee);
+  const prochain = prochainNumeroDesReglages(numeros, reglages, saisie.prefixe_bons, annee);
   const depot = depots.find((d) => d.id === saisie.depot_defaut_id) ?? null;
   const change = enteteChangee(section, reglages);
 

@@ -1,7 +1,8 @@
 // What the settings zone reads besides the shared reads: the issuing desk, the most recent note still to
-// print, and the figures beside each alert threshold.
+// print, and the figures beside each alert threshold (over the notes awaiting their return only).
 import { useMemo } from 'react';
 import {
+  type BonAvancement,
   chiffresDesSeuils,
   type ChiffreDuSeuil,
   type LigneAppareils,
@@ -10,8 +11,12 @@ import {
 import { useRequete } from '../../donnees/lectures';
 import { aujourdhui } from '../../socle/horloge';
 import { useSessionOuverte } from '../../socle/session';
-import { useBons, useDerniereSituation, useFacturesRecuesLues, useReglages, useSommiers } from '../lectures';
+import { useBon, useDerniereSituation, useFacturesRecuesLues, useReglages, useSommiers } from '../lectures';
 
+// The only notes whose return can be late: delivered, neither back nor cancelled (the domain says which are).
+const BONS_ATTENDANT_LEUR_RETOUR = `SELECT produit_id, imprime_le, annule_le, edite_signe_le, douane_le, declaration_sgp_le,
+  liquidation_le, sortie_ecor_le, charge_le, livre_signe_le, retour_recu_le, repris_le FROM bons_livraison
+  WHERE livre_signe_le IS NOT NULL AND retour_recu_le IS NULL AND annule_le IS NULL`;
 const POSTE_EMETTEUR = 'SELECT * FROM appareils WHERE emetteur = 1 LIMIT 1';
 // Taken-over notes are never printed.
 const BON_A_IMPRIMER =
@@ -34,9 +39,7 @@ export function useCePosteEmet(): { cePoste: boolean; nomDuPoste: string | null 
 /** The most recent note neither printed nor cancelled, with its full number; null when none. */
 export function useBonAImprimer(): { id: string; numeroComplet: string } | null {
   const { lignes } = useRequete<{ id: string }>(BON_A_IMPRIMER);
-  const { bons } = useBons();
-  const id = lignes[0]?.id;
-  return useMemo(() => bons.find((bon) => bon.id === id) ?? null, [bons, id]);
+  return useBon(lignes[0]?.id ?? null) ?? null;
 }
 
 /** The figure beside each threshold, the typed ones counting once they read; empty until all is read. */
@@ -45,7 +48,7 @@ export function useChiffresDesSeuils(saisis: SaisieDesSeuils): ChiffreDuSeuil[] 
   const { sommiers, pret: sommiersLus } = useSommiers();
   const { lignes: situation, pret: situationLue } = useDerniereSituation();
   const { factures, pret: facturesLues } = useFacturesRecuesLues();
-  const { bons, pret: bonsLus } = useBons();
+  const { lignes: bons, pret: bonsLus } = useRequete<BonAvancement>(BONS_ATTENDANT_LEUR_RETOUR);
   const pret = reglagesLus && sommiersLus && situationLue && facturesLues && bonsLus;
   // The typed texts arrive as a new object at each keystroke: they count by what they say.
   const tapes = JSON.stringify(saisis);
