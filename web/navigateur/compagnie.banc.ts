@@ -1,10 +1,11 @@
 // The marketer's screens at a real company's size in Chromium (make bench; figures, no threshold; DIVISEUR
 // divides the company, 1 by default): a new device receives the company through its download stream up to a
 // home whose menu counts; then the note list opened, a search keystroke, a tab change and the next page
-// (medians and slowest of twenty), the order list, a note's card, and a write seen in the open list; for each
-// step the page's long tasks (count and longest) and the memory of the browser's processes. The floors,
-// measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab counters as
-// SQL, and a plain JavaScript filter over as many objects as there are notes.
+// (medians and slowest of twenty), the order list, a note's card, an order's card, the new order form, and a
+// write seen in the open list; for each step the page's long tasks (count and longest) and the memory of
+// the browser's processes. The floors, measured in the same page: the list's first 50 matching rows as SQL
+// in the worker, its six tab counters as SQL, and a plain JavaScript filter over as many objects as there
+// are notes.
 import type { Page } from 'playwright-core';
 import { afterAll, it } from 'vitest';
 import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
@@ -160,6 +161,21 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
     () => page.locator('.numero-de-la-fiche').waitFor({ timeout: LONGTEMPS }),
   );
   await etape('fiche d’un bon de livraison', ms(fiche));
+
+  const [commandeServie] = await page.evaluate(() =>
+    window.essaiListesBons.lire('SELECT bon_commande_id AS id FROM bons_livraison WHERE bon_commande_id IS NOT NULL AND sommier_id IS NOT NULL LIMIT 1'),
+  );
+  const ficheDeCommande = await chronometrer(
+    () => aller(`/marketeur/bons-de-commande/${String(commandeServie!.id)}`),
+    () => page.locator('.entete-commande h1').waitFor({ timeout: LONGTEMPS }),
+  );
+  await etape('fiche d’un bon de commande', ms(ficheDeCommande));
+
+  const formulaire = await chronometrer(
+    () => aller('/marketeur/bons-de-commande/nouveau'),
+    () => page.getByLabel('Client', { exact: true }).waitFor({ timeout: LONGTEMPS }),
+  );
+  await etape('nouveau bon de commande', ms(formulaire));
 
   await aller('/marketeur/bons-de-commande');
   await rangees().first().waitFor({ timeout: LONGTEMPS });
