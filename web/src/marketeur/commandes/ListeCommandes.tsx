@@ -1,7 +1,7 @@
 // The purchase-order list: the figures of today, the orders to handle with the next gesture for each,
 // and every order received in the period, grouped by state, with tabs, search, filters and sort; no
 // pages. Everything the user sets lives in the address; the domain computes rows, groups and sentences.
-import { Fragment, useMemo } from 'react';
+import { Fragment, memo, useDeferredValue, useMemo } from 'react';
 import { Icone, Mono, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
 import { type LigneDeLaListeDesCommandes, type ListeDesCommandes, type OngletListeCommandes } from '../../domaine';
@@ -18,6 +18,7 @@ import {
   OngletsDeListe,
   useChoixDeListe,
   useListe,
+  useRangeesDessinees,
   VideDeListe,
 } from '../../socle/listes';
 import { useSaisie } from '../../socle/session';
@@ -86,6 +87,8 @@ interface ProprietesListe {
 
 function ListeDeLaPeriode({ vue, pret, liste }: ProprietesListe) {
   const { choix } = liste;
+  // A new answer redraws the table in the background, between the user's own gestures.
+  const groupes = useDeferredValue(vue.groupes);
   return (
     <>
       <ChiffresDeListe chiffres={vue.chiffres} />
@@ -97,7 +100,7 @@ function ListeDeLaPeriode({ vue, pret, liste }: ProprietesListe) {
           <VideDeListe vide={vue.vide} liste={liste} />
         ) : (
           <div className="table-de-liste">
-            <TableDesCommandes groupes={vue.groupes} ancien={choix.tri === 'ancien'} />
+            <TableDesCommandes groupes={groupes} ancien={choix.tri === 'ancien'} cle={JSON.stringify(choix)} />
           </div>
         )}
         <p className="note-de-liste">{NOTE}</p>
@@ -155,11 +158,17 @@ function CarteATraiter({ aTraiter }: ProprietesCarte) {
 interface ProprietesTable {
   groupes: ListeDesCommandes['groupes'];
   ancien: boolean;
+  /** What is shown: the drawing starts again when it changes. */
+  cle: string;
 }
 
-function TableDesCommandes({ groupes, ancien }: ProprietesTable) {
+const TableDesCommandes = memo(function TableDesCommandes({ groupes, ancien, cle }: ProprietesTable) {
   const liste = useListe(M.commandes);
   const envoi = useEnvoiDesLignes();
+  let aDessiner = useRangeesDessinees(
+    groupes.reduce((n, groupe) => n + groupe.lignes.length, 0),
+    cle,
+  );
   return (
     <table aria-label="Liste des bons de commande">
       <thead>
@@ -176,22 +185,27 @@ function TableDesCommandes({ groupes, ancien }: ProprietesTable) {
         </tr>
       </thead>
       <tbody>
-        {groupes.map((groupe) => (
-          <Fragment key={groupe.cle}>
-            <tr>
-              <td className="grp" colSpan={7}>
-                {groupe.libelle}
-              </td>
-            </tr>
-            {groupe.lignes.map((ligne) => (
-              <RangeeDeCommande key={ligne.id} id={ligne.id} ligne={ligne} liste={liste} envoi={envoi} />
-            ))}
-          </Fragment>
-        ))}
+        {groupes.map((groupe) => {
+          if (aDessiner <= 0) return null;
+          const lignes = groupe.lignes.slice(0, aDessiner);
+          aDessiner -= lignes.length;
+          return (
+            <Fragment key={groupe.cle}>
+              <tr>
+                <td className="grp" colSpan={7}>
+                  {groupe.libelle}
+                </td>
+              </tr>
+              {lignes.map((ligne) => (
+                <RangeeDeCommande key={ligne.id} id={ligne.id} ligne={ligne} liste={liste} envoi={envoi} />
+              ))}
+            </Fragment>
+          );
+        })}
       </tbody>
     </table>
   );
-}
+});
 
 interface ProprietesRangee {
   id: string;

@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 // The list kit's pieces that need no database: the address setters shared by every list of a screen,
-// the list memory when storage refuses, groups, and the placeholder screen.
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+// the list memory when storage refuses, groups, the rows of a list without pages drawn a batch at a time,
+// and the placeholder screen.
+import { act, cleanup, fireEvent, render, renderHook, screen } from '@testing-library/react';
 import { createMemoryRouter, RouterProvider } from 'react-router';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
@@ -10,6 +11,7 @@ import { useChoixDansLAdresse, useParametre } from './adresse';
 import { grouper } from './grouper';
 import { adresseDeLaListe, estUneAdresseDeLApplication } from './memoire';
 import { usePages } from './Pages';
+import { useRangeesDessinees } from './useRangeesDessinees';
 
 beforeAll(chargerLeDomaineConstruit);
 afterEach(() => {
@@ -102,6 +104,28 @@ it('groups sorted rows in the order of their first row, titled from it', () => {
     ['Novembre 2026', [3, 1]],
     ['Octobre 2026', [2]],
   ]);
+});
+
+describe('useRangeesDessinees', () => {
+  it('draws a hundred rows, then a hundred more each turn; a new answer keeps them, new choices start again', async () => {
+    vi.useFakeTimers();
+    try {
+      const { result, rerender } = renderHook(({ total, cle }) => useRangeesDessinees(total, cle), { initialProps: { total: 250, cle: 'tous' } });
+      expect(result.current).toBe(100);
+      await act(() => vi.advanceTimersByTimeAsync(0));
+      expect(result.current).toBe(200);
+      await act(() => vi.advanceTimersByTimeAsync(0));
+      expect(result.current).toBe(250);
+      rerender({ total: 400, cle: 'tous' });
+      expect(result.current).toBe(300);
+      await act(() => vi.advanceTimersByTimeAsync(0));
+      expect(result.current).toBe(400);
+      rerender({ total: 400, cle: 'à traiter' });
+      expect(result.current).toBe(100);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
 });
 
 describe('AVenir', () => {
