@@ -170,6 +170,16 @@ static void LesVoyagesDuNouveauVoyage(benchmark::State& state) {
 }
 BENCHMARK(LesVoyagesDuNouveauVoyage)->Unit(benchmark::kMillisecond);
 
+// The haulier's menu in the worker over the list's trips: its two counters, and the trips awaiting their
+// return slip that the alerts read.
+void leMenuDesVoyages(benchmark::State& state, const char* nom) {
+  const Json arguments = Json::array({fonction("voyagesDeLaListe")(rangeesDeLaListe(lignes()))});
+  const pont::Fonction& lire = fonction(nom);
+  for (auto _ : state) benchmark::DoNotOptimize(lire(arguments).dump());
+}
+BENCHMARK_CAPTURE(leMenuDesVoyages, compteursDesVoyages, "compteursDesVoyages")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(leMenuDesVoyages, voyagesDesAlertes, "voyagesDesAlertes")->Unit(benchmark::kMillisecond);
+
 // The travel-costs screen's two reads computed in the worker: each allowance line's trips, and what each
 // of 20 fuel stations is owed for the vouchers of every stage, less 500 payments.
 static void LesVoyagesDesForfaitsEnUnAppel(benchmark::State& state) {

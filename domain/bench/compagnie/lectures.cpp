@@ -9,6 +9,7 @@
 
 #include "compagnie/ecrire.h"
 #include "compagnie/mesure.h"
+#include "marketeur/bons/bons_vus.h"
 #include "pont/appel.h"
 #include "socle/periodes.h"
 
@@ -264,9 +265,8 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
     return Json::array({triees(c.table("sommiers"), {{"code"}}), colonnes(c.table("receptions"), {"id", "bateau", "arrivee_le"}),
                         bonsQuiPuisent(bons), colonnes(c.table("corrections_sommier"), {"sommier_id", "litres"})});
   }
-  if (lecture == "commandesVues") {
-    return Json::array({colonnes(c.table("bons_commande"), {"id", "numero", "quantite_litres", "annule_le", "clos_le"}),
-                        colonnes(l.bonsVus, {"bon_commande_id", "quantite_litres", "annule_le"})});
+  if (lecture == "commandesAServirEnLignes") {
+    return Json::array({c.table("bons_commande"), colonnes(l.bonsVus, {"bon_commande_id", "quantite_litres", "annule_le"})});
   }
   if (lecture == "facturesDuClientEntree") {
     const Json lignes = colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"});
@@ -410,9 +410,14 @@ LecturesMarketeur::LecturesMarketeur(const Compagnie& c) : compagnie(c) {
     bon["numeroComplet"] = vus["numerosComplets"][rang];
   });
   sommiersVus = appel("sommiersVus", argumentsDe("sommiersVus", *this));
-  const Json parCommande = appel("commandesVues", argumentsDe("commandesVues", *this));
-  commandesVues = dansLOrdre(c.table("bons_commande"), parCommande["ordre"], [&](Json& commande, std::size_t rang) {
-    for (const char* cle : {"etat", "reste", "enBons", "bons"}) commande[cle] = parCommande["vues"][rang][cle];
+  const marketeur::CommandesVues parCommande = marketeur::commandesVues(
+      c.table("bons_commande"), colonnes(bonsVus, {"bon_commande_id", "quantite_litres", "annule_le"}));
+  commandesVues = dansLOrdre(c.table("bons_commande"), Json(parCommande.ordre), [&](Json& commande, std::size_t rang) {
+    const marketeur::CommandeVue& vue = parCommande.vues[rang];
+    commande["etat"] = marketeur::cleDe(vue.etat);
+    commande["reste"] = vue.reste;
+    commande["enBons"] = vue.enBons;
+    commande["bons"] = vue.bons;
   });
 
   facturesClients = triees(c.table("factures_clients"), {{"datee_du", false}, {"numero", false}});

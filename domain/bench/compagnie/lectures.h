@@ -56,7 +56,7 @@ struct LecturesMarketeur {
 
 const LecturesMarketeur& lecturesMarketeur(int diviseur);
 
-// The arguments the page sends for that shared read (bonsVus, sommiersVus, commandesVues,
+// The arguments the page or the worker sends for that shared read (bonsVus, sommiersVus, commandesAServirEnLignes,
 // facturesDuClientEntree, facturesDesBons, contrePleinsRetenus, clientsVus, dossiersEnAttente, ecartsSgp,
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
 // bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (pageDeLaListeDesBons,

@@ -44,7 +44,7 @@ void lignesDesBonsVus(benchmark::State& state) {
 
 BENCHMARK(lignesDesBonsVus)->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, bonsVus, "bonsVus")->Apply(banc::pleineTaille);
-BENCHMARK_CAPTURE(lecture, commandesVues, "commandesVues")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(lecture, commandesAServirEnLignes, "commandesAServirEnLignes")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, sommiersVus, "sommiersVus")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, dossiersEnAttente, "dossiersEnAttente")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, ecartsSgp, "ecartsSgp")->Apply(banc::pleineTaille);

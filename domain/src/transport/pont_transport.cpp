@@ -33,6 +33,7 @@
 #include "transport/liste_chauffeurs.h"
 #include "transport/liste_voyages.h"
 #include "transport/marketeurs_clients.h"
+#include "transport/menu_transport.h"
 #include "transport/mois.h"
 #include "transport/mots_du_transport.h"
 #include "transport/nouveau_voyage.h"
@@ -202,7 +203,6 @@ Groupe groupeTransport() {
          const std::int64_t seuil = entierOuNul(a, 2).value_or(RETOUR_DU_VOYAGE_EN_RETARD_JOURS);
          return parLigne(a, 0, [&](const Json& v) { return retourDuVoyageEnRetard(v, aujourdhui, seuil); });
        }},
-      {"voyageEnCours", [](const Json& a) -> Json { return parLigne(a, 0, voyageEnCours); }},
       {"depotageAConfirmer", [](const Json& a) -> Json { return parLigne(a, 0, depotageAConfirmer); }},
       {"voyageFacturable",
        [](const Json& a) -> Json {
@@ -527,6 +527,9 @@ Groupe groupeTransport() {
                                   liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), liste(a, 11)},
                                  texte(a, 12));
        }},
+      // The menu's counters and the trips the alerts can name, over the same trips.
+      {"compteursDesVoyages", [](const Json& a) -> Json { return compteursDesVoyages(liste(a, 0)); }},
+      {"voyagesDesAlertes", [](const Json& a) -> Json { return voyagesDesAlertes(liste(a, 0)); }},
       {"pageDeLaListeDesVoyages",
        [](const Json& a) -> Json {
          return pageDeLaListeDesVoyages(liste(a, 0), choixDeLaListeDesVoyages(argument(a, 1)), texte(a, 2), entier(a, 3));

@@ -1,4 +1,5 @@
 #include "transport/liste_voyages.h"
+#include "transport/menu_transport.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,17 @@ TEST(ListeDesVoyages, SaysWhyTheTableIsEmpty) {
 
 TEST(ListeDesVoyages, RefusesAnUnknownTab) {
   EXPECT_THROW(listeDesVoyages(vus(), choix("plus_tard"), AUJOURDHUI), std::invalid_argument);
+}
+
+TEST(MenuTransport, CountsTheTripsOnTheRoadAndToInvoiceAndGivesTheAlertsOnlyTheTripsAwaitingTheirSlip) {
+  const Json vus = voyagesDeLaListe(societe(), AUJOURDHUI);
+  EXPECT_EQ(compteursDesVoyages(vus), Json::parse(R"({"enCours":3,"aFacturer":2})"))
+      << "v6 to load, v5 and v4 on the road; v3 and v0 done and on no invoice";
+  const Json attendus = voyagesDesAlertes(vus);
+  ASSERT_EQ(attendus.size(), 1u);
+  EXPECT_EQ(attendus[0], Json::parse(R"({"id":"v3","numero_bon":"0430","date_bon":"2026-10-20","charge_litres":30000,
+    "charge_le":"2026-10-21","depote_litres":29700,"depote_le":"2026-10-25","bon_signe":1,"retour_remis_le":null,
+    "annule_le":null,"facture":null})"));
 }
 
 }  // namespace

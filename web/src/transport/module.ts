@@ -4,7 +4,6 @@ import {
   formaterDateLongue,
   formaterJourMois,
   papiersARegler,
-  voyageEnCours,
 } from '../domaine';
 import {
   CHIFFRES_DE_LA_DERNIERE_MISE_A_JOUR,
@@ -13,21 +12,21 @@ import {
   LES_SAISIES_PARTIRONT,
   TOUT_EST_ENVOYE,
 } from '../socle/coques';
+import { useEtatDeLecture } from '../donnees/lectures';
+import { aujourdhui } from '../socle/horloge';
 import { sansLesRappelees, useRappels } from '../socle/journal';
+import { useSession } from '../socle/session';
 import { T } from './adresses';
-import { useAlertesTransport, useAlertesTransportDe } from './alertes';
+import { useAlertesTransport } from './alertes';
 import { decrireSaisieTransport } from './decrireSaisie';
-import { useVoyages } from './voyagesEtFactures';
+import { lectureDesCompteursDesVoyages } from './voyages/lectures';
 
-const compter = (oui: readonly boolean[]): number => oui.filter(Boolean).length;
+const AUCUN_COMPTEUR = { enCours: 0, aFacturer: 0 };
 
 function useMenu(): GroupeMenu[] {
-  const lus = useVoyages();
-  const { voyages } = lus;
-  const { alertes } = useAlertesTransportDe(lus);
-  const enCours = compter(voyageEnCours(voyages));
-  const aFacturer = compter(voyages.map((voyage) => voyage.facturable));
-  const papiers = papiersARegler(alertes).length;
+  const compteurs = useEtatDeLecture(lectureDesCompteursDesVoyages(useSession().session?.abonne.id ?? null, aujourdhui()));
+  const { enCours, aFacturer } = compteurs.pret ? compteurs.valeur : AUCUN_COMPTEUR;
+  const papiers = papiersARegler(useAlertesTransport()).length;
   return [
     { entrees: [{ libelle: 'Accueil', icone: 'accueil', vers: T.accueil, exacte: true }] },
     {

@@ -170,15 +170,6 @@ Groupe exportsDesBons() {
          liste(a, 0);
          return lignesDesBonsVus(std::move(a[0]), reglages.empty() ? Json() : reglagesOuNul(reglages, 0));
        }}},
-      {"commandesVues",
-       [](const Json& a) -> Json {
-         const CommandesVues vues = commandesVues(liste(a, 0), liste(a, 1));
-         Json parCommande = Json::array();
-         for (const CommandeVue& vue : vues.vues) {
-           parCommande.push_back({{"etat", cleDe(vue.etat)}, {"reste", vue.reste}, {"enBons", vue.enBons}, {"bons", vue.bons}});
-         }
-         return objet({{"vues", std::move(parCommande)}, {"ordre", vues.ordre}});
-       }},
       {"commandesVuesEnLignes", [](const Json& a) -> Json { return commandesVuesEnLignes(liste(a, 0), liste(a, 1)); }},
       {"commandesAServirEnLignes", [](const Json& a) -> Json { return commandesAServirEnLignes(liste(a, 0), liste(a, 1)); }},
       // The same for the worker: each order's `id`, `numero` and `etat`, in the order's list order.

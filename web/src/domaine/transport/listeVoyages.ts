@@ -67,5 +67,18 @@ export interface PageDeLaListeDesVoyages {
  */
 export const voyagesDeLaListe = 'voyagesDeLaListe';
 
+/** Computed in the worker over `voyagesDeLaListe` → CompteursDesVoyages: what the menu counts. */
+export const compteursDesVoyages = 'compteursDesVoyages';
+export interface CompteursDesVoyages {
+  /** Trips to load or on the road. */
+  enCours: number;
+  aFacturer: number;
+}
+/**
+ * Computed in the worker over `voyagesDeLaListe` → the trips whose return slip is awaited (the only ones an
+ * alert names), as the alerts read them (DonneesAlertesTransport's `voyages`).
+ */
+export const voyagesDesAlertes = 'voyagesDesAlertes';
+
 /** Computed in the worker over `voyagesDeLaListe`, the choices, the day and the page asked → PageDeLaListeDesVoyages. */
 export const pageDeLaListeDesVoyages = 'pageDeLaListeDesVoyages';

@@ -106,7 +106,6 @@ export const retourDuVoyageEnRetard = (
   aujourdhui: string,
   seuil?: number | null,
 ): boolean[] => appeler('retourDuVoyageEnRetard', voyages, aujourdhui, seuil ?? null);
-export const voyageEnCours = (voyages: readonly AvancementVoyage[]): boolean[] => appeler('voyageEnCours', voyages);
 export const depotageAConfirmer = (voyages: readonly AvancementVoyage[]): boolean[] =>
   appeler('depotageAConfirmer', voyages);
 /** `surUneFacture`: one flag per trip, in the same order. */

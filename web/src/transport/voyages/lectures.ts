@@ -1,9 +1,14 @@
 // What the trip form and card read beside the module's shared reads: the allowance a new trip copies for
 // each destination, the fuel stations of the vouchers, and the records a paper note is typed against; and
-// the trip list's page and what the new trip form reads of the trips, computed in the worker beside the trips.
+// the trip list's page, what the new trip form reads of the trips, and what the menu and the alerts read of
+// them, computed in the worker beside the trips.
 // Live queries: each answers again after a change of the tables it reads.
 import { useMemo } from 'react';
 import {
+  type CompteursDesVoyages,
+  compteursDesVoyages,
+  type DonneesAlertesTransport,
+  voyagesDesAlertes,
   type ChoixDeLaListeDesVoyages,
   type DestinationEffective,
   ESSENCE,
@@ -150,6 +155,19 @@ export function voyagesDeLaListeDuTravailleur(abonne: string | null, jour: strin
     lignesDuTravailleur(SURCHARGES_DES_STRUCTURES),
     jour,
   );
+}
+
+/** What the menu counts of the trips (on the road, to invoice), computed in the worker over the list's trips. */
+export function lectureDesCompteursDesVoyages(abonne: string | null, jour: string): LectureDuTravailleur<CompteursDesVoyages> {
+  return calculDuTravailleur(compteursDesVoyages, voyagesDeLaListeDuTravailleur(abonne, jour));
+}
+
+/** The trips an alert can name (their return slip awaited), computed in the worker over the list's trips. */
+export function lectureDesVoyagesDesAlertes(
+  abonne: string | null,
+  jour: string,
+): LectureDuTravailleur<DonneesAlertesTransport['voyages']> {
+  return calculDuTravailleur(voyagesDesAlertes, voyagesDeLaListeDuTravailleur(abonne, jour));
 }
 
 /** One page of the trip list for these choices, computed in the worker. */
