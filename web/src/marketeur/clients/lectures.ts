@@ -10,7 +10,11 @@ import {
   clientsVus,
   contrePleinsRetenus,
   creditsDuJour,
+  type ClientAFacturer,
+  clientsAFacturer,
   type FactureDuCompte,
+  ficheDeLaFactureClient,
+  type FicheDeLaFactureClient,
   ficheDuClient,
   type FicheDuClient,
   lignesDesBonsVus,
@@ -59,6 +63,7 @@ import { useDepots } from '../lectures/fiches';
 import {
   DEPOT_PAR_DEFAUT,
   lectureDuPrixDuReseau,
+  PRODUITS,
   useDestinationsFrequentesLues,
   usePrixDuReseau,
   useStructure,
@@ -237,6 +242,55 @@ export function lectureDeLaNoteDeLaFacture(
     lignesDuTravailleur(LIGNES_TRANSPORTEUR),
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),
     jour,
+  );
+}
+
+/**
+ * One client invoice's card (ficheDeLaFactureClient), computed in the worker over the rows of the invoice's
+ * client alone; null when no invoice has this id.
+ */
+export function lectureDeLaFicheDeLaFacture(
+  abonne: string | null,
+  factureId: string,
+  jour: string,
+): LectureDuTravailleur<FicheDeLaFactureClient | null> {
+  const sonClient = '(SELECT client_id FROM factures_clients WHERE id = ?)';
+  const sesFactures = `SELECT id FROM factures_clients WHERE client_id = ${sonClient}`;
+  return calculDuTravailleur(
+    ficheDeLaFactureClient,
+    factureId,
+    lignesDuTravailleur(`SELECT * FROM factures_clients WHERE client_id = ${sonClient} ORDER BY datee_du DESC, numero DESC`, [factureId]),
+    lignesDuTravailleur(`${LIGNES_DES_FACTURES} WHERE facture_id IN (${sesFactures})`, [factureId]),
+    calculDuTravailleur(
+      lignesDesBonsVus,
+      lignesDuTravailleur(
+        `SELECT * FROM bons_livraison WHERE id IN
+           (SELECT bon_livraison_id FROM lignes_facture_client WHERE facture_id IN (${sesFactures}))`,
+        [factureId],
+      ),
+      lignesDuTravailleur(REGLAGES, [abonne]),
+    ),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(`SELECT * FROM reglements_clients WHERE client_id = ${sonClient} ORDER BY date_reglement DESC, cree_le DESC`, [
+      factureId,
+    ]),
+    lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ${sonClient}`, [factureId]),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    lignesDuTravailleur(PRODUITS),
+    jour,
+  );
+}
+
+/** The clients with printed notes to invoice and those notes (clientsAFacturer), computed in the worker. */
+export function lectureDesClientsAFacturer(abonne: string | null): LectureDuTravailleur<ClientAFacturer[]> {
+  return calculDuTravailleur(
+    clientsAFacturer,
+    lignesDuTravailleur('SELECT id, nom FROM clients'),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur('SELECT id, annule_le FROM factures_clients'),
+    lignesDuTravailleur(LIGNES_DES_FACTURES),
+    lignesDuTravailleur('SELECT id, numero FROM bons_commande'),
   );
 }
 

@@ -23,6 +23,7 @@ export { Groupement, type ProprietesGroupement } from './Groupement';
 export { GestesDeLaFiche, type ProprietesGestesDeLaFiche } from './GestesDeLaFiche';
 export { type FicheDesactivee, FichesDesactivees } from './FichesDesactivees';
 export { AVenir } from './AVenir';
+export { Introuvable, type ProprietesIntrouvable } from './Introuvable';
 export {
   BarreDeListe,
   type ChiffreAfficheDeListe,
