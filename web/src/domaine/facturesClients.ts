@@ -268,7 +268,7 @@ export const annulerFacture = (id: string, motif: string, contexte: ContexteEcri
 // "Nouvelle facture" and the invoice's card.
 
 /** A note to invoice as its tick box reads. */
-export interface BonAFacturer {
+export interface BonOffertALaFacture {
   id: string;
   /** "{numéro complet} · {date} · {station} · bon de commande n° {numéro}". */
   libelle: string;
@@ -280,7 +280,7 @@ export interface ClientAFacturer {
   id: string;
   nom: string;
   /** The oldest first. */
-  bons: BonAFacturer[];
+  bons: BonOffertALaFacture[];
 }
 /**
  * Computed in the worker (`calculDuTravailleur`) from the clients (`id`, `nom`), the notes with their full
@@ -295,7 +295,7 @@ export const confirmationDeLaFacture = (nombreDeBons: number, montant: number, c
   appeler('confirmationDeLaFacture', nombreDeBons, montant, client);
 
 /** A note of the invoice as the card and the printed sheet list it. */
-export interface BonDeLaFiche {
+export interface BonDeLaFactureClient {
   id: string;
   numero: string;
   date: string;
@@ -357,7 +357,7 @@ export interface FicheDeFactureEnVigueur extends FicheCommune {
   aRegler: boolean;
   chiffres: ChiffreDeLaFacture[];
   nombreDeBons: number;
-  bons: BonDeLaFiche[];
+  bons: BonDeLaFactureClient[];
   total: { litres: string; montant: string };
   reglements: { texte: string; annule: boolean }[];
   aucunReglement: string;

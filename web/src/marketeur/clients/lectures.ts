@@ -212,6 +212,35 @@ export function creditsDuTravailleur(abonne: string | null, jour: string): Lectu
 }
 
 /**
+ * What a client's account reads in the worker, as noteDeLaFactureDuBon and ficheDeLaFactureClient take them:
+ * its invoices, their lines and notes (with full numbers), the settings, its settlements and what its withheld
+ * counter-fills read. `client`: SQL giving the client's id from one `?`, `parametre`.
+ */
+function lecturesDuCompte(abonne: string | null, client: string, parametre: string): LectureDuTravailleur<unknown>[] {
+  const sesFactures = `SELECT id FROM factures_clients WHERE client_id = ${client}`;
+  return [
+    lignesDuTravailleur(`SELECT * FROM factures_clients WHERE client_id = ${client} ORDER BY datee_du DESC, numero DESC`, [parametre]),
+    lignesDuTravailleur(`${LIGNES_DES_FACTURES} WHERE facture_id IN (${sesFactures})`, [parametre]),
+    calculDuTravailleur(
+      lignesDesBonsVus,
+      lignesDuTravailleur(
+        `SELECT * FROM bons_livraison WHERE id IN
+           (SELECT bon_livraison_id FROM lignes_facture_client WHERE facture_id IN (${sesFactures}))`,
+        [parametre],
+      ),
+      lignesDuTravailleur(REGLAGES, [abonne]),
+    ),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(`SELECT * FROM reglements_clients WHERE client_id = ${client} ORDER BY date_reglement DESC, cree_le DESC`, [
+      parametre,
+    ]),
+    lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ${client}`, [parametre]),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+  ];
+}
+
+/**
  * A note's client invoice with its state in words, else the cheque of its order (noteDeLaFactureDuBon),
  * computed in the worker over the rows of the note's client alone.
  */
@@ -221,26 +250,10 @@ export function lectureDeLaNoteDeLaFacture(
   clientId: string,
   jour: string,
 ): LectureDuTravailleur<{ phrase: Phrase | null; facture: FactureDuCompte | null }> {
-  const sesFactures = 'SELECT id FROM factures_clients WHERE client_id = ?';
   return calculDuTravailleur(
     noteDeLaFactureDuBon,
     lignesDuTravailleur('SELECT id, client_id, bon_commande_id, annule_le FROM bons_livraison WHERE id = ?', [bonId]),
-    lignesDuTravailleur(`${FACTURES_DU_CLIENT}`, [clientId]),
-    lignesDuTravailleur(`${LIGNES_DES_FACTURES} WHERE facture_id IN (${sesFactures})`, [clientId]),
-    calculDuTravailleur(
-      lignesDesBonsVus,
-      lignesDuTravailleur(
-        `SELECT * FROM bons_livraison WHERE id IN
-           (SELECT bon_livraison_id FROM lignes_facture_client WHERE facture_id IN (${sesFactures}))`,
-        [clientId],
-      ),
-      lignesDuTravailleur(REGLAGES, [abonne]),
-    ),
-    lignesDuTravailleur(REGLAGES, [abonne]),
-    lignesDuTravailleur(REGLEMENTS_DU_CLIENT, [clientId]),
-    lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ?`, [clientId]),
-    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
-    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    ...lecturesDuCompte(abonne, '?', clientId),
     jour,
   );
 }
@@ -254,29 +267,10 @@ export function lectureDeLaFicheDeLaFacture(
   factureId: string,
   jour: string,
 ): LectureDuTravailleur<FicheDeLaFactureClient | null> {
-  const sonClient = '(SELECT client_id FROM factures_clients WHERE id = ?)';
-  const sesFactures = `SELECT id FROM factures_clients WHERE client_id = ${sonClient}`;
   return calculDuTravailleur(
     ficheDeLaFactureClient,
     factureId,
-    lignesDuTravailleur(`SELECT * FROM factures_clients WHERE client_id = ${sonClient} ORDER BY datee_du DESC, numero DESC`, [factureId]),
-    lignesDuTravailleur(`${LIGNES_DES_FACTURES} WHERE facture_id IN (${sesFactures})`, [factureId]),
-    calculDuTravailleur(
-      lignesDesBonsVus,
-      lignesDuTravailleur(
-        `SELECT * FROM bons_livraison WHERE id IN
-           (SELECT bon_livraison_id FROM lignes_facture_client WHERE facture_id IN (${sesFactures}))`,
-        [factureId],
-      ),
-      lignesDuTravailleur(REGLAGES, [abonne]),
-    ),
-    lignesDuTravailleur(REGLAGES, [abonne]),
-    lignesDuTravailleur(`SELECT * FROM reglements_clients WHERE client_id = ${sonClient} ORDER BY date_reglement DESC, cree_le DESC`, [
-      factureId,
-    ]),
-    lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ${sonClient}`, [factureId]),
-    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
-    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    ...lecturesDuCompte(abonne, '(SELECT client_id FROM factures_clients WHERE id = ?)', factureId),
     lignesDuTravailleur(PRODUITS),
     jour,
   );

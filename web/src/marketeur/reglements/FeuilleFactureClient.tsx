@@ -3,10 +3,11 @@
 // the page, hidden on screen and the only thing the print shows (`@media print` in factures.css); the web
 // view's own print dialog prints it.
 import { createPortal } from 'react-dom';
-import type { BonDeLaFiche, FeuilleDeLaFacture } from '../../domaine';
+import type { BonDeLaFactureClient, FeuilleDeLaFacture } from '../../domaine';
+import { BonsDeLaFacture } from './BonsDeLaFacture';
 import * as T from './textes';
 
-export function FeuilleFactureClient({ feuille, bons }: { feuille: FeuilleDeLaFacture; bons: readonly BonDeLaFiche[] }) {
+export function FeuilleFactureClient({ feuille, bons }: { feuille: FeuilleDeLaFacture; bons: readonly BonDeLaFactureClient[] }) {
   return createPortal(
     <article className="feuille-facture" aria-hidden="true">
       <header className="feuille-facture-tete">
@@ -22,44 +23,7 @@ export function FeuilleFactureClient({ feuille, bons }: { feuille: FeuilleDeLaFa
       </header>
       <p className="feuille-facture-client">{feuille.client}</p>
       <p>{T.LES_BONS_DE_LA_FACTURE}</p>
-      <table>
-        <thead>
-          <tr>
-            <th>{T.BON_DE_LIVRAISON}</th>
-            <th>{T.STATION}</th>
-            <th>{T.PRODUIT}</th>
-            <th className="r">{T.LITRES}</th>
-            <th className="r">{T.PRIX_DU_LITRE}</th>
-            <th className="r">{T.MONTANT}</th>
-          </tr>
-        </thead>
-        <tbody>
-          {bons.map((b) => (
-            <tr key={b.id}>
-              <td>
-                {b.numero}
-                <div className="sous">{b.du}</div>
-              </td>
-              <td>
-                {b.station}
-                <div className="sous">{b.destination}</div>
-              </td>
-              <td>{b.produit}</td>
-              <td className="r">{b.litres}</td>
-              <td className="r">{b.prix}</td>
-              <td className="r">{b.montant}</td>
-            </tr>
-          ))}
-        </tbody>
-        <tfoot>
-          <tr>
-            <td colSpan={3}>{feuille.nombre}</td>
-            <td className="r">{feuille.litres}</td>
-            <td />
-            <td className="r">{feuille.montant}</td>
-          </tr>
-        </tfoot>
-      </table>
+      <BonsDeLaFacture bons={bons} surPapier pied={feuille.nombre} litres={feuille.litres} montant={feuille.montant} />
       <div className="feuille-facture-total">
         <span>{T.TOTAL_DE_LA_FACTURE}</span>
         <strong>{feuille.total}</strong>

@@ -17,6 +17,7 @@ import { M } from '../adresses';
 import { lectureDeLaFicheDeLaFacture } from '../clients/lectures';
 import { useAbonne } from '../lectures/reglages';
 import { PastilleCalculee } from '../pieces/PastilleBon';
+import { BonsDeLaFacture } from './BonsDeLaFacture';
 import { FeuilleFactureClient } from './FeuilleFactureClient';
 import { useActionsFacturesClients } from './gestes';
 import * as T from './textes';
@@ -115,46 +116,14 @@ function EnVigueur({ fiche }: { fiche: FicheDeFactureEnVigueur }) {
           {T.SES_BONS} <span className="tc">{fiche.nombreDeBons}</span>
         </h2>
         <div className="table-de-liste" tabIndex={0} role="group" aria-labelledby="ses-bons">
-          <table aria-labelledby="ses-bons">
-            <thead>
-              <tr>
-                <th>{T.BON_DE_LIVRAISON}</th>
-                <th>{T.STATION}</th>
-                <th>{T.PRODUIT}</th>
-                <th className="r">{T.LITRES}</th>
-                <th className="r">{T.PRIX_DU_LITRE}</th>
-                <th className="r">{T.MONTANT}</th>
-              </tr>
-            </thead>
-            <tbody>
-              {fiche.bons.map((b) => (
-                <tr key={b.id}>
-                  <td>
-                    <Lien vers={M.bon(b.id)}>{b.numero}</Lien>
-                    <div className="sous">{b.date}</div>
-                  </td>
-                  <td>
-                    {b.station}
-                    <div className="sous">{b.destination}</div>
-                  </td>
-                  <td>{b.produit}</td>
-                  <td className="r">{b.litres}</td>
-                  <td className="r">{b.prix}</td>
-                  <td className="r">{b.montant}</td>
-                </tr>
-              ))}
-            </tbody>
-            <tfoot>
-              <tr>
-                <th scope="row" colSpan={3}>
-                  {T.TOTAL}
-                </th>
-                <td className="r">{fiche.total.litres}</td>
-                <td />
-                <td className="r">{fiche.total.montant}</td>
-              </tr>
-            </tfoot>
-          </table>
+          <BonsDeLaFacture
+            bons={fiche.bons}
+            surPapier={false}
+            pied={T.TOTAL}
+            litres={fiche.total.litres}
+            montant={fiche.total.montant}
+            nom="ses-bons"
+          />
         </div>
       </section>
       <section className="card" aria-labelledby="ses-reglements">

@@ -31,8 +31,9 @@ export function NouvelleFacture() {
 function Saisie({ clients, depart }: { clients: ClientAFacturer[]; depart: string | null }) {
   const naviguer = useNavigate();
   const { creerFacture } = useActionsFacturesClients();
-  const [clientId, poserClientId] = useState(depart);
-  const client = clients.find((c) => c.id === clientId) ?? null;
+  // The client chosen while it is still offered, else the one the address asks for, else the first.
+  const [choisi, poserChoisi] = useState<string | null>(null);
+  const client = clients.find((c) => c.id === choisi) ?? clients.find((c) => c.id === depart) ?? null;
   const [decoches, poserDecoches] = useState<ReadonlySet<string>>(new Set());
   const [date, poserDate] = useState(() => formaterDate(aujourdhui()));
   const [erreurs, poserErreurs] = useState<{ bons?: string; date?: string; generale?: string }>({});
@@ -43,7 +44,7 @@ function Saisie({ clients, depart }: { clients: ClientAFacturer[]; depart: strin
   const options = useMemo(() => clients.map((c) => ({ valeur: c.id, libelle: c.nom })), [clients]);
 
   const choisirClient = (id: string | null) => {
-    poserClientId(id);
+    poserChoisi(id);
     poserDecoches(new Set());
   };
   const cocher = (id: string, cochee: boolean) =>
@@ -87,7 +88,7 @@ function Saisie({ clients, depart }: { clients: ClientAFacturer[]; depart: strin
           <SelectRecherche
             id="facture-client"
             options={options}
-            valeur={clientId}
+            valeur={client?.id ?? null}
             onChange={choisirClient}
             placeholder={clients.length === 0 ? T.AUCUN_BON_A_FACTURER : T.CHOISIR_LE_CLIENT}
             vide={T.AUCUN_CLIENT_NE_CORRESPOND}
