@@ -96,7 +96,7 @@ afterAll(async () => {
 describe('a new client invoice', () => {
   it('offers no client while no printed note waits to be invoiced, the save switched off', async () => {
     await allerDansLesListes(page, NOUVELLE);
-    const client = page.getByLabel('Client');
+    const client = page.getByRole('combobox', { name: 'Client' });
     await expect.poll(() => client.getAttribute('placeholder')).toBe('Aucun bon de livraison à facturer');
     expect(await client.isDisabled()).toBe(true);
     expect(await page.getByRole('button', { name: 'Enregistrer la facture' }).isDisabled()).toBe(true);
@@ -105,7 +105,7 @@ describe('a new client invoice', () => {
   it('writes nothing when every note is unticked', async () => {
     await ecrire([bon(id(30), 40, '2026-11-03'), bon(id(31), 41, '2026-11-05')]);
     await page.getByRole('checkbox').nth(1).waitFor();
-    expect(await page.getByLabel('Client').inputValue()).toBe('Kaloum Pétrole');
+    expect(await page.getByRole('combobox', { name: 'Client' }).inputValue()).toBe('Kaloum Pétrole');
     await page.getByText('Total : 240 000 000 GNF · 2 bons de livraison').waitFor();
     await surLesDeuxCoques('nouvelle-facture', () => page.getByRole('checkbox').nth(1));
     for (const boite of await page.getByRole('checkbox').all()) await boite.uncheck();
@@ -124,9 +124,9 @@ describe('a new client invoice', () => {
     await surLesDeuxCoques('fiche-facture-a-venir', () => page.getByRole('heading', { name: 'Facture, numéro à venir' }));
 
     await page.evaluate((a) => window.essaiListesBons.synchroniser(a), accesDeSynchro(serveur, session));
-    await expect.poll(titre, { timeout: 30_000 }).toBe('Facture KVR/F/26/001');
+    await expect.poll(titre, { timeout: 30_000 }).toBe('Facture ESS/F/26/001');
     expect(await page.getByRole('button', { name: 'Imprimer' }).isDisabled()).toBe(false);
-    await surLesDeuxCoques('fiche-facture', () => page.getByRole('heading', { name: 'Facture KVR/F/26/001' }));
+    await surLesDeuxCoques('fiche-facture', () => page.getByRole('heading', { name: 'Facture ESS/F/26/001' }));
 
     await page.emulateMedia({ media: 'print' });
     const feuille = page.locator('.feuille-facture');
@@ -139,6 +139,21 @@ describe('a new client invoice', () => {
     await page.pdf({ path: `${PDF}feuille-facture.pdf`, format: 'A4', printBackground: true });
     await page.emulateMedia({ media: 'screen' });
   }, 60_000);
+
+  it('cancels the invoice with a reason, and its notes can be invoiced again', async () => {
+    await page.evaluate(() => window.essaiListesBons.poserLesGestes(['annuler']));
+    await page.getByRole('button', { name: 'Annuler la facture' }).click();
+    const question = page.getByRole('dialog');
+    await question.getByText('Annuler la facture de 240 000 000\u00A0GNF ?', { exact: true }).waitFor();
+    await question.getByRole('button', { name: 'Annuler la facture' }).click();
+    await question.getByText('Dites pourquoi la facture est annulée.').waitFor();
+    await question.getByRole('textbox').fill(' mauvaise date ');
+    await question.getByRole('button', { name: 'Annuler la facture' }).click();
+    await page.getByText('Annulée le 09/11 : mauvaise date. Ses bons de livraison se facturent de nouveau.', { exact: true }).waitFor();
+    expect(await page.getByRole('button', { name: 'Imprimer' }).count()).toBe(0);
+    await allerDansLesListes(page, NOUVELLE);
+    await page.getByRole('checkbox').nth(1).waitFor();
+  });
 
   it('says an invoice this device does not have', async () => {
     await allerDansLesListes(page, '/marketeur/reglements-des-clients/factures/inconnue');

@@ -45,7 +45,7 @@ TEST(FicheDeLaFactureClient, MayBeCancelledUnlessASettlementMadeForItPaysIt) {
   };
   const Cas cas[] = {
       {"nothing paid", RIEN_DE_PLUS, true, "Aucun règlement", nullptr},
-      {"an advance carried over", Json::array({reglementDeLaFiche("r1", "especes", nullptr, nullptr, nullptr)}), true, "Imputé",
+      {"an advance carried over from an earlier invoice", Json::array({reglementDeLaFiche("r1", "especes", "f0", nullptr, nullptr)}), true, "Imputé",
        "Avance du client · 11\u202F500\u202F000\u00A0GNF · le 03/11"},
       {"a cheque with the order, not cashed", Json::array({reglementDeLaFiche("r1", "cheque", nullptr, "o1", nullptr)}), true,
        "dont 11\u202F500\u202F000\u00A0GNF pas encore encaissés",

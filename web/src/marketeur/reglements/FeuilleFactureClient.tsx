@@ -9,7 +9,7 @@ import * as T from './textes';
 
 export function FeuilleFactureClient({ feuille, bons }: { feuille: FeuilleDeLaFacture; bons: readonly BonDeLaFactureClient[] }) {
   return createPortal(
-    <article className="feuille-facture" aria-hidden="true">
+    <article className="feuille-facture">
       <header className="feuille-facture-tete">
         <div>
           <div className="feuille-facture-societe">{feuille.nom}</div>
