@@ -13,11 +13,11 @@ namespace ambrelune::marketeur {
 // `bon_livraison_id`), `bonsFactures` the notes they name (with `numeroComplet`), `reglages` the settings'
 // rows (none or one), `reglements` the client's settlement rows, `bonsRetenus`, `lignesTransporteur`,
 // `facturesTransporteur` what its withheld counter-fills read (contrePleinsRetenus), `produits` (`id`,
-// `nom`); `aujourdhui` a day. Answers null when the client has no invoice `factureId`, else
+// `nom`); `aujourdhui` a day. Answers null when the client has no invoice `factureId`; for a cancelled one
 // {`id`, `clientId`, `clientNom`, `annulee`, `numerotee`, `fil`, `titre`, `pastille`, `datee`,
-// `annulation`, `aVenir`, `annulable`, `aRegler`, `chiffres` (three {libelle, valeur, detail, alerte}),
-// `nombreDeBons`, `bons`, `total`, `reglements` ({texte, annule}), `aucunReglement`, `question`,
-// `feuille` (null before numbering, and for a cancelled invoice)}.
+// `annulation`} and nothing else; otherwise also `aVenir`, `annulable`, `aRegler`, `chiffres` (three
+// {libelle, valeur, detail, alerte}), `nombreDeBons`, `bons`, `total`, `reglements` ({texte, annule}),
+// `aucunReglement`, `question` and `feuille` (null before numbering).
 Json ficheDeLaFactureClient(std::string_view factureId, const Json& factures, const Json& lignes, const Json& bonsFactures,
                             const Json& reglages, const Json& reglements, const Json& bonsRetenus,
                             const Json& lignesTransporteur, const Json& facturesTransporteur, const Json& produits,
