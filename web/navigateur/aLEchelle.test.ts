@@ -86,6 +86,16 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the new invoice, its clients and notes read in the worker, and an invoice’s card', async () => {
+    await aller('/marketeur/reglements-des-clients/nouvelle-facture');
+    await page.getByRole('heading', { level: 1, name: 'Nouvelle facture' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    const [facture] = await lire('SELECT id FROM factures_clients WHERE numero IS NOT NULL AND annule_le IS NULL ORDER BY datee_du DESC LIMIT 1');
+    await aller(`/marketeur/reglements-des-clients/factures/${String(facture!.id)}`);
+    await page.getByRole('heading', { name: /^Ses bons de livraison/ }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it.each([
     ['the reception list', '/marketeur/receptions'],
     ['the request to SONAP', '/marketeur/receptions/nouvelle'],

@@ -223,7 +223,7 @@ describe('on a workstation', () => {
     expect(await page.evaluate(() => document.querySelectorAll('[inert]').length)).toBe(0);
   });
 
-  it('finds nothing on the settings with the users card, on the profiles, the charges, the result, the equalisation and in the transport shell', async () => {
+  it('finds nothing on the settings with the users card, on the profiles, the charges, the result, the equalisation, the new invoice and in the transport shell', async () => {
     await aller(page, '/marketeur/reglages');
     await page.getByRole('table', { name: /Utilisateurs/ }).or(page.getByRole('region', { name: 'Utilisateurs' })).first().waitFor();
     expect(await auditer(page)).toEqual([]);
@@ -239,6 +239,9 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/perequation');
     await page.getByRole('table', { name: 'Par livraison' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/reglements-des-clients/nouvelle-facture');
+    await page.getByRole('button', { name: 'Enregistrer la facture' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/transport');
     await page.getByRole('navigation', { name: /Menu du transport/ }).waitFor();
@@ -388,6 +391,7 @@ describe('on a phone', () => {
     ['transporteurs', '/marketeur/transporteurs', (o) => o.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor()],
     ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],
     ['factures-transport', '/marketeur/factures-des-transporteurs', (o) => o.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor()],
+    ['nouvelle-facture', '/marketeur/reglements-des-clients/nouvelle-facture', (o) => o.getByRole('button', { name: 'Enregistrer la facture' }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

@@ -303,7 +303,13 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
          {{"essence", ecrire::prixDuReseau(ecrire::ESSENCE, hier)}, {"gasoil", ecrire::prixDuReseau(ecrire::GASOIL, hier)}}},
         {"aujourdhui", AUJOURDHUI}}});
   }
-  if (lecture == "clientsDeLaListe" || lecture == "ficheDuClient") {
+  if (lecture == "clientsAFacturer") {
+    return Json::array({colonnes(c.table("clients"), {"id", "nom"}), colonnes(l.bonsVus, COLONNES_DE_LA_LISTE_DES_CLIENTS),
+                        colonnes(l.facturesClients, {"id", "annule_le"}),
+                        colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"}),
+                        colonnes(c.table("bons_commande"), {"id", "numero"})});
+  }
+  if (lecture == "clientsDeLaListe" || lecture == "ficheDuClient" || lecture == "ficheDeLaFactureClient") {
     const int hier = ecrire::nombreDeJours() - 1;
     const Json reseau = {{"essence", ecrire::prixDuReseau(ecrire::ESSENCE, hier)},
                          {"gasoil", ecrire::prixDuReseau(ecrire::GASOIL, hier)}};
@@ -334,6 +340,12 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
     Json sesLignesDeFacture = Json::array();
     for (const Json& ligne : lignes) {
       if (sesFactures.count(ligne["facture_id"].get<std::string>())) sesLignesDeFacture.push_back(ligne);
+    }
+    if (lecture == "ficheDeLaFactureClient") {
+      // Its most recent invoice, over its client's rows as the worker reads them.
+      return Json::array({factures.at(0)["id"], factures, std::move(sesLignesDeFacture), sesLignes(l.bonsVus),
+                          Json::array({l.reglages}), sesLignes(l.reglementsClients), sesLignes(retenus), transport,
+                          controlees, produits(c), AUJOURDHUI});
     }
     return Json::array({c.table("clients"), sesLignes(c.table("stations_client")), sesLignes(l.bonsVus), factures,
                         std::move(sesLignesDeFacture), Json::array({l.reglages}), sesLignes(l.reglementsClients),

@@ -2,10 +2,10 @@
 // compagnie.h), one call of the bridge's registry with the arguments the page sends, already read: the
 // note list with what waits, the carrier invoices to check, the order proposed to a new note, the order
 // list, the sommier list, the result's charges, the received invoices' register, every client's situation,
-// the client list (its clients, then one keystroke of its search) and a client's card, the notes with
-// their figures, the situation and the result of the months, the bringers' statement and list, the
-// equalisation's notes, balance and note to come, and the equalisation screen's simulation choices, ledger
-// and page of deliveries. The heaviest also at half the size, to show how they grow.
+// the client list (its clients, then one keystroke of its search) and a client's card, the clients with
+// notes to invoice and an invoice's card, the notes with their figures, the situation and the result of the
+// months, the bringers' statement and list, the equalisation's notes, balance and note to come, and the
+// equalisation screen's simulation choices, ledger and page of deliveries. The heaviest also at half the size, to show how they grow.
 #include <benchmark/benchmark.h>
 
 #include "compagnie/lectures.h"
@@ -34,6 +34,8 @@ BENCHMARK_CAPTURE(liste, situationsDesClients, "situationsDesClients")->Apply(ba
 BENCHMARK_CAPTURE(liste, clientsDeLaListe, "clientsDeLaListe")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, listeDesClients, "listeDesClients")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, ficheDuClient, "ficheDuClient")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, clientsAFacturer, "clientsAFacturer")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, ficheDeLaFactureClient, "ficheDeLaFactureClient")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, bonsChiffresDeSituation, "bonsChiffresDeSituation")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, situationDeLaPeriode, "situationDeLaPeriode")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, resultatParMois, "resultatParMois")->Apply(banc::pleineTaille);

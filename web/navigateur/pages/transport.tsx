@@ -19,7 +19,8 @@ import { GardeDesSaisies } from '../../src/socle/formulaires';
 import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurDroits, FournisseurSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
-import { INTROUVABLES, Introuvable, MODULE_TRANSPORT, useAlertesTransportLues } from '../../src/transport';
+import { INTROUVABLES, MODULE_TRANSPORT, useAlertesTransportLues } from '../../src/transport';
+import { Introuvable } from '../../src/socle/listes';
 import { ZONES_DU_TRANSPORT } from './moduleTransport';
 import { profilDeLaPage } from './profilDeLaPage';
 

@@ -120,7 +120,7 @@ export interface Imputation {
   source: 'reglement' | 'avance' | 'contre_plein';
   montant: number;
   date: string;
-  /** The settlement it came from (a settlement's own, or an advance's). */
+  /** The settlement it came from (a settlement's own, or an advance's), or a shortage credit's note. */
   depuis?: string;
 }
 
@@ -264,3 +264,110 @@ export const creerFacture = (saisie: SaisieFacture, contexte: ContexteEcriture, 
 /** The invoice cancelled now with its reason; its notes can be invoiced again. */
 export const annulerFacture = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
   appeler('annulerFacture', id, motif, contexte);
+
+// "Nouvelle facture" and the invoice's card.
+
+/** A note to invoice as its tick box reads. */
+export interface BonOffertALaFacture {
+  id: string;
+  /** "{numéro complet} · {date} · {station} · bon de commande n° {numéro}". */
+  libelle: string;
+  /** "{litres} L × {prix du litre} = {montant} GNF". */
+  detail: string;
+  montant: number;
+}
+export interface ClientAFacturer {
+  id: string;
+  nom: string;
+  /** The oldest first. */
+  bons: BonOffertALaFacture[];
+}
+/**
+ * Computed in the worker (`calculDuTravailleur`) from the clients (`id`, `nom`), the notes with their full
+ * numbers, the invoices (`id`, `annule_le`), their lines and the orders (`id`, `numero`) → the clients with
+ * notes to invoice, in French order of names (ClientAFacturer[]).
+ */
+export const clientsAFacturer = 'clientsAFacturer';
+/** "Total : 1 320 000 GNF · 3 bons de livraison", of the ticked notes' amounts. */
+export const totalDeLaNouvelleFacture = (montants: readonly number[]): string => appeler('totalDeLaNouvelleFacture', montants);
+/** "Facture enregistrée : 3 bons de livraison, 1 320 000 GNF pour Kaloum Pétrole." */
+export const confirmationDeLaFacture = (nombreDeBons: number, montant: number, client: string): string =>
+  appeler('confirmationDeLaFacture', nombreDeBons, montant, client);
+
+/** A note of the invoice as the card and the printed sheet list it. */
+export interface BonDeLaFactureClient {
+  id: string;
+  numero: string;
+  date: string;
+  /** "bon de livraison du {date}". */
+  du: string;
+  station: string;
+  destination: string;
+  produit: string;
+  litres: string;
+  prix: string;
+  montant: string;
+}
+export interface ChiffreDeLaFacture {
+  libelle: string;
+  valeur: string;
+  detail: string;
+  /** Shown in the alert colour. */
+  alerte: boolean;
+}
+/** The printed A4 sheet of a numbered invoice. */
+export interface FeuilleDeLaFacture {
+  nom: string;
+  sousTitre: string | null;
+  /** The office, telephone, RCCM and NIF joined by " · ", each when set. */
+  mentions: string;
+  titre: string;
+  datee: string;
+  client: string;
+  nombre: string;
+  litres: string;
+  montant: string;
+  total: string;
+  enLettres: string;
+  banque: { titre: string; banque: string | null; compte: string | null } | null;
+}
+interface FicheCommune {
+  id: string;
+  clientId: string;
+  clientNom: string;
+  numerotee: boolean;
+  fil: string;
+  titre: string;
+  pastille: Pastille;
+  /** " · datée du {date}". */
+  datee: string;
+}
+export interface FicheDeFactureAnnulee extends FicheCommune {
+  annulee: true;
+  annulation: string;
+}
+export interface FicheDeFactureEnVigueur extends FicheCommune {
+  annulee: false;
+  annulation: null;
+  /** Before numbering, the sentence under the head. */
+  aVenir: string | null;
+  /** No settlement made for it pays it. */
+  annulable: boolean;
+  /** Something is left to pay. */
+  aRegler: boolean;
+  chiffres: ChiffreDeLaFacture[];
+  nombreDeBons: number;
+  bons: BonDeLaFactureClient[];
+  total: { litres: string; montant: string };
+  reglements: { texte: string; annule: boolean }[];
+  aucunReglement: string;
+  /** "Annuler la facture de {montant} GNF ?" */
+  question: string;
+  feuille: FeuilleDeLaFacture | null;
+}
+export type FicheDeLaFactureClient = FicheDeFactureAnnulee | FicheDeFactureEnVigueur;
+/**
+ * Computed in the worker from the invoice's id and the rows of its client (as `noteDeLaFactureDuBon` reads
+ * them) with the products (`id`, `nom`) and the day → the card, or null when no invoice has this id.
+ */
+export const ficheDeLaFactureClient = 'ficheDeLaFactureClient';

@@ -45,6 +45,9 @@ export const M = {
   reglementsDuClientDepuisLeDebut: (client: string) => `${racine}/reglements-des-clients${requete({ client, periode: 'tout' })}`,
   /** The payments screen for one client, at its entry panel. */
   reglementsDuClient: (client: string) => `${racine}/reglements-des-clients${requete({ client })}#eq`,
+  /** The payments screen for one client and one of its invoices, at its entry panel. */
+  reglementDeLaFacture: (client: string, facture: string) =>
+    `${racine}/reglements-des-clients${requete({ client, facture })}#eq`,
   factureClientNouvelle: `${racine}/reglements-des-clients/nouvelle-facture`,
   factureClientNouvellePour: (client: string) => `${racine}/reglements-des-clients/nouvelle-facture${requete({ client })}`,
   factureClient: (facture: string) => `${racine}/reglements-des-clients/factures/${id(facture)}`,

@@ -15,4 +15,4 @@ export {
 } from './lectures';
 export { useFactures, useVoyages } from './voyagesEtFactures';
 export { useAlertesTransport, useAlertesTransportLues } from './alertes';
-export { INTROUVABLES, Introuvable, type ProprietesIntrouvable } from './Introuvable';
+export { INTROUVABLES } from './introuvables';

@@ -10,6 +10,8 @@
 #include "marketeur/argent/charges.h"
 #include "marketeur/argent/factures_clients.h"
 #include "marketeur/argent/factures_recues.h"
+#include "marketeur/argent/fiche_de_la_facture_client.h"
+#include "marketeur/argent/nouvelle_facture.h"
 #include "marketeur/argent/paiements_factures.h"
 #include "marketeur/argent/perequation.h"
 #include "marketeur/argent/registre_factures.h"
@@ -221,6 +223,25 @@ Groupe exportsDeLArgentDuMarketeur() {
        [](const Json& a) -> Json { return lotEnJson(creerFacture(saisieFactureDe(argument(a, 0)), contexteDe(a, 1), textes(a, 2))); }},
       {"annulerFacture",
        [](const Json& a) -> Json { return lotEnJson(annulerFacture(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+      {"clientsAFacturer",
+       [](const Json& a) -> Json { return clientsAFacturer(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4)); }},
+      {"totalDeLaNouvelleFacture",
+       [](const Json& a) -> Json {
+         std::vector<std::int64_t> montants;
+         for (const Json& m : liste(a, 0)) {
+           const auto montant = entierSur(m);
+           if (!montant) throw std::invalid_argument("les montants sont des entiers");
+           montants.push_back(*montant);
+         }
+         return totalDeLaNouvelleFacture(montants);
+       }},
+      {"confirmationDeLaFacture",
+       [](const Json& a) -> Json { return confirmationDeLaFacture(entier(a, 0), entier(a, 1), texte(a, 2)); }},
+      {"ficheDeLaFactureClient",
+       [](const Json& a) -> Json {
+         return ficheDeLaFactureClient(texte(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                                       liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9), texte(a, 10));
+       }},
 
       // Received invoices and the payments of every invoice.
       {"MODES_PAIEMENT_FACTURE", [](const Json&) -> Json { return listeDe(MODES_PAIEMENT_FACTURE); }},

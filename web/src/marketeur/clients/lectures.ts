@@ -10,7 +10,11 @@ import {
   clientsVus,
   contrePleinsRetenus,
   creditsDuJour,
+  type ClientAFacturer,
+  clientsAFacturer,
   type FactureDuCompte,
+  ficheDeLaFactureClient,
+  type FicheDeLaFactureClient,
   ficheDuClient,
   type FicheDuClient,
   lignesDesBonsVus,
@@ -59,6 +63,7 @@ import { useDepots } from '../lectures/fiches';
 import {
   DEPOT_PAR_DEFAUT,
   lectureDuPrixDuReseau,
+  PRODUITS,
   useDestinationsFrequentesLues,
   usePrixDuReseau,
   useStructure,
@@ -207,6 +212,35 @@ export function creditsDuTravailleur(abonne: string | null, jour: string): Lectu
 }
 
 /**
+ * What a client's account reads in the worker, as noteDeLaFactureDuBon and ficheDeLaFactureClient take them:
+ * its invoices, their lines and notes (with full numbers), the settings, its settlements and what its withheld
+ * counter-fills read. `client`: SQL giving the client's id from one `?`, `parametre`.
+ */
+function lecturesDuCompte(abonne: string | null, client: string, parametre: string): LectureDuTravailleur<unknown>[] {
+  const sesFactures = `SELECT id FROM factures_clients WHERE client_id = ${client}`;
+  return [
+    lignesDuTravailleur(`SELECT * FROM factures_clients WHERE client_id = ${client} ORDER BY datee_du DESC, numero DESC`, [parametre]),
+    lignesDuTravailleur(`${LIGNES_DES_FACTURES} WHERE facture_id IN (${sesFactures})`, [parametre]),
+    calculDuTravailleur(
+      lignesDesBonsVus,
+      lignesDuTravailleur(
+        `SELECT * FROM bons_livraison WHERE id IN
+           (SELECT bon_livraison_id FROM lignes_facture_client WHERE facture_id IN (${sesFactures}))`,
+        [parametre],
+      ),
+      lignesDuTravailleur(REGLAGES, [abonne]),
+    ),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(`SELECT * FROM reglements_clients WHERE client_id = ${client} ORDER BY date_reglement DESC, cree_le DESC`, [
+      parametre,
+    ]),
+    lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ${client}`, [parametre]),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+  ];
+}
+
+/**
  * A note's client invoice with its state in words, else the cheque of its order (noteDeLaFactureDuBon),
  * computed in the worker over the rows of the note's client alone.
  */
@@ -216,27 +250,41 @@ export function lectureDeLaNoteDeLaFacture(
   clientId: string,
   jour: string,
 ): LectureDuTravailleur<{ phrase: Phrase | null; facture: FactureDuCompte | null }> {
-  const sesFactures = 'SELECT id FROM factures_clients WHERE client_id = ?';
   return calculDuTravailleur(
     noteDeLaFactureDuBon,
     lignesDuTravailleur('SELECT id, client_id, bon_commande_id, annule_le FROM bons_livraison WHERE id = ?', [bonId]),
-    lignesDuTravailleur(`${FACTURES_DU_CLIENT}`, [clientId]),
-    lignesDuTravailleur(`${LIGNES_DES_FACTURES} WHERE facture_id IN (${sesFactures})`, [clientId]),
-    calculDuTravailleur(
-      lignesDesBonsVus,
-      lignesDuTravailleur(
-        `SELECT * FROM bons_livraison WHERE id IN
-           (SELECT bon_livraison_id FROM lignes_facture_client WHERE facture_id IN (${sesFactures}))`,
-        [clientId],
-      ),
-      lignesDuTravailleur(REGLAGES, [abonne]),
-    ),
-    lignesDuTravailleur(REGLAGES, [abonne]),
-    lignesDuTravailleur(REGLEMENTS_DU_CLIENT, [clientId]),
-    lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ?`, [clientId]),
-    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
-    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    ...lecturesDuCompte(abonne, '?', clientId),
     jour,
+  );
+}
+
+/**
+ * One client invoice's card (ficheDeLaFactureClient), computed in the worker over the rows of the invoice's
+ * client alone; null when no invoice has this id.
+ */
+export function lectureDeLaFicheDeLaFacture(
+  abonne: string | null,
+  factureId: string,
+  jour: string,
+): LectureDuTravailleur<FicheDeLaFactureClient | null> {
+  return calculDuTravailleur(
+    ficheDeLaFactureClient,
+    factureId,
+    ...lecturesDuCompte(abonne, '(SELECT client_id FROM factures_clients WHERE id = ?)', factureId),
+    lignesDuTravailleur(PRODUITS),
+    jour,
+  );
+}
+
+/** The clients with printed notes to invoice and those notes (clientsAFacturer), computed in the worker. */
+export function lectureDesClientsAFacturer(abonne: string | null): LectureDuTravailleur<ClientAFacturer[]> {
+  return calculDuTravailleur(
+    clientsAFacturer,
+    lignesDuTravailleur('SELECT id, nom FROM clients'),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur('SELECT id, annule_le FROM factures_clients'),
+    lignesDuTravailleur(LIGNES_DES_FACTURES),
+    lignesDuTravailleur('SELECT id, numero FROM bons_commande'),
   );
 }
 

@@ -38,6 +38,7 @@ export function BarreDuFormulaire({
   annuler,
   enregistrer,
   enCours,
+  desactive = false,
   etat,
   chevron = false,
   children,
@@ -48,6 +49,8 @@ export function BarreDuFormulaire({
   /** The save button's words. */
   enregistrer: string;
   enCours: boolean;
+  /** Nothing to save yet (the form says why): the save button stays focusable, marked off, and the form must not save. */
+  desactive?: boolean;
   /** What the form still misses, said beside the hints. */
   etat?: string;
   /** "Annuler" with a left chevron. */
@@ -74,7 +77,7 @@ export function BarreDuFormulaire({
           </span>
         )}
         {children}
-        <button type="submit" className="btn p" disabled={enCours}>
+        <button type="submit" className={desactive ? 'btn p off' : 'btn p'} disabled={enCours} aria-disabled={desactive || undefined}>
           <Icone nom="coche" />
           {enregistrer}
         </button>

@@ -25,6 +25,7 @@ export { GestesDeLaFiche, type ProprietesGestesDeLaFiche } from './GestesDeLaFic
 export { type FicheDesactivee, FichesDesactivees } from './FichesDesactivees';
 export { AVenir } from './AVenir';
 export { useRangeesDessinees } from './useRangeesDessinees';
+export { Introuvable, type ProprietesIntrouvable } from './Introuvable';
 export {
   BarreDeListe,
   type ChiffreAfficheDeListe,

@@ -17,6 +17,8 @@ import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
 import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { FicheFactureClient } from '../../marketeur/reglements/FicheFactureClient';
+import { NouvelleFacture } from '../../marketeur/reglements/NouvelleFacture';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
@@ -63,8 +65,8 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'perequation', zone: 'perequation', ecran: <PagePerequation /> },
     { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },
-    { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: aVenir('Nouvelle facture') },
-    { chemin: 'reglements-des-clients/factures/:id', zone: 'reglements', ecran: aVenir('Facture du client') },
+    { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: <NouvelleFacture /> },
+    { chemin: 'reglements-des-clients/factures/:id', zone: 'reglements', ecran: <FicheFactureClient /> },
     { chemin: 'factures-des-transporteurs', zone: 'factures_transporteurs', ecran: <ListeFactures /> },
     { chemin: 'factures-des-transporteurs/nouvelle', zone: 'factures_transporteurs', saisie: true, ecran: aVenir('Saisir une facture de transporteur') },
     { chemin: 'factures-des-transporteurs/:id', zone: 'factures_transporteurs', ecran: aVenir('Facture du transporteur') },

@@ -30,7 +30,8 @@ import {
   useFormulaireAuClavier,
 } from '../../socle/formulaires';
 import { T } from '../adresses';
-import { INTROUVABLES, Introuvable } from '../Introuvable';
+import { Introuvable } from '../../socle/listes';
+import { INTROUVABLES } from '../introuvables';
 import { useCamionsTransport, useReglagesTransportLus } from '../lectures';
 import { useChauffeur, usePaieParDestination } from './lectures';
 import { useActionsChauffeurs } from './useActionsChauffeurs';

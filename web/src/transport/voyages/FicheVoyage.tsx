@@ -19,10 +19,10 @@ import { useQuiAFait } from '../../socle/journal';
 import { Fil } from '../../socle/coques';
 import { Encart } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
-import { adresseDeLaListe } from '../../socle/listes';
+import { adresseDeLaListe, Introuvable } from '../../socle/listes';
 import { useSaisie, useSession } from '../../socle/session';
 import { T } from '../adresses';
-import { INTROUVABLES, Introuvable } from '../Introuvable';
+import { INTROUVABLES } from '../introuvables';
 import {
   Chargement,
   controlesDuRetour,
