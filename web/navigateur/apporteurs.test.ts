@@ -7,7 +7,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, CAPTURES, capturerALaTaille, type NavigateurOuvert } from './chromium';
+import { attendreQue, CAPTURES, capturerALaTaille, type NavigateurOuvert, petitesCibles } from './chromium';
 import { allerDansLesListes, capturerSurLesDeuxCoques, ouvrirLesListes } from './listesDuMarketeur';
 import { contexteDuPosteEmetteur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
@@ -199,11 +199,19 @@ describe("the business bringer's card", () => {
       'Payé\n1\u202f000\u202f000\u00a0GNF\nLe 03/11, espèces',
       'Reste à payer\n0\u00a0GNF\nTout est payé',
     ]);
-    expect(await releve().locator('tbody tr').allInnerTexts()).toEqual([
-      'KVR/26/029\n14/10/2026\tDixinn\nTotal Kaloum\t40\u202f000\u00a0L\t25\t1\u202f000\u202f000',
+    expect(await releve().locator('tbody td').allInnerTexts()).toEqual([
+      'KVR/26/029\n14/10/2026', 'Dixinn\nTotal Kaloum', '40\u202f000\u00a0L', '25', '1\u202f000\u202f000',
     ]);
     expect(await page.getByLabel('Mois du relevé').locator('option').allInnerTexts()).toEqual(['Novembre 2026', 'Octobre 2026']);
     await capturerSurLesDeuxCoques(page, 'fiche-apporteur', () => page.getByRole('heading', { name: "Relevé d'octobre 2026" }));
+    // On a phone, the statement further down, every control at the thumb's size.
+    await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
+    await releve().scrollIntoViewIfNeeded();
+    await capturerALaTaille(page, 'fiche-apporteur-releve', 390, 844);
+    expect(await petitesCibles(page)).toEqual([]);
+    await page.evaluate(() => window.essaiListesBons.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await page.getByRole('heading', { name: "Relevé d'octobre 2026" }).waitFor();
   });
 
   it('cancels a payment only with its reason, keeping it struck on the statement', async () => {

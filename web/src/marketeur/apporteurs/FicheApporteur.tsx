@@ -218,7 +218,6 @@ function Releve({ fiche, choisir, annuler }: ProprietesReleve) {
                   {p.annule && <div className="sous">{p.annule}</div>}
                   {!p.annule && (
                     <SiSaisie geste="annuler">
-                      {' '}
                       <button type="button" className="lien-bouton annuler-le-paiement" onClick={() => annuler(p)}>
                         {T.ANNULER_LE_PAIEMENT}
                       </button>
