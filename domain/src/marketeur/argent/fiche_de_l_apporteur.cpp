@@ -51,17 +51,21 @@ std::string libelleDuMode(const Json& paiement) {
 
 // "Payé le 03/11/2026 · Chèque n° 0012345".
 std::string payeLe(const Json& paiement) {
-  std::string texte = socle::remplacer(socle::remplacer(PAYE_LE_MODE, "{date}", socle::formaterDate(texteDe(paiement, "date_paiement"))),
-                                       "{mode}", libelleDuMode(paiement));
-  if (renseigne(paiement, "cheque_numero")) texte += std::string(CHEQUE_NUMERO) + std::string(texteDe(paiement, "cheque_numero"));
+  const std::string jour = socle::formaterDate(texteDe(paiement, "date_paiement"));
+  std::string texte = socle::remplacer(socle::remplacer(PAYE_LE_MODE, "{date}", jour), "{mode}",
+                                       libelleDuMode(paiement));
+  if (renseigne(paiement, "cheque_numero")) {
+    texte += std::string(CHEQUE_NUMERO) + std::string(texteDe(paiement, "cheque_numero"));
+  }
   return texte;
 }
 
 Json paiementAffiche(const Json& paiement) {
   Json annule = nullptr;
   if (renseigne(paiement, "annule_le")) {
-    annule = socle::remplacer(socle::remplacer(ANNULE_LE_MOTIF, "{date}", socle::formaterDate(texteDe(paiement, "annule_le").substr(0, 10))),
-                              "{motif}", texteDe(paiement, "annule_motif"));
+    const std::string jour = socle::formaterDate(texteDe(paiement, "annule_le").substr(0, 10));
+    annule = socle::remplacer(socle::remplacer(ANNULE_LE_MOTIF, "{date}", jour), "{motif}",
+                              texteDe(paiement, "annule_motif"));
   }
   return {{"id", paiement.at("id")},
           {"libelle", payeLe(paiement)},
@@ -115,7 +119,8 @@ Json affairesDeLaFiche(std::string_view id, const Json& stations, const Json& cl
                       {"station", texteDe(station, "nom")},
                       {"client", nomDe(nomsDesClients, texteDe(station, "client_id"))},
                       {"destination", nomDe(nomsDesDestinations, texteDe(station, "destination_id"))},
-                      {"parLitre", socle::formaterParLitre(entierDe(affaire, "parLitre")) + std::string(mots_de_l_argent::GNF)},
+                      {"parLitre",
+                       socle::formaterParLitre(entierDe(affaire, "parLitre")) + std::string(mots_de_l_argent::GNF)},
                       {"actif", estActif(station)}});
   }
   return lignes;
@@ -158,14 +163,16 @@ Json releveDeLaFiche(const Json& releve, const MoisDeReleve& mois, const Json& p
 Json ficheDeLApporteur(const Json& apporteurs, const Json& stations, const Json& paiements, const Json& clients,
                        const Json& destinations, const Json& bons, const Json& reglages, std::string_view id,
                        std::string_view mois, std::string_view aujourdhui) {
-  const auto trouve = std::find_if(apporteurs.begin(), apporteurs.end(), [&](const Json& a) { return texteDe(a, "id") == id; });
+  const auto trouve =
+      std::find_if(apporteurs.begin(), apporteurs.end(), [&](const Json& a) { return texteDe(a, "id") == id; });
   if (trouve == apporteurs.end()) return nullptr;
   const Json& apporteur = *trouve;
   const Json personne = Json::array({{{"id", apporteur.at("id")}, {"nom", texteDe(apporteur, "nom")}}});
 
   // The person's numbered notes by month, each with its full number; the months offered with them.
   const MoisDesReleves lesMois = moisDesReleves(aujourdhui);
-  std::vector<std::string> offerts = {socle::moisDuJour(lesMois.courant.debut), socle::moisDuJour(lesMois.precedent.debut)};
+  const std::string precedent = socle::moisDuJour(lesMois.precedent.debut);
+  std::vector<std::string> offerts = {socle::moisDuJour(lesMois.courant.debut), precedent};
   std::map<std::string, Json, std::less<>> bonsDuMois;
   for (const Json& bon : bons) {
     if (texteDe(bon, "apporteur_id") != id || !estNumerote(bon)) continue;
@@ -188,8 +195,8 @@ Json ficheDeLApporteur(const Json& apporteurs, const Json& stations, const Json&
         .at("personnes")
         .at(0);
   };
-  const std::string choisi =
-      std::find(offerts.begin(), offerts.end(), mois) != offerts.end() ? std::string(mois) : socle::moisDuJour(lesMois.precedent.debut);
+  const bool offert = std::find(offerts.begin(), offerts.end(), mois) != offerts.end();
+  const std::string choisi = offert ? std::string(mois) : precedent;
   Json moisOfferts = Json::array();
   Json releve;
   MoisDeReleve duChoix;
@@ -207,7 +214,8 @@ Json ficheDeLApporteur(const Json& apporteurs, const Json& stations, const Json&
   }
 
   const std::string deLeMois = socle::deLeMois(choisi);
-  std::string phrase = std::string(SES_AFFAIRES_SON_RELEVE) + deLeMois + " " + choisi.substr(0, 4) + std::string(ET_CE_QUI_LUI_A_ETE_PAYE);
+  std::string phrase = std::string(SES_AFFAIRES_SON_RELEVE) + deLeMois + " " + choisi.substr(0, 4) +
+                       std::string(ET_CE_QUI_LUI_A_ETE_PAYE);
   if (renseigne(apporteur, "telephone")) phrase += " · " + socle::formaterTelephone(texteDe(apporteur, "telephone"));
   return {{"id", apporteur.at("id")},
           {"nom", texteDe(apporteur, "nom")},

@@ -43,11 +43,12 @@ struct Fixture {
   static Json bon(const char* id, Json numero, const char* jour, int parLitre, int litres, Json livre) {
     return {{"id", id},       {"prefixe", "KVR"},           {"annee", 2026},           {"numero", numero},
             {"date_bon", jour}, {"client_nom", "Total Kaloum"}, {"station_nom", "Kaloum"}, {"quantite_litres", litres},
-            {"apporteur_id", "a1"}, {"apporteur_par_litre", parLitre}, {"livre_signe_le", livre}, {"annule_le", nullptr}};
+            {"apporteur_id", "a1"}, {"apporteur_par_litre", parLitre}, {"livre_signe_le", livre},
+            {"annule_le", nullptr}};
   }
   Json fiche(std::string_view mois = "", std::string_view id = "a1") const {
-    return ficheDeLApporteur(apporteurs, stations, paiements, clients, destinations, bons, Json{{"prefixe_bons", "KVR"}}, id,
-                             mois, "2026-11-01");
+    return ficheDeLApporteur(apporteurs, stations, paiements, clients, destinations, bons,
+                             Json{{"prefixe_bons", "KVR"}}, id, mois, "2026-11-01");
   }
 };
 
@@ -88,7 +89,8 @@ TEST(FicheDeLApporteur, AnOverpaidMonthIsAllPaidWithNothingLeftAndItsCancelledPa
   EXPECT_EQ(releve["sousTotal"]["litres"], "40\u202F000\u00A0L");
   EXPECT_EQ(valeurs(releve["paiements"], "libelle"),
             (std::vector<std::string>{"Payé le 03/11/2026 · Espèces", "Payé le 25/10/2026 · Chèque n° 0012345"}));
-  EXPECT_EQ(valeurs(releve["paiements"], "annule"), (std::vector<std::string>{"null", "Annulé le 26/10/2026 : Erreur de montant"}));
+  EXPECT_EQ(valeurs(releve["paiements"], "annule"),
+            (std::vector<std::string>{"null", "Annulé le 26/10/2026 : Erreur de montant"}));
   EXPECT_EQ(releve["paiements"][0]["montant"], "\u22121\u202F500\u202F000");
   EXPECT_EQ(releve["paiements"][0]["annulation"], "Annuler le paiement du 03/11/2026 ?");
   EXPECT_EQ(releve["reste"], "0");
