@@ -380,6 +380,14 @@ describe('on a phone', () => {
     ['situation-sgp', '/marketeur/sommiers/situation-sgp', (o) => o.getByRole('button', { name: 'Enregistrer la situation' }).waitFor()],
     ['apporteurs', '/marketeur/ceux-qui-rapportent-l-affaire', (o) => o.getByRole('heading', { name: /^Relevé d/ }).first().waitFor()],
     ['apporteur', '/marketeur/ceux-qui-rapportent-l-affaire/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer la personne' }).waitFor()],
+    [
+      'fiche-apporteur',
+      '/marketeur/ceux-qui-rapportent-l-affaire',
+      async (o) => {
+        await o.getByRole('group', { name: "Ceux qui rapportent l'affaire" }).getByRole('link').first().click();
+        await o.getByRole('heading', { name: /^Ses affaires/ }).waitFor();
+      },
+    ],
     ['clients', '/marketeur/clients', (o) => o.getByRole('table', { name: 'Liste des clients' }).locator('tbody tr').first().waitFor()],
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['perequation', '/marketeur/perequation', (o) => o.getByRole('table', { name: 'Par livraison' }).waitFor()],

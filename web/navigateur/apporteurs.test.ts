@@ -1,12 +1,13 @@
-// The business bringer's form and list in Chromium over the worker's real database (the module's test page
-// navigateur/pages/listesMarketeur.tsx, with the real route table), which the real server fills with two
+// The business bringer's form, list and card in Chromium over the worker's real database (the module's test
+// page navigateur/pages/listesMarketeur.tsx, with the real route table), which the real server fills with two
 // clients and three stations, one of them brought by a known person; the list then reads that person's
 // second station, a note of October delivered and paid and one of November still to deliver. The page's
-// clock is 9 November 2026. Screenshots at both sizes, in both shells.
+// clock is 9 November 2026, then 1 November for the card, whose payments are noted and cancelled in its
+// dialogs. Screenshots at both sizes, in both shells, and the statement printed to PDF.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, type NavigateurOuvert } from './chromium';
+import { attendreQue, CAPTURES, capturerALaTaille, type NavigateurOuvert, petitesCibles } from './chromium';
 import { allerDansLesListes, capturerSurLesDeuxCoques, ouvrirLesListes } from './listesDuMarketeur';
 import { contexteDuPosteEmetteur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
@@ -173,5 +174,111 @@ describe('the business bringers list', () => {
     await page.getByText('Aucune personne ne correspond à « zzz ».').waitFor();
     await page.getByRole('button', { name: 'Effacer la recherche' }).click();
     await expect.poll(() => personnes().count()).toBe(2);
+  });
+});
+
+describe("the business bringer's card", () => {
+  const carte = () => page.locator('.fiche-apporteur');
+  const chiffres = () => carte().locator('.chiffres-de-liste .kpi').allInnerTexts();
+  const releve = () => page.getByRole('region', { name: /^Relevé d/ });
+  const dialogue = () => page.getByRole('dialog');
+
+  beforeAll(async () => {
+    await page.evaluate(() => window.essaiListesBons.poserLHorloge('2026-11-01T09:00:00.000Z'));
+    await page.evaluate(() => window.essaiListesBons.poserLesGestes(['annuler']));
+    await allerDansLesListes(page, `/marketeur/ceux-qui-rapportent-l-affaire/${ALPHA}`);
+  });
+
+  it("opens on the previous month's statement on the first day of a month", async () => {
+    await page.getByRole('heading', { name: "Relevé d'octobre 2026" }).waitFor();
+    expect(await page.getByText(/^Ses affaires, son relevé/).innerText()).toBe(
+      "Ses affaires, son relevé d'octobre 2026 et ce qui lui a été payé.",
+    );
+    expect(await chiffres()).toEqual([
+      "Commission d'octobre\n1\u202f000\u202f000\u00a0GNF\n1 bon de livraison livré, 40\u202f000\u00a0L",
+      'Payé\n1\u202f000\u202f000\u00a0GNF\nLe 03/11, espèces',
+      'Reste à payer\n0\u00a0GNF\nTout est payé',
+    ]);
+    expect(await releve().locator('tbody td').allInnerTexts()).toEqual([
+      'KVR/26/029\n14/10/2026', 'Dixinn\nTotal Kaloum', '40\u202f000\u00a0L', '25', '1\u202f000\u202f000',
+    ]);
+    expect(await page.getByLabel('Mois du relevé').locator('option').allInnerTexts()).toEqual(['Novembre 2026', 'Octobre 2026']);
+    await capturerSurLesDeuxCoques(page, 'fiche-apporteur', () => page.getByRole('heading', { name: "Relevé d'octobre 2026" }));
+    // On a phone, the statement further down, every control at the thumb's size.
+    await page.evaluate(() => window.essaiListesBons.montrer('telephone'));
+    await releve().scrollIntoViewIfNeeded();
+    await capturerALaTaille(page, 'fiche-apporteur-releve', 390, 844);
+    expect(await petitesCibles(page)).toEqual([]);
+    await page.evaluate(() => window.essaiListesBons.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await page.getByRole('heading', { name: "Relevé d'octobre 2026" }).waitFor();
+  });
+
+  it('cancels a payment only with its reason, keeping it struck on the statement', async () => {
+    await releve().getByRole('button', { name: 'Annuler le paiement' }).click();
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe('Garder le paiement');
+    await dialogue().getByRole('button', { name: 'Annuler le paiement' }).click();
+    await expect.poll(() => dialogue().getByRole('alert').textContent()).toBe('Dites pourquoi le paiement est annulé.');
+    await dialogue().getByLabel('Motif').fill('Mauvais mois');
+    await dialogue().getByRole('button', { name: 'Annuler le paiement' }).click();
+    await releve().getByText('Annulé le 01/11/2026 : Mauvais mois').waitFor();
+    expect(await releve().locator('tr.paiement.annule s').allInnerTexts()).toEqual(['Payé le 03/11/2026 · Espèces', '\u22121\u202f000\u202f000']);
+    await expect.poll(chiffres).toContain("Reste à payer\n1\u202f000\u202f000\u00a0GNF\nPour le relevé d'octobre");
+  });
+
+  it('notes a payment, the amount following the month chosen, and an overpaid month leaves nothing to pay', async () => {
+    await page.getByRole('button', { name: 'Noter un paiement' }).click();
+    const mois = dialogue().getByLabel('Mois du relevé');
+    const montant = dialogue().getByLabel('Montant');
+    await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe('paiement-de-l-apporteur-mois');
+    expect(await mois.inputValue()).toBe('2026-10');
+    expect(await montant.inputValue()).toBe('1\u202f000\u202f000');
+    await mois.selectOption('2026-11');
+    expect(await montant.inputValue()).toBe('');
+    await mois.selectOption('2026-10');
+    expect(await montant.inputValue()).toBe('1\u202f000\u202f000');
+    await montant.fill('0');
+    await dialogue().getByRole('button', { name: 'Noter le paiement' }).click();
+    await expect.poll(() => dialogue().getByRole('alert').textContent()).toBe("Le montant s'écrit en francs, plus grand que zéro.");
+    await montant.fill('1 500 000');
+    await dialogue().getByRole('button', { name: 'Chèque' }).click();
+    await dialogue().getByLabel('N° du chèque').fill('0012345');
+    await capturerALaTaille(page, 'paiement-apporteur', 1366, 768);
+    await dialogue().getByRole('button', { name: 'Noter le paiement' }).click();
+    await dialogue().waitFor({ state: 'detached' });
+    await releve().getByText('Payé le 01/11/2026 · Chèque n° 0012345').waitFor();
+    await expect.poll(chiffres).toContain('Reste à payer\n0\u00a0GNF\nTout est payé');
+    expect(await releve().locator('tr.reste').innerText()).toBe('Reste à payer\t0');
+  });
+
+  it('offers a month paid in advance without any note, with nothing left to pay', async () => {
+    await ecrire([
+      creer('paiements_apporteur', id(37), {
+        apporteur_id: ALPHA, mois: '2026-08', date_paiement: '2026-08-20', mode: 'virement', cheque_numero: null, montant: 300_000,
+        annule_le: null, annule_motif: null,
+      }),
+    ]);
+    const mois = page.getByLabel('Mois du relevé');
+    await expect.poll(() => mois.locator('option').allInnerTexts()).toEqual(['Novembre 2026', 'Octobre 2026', 'Août 2026']);
+    await mois.selectOption('2026-08');
+    await page.getByRole('heading', { name: "Relevé d'août 2026" }).waitFor();
+    await releve().getByText('Aucun bon de livraison ce mois-ci.').waitFor();
+    expect(await releve().locator('tr.reste').innerText()).toBe('Reste à payer\t0');
+    await expect.poll(chiffres).toContain('Reste à payer\n0\u00a0GNF\nRien à payer');
+  });
+
+  it('prints the statement without the breadcrumb, the buttons, the month choice and the actions', async () => {
+    await page.emulateMedia({ media: 'print' });
+    for (const cachee of [
+      page.getByRole('navigation', { name: "Fil d'Ariane" }),
+      page.getByRole('button', { name: 'Imprimer le relevé' }),
+      page.getByLabel('Mois du relevé'),
+      page.getByRole('navigation', { name: 'Menu du marketeur' }),
+    ]) {
+      expect(await cachee.isVisible()).toBe(false);
+    }
+    expect(await releve().isVisible()).toBe(true);
+    await page.pdf({ path: `${CAPTURES}releve-apporteur.pdf`, format: 'A4', printBackground: true });
+    await page.emulateMedia({ media: 'screen' });
   });
 });

@@ -121,7 +121,8 @@ export async function emulerUnTelephone(onglet: Page): Promise<void> {
   });
 }
 
-const CAPTURES = fileURLToPath(new URL('../../build/captures/', import.meta.url));
+/** Where screenshots and printed pages go. */
+export const CAPTURES = fileURLToPath(new URL('../../build/captures/', import.meta.url));
 
 /** Whole-page screenshots at the workstation's and the phone's sizes, under build/captures/; back to the first. */
 export async function capturer(page: Page, nom: string): Promise<void> {

@@ -1,5 +1,6 @@
 #include "compagnie/lectures.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -232,6 +233,34 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
                         colonnes(siens, {"id", "prefixe", "annee", "numero", "date_bon", "client_nom", "station_nom", "produit_id",
                                          "quantite_litres", "apporteur_id", "apporteur_par_litre", "livre_signe_le", "annule_le"}),
                         Json::array({l.reglages}), AUJOURDHUI});
+  }
+  if (lecture == "ficheDeLApporteur") {
+    // The card of the person with the most notes, over that person's rows as the worker reads them.
+    std::map<std::string, int> nombres;
+    for (const Json& b : bons) {
+      if (!b["apporteur_id"].is_null()) ++nombres[b["apporteur_id"].get<std::string>()];
+    }
+    const std::string personne =
+        std::max_element(nombres.begin(), nombres.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    const auto siennes = [&](const Json& toutes) {
+      Json lignes = Json::array();
+      for (const Json& l : toutes) {
+        if (l["apporteur_id"] == personne) lignes.push_back(l);
+      }
+      return lignes;
+    };
+    Json elle = Json::array();
+    for (const Json& a : c.table("apporteurs")) {
+      if (a["id"] == personne) elle.push_back(a);
+    }
+    return Json::array({std::move(elle), siennes(c.table("stations_client")),
+                        siennes(triees(c.table("paiements_apporteur"), {{"date_paiement"}, {"cree_le"}})),
+                        colonnes(c.table("clients"), {"id", "nom", "genre"}),
+                        appel("destinationsEffectives", Json::array({c.table("destinations"), c.table("destinations_abonne")})),
+                        colonnes(siennes(bons), {"id", "prefixe", "annee", "numero", "date_bon", "client_nom", "station_nom",
+                                                 "produit_id", "quantite_litres", "apporteur_id", "apporteur_par_litre",
+                                                 "livre_signe_le", "annule_le"}),
+                        Json::array({l.reglages}), personne, "", AUJOURDHUI});
   }
   if (lecture == "releveDuMois") {
     return Json::array({colonnes(c.table("apporteurs"), {"id", "nom"}),

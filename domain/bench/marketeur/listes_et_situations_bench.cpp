@@ -4,8 +4,9 @@
 // list, the sommier list, the result's charges, the received invoices' register, every client's situation,
 // the client list (its clients, then one keystroke of its search) and a client's card, the clients with
 // notes to invoice and an invoice's card, the notes with their figures, the situation and the result of the
-// months, the bringers' statement and list, the equalisation's notes, balance and note to come, and the
-// equalisation screen's simulation choices, ledger and page of deliveries. The heaviest also at half the size, to show how they grow.
+// months, the bringers' statement, list and one person's card, the equalisation's notes, balance and note to
+// come, and the equalisation screen's simulation choices, ledger and page of deliveries. The heaviest also at
+// half the size, to show how they grow.
 #include <benchmark/benchmark.h>
 
 #include "compagnie/lectures.h"
@@ -41,6 +42,7 @@ BENCHMARK_CAPTURE(liste, situationDeLaPeriode, "situationDeLaPeriode")->Apply(ba
 BENCHMARK_CAPTURE(liste, resultatParMois, "resultatParMois")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, releveDuMois, "releveDuMois")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, ecranDesApporteurs, "ecranDesApporteurs")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, ficheDeLApporteur, "ficheDeLApporteur")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, bonsDeLaPerequation, "bonsDeLaPerequation")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, soldeDeLaPerequation, "soldeDeLaPerequation")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, prevusDeLaPerequation, "prevusDeLaPerequation")->Apply(banc::pleineTaille);

@@ -2,7 +2,7 @@
 // with a device code; its connection to the server and back; the session person's profile given by the
 // page (every zone of the module at entry level unless `poserLesZones` says otherwise, no separate gesture
 // unless `poserLesGestes` gives some); and the module's shell around the page's routes, on a workstation
-// or a phone. The page's clock is 9 November 2026 (baseSousSession.ts).
+// or a phone. The page's clock is 9 November 2026 (baseSousSession.ts) until the test sets it.
 import { type ReactNode, useEffect } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { createHashRouter, type RouteObject, RouterProvider } from 'react-router';
@@ -13,6 +13,7 @@ import type { ConnexionBase } from '../../src/donnees/client';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import { Coque, CoqueTelephone, type DefinitionModule } from '../../src/socle/coques';
 import { GardeDesSaisies } from '../../src/socle/formulaires';
+import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
 import { ouvrirSousLaSession } from './baseSousSession';
@@ -32,6 +33,8 @@ export interface EssaiDuModule {
   poserLesGestes(gestes: string[]): void;
   /** The profile as one of those the application provides (`direction`…), or none. */
   poserLeProfilFourni(fourni: string | null): void;
+  /** The page's clock stops at that instant (ISO-8601). */
+  poserLHorloge(instant: string): void;
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<unknown>;
   lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
   session(): ValeurDeSession;
@@ -122,6 +125,9 @@ export function essaiDuModule(
     poserLeProfilFourni(fourni) {
       fourniPose = fourni;
       profilDuFixture.poser(profil(zonesPosees, gestesPoses));
+    },
+    poserLHorloge(instant) {
+      poserLHorloge(() => Date.parse(instant));
     },
     ecrire: (ecritures, contexte) => base.ecrire(ecritures, contexte),
     lire: (sql, parametres = []) => base.lire(sql, parametres),

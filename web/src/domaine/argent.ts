@@ -344,6 +344,84 @@ export interface ListeDesApporteurs {
 /** Over `ecranDesApporteurs` and the search. */
 export const listeDesApporteurs = 'listeDesApporteurs';
 
+// One business bringer's card, computed in the worker.
+
+/** A figure of the chosen month; `ton` marks "Reste à payer": amber while something remains, else green. */
+export interface ChiffreDeLApporteur {
+  libelle: string;
+  valeur: string;
+  detail: string;
+  ton: 'al' | 'ok' | null;
+}
+export interface MoisDeLaFiche {
+  /** 2026-10. */
+  valeur: string;
+  /** "Octobre 2026". */
+  libelle: string;
+  /** The month's remainder as the payment's amount takes it; "" when nothing remains. */
+  reste: string;
+}
+export interface AffaireDeLaFiche {
+  id: string;
+  clientId: string;
+  station: string;
+  client: string;
+  destination: string;
+  /** "50 GNF". */
+  parLitre: string;
+  actif: boolean;
+}
+export interface LigneDeLaFiche {
+  bon_id: string;
+  numero: string;
+  date: string;
+  station: string;
+  /** Under the station; "" for a note without a station. */
+  client: string;
+  litres: string;
+  parLitre: string;
+  /** Null while the note is not delivered and signed. */
+  commission: string | null;
+}
+export interface PaiementDeLaFiche {
+  id: string;
+  /** "Payé le 03/11/2026 · Chèque n° 0012345". */
+  libelle: string;
+  /** Negative: "−1 500 000". */
+  montant: string;
+  /** "Annulé le {date} : {motif}" for a cancelled payment, else null. */
+  annule: string | null;
+  /** The cancel question's title. */
+  annulation: string;
+}
+export interface FicheDeLApporteur {
+  id: string;
+  nom: string;
+  actif: boolean;
+  phrase: string;
+  /** The month shown. */
+  mois: string;
+  moisOfferts: MoisDeLaFiche[];
+  chiffres: ChiffreDeLApporteur[];
+  affaires: AffaireDeLaFiche[];
+  releve: {
+    titre: string;
+    phrase: string;
+    lignes: LigneDeLaFiche[];
+    sousTotal: TotalDuReleve;
+    paiements: PaiementDeLaFiche[];
+    reste: string;
+    /** The note on commissions awaiting delivery, null when none awaits. */
+    note: string | null;
+  };
+}
+/**
+ * Over the person's rows (`apporteurs`, then the person's stations, payments by day and creation, the
+ * clients, the effective destinations, the person's notes with their number columns, the settings rows),
+ * the person's id, the month chosen ("" for the previous one) and the day; null for an id no one has.
+ */
+export const ficheDeLApporteur = 'ficheDeLApporteur';
+
 // The business bringer's form.
 
 /** A station a new person may be given; one a known person brought cannot be ticked. */

@@ -72,7 +72,9 @@ export const M = {
   clientNouveau: `${racine}/clients/nouveau`,
   clientModifier: (client: string) => `${racine}/clients/${id(client)}/modifier`,
   stationNouvelle: (client: string) => `${racine}/clients/${id(client)}/stations/nouvelle`,
-  stationModifier: (client: string, station: string) => `${racine}/clients/${id(client)}/stations/${id(station)}/modifier`,
+  /** `retour`: the in-app address to go back to, else the client's card. */
+  stationModifier: (client: string, station: string, retour?: string) =>
+    `${racine}/clients/${id(client)}/stations/${id(station)}/modifier${requete({ retour })}`,
   transporteurNouveau: `${racine}/transporteurs/nouveau`,
   transporteur: (transporteur: string) => `${racine}/transporteurs/${id(transporteur)}`,
   transporteurModifier: (transporteur: string) => `${racine}/transporteurs/${id(transporteur)}/modifier`,

@@ -1,12 +1,12 @@
 #include "marketeur/argent/formulaire_apporteur.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "marketeur/argent/apporteurs.h"
+#include "marketeur/argent/noms_par_id.h"
 #include "socle/argent.h"
 #include "socle/formats.h"
 #include "socle/lire_ligne.h"
@@ -26,17 +26,6 @@ constexpr std::string_view MONTANT_NUL = "Le montant par litre est plus grand qu
 constexpr std::string_view ENREGISTREE = "Personne qui rapporte l'affaire enregistrée : {nom}, {stations}.";
 constexpr std::string_view MODIFIEE = "Fiche de {nom} modifiée.";
 
-std::map<std::string, std::string, std::less<>> nomsParId(const Json& lignes) {
-  std::map<std::string, std::string, std::less<>> noms;
-  for (const Json& l : lignes) noms.emplace(texteDe(l, "id"), texteDe(l, "nom"));
-  return noms;
-}
-
-std::string nomDe(const std::map<std::string, std::string, std::less<>>& noms, std::string_view id) {
-  const auto trouve = noms.find(id);
-  return trouve == noms.end() ? std::string() : trouve->second;
-}
-
 }  // namespace
 
 Json stationsAOffrir(const Json& stations, const Json& clients, const Json& apporteurs) {
@@ -51,8 +40,8 @@ Json stationsAOffrir(const Json& stations, const Json& clients, const Json& appo
   std::vector<Offerte> offertes;
   for (const Json& s : stations) {
     const auto personne = nomsDesApporteurs.find(texteDe(s, "apporteur_id"));
-    offertes.push_back({nomDe(nomsDesClients, texteDe(s, "client_id")), std::string(texteDe(s, "nom")),
-                        personne == nomsDesApporteurs.end() ? std::nullopt : std::optional(personne->second),
+    offertes.push_back({std::string(nomDe(nomsDesClients, texteDe(s, "client_id"))), std::string(texteDe(s, "nom")),
+                        personne == nomsDesApporteurs.end() ? std::nullopt : std::optional<std::string>(personne->second),
                         std::string(texteDe(s, "id"))});
   }
   std::stable_sort(offertes.begin(), offertes.end(), [](const Offerte& a, const Offerte& b) {

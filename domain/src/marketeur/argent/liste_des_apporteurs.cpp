@@ -25,9 +25,6 @@ namespace ambrelune::marketeur {
 namespace {
 
 constexpr std::string_view AU = ", au ";
-constexpr std::string_view LIVRE = "bon de livraison livré";
-constexpr std::string_view LIVRES = "bons de livraison livrés";
-constexpr std::string_view A_LIVRER = " à livrer";
 constexpr std::string_view PERSONNES = "Personnes";
 constexpr std::string_view ELLE_VOUS_A_AMENE = "Elle vous a amené ";
 constexpr std::string_view ELLES_VOUS_ONT_AMENE = "Elles vous ont amené ";
@@ -38,7 +35,6 @@ constexpr std::string_view AUCUN_BON = "aucun bon de livraison";
 using mots_de_l_argent::BON;
 using mots_de_l_argent::BONS;
 constexpr std::string_view A_LIVRER_APRES = ", à livrer";
-constexpr std::string_view RELEVE = "Relevé ";
 constexpr std::string_view PAYE_LE = " · payé le ";
 constexpr std::string_view A_PAYER = " à payer";
 constexpr std::string_view AUCUN_BON_CE_MOIS = "Aucun bon de livraison ce mois-ci";
@@ -63,12 +59,6 @@ Index parId(const Json& lignes) {
 std::string_view nomDans(const Index& index, std::string_view id) {
   const auto trouve = index.find(id);
   return trouve == index.end() ? std::string_view() : texteDe(*trouve->second, "nom");
-}
-
-std::string livresEtLitres(std::int64_t bons, std::int64_t litres, std::int64_t aLivrer) {
-  std::string detail = socle::pluriel(bons, LIVRE, LIVRES) + ", " + socle::formaterLitres(litres);
-  if (aLivrer > 0) detail += ", " + std::to_string(aLivrer) + std::string(A_LIVRER);
-  return detail;
 }
 
 // The person's deals as the table writes them: the station, and under it the client when it differs,
@@ -181,7 +171,7 @@ Json releveAffiche(const Json& releve, const MoisDeReleve& mois, const Index& pr
             {"lien", std::string(CHARGES_DE) + mois.nom},
             {"apres", "."}};
   }
-  return {{"titre", std::string(RELEVE) + socle::deLeMois(mois.debut.substr(0, 7)) + " " + mois.debut.substr(0, 4)},
+  return {{"titre", std::string(mots_de_l_argent::RELEVE) + socle::deLeMois(mois.debut.substr(0, 7)) + " " + mois.debut.substr(0, 4)},
           {"phrase", phraseDuReleve(mois)},
           {"enCours", mois.enCours},
           {"groupes", std::move(groupes)},

@@ -1,4 +1,4 @@
-// The words the money screens share: how they name notes, a total and the currency.
+// The words the money screens share: how they name notes, a total, the currency and a statement.
 #pragma once
 
 #include <string_view>
@@ -9,5 +9,6 @@ inline constexpr std::string_view BON = "bon de livraison";
 inline constexpr std::string_view BONS = "bons de livraison";
 inline constexpr std::string_view TOTAL = "Total ";
 inline constexpr std::string_view GNF = " GNF";
+inline constexpr std::string_view RELEVE = "Relevé ";
 
 }  // namespace ambrelune::marketeur::mots_de_l_argent

@@ -1,6 +1,6 @@
-// The charges, result, business bringers' and equalisation screens over the bridge: each screen's calls
-// over the rows the worker reads and the user's choices, and the reads under them (the notes a charge can
-// attach to, the notes that count in the money or in the equalisation with their operation, the balance
+// The charges, result, business bringers' (list and card) and equalisation screens over the bridge: each
+// screen's calls over the rows the worker reads and the user's choices, and the reads under them (the notes
+// a charge can attach to, the notes that count in the money or in the equalisation with their operation, the balance
 // with the State, the next note to come).
 #include <algorithm>
 #include <stdexcept>
@@ -9,6 +9,7 @@
 #include "marketeur/argent/ecran_de_la_perequation.h"
 #include "marketeur/argent/ecran_des_charges.h"
 #include "marketeur/argent/ecran_du_resultat.h"
+#include "marketeur/argent/fiche_de_l_apporteur.h"
 #include "marketeur/argent/lectures_de_l_argent.h"
 #include "marketeur/argent/liste_des_apporteurs.h"
 #include "marketeur/pont_commun.h"
@@ -67,6 +68,12 @@ Groupe exportsDesEcransDeLArgent() {
                                    reglages.empty() ? Json() : reglagesOuNul(reglages, 0), texte(a, 8));
        }},
       {"listeDesApporteurs", [](const Json& a) -> Json { return listeDesApporteurs(argument(a, 0), texte(a, 1)); }},
+      {"ficheDeLApporteur",
+       [](const Json& a) -> Json {
+         const Json& reglages = liste(a, 6);
+         return ficheDeLApporteur(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                                  reglages.empty() ? Json() : reglagesOuNul(reglages, 0), texte(a, 7), texte(a, 8), texte(a, 9));
+       }},
       {"bonsARattacher", [](const Json& a) -> Json { return bonsARattacher(liste(a, 0)); }},
       {"bonsChiffres", [](const Json& a) -> Json { return bonsChiffres(liste(a, 0), liste(a, 1)); }},
       {"bonsDeLaPerequation", [](const Json& a) -> Json { return bonsDeLaPerequation(liste(a, 0), liste(a, 1)); }},

@@ -9,6 +9,7 @@
 #include "marketeur/verifications.h"
 #include "socle/calendrier.h"
 #include "socle/dates.h"
+#include "socle/formats.h"
 #include "socle/mois.h"
 #include "socle/ordre_francais.h"
 #include "socle/valeurs.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr std::string_view AU_JOUR = "Les bons de livraison du mois, au {jour}";
 constexpr std::string_view DU_AU = "Les bons de livraison du mois, du {début} au {fin}";
+constexpr std::string_view LIVRE = "bon de livraison livré";
+constexpr std::string_view LIVRES = "bons de livraison livrés";
+constexpr std::string_view A_LIVRER = " à livrer";
 
 // The last day of the month of `mois` (year-month).
 std::string dernierJour(std::string_view mois) {
@@ -139,6 +143,12 @@ std::string phraseDuReleve(const MoisDeReleve& mois) {
 
 Json enJson(const MoisDeReleve& m) {
   return {{"debut", m.debut}, {"fin", m.fin}, {"nom", m.nom}, {"nomAvecAnnee", m.nomAvecAnnee}, {"enCours", m.enCours}};
+}
+
+std::string livresEtLitres(std::int64_t bons, std::int64_t litres, std::int64_t aLivrer) {
+  std::string detail = socle::pluriel(bons, LIVRE, LIVRES) + ", " + socle::formaterLitres(litres);
+  if (aLivrer > 0) detail += ", " + std::to_string(aLivrer) + std::string(A_LIVRER);
+  return detail;
 }
 
 }  // namespace ambrelune::marketeur

@@ -3,6 +3,7 @@
 // a person's deals; and the months a statement covers with the sentence that says it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,8 @@ MoisDesReleves moisDesReleves(std::string_view aujourdhui);
 std::string phraseDuReleve(const MoisDeReleve& mois);
 
 Json enJson(const MoisDeReleve& mois);
+
+// Under a month's commission: "2 bons de livraison livrés, 50 000 L", then ", 1 à livrer" when some are not.
+std::string livresEtLitres(std::int64_t bons, std::int64_t litres, std::int64_t aLivrer);
 
 }  // namespace ambrelune::marketeur

@@ -130,6 +130,8 @@ export interface ChiffreAfficheDeListe extends Omit<ChiffreDeListe, 'detail'> {
   detail: ReactNode;
   vers?: string;
   alerte?: boolean;
+  /** A mark before the value: amber while something waits, green once all is done. */
+  ton?: 'al' | 'ok' | null;
 }
 
 /** The figures over a list: a label, the value, what it says. */
@@ -140,7 +142,10 @@ export function ChiffresDeListe({ chiffres }: { chiffres: readonly ChiffreAffich
         const contenu: ReactNode = (
           <>
             <div className="lbl">{c.libelle}</div>
-            <div className="val">{c.valeur}</div>
+            <div className="val">
+              {c.ton && <span className={`marque-du-chiffre ${c.ton}`} aria-hidden="true" />}
+              {c.valeur}
+            </div>
             <div className="sub">
               {c.alerte && <Icone nom="alerte" />}
               {c.detail}

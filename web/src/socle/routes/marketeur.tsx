@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { FicheApporteur } from '../../marketeur/apporteurs/FicheApporteur';
 import { FormulaireApporteur } from '../../marketeur/apporteurs/FormulaireApporteur';
 import { ListeApporteurs } from '../../marketeur/apporteurs/ListeApporteurs';
 import { BonImprime, ChoisirSommier, FicheBon, ImprimanteAbsente, NouveauBon, VerifierImprimer } from '../../marketeur/bons';
@@ -61,7 +62,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'transporteurs/:id/modifier', zone: 'transporteurs', saisie: true, ecran: <FormulaireTransporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire', zone: 'apporteurs', ecran: <ListeApporteurs /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/nouveau', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
-    { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },
+    { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: <FicheApporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'perequation', zone: 'perequation', ecran: <PagePerequation /> },
     { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },

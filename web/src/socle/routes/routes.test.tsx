@@ -18,6 +18,7 @@ import {
   ecranDesSommiers,
   clientsAFacturer,
   ficheDeLaFactureClient,
+  ficheDeLApporteur,
   ficheDuClient,
   ficheDuDossier,
   ficheDuTransporteur,
@@ -171,6 +172,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'ceux-qui-rapportent-l-affaire': "Ceux qui rapportent l'affaire",
   'ceux-qui-rapportent-l-affaire/nouveau': "Nouvelle personne qui rapporte l'affaire",
   // A person not found sends to the list.
+  'ceux-qui-rapportent-l-affaire/:id': "Ceux qui rapportent l'affaire",
   'ceux-qui-rapportent-l-affaire/:id/modifier': "Ceux qui rapportent l'affaire",
   'sommiers/situation-sgp': 'Comparer avec la situation de la SGP',
   transporteurs: 'Transporteurs',
@@ -188,13 +190,13 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
