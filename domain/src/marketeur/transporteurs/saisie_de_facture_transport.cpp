@@ -21,7 +21,7 @@ constexpr std::string_view DEJA_SUR_LA_FACTURE = "déjà sur la facture {numéro
 constexpr std::string_view CHARGE_EN_ROUTE = "chargé, en route : pas encore livré";
 constexpr std::string_view PAS_ENCORE_LIVRE = "pas encore livré";
 constexpr std::string_view RETOUR_PAS_REVENU = "bon de retour pas encore revenu";
-constexpr std::string_view LIBELLE = "{numéro} · {nom}, {litres} L";
+constexpr std::string_view LIBELLE = "{numéro} · {nom}, {litres}";
 
 // The carriers, most invoices first, in the given order otherwise.
 Json transporteursParFactures(const Json& vues, const Json& transporteurs) {
@@ -101,7 +101,7 @@ Json saisieDeFactureTransport(const Json& vues, const Json& bons, const Json& tr
     const bool pasLivre = raison && raison->raison == RaisonDeNePasFacturer::Raison::pas_livre;
     std::string libelle = socle::remplacer(LIBELLE, "{numéro}", texteDe(bon, "numeroComplet"));
     libelle = socle::remplacer(libelle, "{nom}", nomDuClientSurLaLigne(bon));
-    libelle = socle::remplacer(libelle, "{litres}", socle::formaterEntier(entierDe(bon, "quantite_litres")));
+    libelle = socle::remplacer(libelle, "{litres}", socle::formaterLitres(entierDe(bon, "quantite_litres")));
     if (!raison) reponse["aucunFacturable"] = false;
     const std::optional<std::string> sous = sousLeBon(raison, bon);
     lignes.push_back({{"id", texteDe(bon, "id")},

@@ -69,7 +69,7 @@ TEST(SaisieDeFactureTransport, ListsTheCarriersLivingNumberedNotesOldestFirstWit
     EXPECT_EQ(bons[rang]["charge"], a.charge);
     EXPECT_EQ(bons[rang]["arriveeSaisie"], a.arriveeSaisie);
   }
-  EXPECT_EQ(bons[2]["libelle"], "KVR/26/031 · Station Kaloum, 10\u202F000 L");
+  EXPECT_EQ(bons[2]["libelle"], "KVR/26/031 · Station Kaloum, 10\u202F000\u00A0L");
   EXPECT_EQ(bons[2]["prix_contre_plein"], 1160000) << "the contre-plein is priced at the note's frozen sale price";
   EXPECT_FALSE(saisie["aucunFacturable"]);
 }
