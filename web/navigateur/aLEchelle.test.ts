@@ -180,6 +180,15 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it("opens the new carrier invoice form on the busiest carrier's notes, and ticks one", async () => {
+    await aller('/marketeur/factures-des-transporteurs/nouvelle');
+    await page.getByRole('button', { name: 'Enregistrer la facture' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.locator('.facture-bon input:not([disabled])').first().check({ timeout: LONGTEMPS });
+    await page.getByRole('complementary', { name: 'Montant calculé' }).getByText('Net à payer').waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('opens the business bringers with both statements, and searches them', async () => {
     await aller('/marketeur/ceux-qui-rapportent-l-affaire');
     await page.getByRole('heading', { name: /^Relevé de novembre/ }).waitFor({ timeout: LONGTEMPS });

@@ -263,6 +263,10 @@ describe('on a workstation', () => {
     await aller(page, '/marketeur/factures-des-transporteurs?groupe=transporteur');
     await page.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor();
     expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/factures-des-transporteurs/nouvelle');
+    await page.getByRole('heading', { name: 'Nouvelle facture', level: 1 }).waitFor();
+    await page.getByRole('button', { name: 'Enregistrer la facture' }).or(page.getByRole('link', { name: 'Nouveau transporteur' })).first().waitFor();
+    expect(await auditer(page)).toEqual([]);
   });
 
   it('finds nothing on the trip list, with its truck filter open', async () => {
@@ -400,6 +404,7 @@ describe('on a phone', () => {
     ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],
     ['factures-transport', '/marketeur/factures-des-transporteurs', (o) => o.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor()],
     ['nouvelle-facture', '/marketeur/reglements-des-clients/nouvelle-facture', (o) => o.getByRole('button', { name: 'Enregistrer la facture' }).waitFor()],
+    ['facture-transport-nouvelle', '/marketeur/factures-des-transporteurs/nouvelle', (o) => o.getByRole('heading', { name: 'Nouvelle facture', level: 1 }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

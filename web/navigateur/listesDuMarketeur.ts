@@ -5,7 +5,7 @@ import type { Locator, Page } from 'playwright-core';
 import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { accesDeSynchro, demarrerLeServeur, type ServeurDEssai, type SessionDEssai } from './serveur';
 
-const PAGE = '/navigateur/pages/listesMarketeur.html';
+const LISTES = '/navigateur/pages/listesMarketeur.html';
 
 export interface ListesOuvertes {
   navigateur: NavigateurOuvert;
@@ -14,10 +14,13 @@ export interface ListesOuvertes {
   session: SessionDEssai;
 }
 
-/** The page at 1366×768 over database `fichier`, once the first download brought the settings row. */
-export async function ouvrirLesListes(fichier: string): Promise<ListesOuvertes> {
+/**
+ * The page at 1366×768 over database `fichier`, once the first download brought the settings row; `adresse`:
+ * another page answering as the list page does.
+ */
+export async function ouvrirLesListes(fichier: string, adresse = LISTES): Promise<ListesOuvertes> {
   const navigateur = await ouvrirLeNavigateur({ essais: true });
-  const page = await navigateur.ouvrirUnOnglet(PAGE);
+  const page = await navigateur.ouvrirUnOnglet(adresse);
   const serveur = await demarrerLeServeur(new URL(page.url()).origin, [], { referentiels: true });
   const session = await serveur.connecter('2f8fad5b-d9cb-469f-a165-70867728950e');
   await page.setViewportSize({ width: 1366, height: 768 });

@@ -1,7 +1,8 @@
 // What the carrier screens cost the worker over the company of a real size (see compagnie.h: 40 carriers,
 // about 100 000 notes and their invoices): the carriers as the zone reads them, computed once per change of
 // their tables; then the list's figures (once a day), a keystroke's rows, and the card of the busiest carrier;
-// the carrier invoices as their zone reads them, and a keystroke of their list.
+// the carrier invoices as their zone reads them, a keystroke of their list, and the new invoice form for the
+// busiest carrier.
 #include <benchmark/benchmark.h>
 
 #include "compagnie/lectures.h"
@@ -98,8 +99,18 @@ void listeDesFacturesTransport(benchmark::State& state) {
   banc::mesurerLAppel(state, "listeDesFacturesTransport", Json::array({t.facturesVues, t.bons, choix}));
 }
 
+void saisieDeFactureTransport(benchmark::State& state) {
+  const Transporteurs& t = transporteurs(banc::diviseurDe(state));
+  Json actifs = Json::array();
+  for (const Json& transporteur : t.arguments[0]) {
+    if (transporteur["actif"] == 1 && transporteur["propre"] != 1) actifs.push_back(transporteur);
+  }
+  banc::mesurerLAppel(state, "saisieDeFactureTransport", Json::array({t.facturesVues, t.bons, actifs, Json::array(), t.premier}));
+}
+
 }  // namespace
 
+BENCHMARK(saisieDeFactureTransport)->Apply(banc::pleineTaille);
 BENCHMARK(facturesTransportVues)->Apply(banc::pleineEtDemiTaille);
 BENCHMARK(listeDesFacturesTransport)->Apply(banc::pleineTaille);
 BENCHMARK(transporteursVus)->Apply(banc::pleineEtDemiTaille);

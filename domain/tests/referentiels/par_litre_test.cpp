@@ -13,6 +13,7 @@ TEST(ParLitre, ReadsTypedAmountsWithSpacesAndEitherDecimalMark) {
   };
   const Cas cas[] = {
       {"spaces between thousands", "10 450", 1045000},
+      {"a price typed with its centimes", "11 600,50", 1160050},
       {"comma and one decimal", "10450,5", 1045050},
       {"point and two decimals", "9 894.38", 989438},
       {"no-break spaces", "10\u00A0450\u202F,50", 1045050},
@@ -24,6 +25,8 @@ TEST(ParLitre, ReadsTypedAmountsWithSpacesAndEitherDecimalMark) {
       {"minus zero", "-0", std::nullopt},
       {"plus sign", "+5", std::nullopt},
       {"three decimals", "1,234", std::nullopt},
+      {"three decimals after thousands", "11 600,505", std::nullopt},
+      {"words", "abc", std::nullopt},
       {"thirteen whole digits", "1000000000000", std::nullopt},
       {"thirteen digits with leading zero", "0000000000001", std::nullopt},
       {"a second comma", "1,2,3", std::nullopt},

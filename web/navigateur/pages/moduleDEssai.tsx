@@ -136,3 +136,30 @@ export function essaiDuModule(
   };
   return essai;
 }
+
+/**
+ * The essay whose `preparer` also makes the next lot that `vise` picks fail once, each time `echouer` asks, as a
+ * full disk would (nothing written); the shell opens the database again with that failure ready.
+ */
+export function avecDesEchecs<E extends EssaiDuModule>(essai: E, vise: (ecritures: Ecriture[]) => boolean): E & { echouer(): void } {
+  let echecs = 0;
+  return {
+    ...essai,
+    async preparer(fichier, session) {
+      await essai.preparer(fichier, session);
+      const base = essai.base();
+      const ecrire = base.ecrire;
+      base.ecrire = (ecritures, contexte) => {
+        if (echecs > 0 && vise(ecritures)) {
+          echecs -= 1;
+          return Promise.reject(new Error('disque plein'));
+        }
+        return ecrire(ecritures, contexte);
+      };
+      essai.montrer('poste');
+    },
+    echouer() {
+      echecs += 1;
+    },
+  };
+}

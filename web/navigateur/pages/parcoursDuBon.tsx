@@ -5,6 +5,7 @@ import { chargerDomaine } from '../../src/domaine';
 import { actionsMarketeur, type ChoixDuBon } from '../../src/marketeur/gestes';
 import { TABLE_MARKETEUR } from '../../src/socle/routes/marketeur';
 import { routesDuBureau, routesDuTelephone } from '../../src/socle/routes/tables';
+import { avecDesEchecs } from './moduleDEssai';
 import { type EssaiDuMarketeur, essaiDuMarketeur } from './moduleMarketeur';
 
 declare global {
@@ -23,25 +24,9 @@ const essai = essaiDuMarketeur(
   (coque, genre) => [{ path: '/marketeur', element: coque, children: genre === 'poste' ? routesDuBureau(TABLE_MARKETEUR) : routesDuTelephone(TABLE_MARKETEUR) }],
   '#/marketeur/bons-de-livraison',
 );
-let echecs = 0;
+const avecEchecs = avecDesEchecs(essai, (ecritures) => ecritures.some((e) => e.table === 'bons_livraison' && e.operation === 'PATCH'));
 window.essaiParcours = {
-  ...essai,
-  async preparer(fichier, session) {
-    await essai.preparer(fichier, session);
-    const base = essai.base();
-    const ecrire = base.ecrire;
-    base.ecrire = (ecritures, contexte) => {
-      if (echecs > 0 && ecritures.some((e) => e.table === 'bons_livraison' && e.operation === 'PATCH')) {
-        echecs -= 1;
-        return Promise.reject(new Error('disque plein'));
-      }
-      return ecrire(ecritures, contexte);
-    };
-    // The shell opens the database again, now with the failure the test may ask for.
-    essai.montrer('poste');
-  },
-  echouerAuProchainComplement() {
-    echecs = 1;
-  },
+  ...avecEchecs,
+  echouerAuProchainComplement: avecEchecs.echouer,
   creerBon: (commandeId, choix) => actionsMarketeur(essai.base()).creerBon(commandeId, choix),
 };

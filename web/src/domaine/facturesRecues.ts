@@ -5,6 +5,7 @@
 // keeps rows the wrapper gives back the screen's own rows.
 import type { EtatFactureRecue } from './argent';
 import type { LigneFacturesRecues, LignePaiementsFactures } from './catalogue';
+import type { ContexteEcriture, Ecriture } from './ecriture';
 import { appeler, quandCharge } from './module';
 import type { Periode, Refus } from './socle';
 import type { BonDeLaFacture } from './transporteurs';
@@ -146,6 +147,25 @@ export const problemesDuPaiementDeFacture = (saisi: PaiementDeFactureSaisi): Ref
 /** Whole francs of the litres at the price per litre (centimes). */
 export const montantDuCarburant = (litres: number, prixDuLitre: number): number =>
   appeler('montantDuCarburant', litres, prixDuLitre);
+/** What the payment dialog hands to its caller: `litres`, `prixDuLitre` (centimes) and `bonId` only in fuel. */
+export interface PaiementSaisiDansLaFenetre {
+  mode: ModePaiementFacture;
+  /** Year-month-day. */
+  date: string;
+  montant: number;
+  banque: string;
+  chequeNumero: string;
+  litres: number | null;
+  prixDuLitre: number | null;
+  bonId: string | null;
+  note: string;
+}
+/** The invoice a payment is for: a carrier's, or one of the register. */
+export type FactureAPayerPar = { facture_transporteur_id: string } | { facture_recue_id: string };
+export const lotPayer = (facture: FactureAPayerPar, paiement: PaiementSaisiDansLaFenetre, contexte: ContexteEcriture, id: string): Ecriture[] =>
+  appeler('lotPayer', facture, paiement, contexte, id);
+export const lotAnnulerPaiementDeFacture = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
+  appeler('lotAnnulerPaiementDeFacture', id, motif, contexte);
 /** One per invoice. */
 export const argentDeLaFactureTransporteur = (factures: readonly FactureAPayer[]): ArgentDeLaFactureTransporteur[] =>
   appeler('argentDeLaFactureTransporteur', factures);

@@ -366,6 +366,30 @@ export const moins = (montant: number): string => appeler('moins', montant);
 export const detailDuContrePlein = (
   bons: readonly (Pick<LigneBonsLivraison, 'contre_plein_litres'> & { numeroComplet: string; prix_contre_plein: number })[],
 ): string => appeler('detailDuContrePlein', bons);
+/** A row of the totals block: its words, the small text under them and the amount. */
+export interface LigneDesTotaux {
+  libelle: string;
+  petit: string;
+  montant: string;
+}
+export interface TotauxDeLaFacture {
+  lignes: LigneDesTotaux[];
+  libelleNet: string;
+  net: string;
+  /** The announced amount compared with the net; `badge`: the comparison is "Conforme". */
+  bande: { dit: string; texte: string; ton: 'ok' | 'neutre' | 'al'; badge: boolean } | null;
+}
+export type BonDesTotaux = BonDeLaFacture & { numeroComplet: string };
+/** `bons`: one at least; the band only with both an announced amount and the invoice's state. */
+export const totauxDeLaFacture = (
+  bons: readonly BonDesTotaux[],
+  cleTva: boolean,
+  annonce: number | null,
+  etat: EtatDeLaFacture | null,
+): TotauxDeLaFacture => appeler('totauxDeLaFacture', bons, cleTva, annonce, etat);
+/** "Facture F-12 enregistrée : un bon de livraison, 6 000 000 GNF au calcul. Contrôlez-la." */
+export const factureEnregistree = (numero: string, bons: readonly BonDesTotaux[], cleTva: boolean): string =>
+  appeler('factureEnregistree', numero, bons, cleTva);
 /** One per note: its station's name, else its client's, shortened past 20 characters. */
 export const nomDuClientSurLaLigne = (bons: readonly Pick<LigneBonsLivraison, 'station_nom' | 'client_nom'>[]): string[] =>
   appeler('nomDuClientSurLaLigne', bons);
@@ -380,6 +404,29 @@ export const nomDuClientSurLaLigne = (bons: readonly Pick<LigneBonsLivraison, 's
 export const facturesTransportVues = 'facturesTransportVues';
 /** Over `facturesTransportVues`, the notes and ChoixDeLaListeDesFacturesTransport → ListeDesFacturesTransport. */
 export const listeDesFacturesTransport = 'listeDesFacturesTransport';
+
+/**
+ * Over `facturesTransportVues`, the notes, the active carriers that can invoice, the notes whose arrival is
+ * entered and the chosen carrier (or null) → SaisieDeFactureTransport.
+ */
+export const saisieDeFactureTransport = 'saisieDeFactureTransport';
+export interface BonDeLaSaisie extends BonDesTotaux {
+  id: string;
+  libelle: string;
+  facturable: boolean;
+  /** The sentence under the note, or null. */
+  sous: string | null;
+  pasLivre: boolean;
+  /** Loaded and not delivered: offers "Livré et bon de retour reçu aujourd'hui". */
+  charge: boolean;
+  arriveeSaisie: boolean;
+}
+export interface SaisieDeFactureTransport {
+  transporteurs: ChoixDuFiltre[];
+  transporteur: { id: string; cle_tva: boolean } | null;
+  bons: BonDeLaSaisie[];
+  aucunFacturable: boolean;
+}
 
 export type OngletFacturesTransport = 'toutes' | 'a_controler' | 'bloquees' | 'a_payer' | 'payees';
 export type GroupeDesFacturesTransport = 'transporteur' | 'mois';

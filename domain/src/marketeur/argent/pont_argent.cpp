@@ -6,6 +6,7 @@
 
 #include "marketeur/argent/apporteurs.h"
 #include "marketeur/argent/formulaire_apporteur.h"
+#include "marketeur/argent/gestes_paiements_factures.h"
 #include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/argent/charges.h"
 #include "marketeur/argent/factures_clients.h"
@@ -265,6 +266,10 @@ Groupe exportsDeLArgentDuMarketeur() {
       {"problemesDuPaiementDeFacture",
        [](const Json& a) -> Json { return refusEnJson(problemesDuPaiementDeFacture(argument(a, 0))); }},
       {"montantDuCarburant", [](const Json& a) -> Json { return montantDuCarburant(entier(a, 0), entier(a, 1)); }},
+      {"lotPayer",
+       [](const Json& a) -> Json { return lotEnJson(lotPayer(argument(a, 0), argument(a, 1), contexteDe(a, 2), texte(a, 3))); }},
+      {"lotAnnulerPaiementDeFacture",
+       [](const Json& a) -> Json { return lotEnJson(lotAnnulerPaiementDeFacture(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
       {"argentDeLaFactureTransporteur",
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& e) {

@@ -12,6 +12,8 @@
 #include "marketeur/transporteurs/gestes_transporteurs.h"
 #include "marketeur/transporteurs/liste_des_factures_transport.h"
 #include "marketeur/transporteurs/liste_des_transporteurs.h"
+#include "marketeur/transporteurs/saisie_de_facture_transport.h"
+#include "marketeur/transporteurs/totaux_de_la_facture.h"
 #include "marketeur/transporteurs/transporteurs_vus.h"
 #include "marketeur/transporteurs/transporteurs.h"
 #include "pont/arguments.h"
@@ -142,6 +144,8 @@ Groupe exportsDesTransporteurs() {
        [](const Json& a) -> Json { return facturesTransportVues({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4)}); }},
       {"listeDesFacturesTransport",
        [](const Json& a) -> Json { return listeDesFacturesTransport(liste(a, 0), liste(a, 1), choixDeLaListeDesFactures(argument(a, 2))); }},
+      {"saisieDeFactureTransport",
+       [](const Json& a) -> Json { return saisieDeFactureTransport(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), texteOuNul(a, 4)); }},
 
       // The carrier invoices' gestures and the pieces of their screens.
       {"lotSaisirFacture",
@@ -161,6 +165,12 @@ Groupe exportsDesTransporteurs() {
       {"moins", [](const Json& a) -> Json { return moins(entier(a, 0)); }},
       {"detailDuContrePlein", [](const Json& a) -> Json { return detailDuContrePlein(liste(a, 0)); }},
       {"nomDuClientSurLaLigne", [](const Json& a) -> Json { return parLigne(a, 0, nomDuClientSurLaLigne); }},
+      {"totauxDeLaFacture",
+       [](const Json& a) -> Json {
+         const std::optional<std::string> etat = texteOuNul(a, 3);
+         return totauxDeLaFacture(liste(a, 0), booleen(a, 1), entierOuNul(a, 2), etat ? std::optional<std::string_view>(*etat) : std::nullopt);
+       }},
+      {"factureEnregistree", [](const Json& a) -> Json { return factureEnregistree(texte(a, 0), liste(a, 1), booleen(a, 2)); }},
 
       // How a carrier is paid, as the order screens write it.
       {"modePaiement", [](const Json& a) -> Json { return modePaiement(booleen(a, 0), texte(a, 1)); }},

@@ -211,6 +211,13 @@ TEST(ProblemesDuPaiementDeFacture, ListsWhatTheDialogRefusesInFieldOrder) {
   EXPECT_EQ(codes({{"mode", "carburant"}, {"date", "2026-11-09"}, {"litres", 2000}, {"prixDuLitre", 1160000},
                    {"bonId", BON_LIVRE}}),
             V());
+  EXPECT_EQ(codes({{"mode", "carburant"}, {"date", "2026-11-09"}, {"litres", 2000}, {"prixDuLitre", 0}, {"bonId", BON_LIVRE}}),
+            V({"prix_invalide@carburant_prix_litre"}))
+      << "a price of 0 reads, and is refused";
+}
+
+TEST(MontantDuCarburant, IsTheLitresAtThePriceInCentimesExactly) {
+  EXPECT_EQ(montantDuCarburant(2000, 1160050), 23201000);  // 2 000 L at 11 600,50
 }
 
 TEST(ArgentDeLaFactureTransporteur, ProposesWhatTheReturnedNotesOweLessWhatIsPaid) {

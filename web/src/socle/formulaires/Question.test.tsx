@@ -6,6 +6,7 @@ import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { ChampSuggestions } from '../../design/choix/ChampSuggestions';
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
+import { Dialogue } from './dialogue';
 import { Question } from './Question';
 import { QuestionAvecMotif } from './QuestionAvecMotif';
 
@@ -34,6 +35,22 @@ function poserLaQuestion(confirmer: () => unknown, contenu?: React.ReactNode) {
 
 /** Lets the confirmation's promise settle. */
 const laisserFinir = () => act(async () => undefined);
+
+describe('Dialogue', () => {
+  it('closes on a press on the veil through surVoile when given, and on Esc through surFermeture', () => {
+    const surFermeture = vi.fn();
+    const surVoile = vi.fn();
+    render(
+      <Dialogue id="d" titre="Payer" explication="Facture F-1." surFermeture={surFermeture} surVoile={surVoile}>
+        <button type="button">Annuler</button>
+      </Dialogue>,
+    );
+    fireEvent.mouseDown(screen.getByRole('dialog').parentElement!);
+    expect([surVoile.mock.calls.length, surFermeture.mock.calls.length]).toEqual([1, 0]);
+    fireEvent.keyDown(document.body, { key: 'Escape' });
+    expect([surVoile.mock.calls.length, surFermeture.mock.calls.length]).toEqual([1, 1]);
+  });
+});
 
 describe('Question', () => {
   it('opens as a modal dialog named by its title, the keep button holding the focus', () => {

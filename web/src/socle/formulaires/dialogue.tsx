@@ -1,7 +1,7 @@
 // The frame the kit's questions share: a veil over the page and a box announced as a modal dialog, placed
 // at the end of the page so that the one opened last lies above the others. Esc (caught before any other
 // handler) and a press on the veil close only the dialog on top, except an Esc meant for an open picker
-// inside it, which closes the picker only. It keeps the focus as every modal dialog does (modale.tsx).
+// inside it, which closes the picker only; a dialog may close at once on the veil and ask first on Esc. It keeps the focus as every modal dialog does (modale.tsx).
 import { type ReactNode, useEffect, useRef } from 'react';
 import { Voile } from './modale';
 
@@ -21,13 +21,18 @@ export interface ProprietesDialogue {
   id: string;
   titre: ReactNode;
   explication: ReactNode;
+  /** Esc, and a press on the veil unless `surVoile` says otherwise. */
   surFermeture: () => void;
+  /** A press on the veil. */
+  surVoile?: () => void;
   children: ReactNode;
 }
 
-export function Dialogue({ id, titre, explication, surFermeture, children }: ProprietesDialogue) {
+export function Dialogue({ id, titre, explication, surFermeture, surVoile, children }: ProprietesDialogue) {
   const fermer = useRef(surFermeture);
   fermer.current = surFermeture;
+  const voile = useRef(surVoile);
+  voile.current = surVoile;
 
   useEffect(() => {
     const moi = {};
@@ -46,7 +51,7 @@ export function Dialogue({ id, titre, explication, surFermeture, children }: Pro
   }, []);
 
   return (
-    <Voile surPression={() => fermer.current()}>
+    <Voile surPression={() => (voile.current ?? fermer.current)()}>
       <div className="dlg" role="dialog" aria-modal="true" aria-labelledby={`${id}-titre`} aria-describedby={`${id}-explication`}>
         <h2 id={`${id}-titre`}>{titre}</h2>
         <p id={`${id}-explication`}>{explication}</p>

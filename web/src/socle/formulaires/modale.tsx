@@ -20,14 +20,19 @@ export function CoucheDesDialogues({ children }: { children?: ReactNode }) {
   );
 }
 
-/** The veil, at the end of its layer above the dialogs opened before it; a press on it (not on the dialog) calls `surPression`. */
+/**
+ * The veil, at the end of its layer above the dialogs opened before it; a press on it (not on the dialog) calls
+ * `surPression`. Opened from the phone scope, it takes that scope: the layer lies outside the phone shell.
+ */
 export function Voile({ surPression, children }: { surPression: () => void; children?: ReactNode }) {
   const voile = useRef<HTMLDivElement>(null);
-  useModale(voile);
+  // Read at the first render, before the content's effects move the focus into the dialog.
+  const [focusAvant] = useState(() => document.activeElement);
+  useModale(voile, focusAvant);
   return createPortal(
     <div
       ref={voile}
-      className="voile"
+      className={focusAvant?.closest('.tel') ? 'voile tel' : 'voile'}
       onMouseDown={(evenement) => {
         if (evenement.target === evenement.currentTarget) surPression();
       }}
@@ -65,9 +70,7 @@ function rendreInerteLeReste(dedans: HTMLElement): () => void {
   };
 }
 
-function useModale(voile: RefObject<HTMLElement | null>): void {
-  // Read at the first render, before the content's effects move the focus into the dialog.
-  const [focusAvant] = useState(() => document.activeElement);
+function useModale(voile: RefObject<HTMLElement | null>, focusAvant: Element | null): void {
   useEffect(() => {
     const dialogue = voile.current;
     if (!dialogue) return;

@@ -1,0 +1,238 @@
+// Typing a carrier invoice and the payment dialog, in Chromium over the worker's real database (the test page
+// navigateur/pages/facturesTransport.tsx, with the real route table), which the real server fills: Transports
+// Camara (no VAT key) with four notes of November, n° 30 on its checked invoice F-1, n° 31 delivered with its
+// return slip, n° 32 delivered without it and n° 33 loaded and on the road; Sow Logistique without invoice.
+// The page's clock is 9 November 2026. Screenshots of the form and of the open dialog at both sizes.
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Ecriture, Ligne } from '../src/domaine';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, petitesCibles } from './chromium';
+import { allerDansLesListes, capturerSurLesDeuxCoques, ouvrirLesListes } from './listesDuMarketeur';
+import { fichesDuBon } from './pages/fiches';
+import { contexteDuPosteEmetteur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
+
+const MAINTENANT = '2026-11-09T10:52:00.000Z';
+const id = (n: number) => `e7000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
+const KALOUM = id(1);
+const STATION = id(2);
+const COMMANDE = id(3);
+const CAMARA = id(4);
+const SOW = id(5);
+const RECEPTION = id(6);
+const DOSSIER = id(7);
+const SOMMIER = id(8);
+const CAMION = id(9);
+const CHAUFFEUR = id(10);
+const FACTURE = id(11);
+const LIGNE = id(12);
+const BON_FACTURE = id(13);
+const BON_REVENU = id(14);
+const BON_SANS_RETOUR = id(15);
+const BON_EN_ROUTE = id(16);
+
+let navigateur: NavigateurOuvert;
+let serveur: ServeurDEssai;
+let page: Page;
+let session: SessionDEssai;
+
+const lire = (sql: string) => page.evaluate((s) => window.essaiFacturesTransport.lire(s), sql);
+const arrive = (sql: string) => attendreQue(page, async (q) => (await window.essaiFacturesTransport.lire(q)).length > 0, sql);
+const ecrire = (ecritures: Ecriture[]) =>
+  page.evaluate(([e, c]) => window.essaiFacturesTransport.ecrire(e, c), [ecritures, contexteDuPosteEmetteur(session, MAINTENANT)] as const);
+const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
+const aller = (adresse: string) => allerDansLesListes(page, adresse);
+const combien = async (sql: string) => Number((await lire(sql))[0]!.n);
+/** The help line under the field of that label. */
+const sous = (libelle: string) => page.getByLabel(libelle, { exact: true }).locator('xpath=..').locator('.help');
+const boite = (numero: string) => page.getByRole('checkbox', { name: new RegExp(`^KVR/26/0*${numero} `) });
+const NOUVELLE = '/marketeur/factures-des-transporteurs/nouvelle';
+
+function bon(ligneId: string, numero: number, jour: string, etapes: Ligne = {}): Ecriture {
+  const le = `${jour}T08:00:00.000Z`;
+  return creer('bons_livraison', ligneId, {
+    numero, annee: 2026, date_bon: jour, bon_commande_id: COMMANDE, client_id: KALOUM, client_nom: 'Station Kaloum',
+    station_nom: 'Station de Kaloum', destination_id: destination.id, destination_nom: destination.nom, produit_id: 'essence',
+    quantite_litres: 10000, transporteur_id: CAMARA, transporteur_nom: 'Transports Camara', regime_id: 'ttc-reseau', depot_id: destination.depot_id,
+    sommier_id: SOMMIER, prix_vente: 1_200_000, tarif_destination: 100_000, perequation: 55000, apporteur_id: null,
+    apporteur_par_litre: null, prefixe: 'KVR', imprime_le: le, reimpressions: 0, edite_signe_le: le, douane_le: le,
+    declaration_sgp_le: le, liquidation_le: le, sortie_ecor_le: le, charge_le: le, arrivee_saisie_le: le, livre_signe_le: le,
+    retour_recu_le: le, charge_litres: 10000, manquant_litres: 0, contre_plein_litres: 0, contre_plein_regle_sur_place: 0, cree_par: null,
+    ...etapes,
+  });
+}
+let destination: Ligne;
+
+async function ecrireLaSociete(): Promise<void> {
+  const transporteur = (ligneId: string, nom: string, cleTva: number) =>
+    creer('transporteurs', ligneId, { nom, cle_tva: cleTva, mode_paiement: 'cheque', telephone: null, propre: 0, actif: 1 });
+  await ecrire([
+    transporteur(SOW, 'Sow Logistique', 1),
+    transporteur(CAMARA, 'Transports Camara', 0),
+    ...fichesDuBon(
+      creer,
+      { client: KALOUM, station: STATION, reception: RECEPTION, camion: CAMION, chauffeur: CHAUFFEUR, sommiers: [{ id: SOMMIER, dossier: DOSSIER, produit: 'essence', code: '4521' }] },
+      destination.id as string,
+    ),
+    creer('bons_commande', COMMANDE, {
+      numero: null, recu_le_client: '2026-11-01', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 40000,
+      destination_id: destination.id, transporteur_id: CAMARA, proprietaire_gerant: null, telephone: null, annule_le: null,
+      annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
+    }),
+  ]);
+  await ecrire([
+    bon(BON_FACTURE, 30, '2026-11-02'),
+    bon(BON_REVENU, 31, '2026-11-03'),
+    bon(BON_SANS_RETOUR, 32, '2026-11-04', { retour_recu_le: null }),
+    bon(BON_EN_ROUTE, 33, '2026-11-05', {
+      arrivee_saisie_le: null, livre_signe_le: null, retour_recu_le: null, manquant_litres: null, contre_plein_litres: null,
+    }),
+  ]);
+  await ecrire([
+    creer('factures_transporteur', FACTURE, {
+      transporteur_id: CAMARA, numero: 'F-1', datee_du: '2026-11-04', recue_le: '2026-11-05', montant_annonce: 10_000_000, cle_tva: 0,
+      controlee_le: null, desaccord_le: null, desaccord_motif: null,
+    }),
+    creer('lignes_facture_transporteur', LIGNE, { facture_id: FACTURE, bon_livraison_id: BON_FACTURE, litres_factures: 10000 }),
+  ]);
+  await ecrire([{ table: 'factures_transporteur', operation: 'PATCH', id: FACTURE, donnees: { controlee_le: '2026-11-06T08:00:00.000Z' } }]);
+  await arrive(`SELECT id FROM factures_transporteur WHERE id = '${FACTURE}' AND controlee_le IS NOT NULL`);
+}
+
+beforeAll(async () => {
+  ({ navigateur, serveur, page, session } = await ouvrirLesListes('essai-factures-transport.db', '/navigateur/pages/facturesTransport.html'));
+  await arrive('SELECT id FROM destinations');
+  destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
+  await ecrireLaSociete();
+}, 120_000);
+afterAll(async () => {
+  await serveur?.fermer();
+  await navigateur?.fermer();
+});
+
+describe('typing a carrier invoice', () => {
+  it("lists the carrier with most invoices first, each note with why it cannot be ticked, and notes a loaded note delivered on the spot", async () => {
+    await aller(NOUVELLE);
+    await expect.poll(() => page.getByLabel('Transporteur', { exact: true }).inputValue()).toBe('Transports Camara');
+    await page.getByText('Cochez les bons de livraison qu\'elle couvre.', { exact: true }).waitFor();
+    expect(await boite('30').isDisabled()).toBe(true);
+    await page.getByText('déjà sur la facture F-1', { exact: true }).waitFor();
+    await page.getByText('bon de retour pas encore revenu', { exact: true }).waitFor();
+    expect(await boite('33').isDisabled()).toBe(true);
+    await page.getByText('chargé, en route : pas encore livré', { exact: true }).waitFor();
+
+    await page.getByRole('button', { name: "Livré et bon de retour reçu aujourd'hui" }).click();
+    expect(await page.getByLabel('Manquant').inputValue()).toBe('0');
+    await page.getByLabel('Manquant').fill('un peu');
+    await page.getByRole('button', { name: 'Confirmer' }).click();
+    await page.getByText('Écrivez le manquant constaté à la station, en litres, même nul.').waitFor();
+    await page.getByLabel('Manquant').fill('0');
+    await page.getByRole('button', { name: 'Confirmer' }).click();
+    await expect.poll(() => boite('33').isChecked()).toBe(true);
+    const [livre] = await lire(`SELECT manquant_litres, contre_plein_litres, contre_plein_regle_sur_place, livre_signe_le IS NOT NULL AS livre,
+      retour_recu_le IS NOT NULL AS revenu FROM bons_livraison WHERE id = '${BON_EN_ROUTE}'`);
+    expect(livre).toEqual({ manquant_litres: 0, contre_plein_litres: 0, contre_plein_regle_sur_place: 0, livre: 1, revenu: 1 });
+    await boite('33').uncheck();
+    await boite('31').check();
+    await capturerSurLesDeuxCoques(page, 'facture-transport-nouvelle', async () => {
+      await boite('31').check();
+      if (page.viewportSize()?.width === 390) expect(await petitesCibles(page)).toEqual([]);
+    });
+  });
+
+  it('shows the refusals under their fields, a failure in its panel, then lands on the saved invoice', async () => {
+    await aller(NOUVELLE);
+    await boite('31').check();
+    const panneau = page.getByRole('complementary', { name: 'Montant calculé' });
+    await expect.poll(() => panneau.innerText()).toContain('10\u202F000\u202F000');
+    const enregistrer = page.getByRole('button', { name: 'Enregistrer la facture' });
+    await page.getByLabel('N° de sa facture').fill('F-2');
+    await enregistrer.click();
+    await expect.poll(() => sous("Montant qu'il annonce").innerText()).toBe("Le montant qu'il annonce s'écrit en francs, plus grand que zéro.");
+
+    await page.getByLabel("Montant qu'il annonce").fill('10 000 500');
+    await expect.poll(() => panneau.innerText()).toContain('écart de +500');
+    await page.getByLabel('Datée du').fill('06/11/2026');
+    await page.getByLabel('Reçue le').fill('05/11/2026');
+    await enregistrer.click();
+    await expect.poll(() => sous('Reçue le').innerText()).toBe('Une facture ne se reçoit pas avant sa date.');
+
+    await page.getByLabel('Reçue le').fill('07/11/2026');
+    const factures = await combien('SELECT COUNT(*) AS n FROM factures_transporteur');
+    await page.evaluate(() => window.essaiFacturesTransport.echouerALaProchaineEcriture());
+    await enregistrer.click();
+    await panneau.getByText("La facture n'a pas pu être enregistrée sur cet appareil. Réessayez.").waitFor();
+    expect(await page.getByLabel('N° de sa facture').inputValue()).toBe('F-2');
+    expect(await boite('31').isChecked()).toBe(true);
+    expect(await combien('SELECT COUNT(*) AS n FROM factures_transporteur')).toBe(factures);
+
+    await enregistrer.click();
+    await page.getByText('Facture F-2 enregistrée : un bon de livraison, 10\u202F000\u202F000\u00A0GNF au calcul. Contrôlez-la.', { exact: true }).waitFor();
+    const [facture] = await lire(`SELECT f.id, f.montant_annonce, f.recue_le, l.litres_factures FROM factures_transporteur f
+      JOIN lignes_facture_transporteur l ON l.facture_id = f.id WHERE f.numero = 'F-2'`);
+    expect(facture).toMatchObject({ montant_annonce: 10_000_500, recue_le: '2026-11-07', litres_factures: 10000 });
+    expect(await page.evaluate(() => location.hash)).toBe(`#/marketeur/factures-des-transporteurs/${facture!.id}`);
+  });
+});
+
+describe('the payment dialog', () => {
+  const ouvrir = async (parametres: string) => {
+    await aller(`/marketeur/essai-payer?facture=${FACTURE}&bon=${BON_FACTURE}&${parametres}`);
+    await page.getByRole('button', { name: 'Ouvrir' }).click();
+    return page.getByRole('dialog');
+  };
+
+  it('reads the fuel price to the centime, computes the amount, and refuses a third decimal', async () => {
+    const fenetre = await ouvrir('propose=0');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Annuler');
+    await fenetre.getByRole('heading', { name: 'Payer la facture' }).waitFor();
+    await fenetre.getByLabel('Litres').fill('2 000');
+    await fenetre.getByLabel('Prix du litre').fill('11 600,50');
+    expect(await fenetre.getByLabel('Montant').inputValue()).toBe('23\u202F201\u202F000');
+    await fenetre.getByRole('heading', { name: 'Payer 23\u202F201\u202F000\u00A0GNF à Transports Camara ?' }).waitFor();
+    await fenetre.getByLabel('Prix du litre').fill('11 600,505');
+    await fenetre.getByRole('button', { name: 'Noter le paiement' }).click();
+    await fenetre.getByText("Le prix du litre s'écrit en francs, plus grand que zéro.").waitFor();
+    await capturerALaTaille(page, 'fenetre-payer', 1366, 768);
+
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog', { name: 'Quitter sans enregistrer ?' }).getByRole('button', { name: 'Continuer la saisie' }).click();
+    await page.mouse.click(5, 5);
+    await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+  });
+
+  it('is readable in the phone shell, every control a thumb wide', async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('telephone'));
+    const fenetre = await ouvrir('propose=2000000&noteAuDela=1000000');
+    await fenetre.getByLabel('Litres').fill('2 000');
+    await fenetre.getByLabel('Prix du litre').fill('11 600,50');
+    await fenetre.getByLabel('Pourquoi vous payez malgré tout').waitFor();
+    await capturerALaTaille(page, 'fenetre-payer', 390, 844);
+    expect(await petitesCibles(page)).toEqual([]);
+    await page.mouse.click(5, 5);
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+  });
+
+  it('asks why a payment above the threshold is made, then notes the cheque', async () => {
+    const fenetre = await ouvrir('propose=1000000&noteAuDela=1000000');
+    await fenetre.getByRole('button', { name: 'Chèque' }).click();
+    const pourquoi = fenetre.getByLabel('Pourquoi vous payez malgré tout');
+    expect(await pourquoi.count()).toBe(0);
+    await fenetre.getByLabel('Montant').fill('1 000 001');
+    await pourquoi.waitFor();
+    await fenetre.getByLabel('N° de chèque').fill(' 0042 ');
+    await fenetre.getByLabel('Banque').fill('BICIGUI');
+    await fenetre.getByRole('button', { name: 'Noter le paiement' }).click();
+    await fenetre
+      .getByText('Ce paiement dépasse le net des bons de livraison dont le bon de retour est revenu : notez pourquoi vous payez malgré tout.')
+      .waitFor();
+    await fenetre.getByLabel('Montant').fill('1 000 000');
+    await expect.poll(() => pourquoi.count()).toBe(0);
+    await fenetre.getByRole('button', { name: 'Noter le paiement' }).click();
+    await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+    const [paiement] = await lire(`SELECT mode, montant, cheque_numero, banque, carburant_litres, note, cree_par FROM paiements_factures
+      WHERE facture_transporteur_id = '${FACTURE}'`);
+    expect(paiement).toEqual({ mode: 'cheque', montant: 1_000_000, cheque_numero: '0042', banque: 'BICIGUI', carburant_litres: null, note: null, cree_par: session.utilisateur.id });
+  });
+});
