@@ -1,7 +1,7 @@
 // What every list and record screen shares: settings in the address, pages, the list memory and the way
 // back, the search field and the empty screen, the period and grouping menus, the tabs, figures and bar of
 // a list with tabs, the rows of a list without pages drawn a batch at a time, the record gestures, the
-// deactivated records and the placeholder screen.
+// deactivated records, the record-not-found screen and the placeholder screen.
 export {
   PARAMETRE_PAGE,
   PARAMETRE_PERIODE,
