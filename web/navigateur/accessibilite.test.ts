@@ -308,12 +308,15 @@ describe('on a workstation', () => {
     await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
 
-  it("finds nothing on the driver list, a driver's card and the driver form", async () => {
+  it("finds nothing on the driver list, a driver's card, the settling of his statement and the driver form", async () => {
     await aller(page, '/transport/chauffeurs');
     await page.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await page.getByRole('table', { name: 'Liste des chauffeurs' }).getByRole('link').first().click();
     await page.getByRole('heading', { name: 'Ses voyages, mois par mois' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, `${new URL(page.url()).pathname}/decompte`);
+    await page.getByRole('heading', { name: 'Le montant, calculé seul' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/transport/chauffeurs/nouveau');
     await page.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor();

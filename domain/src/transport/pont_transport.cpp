@@ -39,6 +39,7 @@
 #include "transport/paie_du_voyage.h"
 #include "transport/papiers_camion.h"
 #include "transport/reglages_transport.h"
+#include "transport/regler_le_decompte.h"
 #include "transport/rentabilite.h"
 #include "transport/reste_des_voyages.h"
 #include "transport/saisies_decrites.h"
@@ -504,6 +505,8 @@ Groupe groupeTransport() {
       {"chauffeurDesVus", [](const Json& a) -> Json { return chauffeurDesVus(argument(a, 0), texte(a, 1)); }},
       {"phraseARegler", [](const Json& a) -> Json { return phraseARegler(argument(a, 0)); }},
       {"ficheDuChauffeur", [](const Json& a) -> Json { return ficheDuChauffeur(argument(a, 0)); }},
+      {"ecranReglerLeDecompte", [](const Json& a) -> Json { return ecranReglerLeDecompte(argument(a, 0)); }},
+      {"montantDuReglement", [](const Json& a) -> Json { return montantDuReglement(argument(a, 0), argument(a, 1)); }},
       {"lotCreerChauffeur",
        [](const Json& a) -> Json { return lotEnJson(lotCreerChauffeur(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
       {"lotModifierChauffeur",

@@ -38,6 +38,7 @@ export function BarreDuFormulaire({
   annuler,
   enregistrer,
   enCours,
+  mot,
   etat,
   chevron = false,
   children,
@@ -48,6 +49,8 @@ export function BarreDuFormulaire({
   /** The save button's words. */
   enregistrer: string;
   enCours: boolean;
+  /** The save word of the keyboard hint (default "enregistrer"). */
+  mot?: string;
   /** What the form still misses, said beside the hints. */
   etat?: string;
   /** "Annuler" with a left chevron. */
@@ -67,7 +70,7 @@ export function BarreDuFormulaire({
           {chevron && <Icone nom="chevron-gauche" />}
           {ANNULER}
         </button>
-        <Touches />
+        <Touches mot={mot} />
         {etat && (
           <span className="help" role="status">
             {etat}
