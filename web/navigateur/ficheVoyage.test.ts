@@ -1,8 +1,8 @@
 // The trip card in Chromium over the worker's real database (navigateur/pages/ficheVoyage.tsx), filled by
 // the real server with the national reference data: the marketer Kaloum Pétrole and its station in
 // Siguiri, the truck RC 4521 AE at 125 000 km and its driver, and three trips of 30 000 L: KVR/26/034 to
-// load, KVR/26/035 on the road, KVR/26/036 unloaded and signed, waiting for its return slip. The page's
-// clock is 9 November 2026. Screenshots at 1366×768 and in the phone shell at 390×844.
+// load, KVR/26/035 on the road, KVR/26/036 unloaded and signed, waiting for its return slip; a fourth,
+// KVR/26/037, is cancelled from its card. The page's clock is 9 November 2026. Screenshots at 1366×768 and in the phone shell at 390×844.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
@@ -21,6 +21,7 @@ const CHAUFFEUR = id(5);
 const A_CHARGER = id(11);
 const EN_ROUTE = id(12);
 const RETOUR = id(13);
+const A_ANNULER = id(14);
 const SIGUIRI = 'sgp-conakry-siguiri';
 const nb = '\u202F';
 
@@ -157,5 +158,27 @@ describe('the trip card', () => {
     expect(await lire(`SELECT charge_litres, charge_le, km_depart, bons_carburant_remis FROM voyages WHERE id = '${A_CHARGER}'`)).toEqual([
       { charge_litres: 30000, charge_le: '2026-11-09', km_depart: 126500, bons_carburant_remis: 1 },
     ]);
+  });
+
+  it('offers cancelling a trip to load only with the gesture "annuler", asks first, then lists it under "Annulés"', async () => {
+    const siguiri = (await lire(`SELECT id, depot_id, tarif FROM destinations WHERE id = '${SIGUIRI}'`))[0]!;
+    await ecrire([voyageDEssai(creer, A_ANNULER, 'KVR/26/037', '2026-11-08', { marketeur: MARKETEUR, station: STATION, destination: siguiri, camion: CAMION, chauffeur: CHAUFFEUR })]);
+    await ouvrir(A_ANNULER, 'KVR/26/037');
+    const barre = page.locator('.fiche-voyage > .barre-saisie');
+    expect(await barre.getByRole('link').allInnerTexts()).toEqual(['Retour : voyages', 'Ajouter un bon de livraison à ce trajet', 'Voir les forfaits de voyage']);
+    expect(await bouton('Annuler le voyage').count()).toBe(0);
+
+    await page.evaluate(() => window.essaiFicheVoyage.poserLesGestes(['annuler']));
+    await bouton('Annuler le voyage').click();
+    const question = page.getByRole('dialog', { name: 'Annuler le voyage du bon de livraison KVR/26/037 ?' });
+    await question.getByRole('button', { name: 'Garder le voyage' }).waitFor();
+    await question.getByRole('button', { name: 'Annuler le voyage' }).click();
+    await page.locator('.pill').filter({ hasText: /^Voyage annulé$/ }).waitFor();
+    expect(await bouton('Annuler le voyage').count()).toBe(0);
+    await page.evaluate(() => window.essaiFicheVoyage.poserLesGestes([]));
+    await page.evaluate(() => {
+      location.hash = '/transport/voyages?onglet=annules';
+    });
+    await page.getByRole('table').getByText('KVR/26/037').waitFor();
   });
 });

@@ -1,7 +1,7 @@
 // The card of one trip: its header with the pills and the gesture of the step to do, the notes under it,
-// its identity, its progress in four steps, and the sections of the step to do, each typed in place. The
-// trip is read in the worker from its own rows; what depends on its figures is said by the domain. Nothing
-// shows until the trip is read; a trip this device does not have shows the not-found screen.
+// its identity, its progress in four steps, the sections of the step to do, each typed in place, and the bar
+// at its foot. The trip is read in the worker from its own rows; what depends on its figures is said by the
+// domain. Nothing shows until the trip is read; a trip this device does not have shows the not-found screen.
 import { Fragment, useMemo, useState } from 'react';
 import { useParams } from 'react-router';
 import { type EtapeDuFil, FilDEtapes, Lien, Note, Pastille, Phrase } from '../../design';
@@ -34,6 +34,7 @@ import {
   SECTION_RETOUR,
   Signature,
 } from './EtapeDuVoyage';
+import { BarreDuVoyage } from './BarreDuVoyage';
 import { IdentiteDuVoyage } from './IdentiteDuVoyage';
 import { lectureDeLaFicheDuVoyage, useReferentielsDuBon, useStationsCarburant } from './lectures';
 import {
@@ -262,6 +263,7 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
           <IdentiteDuVoyage voyage={voyage} depot={depot} station={station} produit={produit} />
         </div>
       </div>
+      <BarreDuVoyage voyage={voyage} seul={notes.trajet === null} />
     </div>
   );
 }
