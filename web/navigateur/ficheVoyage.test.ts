@@ -2,7 +2,8 @@
 // the real server with the national reference data: the marketer Kaloum Pétrole and its station in
 // Siguiri, the truck RC 4521 AE at 125 000 km and its driver, and three trips of 30 000 L: KVR/26/034 to
 // load, KVR/26/035 on the road, KVR/26/036 unloaded and signed, waiting for its return slip; a fourth,
-// KVR/26/037, is cancelled from its card. The page's clock is 9 November 2026. Screenshots at 1366×768 and in the phone shell at 390×844.
+// KVR/26/037, is cancelled from its card, and a fifth, KVR/26/039 at actual costs, shows its money. The page's
+// clock is 9 November 2026. Screenshots at 1366×768 and in the phone shell at 390×844.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
@@ -22,6 +23,7 @@ const A_CHARGER = id(11);
 const EN_ROUTE = id(12);
 const RETOUR = id(13);
 const A_ANNULER = id(14);
+const AUX_FRAIS_REELS = id(15);
 const SIGUIRI = 'sgp-conakry-siguiri';
 const nb = '\u202F';
 
@@ -180,5 +182,25 @@ describe('the trip card', () => {
       location.hash = '/transport/voyages?onglet=annules';
     });
     await page.getByRole('table').getByText('KVR/26/037').waitFor();
+  });
+
+  it('says what the driver spent against his advance, to return or to retain, and what the trip yields', async () => {
+    const siguiri = (await lire(`SELECT id, depot_id, tarif FROM destinations WHERE id = '${SIGUIRI}'`))[0]!;
+    const v = voyageDEssai(creer, AUX_FRAIS_REELS, 'KVR/26/039', '2026-11-08', { marketeur: MARKETEUR, station: STATION, destination: siguiri, camion: CAMION, chauffeur: CHAUFFEUR });
+    await ecrire([{ ...v, donnees: { ...v.donnees, litres_bon: 30000, frais_au: 'frais_reels', avance: 400000 } }]);
+    await ecrire([modifier('voyages', AUX_FRAIS_REELS, { charge_litres: 30000, charge_le: '2026-11-08', km_depart: null })]);
+    await ecrire([modifier('voyages', AUX_FRAIS_REELS, { frais_reels: 350000 })]);
+    await ouvrir(AUX_FRAIS_REELS, 'KVR/26/039');
+    const frais = page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' });
+    await expect.poll(() => frais.locator('.row').allInnerTexts()).toEqual([
+      `Avance remise au chauffeur\n400${nb}000\u00A0GNF`,
+      `Frais réels\nà lui retenir dans son décompte : 50${nb}000\u00A0GNF\n350${nb}000\u00A0GNF`,
+    ]);
+    const rapport = page.getByRole('region', { name: 'Ce que rapporte ce voyage' });
+    expect(await rapport.locator('.row').first().innerText()).toMatch(/^Transport à facturer\n30\u202F000\u00A0L × /);
+    expect(await rapport.locator('.row').last().innerText()).toBe('Facture\naprès le dépotage');
+    await capturerALaTaille(page, 'fiche-voyage-couts', 1366, 768);
+    await ecrire([modifier('voyages', AUX_FRAIS_REELS, { frais_reels: 450000 })]);
+    await frais.getByText(`à lui rendre dans son décompte : 50${nb}000\u00A0GNF`).waitFor();
   });
 });

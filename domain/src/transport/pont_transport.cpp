@@ -19,6 +19,7 @@
 #include "transport/chauffeurs_vus.h"
 #include "transport/chiffres_du_voyage.h"
 #include "transport/citerne.h"
+#include "transport/couts_du_voyage.h"
 #include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
@@ -542,6 +543,7 @@ Groupe groupeTransport() {
                               liste(a, 12), texte(a, 13), texte(a, 14));
        }},
       {"avancementDuVoyage", [](const Json& a) -> Json { return avancementDuVoyage(argument(a, 0), argument(a, 1)); }},
+      {"coutsDuVoyage", [](const Json& a) -> Json { return coutsDuVoyage(argument(a, 0), argument(a, 1)); }},
       // The new trip form: what it reads of the trips, in the worker; its checks and what it says.
       {"voyagesDuNouveauVoyage",
        [](const Json& a) -> Json { return voyagesDuNouveauVoyage(liste(a, 0), texteOuNul(a, 1).value_or("")); }},

@@ -1,12 +1,13 @@
 // The card of one trip: its header with the pills and the gesture of the step to do, the notes under it,
-// its identity, its progress in four steps, the sections of the step to do, each typed in place, and the bar
-// at its foot. The trip is read in the worker from its own rows; what depends on its figures is said by the
+// its identity, its progress in four steps, the sections of the step to do, each typed in place, its money,
+// and the bar at its foot. The trip is read in the worker from its own rows; what depends on its figures is said by the
 // domain. Nothing shows until the trip is read; a trip this device does not have shows the not-found screen.
 import { Fragment, useMemo, useState } from 'react';
 import { useParams } from 'react-router';
 import { type EtapeDuFil, FilDEtapes, Lien, Note, Pastille, Phrase } from '../../design';
 import {
   avancementDuVoyage,
+  coutsDuVoyage,
   deProduit,
   type FicheDuVoyage,
   formaterDate,
@@ -35,6 +36,7 @@ import {
   Signature,
 } from './EtapeDuVoyage';
 import { BarreDuVoyage } from './BarreDuVoyage';
+import { CoutsDuVoyage } from './CoutsDuVoyage';
 import { IdentiteDuVoyage } from './IdentiteDuVoyage';
 import { lectureDeLaFicheDuVoyage, useReferentielsDuBon, useStationsCarburant } from './lectures';
 import {
@@ -102,6 +104,10 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
             : null,
       }),
     [voyage, carburant.stations, notePar, aRecevoir, depote, contrePleinTape, valeurs.regleSurPlace],
+  );
+  const couts = useMemo(
+    () => coutsDuVoyage(voyage, { stationsCarburant: carburant.stations, prixContrePlein: voyage.marketeur?.prix_contre_plein ?? 0 }),
+    [voyage, carburant.stations],
   );
   if (!referentiels.pret || !carburant.pret) return null;
   const numero = voyage.numero_bon;
@@ -261,6 +267,7 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
         </div>
         <div className="colonne">
           <IdentiteDuVoyage voyage={voyage} depot={depot} station={station} produit={produit} />
+          <CoutsDuVoyage couts={couts} />
         </div>
       </div>
       <BarreDuVoyage voyage={voyage} seul={notes.trajet === null} />
