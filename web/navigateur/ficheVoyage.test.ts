@@ -184,14 +184,25 @@ describe('the trip card', () => {
     await page.getByRole('table').getByText('KVR/26/037').waitFor();
   });
 
-  it('says what the driver spent against his advance, to return or to retain, and what the trip yields', async () => {
+  it('says what the driver spent against his advance in the dialog and on the card, and saves a spending once he is settled', async () => {
     const siguiri = (await lire(`SELECT id, depot_id, tarif FROM destinations WHERE id = '${SIGUIRI}'`))[0]!;
     const v = voyageDEssai(creer, AUX_FRAIS_REELS, 'KVR/26/039', '2026-11-08', { marketeur: MARKETEUR, station: STATION, destination: siguiri, camion: CAMION, chauffeur: CHAUFFEUR });
     await ecrire([{ ...v, donnees: { ...v.donnees, litres_bon: 30000, frais_au: 'frais_reels', avance: 400000 } }]);
     await ecrire([modifier('voyages', AUX_FRAIS_REELS, { charge_litres: 30000, charge_le: '2026-11-08', km_depart: null })]);
-    await ecrire([modifier('voyages', AUX_FRAIS_REELS, { frais_reels: 350000 })]);
     await ouvrir(AUX_FRAIS_REELS, 'KVR/26/039');
     const frais = page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' });
+    const dialogue = page.getByRole('dialog', { name: 'Les frais réels du KVR/26/039' });
+    await frais.getByRole('button', { name: 'Noter les frais réels' }).click();
+    await dialogue.getByLabel('Frais réels').fill('350000');
+    await dialogue.getByText('À lui retenir dans son décompte').waitFor();
+    expect(await dialogue.locator('.row').innerText()).toBe(`À lui retenir dans son décompte\n350${nb}000 dépensés, moins l'avance de 400${nb}000\n50${nb}000\u00A0GNF`);
+    await dialogue.getByLabel('Frais réels').fill('450000');
+    await dialogue.getByText('À lui rendre dans son décompte').waitFor();
+    await capturerALaTaille(page, 'fiche-voyage-frais-reels', 1366, 768);
+    await dialogue.getByLabel('Frais réels').fill('350000');
+    await dialogue.getByRole('button', { name: 'Enregistrer les frais' }).click();
+    await dialogue.waitFor({ state: 'detached' });
+    expect(await lire(`SELECT frais_reels, avance, prime FROM voyages WHERE id = '${AUX_FRAIS_REELS}'`)).toEqual([{ frais_reels: 350000, avance: 400000, prime: 0 }]);
     await expect.poll(() => frais.locator('.row').allInnerTexts()).toEqual([
       `Avance remise au chauffeur\n400${nb}000\u00A0GNF`,
       `Frais réels\nà lui retenir dans son décompte : 50${nb}000\u00A0GNF\n350${nb}000\u00A0GNF`,
@@ -200,7 +211,25 @@ describe('the trip card', () => {
     expect(await rapport.locator('.row').first().innerText()).toMatch(/^Transport à facturer\n30\u202F000\u00A0L × /);
     expect(await rapport.locator('.row').last().innerText()).toBe('Facture\naprès le dépotage');
     await capturerALaTaille(page, 'fiche-voyage-couts', 1366, 768);
-    await ecrire([modifier('voyages', AUX_FRAIS_REELS, { frais_reels: 450000 })]);
-    await frais.getByText(`à lui rendre dans son décompte : 50${nb}000\u00A0GNF`).waitFor();
+
+    // Settled to the driver since: the advance and the pay no longer change, the spending still does.
+    await ecrire([
+      creer('reglements_chauffeur', id(16), { chauffeur_id: CHAUFFEUR, date_reglement: '2026-11-09', salaire_mois: null, salaire_montant: null, verse: 0, solde_reporte: -50000 }),
+      creer('lignes_reglement_chauffeur', id(17), { reglement_id: id(16), voyage_id: AUX_FRAIS_REELS, du: 0, frais_reels: -50000, retenu: 0, retenu_litres: 0 }),
+    ]);
+    await frais.getByRole('button', { name: 'Corriger les frais' }).click();
+    await dialogue.getByText('Ce voyage est réglé au chauffeur : sa prime, ses frais de mission et son avance ne changent plus.').waitFor();
+    expect(await dialogue.getByLabel('Avance remise au chauffeur').getAttribute('aria-disabled')).toBe('true');
+    await page.evaluate(() => window.essaiFicheVoyage.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await ouvrir(AUX_FRAIS_REELS, 'KVR/26/039');
+    await frais.getByRole('button', { name: 'Corriger les frais' }).click();
+    await dialogue.getByLabel('Frais réels').fill('450000');
+    await capturerALaTaille(page, 'fiche-voyage-frais-reels', 390, 844);
+    await dialogue.getByRole('button', { name: 'Enregistrer les frais' }).click();
+    await dialogue.waitFor({ state: 'detached' });
+    expect(await lire(`SELECT frais_reels, avance FROM voyages WHERE id = '${AUX_FRAIS_REELS}'`)).toEqual([{ frais_reels: 450000, avance: 400000 }]);
+    await page.evaluate(() => window.essaiFicheVoyage.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
   });
 });

@@ -9,6 +9,7 @@
 #include "socle/argent.h"
 #include "socle/formats.h"
 #include "socle/lire_ligne.h"
+#include "socle/unicode.h"
 #include "socle/valeurs.h"
 #include "transport/avancement_du_voyage.h"
 #include "transport/chiffres_du_voyage.h"
@@ -29,8 +30,8 @@ using socle::valeurDe;
 constexpr std::string_view FORFAIT_AILLEURS =
     "Le forfait du trajet est celui du bon de livraison {numéro}, le plus élevé : celui-ci ne compte pas.";
 constexpr std::string_view COUTE_PLUS_QU_IL_NE_RAPPORTE = "Ce voyage coûte plus qu'il ne rapporte.";
-constexpr std::string_view A_LUI_RENDRE = "à lui rendre dans son décompte : ";
-constexpr std::string_view A_LUI_RETENIR = "à lui retenir dans son décompte : ";
+constexpr std::string_view A_LUI_RENDRE = "À lui rendre dans son décompte";
+constexpr std::string_view A_LUI_RETENIR = "À lui retenir dans son décompte";
 
 std::string gnf(std::int64_t francs) { return socle::formaterFrancs(francs); }
 std::string litresEcrits(std::int64_t litres) { return socle::formaterLitres(litres); }
@@ -66,7 +67,7 @@ Json fraisDuChauffeur(const Json& voyage, const Json& contexte) {
     lignes.push_back(rangDesCouts("Avance remise au chauffeur", Json(), gnf(avance)));
     const auto depense = entierOuNulDe(voyage, "frais_reels");
     lignes.push_back(depense ? rangDesCouts("Frais réels",
-                                            std::string(*depense >= avance ? A_LUI_RENDRE : A_LUI_RETENIR) +
+                                            socle::unicode::enMinuscules(*depense >= avance ? A_LUI_RENDRE : A_LUI_RETENIR) + " : " +
                                                 gnf(std::llabs(*depense - avance)),
                                             gnf(*depense))
                              : rangDesCouts("Frais réels", Json(), "au retour"));
@@ -168,6 +169,12 @@ Json coutsDuVoyage(const Json& voyage, const Json& contexte) {
   const std::int64_t prix = entierOuNulDe(contexte, "prixContrePlein").value_or(0);
   const RapportDuVoyage r = rapportDuVoyage(voyage, prix);
   return {{"frais", fraisDuChauffeur(voyage, contexte)}, {"rapport", rapportEcrit(voyage, r, prix)}, {"perte", perteDuVoyage(voyage, r)}};
+}
+
+Json ecartAvecLAvance(std::int64_t depense, std::int64_t avance) {
+  return {{"libelle", depense >= avance ? A_LUI_RENDRE : A_LUI_RETENIR},
+          {"detail", socle::formaterEntier(depense) + " dépensés, moins l'avance de " + socle::formaterEntier(avance)},
+          {"montant", gnf(std::llabs(depense - avance))}};
 }
 
 }  // namespace ambrelune::transport

@@ -4,6 +4,8 @@
 // with "GNF"; a cost is written negative with the minus sign U+2212.
 #pragma once
 
+#include <cstdint>
+
 #include "socle/json.h"
 
 namespace ambrelune::transport {
@@ -17,5 +19,10 @@ namespace ambrelune::transport {
 // `ailleurs`: a note of a run that does not carry its allowance names the note that does; `negatif`: the
 // amount is below zero.
 Json coutsDuVoyage(const Json& voyage, const Json& contexte);
+
+// What the driver spent against the advance he was handed, as the actual costs' dialog says it:
+// {libelle: "À lui rendre dans son décompte" (spent at least the advance) or "À lui retenir dans son décompte",
+//  detail: "{dépensé} dépensés, moins l'avance de {avance}", montant: the difference without sign, in francs}.
+Json ecartAvecLAvance(std::int64_t depense, std::int64_t avance);
 
 }  // namespace ambrelune::transport

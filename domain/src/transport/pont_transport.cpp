@@ -544,6 +544,7 @@ Groupe groupeTransport() {
        }},
       {"avancementDuVoyage", [](const Json& a) -> Json { return avancementDuVoyage(argument(a, 0), argument(a, 1)); }},
       {"coutsDuVoyage", [](const Json& a) -> Json { return coutsDuVoyage(argument(a, 0), argument(a, 1)); }},
+      {"ecartAvecLAvance", [](const Json& a) -> Json { return ecartAvecLAvance(entier(a, 0), entier(a, 1)); }},
       // The new trip form: what it reads of the trips, in the worker; its checks and what it says.
       {"voyagesDuNouveauVoyage",
        [](const Json& a) -> Json { return voyagesDuNouveauVoyage(liste(a, 0), texteOuNul(a, 1).value_or("")); }},

@@ -221,6 +221,13 @@ TEST(CoutsDuVoyage, AtActualCostsTheDifferenceWithTheAdvanceIsToReturnOrToRetain
   }
 }
 
+TEST(EcartAvecLAvance, SpentBelowTheAdvanceIsToRetainElseToReturn) {
+  EXPECT_EQ(ecartAvecLAvance(350000, 400000), Json::parse(R"({"libelle":"À lui retenir dans son décompte",
+    "detail":"350 000 dépensés, moins l'avance de 400 000","montant":"50 000 GNF"})"));
+  EXPECT_EQ(ecartAvecLAvance(450000, 400000)["libelle"], "À lui rendre dans son décompte");
+  EXPECT_EQ(ecartAvecLAvance(400000, 400000)["montant"], "0 GNF");
+}
+
 TEST(CoutsDuVoyage, ANoteNotCarryingTheRunsAllowanceNamesTheOneThatDoesAndCountsNoCosts) {
   const Json couts = coutsDuVoyage(voyage(R"({"forfait_compte":false,"prime":100000,"duTrajet":[
     {"id":"v2","numero_bon":"KVR/26/038","forfait_litres":300,"forfait_prix_litre":1200000,"forfait_frais_route":400000},

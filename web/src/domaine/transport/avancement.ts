@@ -85,3 +85,5 @@ export const coutsDuVoyage = (
   voyage: VoyageVu,
   contexte: Pick<ContexteDeLAvancement, 'stationsCarburant' | 'prixContrePlein'>,
 ): CoutsDuVoyage => appeler('coutsDuVoyage', voyage, contexte);
+/** What the driver spent against his advance, as the actual costs' dialog says it. */
+export const ecartAvecLAvance = (depense: number, avance: number): LigneDesCouts => appeler('ecartAvecLAvance', depense, avance);

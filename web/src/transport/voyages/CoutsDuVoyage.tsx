@@ -1,6 +1,7 @@
 // The two cards of a trip's money: the driver's costs for this trip, and what the trip yields once they are
 // paid with its invoice, and the alert of a trip that costs more than it yields; every row, amount and
 // sentence is written by the domain.
+import { type ReactNode } from 'react';
 import { Lien, Note, Pastille } from '../../design';
 import type { CoutsDuVoyage as Couts, LigneDesCouts } from '../../domaine';
 import { T } from '../adresses';
@@ -21,13 +22,15 @@ function Rang({ ligne, negatif = false }: { ligne: LigneDesCouts; negatif?: bool
   );
 }
 
-export function CoutsDuVoyage({ couts }: { couts: Couts }) {
+/** `gestes`: the buttons of the driver's costs, beside its title. */
+export function CoutsDuVoyage({ couts, gestes }: { couts: Couts; gestes?: ReactNode }) {
   const { facture } = couts.rapport;
   return (
     <>
       <section className="card" aria-labelledby="frais-du-chauffeur">
         <div className="sh">
           <h2 id="frais-du-chauffeur">{FRAIS_DU_CHAUFFEUR}</h2>
+          {gestes}
         </div>
         {couts.frais.ailleurs && <Note>{couts.frais.ailleurs}</Note>}
         {couts.frais.lignes.map((l) => (

@@ -37,19 +37,22 @@ import {
 } from './EtapeDuVoyage';
 import { BarreDuVoyage } from './BarreDuVoyage';
 import { CoutsDuVoyage } from './CoutsDuVoyage';
+import { FenetrePaie } from './FenetrePaie';
 import { IdentiteDuVoyage } from './IdentiteDuVoyage';
-import { lectureDeLaFicheDuVoyage, useReferentielsDuBon, useStationsCarburant } from './lectures';
+import { lectureDeLaFicheDuVoyage, useReferentielsDuBon, useRegleAuChauffeur, useStationsCarburant } from './lectures';
 import {
   AJOUTER_AU_TRAJET,
   AU_RETOUR_DE,
   A_RECU_PAR,
   AVANCEMENT,
+  CORRIGER_LES_FRAIS,
   LIGNE_DE_TETE,
   MEME_TRAJET,
   NOTER_LE_BON_DE_RETOUR,
   NOTER_LE_BON_SIGNE,
   NOTER_LE_CHARGEMENT_AU_DEPOT,
   NOTER_LE_DEPOTAGE_A,
+  NOTER_LES_FRAIS_REELS,
   RETOUR_REMIS,
   STATION_EN_ENTIER,
   TITRE,
@@ -87,6 +90,8 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
   const gestes = useGestesDeLaFiche(voyage);
   /** The sentence of the return slip just noted, which "Défaire" takes back. */
   const [retourNote, poserRetourNote] = useState<string | null>(null);
+  const regle = useRegleAuChauffeur(voyage.id);
+  const [fenetre, poserFenetre] = useState<'paie' | null>(null);
 
   const { valeurs } = saisies;
   const { depote, contrePleinTape } = saisies;
@@ -267,10 +272,23 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
         </div>
         <div className="colonne">
           <IdentiteDuVoyage voyage={voyage} depot={depot} station={station} produit={produit} />
-          <CoutsDuVoyage couts={couts} />
+          <CoutsDuVoyage
+            couts={couts}
+            gestes={
+              saisie &&
+              voyage.frais_au === 'frais_reels' &&
+              voyage.forfait_compte &&
+              voyage.etape !== 'annule' && (
+                <button type="button" className="btn sm" onClick={() => poserFenetre('paie')}>
+                  {voyage.frais_reels === null && voyage.etape !== 'a_charger' ? NOTER_LES_FRAIS_REELS : CORRIGER_LES_FRAIS}
+                </button>
+              )
+            }
+          />
         </div>
       </div>
       <BarreDuVoyage voyage={voyage} seul={notes.trajet === null} />
+      {fenetre === 'paie' && <FenetrePaie voyage={voyage} regle={regle} fermer={() => poserFenetre(null)} />}
     </div>
   );
 }

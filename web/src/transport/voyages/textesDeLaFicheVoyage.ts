@@ -84,3 +84,5 @@ export const ANNULER_LE_VOYAGE_DU_BON = 'Annuler le voyage du bon de livraison {
 export const IL_RESTE_DANS_LA_LISTE =
   "Il n'est pas encore chargé. Il reste dans la liste, marqué « Annulé » ; son bon de livraison se saisit de nouveau s'il le faut.";
 export const GARDER_LE_VOYAGE = 'Garder le voyage';
+export const NOTER_LES_FRAIS_REELS = 'Noter les frais réels';
+export const CORRIGER_LES_FRAIS = 'Corriger les frais';
