@@ -232,4 +232,30 @@ describe('the trip card', () => {
     await page.evaluate(() => window.essaiFicheVoyage.montrer('poste'));
     await page.setViewportSize({ width: 1366, height: 768 });
   });
+
+  it('corrects the allowance of a trip without stages from one stage "Au départ", the pay left alone', async () => {
+    await ouvrir(RETOUR, 'KVR/26/036');
+    const dialogue = page.getByRole('dialog', { name: 'Corriger le forfait du KVR/26/036' });
+    await page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' }).getByRole('button', { name: 'Corriger le forfait' }).click();
+    const etape = dialogue.getByRole('group', { name: 'Étape 1' });
+    expect(await etape.getByLabel('Étape').inputValue()).toBe('Au départ');
+    expect(await etape.getByLabel('Litres').inputValue()).toBe('0');
+    await dialogue.getByLabel('Frais de route').fill('50000');
+    await capturerALaTaille(page, 'fiche-voyage-forfait', 1366, 768);
+    await dialogue.getByRole('button', { name: 'Enregistrer le forfait' }).click();
+    await dialogue.waitFor({ state: 'detached' });
+    expect(await lire(`SELECT forfait_frais_route, forfait_litres, prime, frais_mission FROM voyages WHERE id = '${RETOUR}'`)).toEqual([
+      { forfait_frais_route: 50000, forfait_litres: 0, prime: 0, frais_mission: 0 },
+    ]);
+    expect(await lire(`SELECT libelle, litres FROM etapes_voyage WHERE voyage_id = '${RETOUR}'`)).toEqual([{ libelle: 'Au départ', litres: 0 }]);
+    await page.evaluate(() => window.essaiFicheVoyage.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await ouvrir(RETOUR, 'KVR/26/036');
+    await page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' }).getByRole('button', { name: 'Corriger le forfait' }).click();
+    await dialogue.getByLabel('Frais de route').waitFor();
+    await capturerALaTaille(page, 'fiche-voyage-forfait', 390, 844);
+    await dialogue.getByRole('button', { name: 'Annuler' }).click();
+    await page.evaluate(() => window.essaiFicheVoyage.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+  });
 });

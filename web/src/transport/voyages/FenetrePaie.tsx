@@ -3,11 +3,12 @@
 // Saving writes the pay and the advance when they changed (not on a trip settled to the driver), then the
 // spending when typed and changed: two lots one after the other, a refusal of the second leaving the first
 // written. An emptied spending writes nothing.
-import { type FormEvent, useEffect, useMemo, useRef, useState } from 'react';
+import { type FormEvent, useMemo, useState } from 'react';
 import { ecartAvecLAvance, entierDepuisTexte, formaterEntier, type VoyageVu } from '../../domaine';
 import { messageDeLEchec, useEnregistrement, useFormulaireAuClavier } from '../../socle/formulaires';
 import { Dialogue } from '../../socle/formulaires/dialogue';
 import { useGarde } from '../../socle/formulaires/GardeDesSaisies';
+import { PiedDeLaFenetre } from './PiedDeLaFenetre';
 import { useActionsVoyages } from './useActionsVoyages';
 
 const TITRE = 'Les frais réels du {numéro}';
@@ -20,7 +21,6 @@ const FRAIS_DE_MISSION = 'Frais de mission par voyage';
 const REGLE = 'Ce voyage est réglé au chauffeur : sa prime, ses frais de mission et son avance ne changent plus.';
 const ILLISIBLE = "La prime, les frais de mission, l'avance et les frais réels s'écrivent en francs, zéro ou plus.";
 const ENREGISTRER = 'Enregistrer les frais';
-const ANNULER = 'Annuler';
 const PAS_ENREGISTRES = "Les frais n'ont pas pu être enregistrés sur cet appareil. Réessayez.";
 
 /** A typed amount: empty reads as `vide`, else francs zero or more, else null. */
@@ -45,8 +45,6 @@ export function FenetrePaie({ voyage, regle, fermer }: { voyage: VoyageVu; regle
   const change = depense !== depart.depense || avance !== depart.avance || paie !== depart.paie;
   const fermerEnDemandant = () => (change ? garde.demanderAvantDeQuitter(fermer) : fermer());
   const formulaire = useFormulaireAuClavier({ quitter: fermerEnDemandant, curseur: false });
-  const annuler = useRef<HTMLButtonElement>(null);
-  useEffect(() => annuler.current?.focus(), []);
   const depenseLue = francs(depense, null);
   const avanceLue = francs(avance, 0);
   const ecart = useMemo(
@@ -112,28 +110,7 @@ export function FenetrePaie({ voyage, regle, fermer }: { voyage: VoyageVu; regle
             {REGLE}
           </p>
         )}
-        {ecart && (
-          <div className="row">
-            <span>
-              {ecart.libelle}
-              <small className="sous-rang">{ecart.detail}</small>
-            </span>
-            <span className="num">{ecart.montant}</span>
-          </div>
-        )}
-        {erreur && (
-          <div className="help er" role="alert">
-            {erreur}
-          </div>
-        )}
-        <div className="boutons-de-la-fenetre">
-          <button ref={annuler} type="button" className="btn" onClick={fermerEnDemandant}>
-            {ANNULER}
-          </button>
-          <button type="submit" className="btn p" disabled={enCours}>
-            {ENREGISTRER}
-          </button>
-        </div>
+        <PiedDeLaFenetre ligne={ecart} erreur={erreur} fermer={fermerEnDemandant} enregistrer={ENREGISTRER} enCours={enCours} />
       </form>
     </Dialogue>
   );

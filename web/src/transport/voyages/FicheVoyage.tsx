@@ -37,6 +37,7 @@ import {
 } from './EtapeDuVoyage';
 import { BarreDuVoyage } from './BarreDuVoyage';
 import { CoutsDuVoyage } from './CoutsDuVoyage';
+import { FenetreForfait } from './FenetreForfait';
 import { FenetrePaie } from './FenetrePaie';
 import { IdentiteDuVoyage } from './IdentiteDuVoyage';
 import { lectureDeLaFicheDuVoyage, useReferentielsDuBon, useRegleAuChauffeur, useStationsCarburant } from './lectures';
@@ -45,6 +46,7 @@ import {
   AU_RETOUR_DE,
   A_RECU_PAR,
   AVANCEMENT,
+  CORRIGER_LE_FORFAIT,
   CORRIGER_LES_FRAIS,
   LIGNE_DE_TETE,
   MEME_TRAJET,
@@ -91,7 +93,7 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
   /** The sentence of the return slip just noted, which "Défaire" takes back. */
   const [retourNote, poserRetourNote] = useState<string | null>(null);
   const regle = useRegleAuChauffeur(voyage.id);
-  const [fenetre, poserFenetre] = useState<'paie' | null>(null);
+  const [fenetre, poserFenetre] = useState<'forfait' | 'paie' | null>(null);
 
   const { valeurs } = saisies;
   const { depote, contrePleinTape } = saisies;
@@ -276,18 +278,26 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
             couts={couts}
             gestes={
               saisie &&
-              voyage.frais_au === 'frais_reels' &&
-              voyage.forfait_compte &&
-              voyage.etape !== 'annule' && (
-                <button type="button" className="btn sm" onClick={() => poserFenetre('paie')}>
-                  {voyage.frais_reels === null && voyage.etape !== 'a_charger' ? NOTER_LES_FRAIS_REELS : CORRIGER_LES_FRAIS}
-                </button>
-              )
+              voyage.etape !== 'annule' &&
+              (voyage.frais_au !== 'frais_reels' ? (
+                !regle && (
+                  <button type="button" className="btn sm" onClick={() => poserFenetre('forfait')}>
+                    {CORRIGER_LE_FORFAIT}
+                  </button>
+                )
+              ) : (
+                voyage.forfait_compte && (
+                  <button type="button" className="btn sm" onClick={() => poserFenetre('paie')}>
+                    {voyage.frais_reels === null && voyage.etape !== 'a_charger' ? NOTER_LES_FRAIS_REELS : CORRIGER_LES_FRAIS}
+                  </button>
+                )
+              ))
             }
           />
         </div>
       </div>
       <BarreDuVoyage voyage={voyage} seul={notes.trajet === null} />
+      {fenetre === 'forfait' && <FenetreForfait voyage={voyage} fermer={() => poserFenetre(null)} />}
       {fenetre === 'paie' && <FenetrePaie voyage={voyage} regle={regle} fermer={() => poserFenetre(null)} />}
     </div>
   );

@@ -86,3 +86,4 @@ export const IL_RESTE_DANS_LA_LISTE =
 export const GARDER_LE_VOYAGE = 'Garder le voyage';
 export const NOTER_LES_FRAIS_REELS = 'Noter les frais réels';
 export const CORRIGER_LES_FRAIS = 'Corriger les frais';
+export const CORRIGER_LE_FORFAIT = 'Corriger le forfait';
