@@ -273,11 +273,19 @@ describe('on a workstation', () => {
     await page.keyboard.press('Escape');
   });
 
-  it("finds nothing on a trip's card", async () => {
+  it("finds nothing on a trip's card, nor in the dialog of its driver's costs", async () => {
     await aller(page, '/transport/voyages?periode=tout');
     await page.getByRole('table', { name: 'Liste des voyages' }).locator('a[href^="/transport/voyages/"]').first().click();
     await page.getByRole('navigation', { name: /^Avancement du voyage/ }).waitFor();
     expect(await auditer(page)).toEqual([]);
+    // A trip settled to its driver at the allowance offers no correction.
+    const geste = page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' }).getByRole('button');
+    if ((await geste.count()) === 0) return;
+    await geste.first().click();
+    await page.getByRole('dialog').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
 
   it("finds nothing on the reference data, with a destination's form and the structure's form open", async () => {
