@@ -258,4 +258,21 @@ describe('the trip card', () => {
     await page.evaluate(() => window.essaiFicheVoyage.montrer('poste'));
     await page.setViewportSize({ width: 1366, height: 768 });
   });
+
+  it('keeps the allowance dialog open with the refusal when the trip was settled to its driver meanwhile', async () => {
+    await ouvrir(EN_ROUTE, 'KVR/26/035');
+    const dialogue = page.getByRole('dialog', { name: 'Corriger le forfait du KVR/26/035' });
+    await page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' }).getByRole('button', { name: 'Corriger le forfait' }).click();
+    await ecrire([
+      creer('reglements_chauffeur', id(18), { chauffeur_id: CHAUFFEUR, date_reglement: '2026-11-09', salaire_mois: null, salaire_montant: null, verse: 0, solde_reporte: -50000 }),
+      creer('lignes_reglement_chauffeur', id(19), { reglement_id: id(18), voyage_id: EN_ROUTE, du: 0, frais_reels: 0, retenu: 0, retenu_litres: 0 }),
+    ]);
+    await dialogue.getByLabel('Frais de route').fill('60000');
+    await dialogue.getByRole('button', { name: 'Enregistrer le forfait' }).click();
+    await dialogue.getByRole('alert').getByText(/^Ce voyage est réglé au chauffeur : son forfait ne change plus\./).waitFor();
+    expect(await lire(`SELECT forfait_frais_route FROM voyages WHERE id = '${EN_ROUTE}'`)).toEqual([{ forfait_frais_route: 0 }]);
+    await dialogue.getByRole('button', { name: 'Annuler' }).click();
+    await page.getByRole('button', { name: 'Quitter sans enregistrer' }).click();
+    await dialogue.waitFor({ state: 'detached' });
+  });
 });

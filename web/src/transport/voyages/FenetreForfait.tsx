@@ -82,7 +82,7 @@ export function FenetreForfait({ voyage, fermer }: { voyage: VoyageVu; fermer: (
   const change =
     carburantEn !== depart.carburantEn || frais !== depart.frais || paie !== depart.paie || JSON.stringify(etapes) !== JSON.stringify(depart.etapes);
   const fermerEnDemandant = () => (change ? garde.demanderAvantDeQuitter(fermer) : fermer());
-  const formulaire = useFormulaireAuClavier({ quitter: fermerEnDemandant, curseur: false });
+  const formulaire = useFormulaireAuClavier({ quitter: fermer, curseur: false });
   const litres = etapes.reduce((somme, e) => somme + (nombre(e.litres) ?? 0), 0);
   const fraisLus = nombre(frais) ?? 0;
   const total = useMemo(

@@ -44,7 +44,7 @@ export function FenetrePaie({ voyage, regle, fermer }: { voyage: VoyageVu; regle
   const garde = useGarde();
   const change = depense !== depart.depense || avance !== depart.avance || paie !== depart.paie;
   const fermerEnDemandant = () => (change ? garde.demanderAvantDeQuitter(fermer) : fermer());
-  const formulaire = useFormulaireAuClavier({ quitter: fermerEnDemandant, curseur: false });
+  const formulaire = useFormulaireAuClavier({ quitter: fermer, curseur: false });
   const depenseLue = francs(depense, null);
   const avanceLue = francs(avance, 0);
   const ecart = useMemo(
