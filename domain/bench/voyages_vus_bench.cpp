@@ -282,3 +282,19 @@ static void LaListeDesChauffeurs(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(liste(arguments).dump());
 }
 BENCHMARK(LaListeDesChauffeurs)->Unit(benchmark::kMillisecond);
+
+// Settling one driver's statement, computed on the page at each tick or keystroke: his screen once, then the
+// amount for every trip to settle ticked, over a driver of a company's size (some 330 trips).
+static void LeMontantDuReglementAChaqueTouche(benchmark::State& state) {
+  const Json vus = fonction("chauffeursVus")(rangeesDesChauffeurs(lignes()));
+  const Json& chauffeur = vus["chauffeurs"][1];
+  Json coches = Json::array();
+  for (const Json& l : chauffeur["decompte"]["aRegler"]) coches.push_back(l["voyage"]["id"]);
+  const Json arguments = Json::array({chauffeur, {{"voyages", coches}, {"salaire", false}, {"verse", "150 000"}}});
+  const pont::Fonction& montant = fonction("montantDuReglement");
+  benchmark::DoNotOptimize(fonction("ecranReglerLeDecompte")(Json::array({chauffeur})));
+  for (auto _ : state) benchmark::DoNotOptimize(montant(arguments).dump());
+  state.counters["voyages"] = static_cast<double>(chauffeur["voyages"].size());
+  state.counters["coches"] = static_cast<double>(coches.size());
+}
+BENCHMARK(LeMontantDuReglementAChaqueTouche)->Unit(benchmark::kMillisecond);

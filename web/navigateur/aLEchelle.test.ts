@@ -296,7 +296,7 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 
-  it('opens the drivers, every trip and settlement read in the worker, and a driver\'s form', async () => {
+  it('opens the drivers, every trip and settlement read in the worker, a driver\'s form and the settling of his statement', async () => {
     await transport.evaluate(() => {
       location.hash = '/transport/chauffeurs';
     });
@@ -311,6 +311,11 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     }, id);
     await transport.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor({ timeout: LONGTEMPS });
     await transport.getByRole('button', { name: 'Annuler' }).click();
+    await transport.evaluate((i) => {
+      location.hash = `/transport/chauffeurs/${i}/decompte`;
+    }, id);
+    await transport.getByRole('heading', { name: 'Le montant, calculé seul' }).waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 

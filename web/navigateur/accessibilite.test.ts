@@ -280,11 +280,19 @@ describe('on a workstation', () => {
     await page.keyboard.press('Escape');
   });
 
-  it("finds nothing on a trip's card", async () => {
+  it("finds nothing on a trip's card, nor in the dialog of its driver's costs", async () => {
     await aller(page, '/transport/voyages?periode=tout');
     await page.getByRole('table', { name: 'Liste des voyages' }).locator('a[href^="/transport/voyages/"]').first().click();
     await page.getByRole('navigation', { name: /^Avancement du voyage/ }).waitFor();
     expect(await auditer(page)).toEqual([]);
+    // A trip settled to its driver at the allowance offers no correction.
+    const geste = page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' }).getByRole('button');
+    if ((await geste.count()) === 0) return;
+    await geste.first().click();
+    await page.getByRole('dialog').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
 
   it("finds nothing on the reference data, with a destination's form and the structure's form open", async () => {
@@ -315,12 +323,15 @@ describe('on a workstation', () => {
     await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
 
-  it("finds nothing on the driver list, a driver's card and the driver form", async () => {
+  it("finds nothing on the driver list, a driver's card, the settling of his statement and the driver form", async () => {
     await aller(page, '/transport/chauffeurs');
     await page.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await page.getByRole('table', { name: 'Liste des chauffeurs' }).getByRole('link').first().click();
     await page.getByRole('heading', { name: 'Ses voyages, mois par mois' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, `${new URL(page.url()).pathname}/decompte`);
+    await page.getByRole('heading', { name: 'Le montant, calculé seul' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/transport/chauffeurs/nouveau');
     await page.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor();

@@ -1,13 +1,15 @@
-// The haulier's driver list and form in Chromium over the worker's real database, the national rows and the
-// settings row brought down by the real server, then offline so that each write waits in the upload queue
-// where the test reads it: the list with only a deactivated driver, a new driver refused for his phone then
-// written with his usual truck, and a change of truck that leaves another driver's truck alone.
+// The haulier's driver list, form, card and the settling of a statement in Chromium over the worker's real
+// database, the national rows and the settings row brought down by the real server, then offline so that each
+// write waits in the upload queue where the test reads it: the list with only a deactivated driver, a new
+// driver refused for his phone then written with his usual truck, a change of truck that leaves another
+// driver's truck alone, a balance carried settled alone, two trips settled with less than their total, a
+// statement changed since the screen was filled, and a deactivated driver deleted from his card.
 // Screenshots at 1366×768 and in the phone shell at 390×844.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
-import { capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { flotteDEssai } from './pages/fichesTransport';
+import { capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
+import { flotteDEssai, marketeurDEssai, stationLivreeDEssai, voyageDEssai } from './pages/fichesTransport';
 import { accesDeSynchro, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/chauffeurs.html';
@@ -18,6 +20,10 @@ const PAPIER = id(2);
 const BINTA = id(3);
 const CAMION_U = id(4);
 const SORY = id(5);
+const ALPHA = id(7);
+const MARKETEUR = id(8);
+const STATION = id(9);
+const SIGUIRI = 'sgp-conakry-siguiri';
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
@@ -47,8 +53,8 @@ const enAttente = async (): Promise<Changement[]> =>
   (await lire('SELECT changement FROM file_envois ORDER BY entree')).map((l) => JSON.parse(l.changement as string) as Changement);
 const depuis = async (avant: number) => (await enAttente()).slice(avant);
 
-/** The screen at 1366×768, then in the phone shell at 390×844, then back on the workstation. */
-async function capturer(nom: string, titre: string): Promise<void> {
+/** The screen at 1366×768, then in the phone shell at 390×844 (with thumb-sized targets when `cibles`), then back on the workstation. */
+async function capturer(nom: string, titre: string, cibles = false): Promise<void> {
   await capturerALaTaille(page, nom, 1366, 768);
   await page.evaluate(() => window.essaiChauffeurs.montrer('telephone'));
   await page.setViewportSize({ width: 390, height: 844 });
@@ -57,6 +63,7 @@ async function capturer(nom: string, titre: string): Promise<void> {
   // Nothing is squeezed to a word per line nor leaves the screen.
   const deborde = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
   expect(deborde, nom).toBe(false);
+  if (cibles) expect(await petitesCibles(page), nom).toEqual([]);
   await page.evaluate(() => window.essaiChauffeurs.montrer('poste'));
   await page.setViewportSize({ width: 1366, height: 768 });
   await page.getByRole('heading', { name: titre, level: 1 }).waitFor();
@@ -181,5 +188,124 @@ describe('the driver card', () => {
     await expect.poll(() => decompte.locator('.row').first().innerText()).toBe('Reste à retenir\nreporté du décompte du 02/11\n\u2212200\u202F000');
     await decompte.getByRole('link', { name: 'Régler le décompte' }).waitFor();
     await capturer('chauffeur', 'Mamadou Diallo');
+  });
+});
+
+describe('settling the statement', () => {
+  const regler = () => page.locator('.barre-saisie').getByRole('button', { name: 'Régler le décompte' });
+  const question = () => page.getByRole('dialog');
+  const solde = () => page.getByRole('region', { name: 'Le montant, calculé seul' }).getByRole('status');
+
+  it('settles a balance carried alone: nothing proposed, the balance carried again, and no line', async () => {
+    const [{ id: mamadou }] = (await lire("SELECT id FROM chauffeurs WHERE nom = 'Mamadou Diallo'")) as [{ id: string }];
+    await page.getByRole('region', { name: 'Le décompte à régler' }).getByRole('link', { name: 'Régler le décompte' }).click();
+    await page.getByRole('heading', { name: 'Régler le décompte', level: 1 }).waitFor();
+    expect(await page.getByLabel('Montant versé').inputValue()).toBe('0');
+    await expect.poll(() => solde().innerText()).toBe('Solde reporté au décompte suivant\ndû au transporteur : reste à retenir\n\u2212200\u202F000');
+    expect(await page.getByText('Aucun voyage à régler pour le moment.').count()).toBe(1);
+    const avant = (await enAttente()).length;
+    await regler().click();
+    await question().getByRole('heading', { name: 'Verser 0\u00A0GNF à Mamadou Diallo ?' }).waitFor();
+    await question().getByRole('button', { name: 'Régler le décompte' }).click();
+    await vi.waitFor(() => expect(page.url()).toMatch(new RegExp(`#/transport/chauffeurs/${mamadou}$`)));
+    const ecrits = await depuis(avant);
+    expect(ecrits).toHaveLength(1);
+    expect(ecrits[0]).toMatchObject({ op: 'PUT', type: 'reglements_chauffeur', data: { chauffeur_id: mamadou, date_reglement: '2026-11-09', verse: 0, solde_reporte: -200000 } });
+    // The card took the screen's address: going back does not open it again.
+    await page.goBack();
+    await vi.waitFor(() => expect(page.url()).not.toContain('/decompte'));
+  });
+
+  it('checks the day, the amount and the ticks before asking, then writes the ticked trips with what was handed', async () => {
+    const siguiri = (await lire(`SELECT id, depot_id, tarif FROM destinations WHERE id = '${SIGUIRI}'`))[0]!;
+    const parties = { marketeur: MARKETEUR, station: STATION, destination: siguiri, camion: CAMION_T, chauffeur: ALPHA };
+    const [, , modele] = flotteDEssai(creer, { camion: CAMION_T, papier: PAPIER, chauffeur: ALPHA }) as [Ecriture, Ecriture, Ecriture];
+    const voyage = (ligne: string, numero: string) => {
+      const v = voyageDEssai(creer, ligne, numero, '2026-11-02', parties);
+      return { ...v, donnees: { ...v.donnees, prime: 100000 } };
+    };
+    await ecrire([
+      marketeurDEssai(creer, MARKETEUR, 'Kaloum Pétrole'),
+      stationLivreeDEssai(creer, STATION, 'Station de Siguiri Centre', MARKETEUR, 'Siguiri'),
+      creer('chauffeurs', ALPHA, { ...modele.donnees, nom: 'Alpha Barry', telephone: '622654321', camion_habituel_id: null }),
+      voyage(id(10), 'KVR/26/036'),
+      voyage(id(11), 'KVR/26/038'),
+    ]);
+    const rendu = { charge_litres: 33000, charge_le: '2026-11-03', km_depart: null, depote_litres: 33000, depote_le: '2026-11-05', contre_plein_litres: 0, bon_signe: 1 };
+    await ecrire([id(10), id(11)].map((v) => ({ table: 'voyages', operation: 'PATCH', id: v, donnees: rendu })));
+    await aller(`/transport/chauffeurs/${ALPHA}/decompte`);
+    await page.getByRole('heading', { name: 'Régler le décompte', level: 1 }).waitFor();
+    const voyages = page.getByRole('group', { name: 'Les voyages à régler' });
+    await expect.poll(() => voyages.getByRole('checkbox', { checked: true }).count()).toBe(2);
+    expect(await page.getByLabel('Montant versé').inputValue()).toBe('200\u202F000');
+    await capturer('regler-le-decompte', 'Régler le décompte', true);
+    const avant = (await enAttente()).length;
+
+    await page.getByLabel('Montant versé').fill('150 000');
+    await regler().click();
+    await question().getByRole('heading', { name: 'Verser 150\u202F000\u00A0GNF à Alpha Barry ?' }).waitFor();
+    expect(await question().getByText(/^2 voyages/).innerText()).toBe(
+      '2 voyages ; 50\u202F000\u00A0GNF reportés au décompte suivant, dus au chauffeur. Un règlement fait ne se modifie plus.',
+    );
+    await capturerALaTaille(page, 'regler-le-decompte-question', 1366, 768);
+    await question().getByRole('button', { name: 'Revenir au décompte' }).click();
+    await question().waitFor({ state: 'detached' });
+
+    for (const coche of await voyages.getByRole('checkbox').all()) await coche.uncheck();
+    await page.getByLabel('Montant versé').fill('-5');
+    await page.getByLabel('Réglé le').fill('10/11/2026');
+    await regler().click();
+    await page.getByText('Cochez au moins un voyage.').waitFor();
+    expect(await page.locator('#reglement-verse-ligne').innerText()).toBe("Ce qui est versé s'écrit en francs, sans décimales, zéro ou plus.");
+    expect(await page.locator('#reglement-jour-ligne').innerText()).toBe("Un règlement ne se date pas d'un jour à venir.");
+    expect(await question().count()).toBe(0);
+    await capturerALaTaille(page, 'regler-le-decompte-refus', 1366, 768);
+
+    for (const coche of await voyages.getByRole('checkbox').all()) await coche.check();
+    await page.getByLabel('Montant versé').fill('150 000');
+    await page.getByLabel('Réglé le').fill('09/11/2026');
+    await regler().click();
+    await question().getByRole('button', { name: 'Régler le décompte' }).click();
+    await vi.waitFor(() => expect(page.url()).toMatch(new RegExp(`#/transport/chauffeurs/${ALPHA}$`)));
+    const ecrits = await depuis(avant);
+    expect(ecrits.map((e) => e.type)).toEqual(['reglements_chauffeur', 'lignes_reglement_chauffeur', 'lignes_reglement_chauffeur']);
+    expect(ecrits[0]!.data).toMatchObject({ verse: 150000, solde_reporte: 50000, salaire_mois: null });
+    expect(ecrits.slice(1).map((e) => [e.data.voyage_id, e.data.du])).toEqual([[id(11), 100000], [id(10), 100000]]);
+  });
+
+  it('keeps the screen with the rule\'s sentence beside the button when an unloading arrived since it was filled', async () => {
+    const siguiri = (await lire(`SELECT id, depot_id, tarif FROM destinations WHERE id = '${SIGUIRI}'`))[0]!;
+    const v = voyageDEssai(creer, id(12), 'KVR/26/040', '2026-11-06', { marketeur: MARKETEUR, station: STATION, destination: siguiri, camion: CAMION_T, chauffeur: ALPHA });
+    await ecrire([{ ...v, donnees: { ...v.donnees, prime: 100000 } }]);
+    await ecrire([{ table: 'voyages', operation: 'PATCH', id: id(12), donnees: { charge_litres: 33000, charge_le: '2026-11-07', km_depart: null } }]);
+    await aller(`/transport/chauffeurs/${ALPHA}/decompte`);
+    const voyages = page.getByRole('group', { name: 'Les voyages à régler' });
+    await expect.poll(() => voyages.innerText()).toContain('prime 100\u202F000 · contre-plein au dépotage');
+    await page.getByText('Un contre-plein pas encore connu se réglera au décompte suivant, s\'il y en a un.').waitFor();
+    await ecrire([
+      { table: 'voyages', operation: 'PATCH', id: id(12), donnees: { depote_litres: 32900, depote_le: '2026-11-08', contre_plein_litres: 100, bon_signe: 1 } },
+    ]);
+    const avant = (await enAttente()).length;
+    await regler().click();
+    await question().getByRole('button', { name: 'Régler le décompte' }).click();
+    await page.getByText('Le voyage KVR/26/040 a changé depuis : rouvrez le décompte pour le régler.').waitFor();
+    expect(page.url()).toContain('/decompte');
+    expect(await depuis(avant)).toEqual([]);
+  });
+});
+
+describe("a deactivated driver's card", () => {
+  it('offers to reactivate him and, with no trip nor settlement, to delete him, then opens the list', async () => {
+    // The record gestures go to a profile with the gesture "fiches".
+    await page.evaluate(() => window.essaiChauffeurs.poserLesGestes(['fiches']));
+    await aller(`/transport/chauffeurs/${BINTA}`);
+    await page.getByRole('heading', { name: 'Binta Camara', level: 1 }).waitFor();
+    expect(await page.locator('.tete-de-fiche').getByText('Désactivé', { exact: true }).count()).toBe(1);
+    await page.getByRole('button', { name: 'Réactiver' }).waitFor();
+    const avant = (await enAttente()).length;
+    await page.getByRole('button', { name: 'Supprimer' }).click();
+    await page.getByRole('dialog').getByRole('button', { name: /^Supprimer/ }).click();
+    await page.getByRole('heading', { name: 'Chauffeurs', level: 1 }).waitFor();
+    expect(await depuis(avant)).toMatchObject([{ op: 'DELETE', type: 'chauffeurs', id: BINTA }]);
   });
 });

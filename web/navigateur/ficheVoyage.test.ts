@@ -1,7 +1,8 @@
 // The trip card in Chromium over the worker's real database (navigateur/pages/ficheVoyage.tsx), filled by
 // the real server with the national reference data: the marketer Kaloum Pétrole and its station in
 // Siguiri, the truck RC 4521 AE at 125 000 km and its driver, and three trips of 30 000 L: KVR/26/034 to
-// load, KVR/26/035 on the road, KVR/26/036 unloaded and signed, waiting for its return slip. The page's
+// load, KVR/26/035 on the road, KVR/26/036 unloaded and signed, waiting for its return slip; a fourth,
+// KVR/26/037, is cancelled from its card, and a fifth, KVR/26/039 at actual costs, shows its money. The page's
 // clock is 9 November 2026. Screenshots at 1366×768 and in the phone shell at 390×844.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -21,6 +22,8 @@ const CHAUFFEUR = id(5);
 const A_CHARGER = id(11);
 const EN_ROUTE = id(12);
 const RETOUR = id(13);
+const A_ANNULER = id(14);
+const AUX_FRAIS_REELS = id(15);
 const SIGUIRI = 'sgp-conakry-siguiri';
 const nb = '\u202F';
 
@@ -157,5 +160,119 @@ describe('the trip card', () => {
     expect(await lire(`SELECT charge_litres, charge_le, km_depart, bons_carburant_remis FROM voyages WHERE id = '${A_CHARGER}'`)).toEqual([
       { charge_litres: 30000, charge_le: '2026-11-09', km_depart: 126500, bons_carburant_remis: 1 },
     ]);
+  });
+
+  it('offers cancelling a trip to load only with the gesture "annuler", asks first, then lists it under "Annulés"', async () => {
+    const siguiri = (await lire(`SELECT id, depot_id, tarif FROM destinations WHERE id = '${SIGUIRI}'`))[0]!;
+    await ecrire([voyageDEssai(creer, A_ANNULER, 'KVR/26/037', '2026-11-08', { marketeur: MARKETEUR, station: STATION, destination: siguiri, camion: CAMION, chauffeur: CHAUFFEUR })]);
+    await ouvrir(A_ANNULER, 'KVR/26/037');
+    const barre = page.locator('.fiche-voyage > .barre-saisie');
+    expect(await barre.getByRole('link').allInnerTexts()).toEqual(['Retour : voyages', 'Ajouter un bon de livraison à ce trajet', 'Voir les forfaits de voyage']);
+    expect(await bouton('Annuler le voyage').count()).toBe(0);
+
+    await page.evaluate(() => window.essaiFicheVoyage.poserLesGestes(['annuler']));
+    await bouton('Annuler le voyage').click();
+    const question = page.getByRole('dialog', { name: 'Annuler le voyage du bon de livraison KVR/26/037 ?' });
+    await question.getByRole('button', { name: 'Garder le voyage' }).waitFor();
+    await question.getByRole('button', { name: 'Annuler le voyage' }).click();
+    await page.locator('.pill').filter({ hasText: /^Voyage annulé$/ }).waitFor();
+    expect(await bouton('Annuler le voyage').count()).toBe(0);
+    await page.evaluate(() => window.essaiFicheVoyage.poserLesGestes([]));
+    await page.evaluate(() => {
+      location.hash = '/transport/voyages?onglet=annules';
+    });
+    await page.getByRole('table').getByText('KVR/26/037').waitFor();
+  });
+
+  it('says what the driver spent against his advance in the dialog and on the card, and saves a spending once he is settled', async () => {
+    const siguiri = (await lire(`SELECT id, depot_id, tarif FROM destinations WHERE id = '${SIGUIRI}'`))[0]!;
+    const v = voyageDEssai(creer, AUX_FRAIS_REELS, 'KVR/26/039', '2026-11-08', { marketeur: MARKETEUR, station: STATION, destination: siguiri, camion: CAMION, chauffeur: CHAUFFEUR });
+    await ecrire([{ ...v, donnees: { ...v.donnees, litres_bon: 30000, frais_au: 'frais_reels', avance: 400000 } }]);
+    await ecrire([modifier('voyages', AUX_FRAIS_REELS, { charge_litres: 30000, charge_le: '2026-11-08', km_depart: null })]);
+    await ouvrir(AUX_FRAIS_REELS, 'KVR/26/039');
+    const frais = page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' });
+    const dialogue = page.getByRole('dialog', { name: 'Les frais réels du KVR/26/039' });
+    await frais.getByRole('button', { name: 'Noter les frais réels' }).click();
+    await dialogue.getByLabel('Frais réels').fill('350000');
+    await dialogue.getByText('À lui retenir dans son décompte').waitFor();
+    expect(await dialogue.locator('.row').innerText()).toBe(`À lui retenir dans son décompte\n350${nb}000 dépensés, moins l'avance de 400${nb}000\n50${nb}000\u00A0GNF`);
+    await dialogue.getByLabel('Frais réels').fill('450000');
+    await dialogue.getByText('À lui rendre dans son décompte').waitFor();
+    await capturerALaTaille(page, 'fiche-voyage-frais-reels', 1366, 768);
+    await dialogue.getByLabel('Frais réels').fill('350000');
+    await dialogue.getByRole('button', { name: 'Enregistrer les frais' }).click();
+    await dialogue.waitFor({ state: 'detached' });
+    expect(await lire(`SELECT frais_reels, avance, prime FROM voyages WHERE id = '${AUX_FRAIS_REELS}'`)).toEqual([{ frais_reels: 350000, avance: 400000, prime: 0 }]);
+    await expect.poll(() => frais.locator('.row').allInnerTexts()).toEqual([
+      `Avance remise au chauffeur\n400${nb}000\u00A0GNF`,
+      `Frais réels\nà lui retenir dans son décompte : 50${nb}000\u00A0GNF\n350${nb}000\u00A0GNF`,
+    ]);
+    const rapport = page.getByRole('region', { name: 'Ce que rapporte ce voyage' });
+    expect(await rapport.locator('.row').first().innerText()).toMatch(/^Transport à facturer\n30\u202F000\u00A0L × /);
+    expect(await rapport.locator('.row').last().innerText()).toBe('Facture\naprès le dépotage');
+    await capturerALaTaille(page, 'fiche-voyage-couts', 1366, 768);
+
+    // Settled to the driver since: the advance and the pay no longer change, the spending still does.
+    await ecrire([
+      creer('reglements_chauffeur', id(16), { chauffeur_id: CHAUFFEUR, date_reglement: '2026-11-09', salaire_mois: null, salaire_montant: null, verse: 0, solde_reporte: -50000 }),
+      creer('lignes_reglement_chauffeur', id(17), { reglement_id: id(16), voyage_id: AUX_FRAIS_REELS, du: 0, frais_reels: -50000, retenu: 0, retenu_litres: 0 }),
+    ]);
+    await frais.getByRole('button', { name: 'Corriger les frais' }).click();
+    await dialogue.getByText('Ce voyage est réglé au chauffeur : sa prime, ses frais de mission et son avance ne changent plus.').waitFor();
+    expect(await dialogue.getByLabel('Avance remise au chauffeur').getAttribute('aria-disabled')).toBe('true');
+    await page.evaluate(() => window.essaiFicheVoyage.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await ouvrir(AUX_FRAIS_REELS, 'KVR/26/039');
+    await frais.getByRole('button', { name: 'Corriger les frais' }).click();
+    await dialogue.getByLabel('Frais réels').fill('450000');
+    await capturerALaTaille(page, 'fiche-voyage-frais-reels', 390, 844);
+    await dialogue.getByRole('button', { name: 'Enregistrer les frais' }).click();
+    await dialogue.waitFor({ state: 'detached' });
+    expect(await lire(`SELECT frais_reels, avance FROM voyages WHERE id = '${AUX_FRAIS_REELS}'`)).toEqual([{ frais_reels: 450000, avance: 400000 }]);
+    await page.evaluate(() => window.essaiFicheVoyage.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+  });
+
+  it('corrects the allowance of a trip without stages from one stage "Au départ", the pay left alone', async () => {
+    await ouvrir(RETOUR, 'KVR/26/036');
+    const dialogue = page.getByRole('dialog', { name: 'Corriger le forfait du KVR/26/036' });
+    await page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' }).getByRole('button', { name: 'Corriger le forfait' }).click();
+    const etape = dialogue.getByRole('group', { name: 'Étape 1' });
+    expect(await etape.getByLabel('Étape').inputValue()).toBe('Au départ');
+    expect(await etape.getByLabel('Litres').inputValue()).toBe('0');
+    await dialogue.getByLabel('Frais de route').fill('50000');
+    await capturerALaTaille(page, 'fiche-voyage-forfait', 1366, 768);
+    await dialogue.getByRole('button', { name: 'Enregistrer le forfait' }).click();
+    await dialogue.waitFor({ state: 'detached' });
+    expect(await lire(`SELECT forfait_frais_route, forfait_litres, prime, frais_mission FROM voyages WHERE id = '${RETOUR}'`)).toEqual([
+      { forfait_frais_route: 50000, forfait_litres: 0, prime: 0, frais_mission: 0 },
+    ]);
+    expect(await lire(`SELECT libelle, litres FROM etapes_voyage WHERE voyage_id = '${RETOUR}'`)).toEqual([{ libelle: 'Au départ', litres: 0 }]);
+    await page.evaluate(() => window.essaiFicheVoyage.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await ouvrir(RETOUR, 'KVR/26/036');
+    await page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' }).getByRole('button', { name: 'Corriger le forfait' }).click();
+    await dialogue.getByLabel('Frais de route').waitFor();
+    await capturerALaTaille(page, 'fiche-voyage-forfait', 390, 844);
+    await dialogue.getByRole('button', { name: 'Annuler' }).click();
+    await page.evaluate(() => window.essaiFicheVoyage.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+  });
+
+  it('keeps the allowance dialog open with the refusal when the trip was settled to its driver meanwhile', async () => {
+    await ouvrir(EN_ROUTE, 'KVR/26/035');
+    const dialogue = page.getByRole('dialog', { name: 'Corriger le forfait du KVR/26/035' });
+    await page.getByRole('region', { name: 'Frais du chauffeur pour ce voyage' }).getByRole('button', { name: 'Corriger le forfait' }).click();
+    await ecrire([
+      creer('reglements_chauffeur', id(18), { chauffeur_id: CHAUFFEUR, date_reglement: '2026-11-09', salaire_mois: null, salaire_montant: null, verse: 0, solde_reporte: -50000 }),
+      creer('lignes_reglement_chauffeur', id(19), { reglement_id: id(18), voyage_id: EN_ROUTE, du: 0, frais_reels: 0, retenu: 0, retenu_litres: 0 }),
+    ]);
+    await dialogue.getByLabel('Frais de route').fill('60000');
+    await dialogue.getByRole('button', { name: 'Enregistrer le forfait' }).click();
+    await dialogue.getByRole('alert').getByText(/^Ce voyage est réglé au chauffeur : son forfait ne change plus\./).waitFor();
+    expect(await lire(`SELECT forfait_frais_route FROM voyages WHERE id = '${EN_ROUTE}'`)).toEqual([{ forfait_frais_route: 0 }]);
+    await dialogue.getByRole('button', { name: 'Annuler' }).click();
+    await page.getByRole('button', { name: 'Quitter sans enregistrer' }).click();
+    await dialogue.waitFor({ state: 'detached' });
   });
 });

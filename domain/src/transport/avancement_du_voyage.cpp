@@ -117,18 +117,7 @@ Phrase surLaRoute(const Json& voyage, const Json& stationsCarburant) {
     socle::prolonger(phrase, {socle::nombre(socle::formaterFrancs(valeur))});
     return phrase;
   }
-  std::string etapes;
-  for (const Json& e : socle::valeurDe(voyage, "etapes")) {
-    std::string texte = litres(entierDe(e, "litres")) + " " + socle::unicode::enMinuscules(texteDe(e, "libelle"));
-    for (const Json& station : stationsCarburant) {
-      if (renseigne(e, "station_carburant_id") && texteDe(station, "id") == texteDe(e, "station_carburant_id")) {
-        texte += " (" + std::string(texteDe(station, "nom")) + ")";
-      }
-    }
-    etapes += (etapes.empty() ? "" : ", ") + texte;
-  }
-  if (etapes.empty()) etapes = litres(entierDe(voyage, "forfait_litres"));
-  return {mot(std::string(remis ? BONS_DONNES : BONS_A_DONNER) + " : " + etapes)};
+  return {mot(std::string(remis ? BONS_DONNES : BONS_A_DONNER) + " : " + etapesEnMots(voyage, stationsCarburant))};
 }
 
 Json lesEtapes(const Json& voyage, const Json& contexte) {
@@ -265,6 +254,20 @@ Json leDepotage(const Json& voyage, const Json& contexte) {
 }
 
 }  // namespace
+
+std::string etapesEnMots(const Json& voyage, const Json& stationsCarburant) {
+  std::string etapes;
+  for (const Json& e : socle::valeurDe(voyage, "etapes")) {
+    std::string texte = litres(entierDe(e, "litres")) + " " + socle::unicode::enMinuscules(texteDe(e, "libelle"));
+    for (const Json& station : stationsCarburant) {
+      if (renseigne(e, "station_carburant_id") && texteDe(station, "id") == texteDe(e, "station_carburant_id")) {
+        texte += " (" + std::string(texteDe(station, "nom")) + ")";
+      }
+    }
+    etapes += (etapes.empty() ? "" : ", ") + texte;
+  }
+  return etapes.empty() ? litres(entierDe(voyage, "forfait_litres")) : etapes;
+}
 
 Json avancementDuVoyage(const Json& voyage, const Json& contexte) {
   const std::string aujourdhui(texteDe(contexte, "aujourdhui"));

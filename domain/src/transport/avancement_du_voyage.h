@@ -3,6 +3,8 @@
 // an unloading being typed says. Litres read "40 000 L" as the card writes them.
 #pragma once
 
+#include <string>
+
 #include "socle/json.h"
 
 namespace ambrelune::transport {
@@ -19,5 +21,10 @@ namespace ambrelune::transport {
 // `ton` is one of the pills' tones ("at", "pe", "al", "er", "ok"); `trajet.ajouter`: a note may still
 // join the run. A mistyped column is a caller's mistake: std::invalid_argument.
 Json avancementDuVoyage(const Json& voyage, const Json& contexte);
+
+// A trip's voucher stages in words, "12 000 L au départ (Total Kipé), 6 000 L kankan", joined by ", ": each
+// stage's litres, its name in lower case and its fuel station when it has one; the trip's allowance litres
+// when it has no stage.
+std::string etapesEnMots(const Json& voyage, const Json& stationsCarburant);
 
 }  // namespace ambrelune::transport

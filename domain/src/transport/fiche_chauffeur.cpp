@@ -12,6 +12,7 @@
 #include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/mois.h"
+#include "transport/mots_du_decompte.h"
 #include "transport/paie_du_voyage.h"
 #include "transport/voyages_vus.h"
 
@@ -36,14 +37,9 @@ constexpr std::string_view ALERTE_FRAIS_REELS =
 
 std::string montant(std::int64_t francs) { return socle::formaterEntier(francs); }
 std::string jourMois(std::string_view jour) { return socle::formaterJourEtMois(jour); }
-bool salarie(const Json& c) { return texteDe(c, "mode_paie") == "salaire"; }
 
 // Where the trip goes, as a text to join.
 std::string ouVa(const Json& voyage) { return std::string(ouIlVa(voyage)); }
-
-bool auxFraisReels(const Json& voyage) {
-  return texteDe(voyage, "frais_au") == "frais_reels" && !(valeurDe(voyage, "forfait_compte") == false);
-}
 
 std::string avecNumeros(std::string_view phrase, const std::vector<std::string>& numeros) {
   std::string texte(phrase);
@@ -63,18 +59,17 @@ void lignesDuVoyage(const Json& c, const Json& ligneDecompte, Json& lignes) {
   const std::string numero(texteDe(voyage, "numero_bon"));
   const bool charge = etapeVoyage(voyage) != EtapeVoyage::a_charger;
   if (!entame || entierDe(reste, "du") != 0) {
-    if (salarie(c)) {
+    if (payeAuSalaire(c)) {
       lignes.push_back(ligne("Frais de mission du " + numero,
                              charge ? Json() : Json("à régler à son retour de " + ouVa(voyage)),
                              montant(entierDe(reste, "du"))));
     } else {
-      const std::string_view parti = renseigne(voyage, "charge_le") ? texteDe(voyage, "charge_le") : texteDe(voyage, "date_bon");
       lignes.push_back(ligne("Prime du voyage " + numero,
-                             ouVa(voyage) + (charge ? ", parti le " + jourMois(parti) : std::string(", pas encore chargé")),
+                             ouVa(voyage) + (charge ? ", parti le " + jourDuDepart(voyage) : std::string(", pas encore chargé")),
                              montant(entierDe(reste, "du"))));
     }
   }
-  if (auxFraisReels(voyage) && (!entame || entierDe(reste, "fraisReels") != 0)) {
+  if (avanceAuxFraisReels(voyage) && (!entame || entierDe(reste, "fraisReels") != 0)) {
     const std::string avance = montant(entierDe(voyage, "avance"));
     const auto depense = entierOuNulDe(voyage, "frais_reels");
     lignes.push_back(depense ? ligne("Frais réels du " + numero,
@@ -85,7 +80,7 @@ void lignesDuVoyage(const Json& c, const Json& ligneDecompte, Json& lignes) {
   }
   const auto litres = litresRetenus(voyage);
   const std::int64_t retenu = entierDe(reste, "retenu");
-  if (entame ? retenu != 0 : (!salarie(c) || (litres && *litres != 0))) {
+  if (entame ? retenu != 0 : (!payeAuSalaire(c) || (litres && *litres != 0))) {
     lignes.push_back(ligne("Contre-plein du " + numero, "retenu s'il y a un manquant",
                            litres ? montant(-retenu) : std::string("au dépotage")));
   }
@@ -123,12 +118,12 @@ Json decompteDeLaFiche(const Json& c) {
   return {{"depuis", dernier.is_string() && !aRegler.empty() ? Json("Depuis le " + jourMois(dernier.get<std::string>())) : Json()},
           {"lignes", std::move(lignes)},
           {"vide", vide ? Json("Rien à régler") : Json()},
-          {"total", {{"libelle", salarie(c) ? "À lui verser aujourd'hui" : "À lui verser"},
+          {"total", {{"libelle", payeAuSalaire(c) ? "À lui verser aujourd'hui" : "À lui verser"},
                      {"montant", montant(entierDe(decompte, "aVerser")) + "\u00A0GNF"}}},
           {"alertes", std::move(alertes)},
           {"aRegler", quelqueChose},
           {"rien", quelqueChose ? Json()
-                   : salarie(c) ? Json("Rien à régler avant son retour ou la fin du mois.")
+                   : payeAuSalaire(c) ? Json("Rien à régler avant son retour ou la fin du mois.")
                                 : Json("Rien à régler avant son retour.")}};
 }
 
@@ -162,7 +157,7 @@ Json ficheDuRegistre(const Json& c) {
     fiche.push_back(rang("Camion habituel", std::string(texteDe(camion, "immatriculation")), Json(), valeurDe(camion, "id")));
   }
   const Json& paie = valeurDe(c, "paie");
-  if (salarie(c)) {
+  if (payeAuSalaire(c)) {
     std::string detail = "salaire de " + montant(entierDe(c, "salaire_mensuel")) + " par mois";
     const bool memes = !paie.empty() && std::all_of(paie.begin(), paie.end(), [&](const Json& p) {
       return p["montant"] == paie.front()["montant"];
@@ -196,7 +191,7 @@ std::string titreDuMois(const Json& c, const Json& groupe) {
     if (regles["avecSalaire"].get<bool>()) titre += " avec le salaire";
     return titre + " : " + montant(regles["verse"].get<std::int64_t>()) + "\u00A0GNF versés";
   }
-  if (salarie(c)) {
+  if (payeAuSalaire(c)) {
     const Json& salaire = valeurDe(decompte, "salaire");
     const std::string le = salaire.is_object() && texteDe(salaire, "mois") == mois ? std::string(texteDe(salaire, "le"))
                                                                                   : mois + "-28";
@@ -211,9 +206,9 @@ std::string titreDuMois(const Json& c, const Json& groupe) {
 
 Json ligneDuMois(const Json& c, const Json& l) {
   const Json& voyage = valeurDe(l, "voyage");
-  const bool frais = auxFraisReels(voyage);
+  const bool frais = avanceAuxFraisReels(voyage);
   const std::string etat(texteDe(l, "etat"));
-  std::string sousDu = salarie(c) ? (etat == "regle" ? "frais de mission" : "frais de mission, à son retour")
+  std::string sousDu = payeAuSalaire(c) ? (etat == "regle" ? "frais de mission" : "frais de mission, à son retour")
                                   : "prime " + ouVa(voyage);
   if (frais) sousDu += valeurDe(l, "fraisReels").is_null() ? " ; frais réels au retour" : " et frais réels, moins l'avance";
   const auto litres = litresRetenus(voyage);
@@ -226,7 +221,7 @@ Json ligneDuMois(const Json& c, const Json& l) {
   } else {
     retenu = "0";
     sousRetenu = ouiDe(voyage, "contre_plein_regle_sur_place") ? "réglé sur place au gérant"
-                 : salarie(c)                                   ? "aucun manquant"
+                 : payeAuSalaire(c)                                   ? "aucun manquant"
                                                                 : "";
   }
   const Json etatEcrit = etat == "prevu"   ? Json{{"texte", "Prévu"}, {"ton", "at"}}
@@ -261,7 +256,7 @@ Json ficheDuChauffeur(const Json& c) {
   if (renseigne(c, "telephone")) lead += std::string(SEPARATEUR) + socle::formaterTelephone(texteDe(c, "telephone"));
   const Json& camion = valeurDe(c, "camion");
   if (camion.is_object()) lead += std::string(SEPARATEUR) + "camion habituel " + std::string(texteDe(camion, "immatriculation"));
-  if (salarie(c)) lead += std::string(SEPARATEUR) + "salaire fixe et frais de mission";
+  if (payeAuSalaire(c)) lead += std::string(SEPARATEUR) + "salaire fixe et frais de mission";
   if (texteDe(c, "mode_paie") == "prime") lead += std::string(SEPARATEUR) + "payé à la prime par voyage";
   Json groupes = Json::array();
   for (const Json& groupe : lignesParMois(valeurDe(valeurDe(c, "decompte"), "lignes"))) {
@@ -277,9 +272,9 @@ Json ficheDuChauffeur(const Json& c) {
           {"decompte", decompteDeLaFiche(c)},
           {"fiche", ficheDuRegistre(c)},
           {"mois",
-           {{"sousTitre", salarie(c) ? "Ce qui lui a été remis pour la route, ses frais de mission, ce qui lui est retenu"
+           {{"sousTitre", payeAuSalaire(c) ? "Ce qui lui a été remis pour la route, ses frais de mission, ce qui lui est retenu"
                                      : "Ce qui lui a été remis pour la route, ce qui lui est dû, ce qui lui est retenu"},
-            {"colonneDu", salarie(c) ? "Frais de mission" : "Dû au chauffeur"},
+            {"colonneDu", payeAuSalaire(c) ? "Frais de mission" : "Dû au chauffeur"},
             {"groupes", std::move(groupes)}}}};
 }
 

@@ -19,6 +19,7 @@
 #include "transport/chauffeurs_vus.h"
 #include "transport/chiffres_du_voyage.h"
 #include "transport/citerne.h"
+#include "transport/couts_du_voyage.h"
 #include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
@@ -40,6 +41,7 @@
 #include "transport/paie_du_voyage.h"
 #include "transport/papiers_camion.h"
 #include "transport/reglages_transport.h"
+#include "transport/regler_le_decompte.h"
 #include "transport/rentabilite.h"
 #include "transport/reste_des_voyages.h"
 #include "transport/saisies_decrites.h"
@@ -504,6 +506,8 @@ Groupe groupeTransport() {
       {"chauffeurDesVus", [](const Json& a) -> Json { return chauffeurDesVus(argument(a, 0), texte(a, 1)); }},
       {"phraseARegler", [](const Json& a) -> Json { return phraseARegler(argument(a, 0)); }},
       {"ficheDuChauffeur", [](const Json& a) -> Json { return ficheDuChauffeur(argument(a, 0)); }},
+      {"ecranReglerLeDecompte", [](const Json& a) -> Json { return ecranReglerLeDecompte(argument(a, 0)); }},
+      {"montantDuReglement", [](const Json& a) -> Json { return montantDuReglement(argument(a, 0), argument(a, 1)); }},
       {"lotCreerChauffeur",
        [](const Json& a) -> Json { return lotEnJson(lotCreerChauffeur(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
       {"lotModifierChauffeur",
@@ -542,6 +546,8 @@ Groupe groupeTransport() {
                               liste(a, 12), texte(a, 13), texte(a, 14));
        }},
       {"avancementDuVoyage", [](const Json& a) -> Json { return avancementDuVoyage(argument(a, 0), argument(a, 1)); }},
+      {"coutsDuVoyage", [](const Json& a) -> Json { return coutsDuVoyage(argument(a, 0), argument(a, 1)); }},
+      {"ecartAvecLAvance", [](const Json& a) -> Json { return ecartAvecLAvance(entier(a, 0), entier(a, 1)); }},
       // The new trip form: what it reads of the trips, in the worker; its checks and what it says.
       {"voyagesDuNouveauVoyage",
        [](const Json& a) -> Json { return voyagesDuNouveauVoyage(liste(a, 0), texteOuNul(a, 1).value_or("")); }},

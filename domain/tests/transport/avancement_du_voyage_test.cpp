@@ -1,4 +1,5 @@
 #include "transport/avancement_du_voyage.h"
+#include "transport/couts_du_voyage.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,78 @@ TEST(AvancementDuVoyage, SaysWhatTheUnloadingBeingTypedLeaves) {
   EXPECT_EQ(texte(sansPrix["depotage"]["contrePlein"]),
             "Le contre-plein se déduit de la facture du bon de livraison ; il est retenu au chauffeur, sur son décompte.");
   EXPECT_TRUE(avancementDuVoyage(voyage(), contexte())["depotage"].is_null());
+}
+
+std::vector<std::string> rangs(const Json& lignes) {
+  std::vector<std::string> texte;
+  for (const Json& l : lignes) {
+    texte.push_back(l["libelle"].get<std::string>() + "|" + (l["detail"].is_null() ? "" : l["detail"].get<std::string>()) +
+                    "|" + l["montant"].get<std::string>());
+  }
+  return texte;
+}
+
+TEST(CoutsDuVoyage, TheAllowanceHandedThePayAndWhatTheTripYields) {
+  const Json couts = coutsDuVoyage(voyage(R"({"prime":100000,"chauffeur":{"nom":"Mamadou Diallo","mode_paie":"prime"}})"), contexte());
+  EXPECT_EQ(rangs(couts["frais"]["lignes"]), (std::vector<std::string>{
+      "Carburant, forfait Siguiri|150\u00A0L de bons carburant : 100 L au départ (Total Kouroussa), 50 L à kouroussa|1\u202F800\u202F000\u00A0GNF",
+      "Frais de route||400\u202F000\u00A0GNF",
+      "Total à remettre au chargement||2\u202F200\u202F000\u00A0GNF",
+      "Prime du chauffeur|payée dans son décompte|100\u202F000\u00A0GNF"}));
+  EXPECT_TRUE(couts["frais"]["ailleurs"].is_null());
+  EXPECT_EQ(rangs(couts["rapport"]["lignes"]), (std::vector<std::string>{
+      "Transport à facturer|30\u202F000\u00A0L × 1\u202F140|34\u202F200\u202F000\u00A0GNF",
+      "Prime du chauffeur||\u2212100\u202F000\u00A0GNF",
+      "Frais du chauffeur||\u22122\u202F200\u202F000\u00A0GNF",
+      "Manquant resté à charge||connu au dépotage",
+      "Reste prévu||31\u202F900\u202F000\u00A0GNF"}));
+  EXPECT_EQ(couts["rapport"]["facture"], Json::parse(R"({"texte":"après la livraison"})"));
+  EXPECT_TRUE(couts["perte"].is_null());
+}
+
+TEST(CoutsDuVoyage, AtActualCostsTheDifferenceWithTheAdvanceIsToReturnOrToRetain) {
+  struct Cas {
+    const char* depense;
+    const char* attendu;
+  } cas[] = {
+      {"null", "Frais réels||au retour"},
+      {"350000", "Frais réels|à lui retenir dans son décompte : 50\u202F000\u00A0GNF|350\u202F000\u00A0GNF"},
+      {"450000", "Frais réels|à lui rendre dans son décompte : 50\u202F000\u00A0GNF|450\u202F000\u00A0GNF"},
+  };
+  for (const Cas& c : cas) {
+    const Json couts = coutsDuVoyage(
+        voyage((std::string(R"({"frais_au":"frais_reels","avance":400000,"frais_reels":)") + c.depense + "}").c_str()), contexte());
+    EXPECT_EQ(rangs(couts["frais"]["lignes"]),
+              (std::vector<std::string>{"Avance remise au chauffeur||400\u202F000\u00A0GNF", c.attendu}))
+        << c.depense;
+  }
+}
+
+TEST(EcartAvecLAvance, SpentBelowTheAdvanceIsToRetainElseToReturn) {
+  EXPECT_EQ(ecartAvecLAvance(350000, 400000), Json::parse(R"({"libelle":"À lui retenir dans son décompte",
+    "detail":"350 000 dépensés, moins l'avance de 400 000","montant":"50 000 GNF"})"));
+  EXPECT_EQ(ecartAvecLAvance(450000, 400000)["libelle"], "À lui rendre dans son décompte");
+  EXPECT_EQ(ecartAvecLAvance(400000, 400000)["montant"], "0 GNF");
+}
+
+TEST(CoutsDuVoyage, ANoteNotCarryingTheRunsAllowanceNamesTheOneThatDoesAndCountsNoCosts) {
+  const Json couts = coutsDuVoyage(voyage(R"({"forfait_compte":false,"prime":100000,"duTrajet":[
+    {"id":"v2","numero_bon":"KVR/26/038","forfait_litres":300,"forfait_prix_litre":1200000,"forfait_frais_route":400000},
+    {"id":"v3","numero_bon":"KVR/26/039","forfait_litres":100,"forfait_prix_litre":1200000,"forfait_frais_route":400000}]})"),
+                                   contexte());
+  EXPECT_EQ(couts["frais"]["ailleurs"],
+            "Le forfait du trajet est celui du bon de livraison KVR/26/038, le plus élevé : celui-ci ne compte pas.");
+  EXPECT_EQ(couts["frais"]["lignes"].size(), 3u);
+  EXPECT_EQ(couts["rapport"]["lignes"][1]["montant"], "0\u00A0GNF");
+}
+
+TEST(CoutsDuVoyage, ATripCostingMoreThanItYieldsSaysWhy) {
+  const Json couts =
+      coutsDuVoyage(voyage(R"({"tarif_destination":5000,"prime":100000,"chauffeur":{"mode_paie":"prime"}})"), contexte());
+  EXPECT_EQ(couts["perte"], "Ce voyage coûte plus qu'il ne rapporte. 30\u202F000\u00A0L × 50 = 1\u202F500\u202F000\u00A0GNF de "
+                            "transport, pour un forfait de Siguiri de 2\u202F200\u202F000\u00A0GNF et une prime de "
+                            "100\u202F000\u00A0GNF.");
+  EXPECT_TRUE(couts["rapport"]["lignes"].back()["negatif"].get<bool>());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "transport/fiche_chauffeur.h"
 #include "transport/gestes_chauffeurs.h"
 #include "transport/liste_chauffeurs.h"
+#include "transport/regler_le_decompte.h"
 
 namespace ambrelune::transport {
 namespace {
@@ -255,19 +256,117 @@ TEST(FicheDuChauffeur, ATripOnTheRoadShowsItsBonusItsShortageToComeAndTheAlert) 
   EXPECT_EQ(mois["lignes"][0]["etat"]["texte"], "À régler");
 }
 
-TEST(FicheDuChauffeur, ATripPartlySettledBeforeItsUnloadingShowsOnlyItsShortageOnceUnloaded) {
+// Mamadou with KVR/26/036, its bonus settled on 2 October before its unloading, unloaded since with 100 L short.
+Json reglePendantLaRoute() {
   const Json reglements = Json::array({{{"id", "r1"}, {"chauffeur_id", MAMADOU}, {"date_reglement", "2026-10-02"},
                                         {"verse", 100000}, {"solde_reporte", 0}}});
   const Json lignes = Json::array({{{"reglement_id", "r1"}, {"voyage_id", "v-KVR/26/036"}, {"du", 100000},
                                     {"frais_reels", 0}, {"retenu", 0}, {"retenu_litres", 0}}});
-  const Json v = chauffeursVus({Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}),
+  return premier(chauffeursVus({Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}),
                                 Json::array({voyage("KVR/26/036", MAMADOU, {{"contre_plein_litres", 100}})}), reglements,
                                 lignes, Json::array(), Json::array(), Json::array()},
-                               AUJOURDHUI);
-  const Json fiche = ficheDuChauffeur(premier(v));
+                               AUJOURDHUI));
+}
+
+TEST(FicheDuChauffeur, ATripPartlySettledBeforeItsUnloadingShowsOnlyItsShortageOnceUnloaded) {
+  const Json fiche = ficheDuChauffeur(reglePendantLaRoute());
   EXPECT_EQ(fiche["decompte"]["lignes"], Json::parse(R"([
     {"libelle":"Contre-plein du KVR/26/036","detail":"retenu s'il y a un manquant","montant":"−1 170 000"}])"));
   EXPECT_EQ(fiche["decompte"]["depuis"], "Depuis le 02/10");
+}
+
+Json ticks(const Json& voyages, bool salaire = false, const Json& verse = Json()) {
+  return {{"voyages", voyages}, {"salaire", salaire}, {"verse", verse}};
+}
+
+TEST(EcranReglerLeDecompte, TicksTheTripsToSettleWithTheirOpenPartsAndListsThoseNotLoaded) {
+  const Json enRoute = voyage("KVR/26/041", MAMADOU, {{"depote_litres", nullptr}, {"depote_le", nullptr}});
+  const Json prevu = voyage("KVR/26/044", MAMADOU, {{"charge_litres", nullptr}, {"charge_le", nullptr}, {"depote_litres", nullptr},
+                                                    {"depote_le", nullptr}, {"date_bon", "2026-10-12"}});
+  const Json fraisReels = voyage("KVR/26/030", MAMADOU, {{"frais_au", "frais_reels"}, {"avance", 400000}, {"frais_reels", nullptr}});
+  const Json ecran = ecranReglerLeDecompte(premier(vus(Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}),
+                                                       Json::array({enRoute, prevu, fraisReels}))));
+  EXPECT_EQ(ecran["lead"], "Cochez ce que vous réglez à Mamadou Diallo, puis écrivez ce que vous lui versez : l'écart est "
+                           "reporté au décompte suivant.");
+  EXPECT_EQ(ecran["voyages"], Json::parse(R"([
+    {"id":"v-KVR/26/041","libelle":"KVR/26/041 · Siguiri · parti le 02/10 · 100 000 GNF",
+     "detail":"prime 100 000 · contre-plein au dépotage"},
+    {"id":"v-KVR/26/030","libelle":"KVR/26/030 · Siguiri · parti le 02/10 · 100 000 GNF",
+     "detail":"prime 100 000 · frais réels au retour, avance de 400 000"}])"));
+  EXPECT_EQ(ecran["aSonRetour"], "Un contre-plein pas encore connu se réglera au décompte suivant, s'il y en a un.");
+  EXPECT_EQ(ecran["autres"], Json::parse(R"([{"id":"v-KVR/26/044","libelle":"KVR/26/044 · Siguiri",
+                                              "detail":"pas encore chargé : il se règle à partir du chargement"}])"));
+  EXPECT_TRUE(ecran["aucun"].is_null());
+  EXPECT_TRUE(ecran["salaire"].is_null());
+}
+
+TEST(EcranReglerLeDecompte, ATripPartlySettledOffersOnlyItsShortage) {
+  const Json ecran = ecranReglerLeDecompte(reglePendantLaRoute());
+  EXPECT_EQ(ecran["voyages"][0]["libelle"], "KVR/26/036 · Siguiri · parti le 02/10 · −1 170 000 GNF");
+  EXPECT_EQ(ecran["voyages"][0]["detail"], "contre-plein de 100 L retenu");
+  EXPECT_TRUE(ecran["aSonRetour"].is_null());
+}
+
+TEST(MontantDuReglement, ComputesTheTotalTheBalanceCarriedAndTheQuestionForTheTicks) {
+  const Json report = Json::array({{{"id", "r"}, {"chauffeur_id", MAMADOU}, {"date_reglement", "2026-10-01"},
+                                    {"verse", 0}, {"solde_reporte", -200000}}});
+  const Json seulReport = premier(vus(Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}), Json::array(), report));
+  const Json deuxVoyages = premier(vus(Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}),
+                                       Json::array({voyage("KVR/26/036", MAMADOU), voyage("KVR/26/038", MAMADOU)})));
+  const Json rien = premier(vus(Json::array({chauffeur(MAMADOU, "Mamadou Diallo")}), Json::array({voyage("KVR/26/036", MAMADOU)})));
+  struct Cas {
+    const char* nom;
+    const Json& chauffeur;
+    Json ticks;
+    const char* attendu;
+  } cas[] = {
+      {"a carried balance alone proposes nothing and carries it again", seulReport, ticks(Json::array()), R"({
+        "lignes":[{"libelle":"Reste à retenir","detail":"reporté du décompte du 01/10","montant":"−200 000"}],
+        "total":{"libelle":"À lui verser","montant":"−200 000 GNF"},"propose":"0","verse":0,
+        "solde":{"libelle":"Solde reporté au décompte suivant","montant":"−200 000","detail":"dû au transporteur : reste à retenir"},
+        "question":{"titre":"Verser 0 GNF à Mamadou Diallo ?",
+                    "texte":"0 voyage ; 200 000 GNF reportés au décompte suivant, à retenir. Un règlement fait ne se modifie plus."},
+        "rien":null})"},
+      {"two trips handed less than their total carry the rest to him", deuxVoyages,
+       ticks({"v-KVR/26/036", "v-KVR/26/038"}, false, "150 000"), R"({
+        "lignes":[{"libelle":"Voyage KVR/26/038","detail":null,"montant":"100 000"},
+                  {"libelle":"Voyage KVR/26/036","detail":null,"montant":"100 000"}],
+        "total":{"libelle":"À lui verser","montant":"200 000 GNF"},"propose":"200 000","verse":150000,
+        "solde":{"libelle":"Solde reporté au décompte suivant","montant":"50 000","detail":"dû au chauffeur"},
+        "question":{"titre":"Verser 150 000 GNF à Mamadou Diallo ?",
+                    "texte":"2 voyages ; 50 000 GNF reportés au décompte suivant, dus au chauffeur. Un règlement fait ne se modifie plus."},
+        "rien":null})"},
+      {"the proposal handed leaves nothing to carry", rien, ticks({"v-KVR/26/036"}), R"({
+        "lignes":[{"libelle":"Voyage KVR/26/036","detail":null,"montant":"100 000"}],
+        "total":{"libelle":"À lui verser","montant":"100 000 GNF"},"propose":"100 000","verse":100000,
+        "solde":{"libelle":"Solde reporté au décompte suivant","montant":"0","detail":"rien à reporter"},
+        "question":{"titre":"Verser 100 000 GNF à Mamadou Diallo ?",
+                    "texte":"1 voyage. Un règlement fait ne se modifie plus."},
+        "rien":null})"},
+      {"nothing ticked asks to tick, an empty amount counting as 0", rien, ticks(Json::array(), false, " "), R"({
+        "lignes":[],"total":{"libelle":"À lui verser","montant":"0 GNF"},"propose":"0","verse":0,
+        "solde":{"libelle":"Solde reporté au décompte suivant","montant":"0","detail":"rien à reporter"},
+        "question":null,"rien":"Cochez au moins un voyage."})"},
+      {"a negative amount does not read: no balance, no question", rien, ticks({"v-KVR/26/036"}, false, "-5"), R"({
+        "lignes":[{"libelle":"Voyage KVR/26/036","detail":null,"montant":"100 000"}],
+        "total":{"libelle":"À lui verser","montant":"100 000 GNF"},"propose":"100 000","verse":null,
+        "solde":null,"question":null,"rien":null})"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(montantDuReglement(c.chauffeur, c.ticks), Json::parse(c.attendu)) << c.nom;
+}
+
+TEST(MontantDuReglement, TheSalaryIsTickedOnceDueAndCountsOnlyTicked) {
+  const Json salarie = chauffeur(MAMADOU, "Mamadou Diallo", {{"mode_paie", "salaire"}, {"salaire_mensuel", 1500000}});
+  const Json fin = premier(vus(Json::array({salarie}), Json::array(), Json::array(), "2026-10-31"));
+  const Json milieu = premier(vus(Json::array({salarie}), Json::array(), Json::array(), "2026-10-15"));
+  EXPECT_EQ(ecranReglerLeDecompte(fin)["salaire"], Json::parse(R"({"libelle":"Salaire de octobre · 1 500 000 GNF",
+                                                                  "detail":"à régler le 31/10","coche":true})"));
+  EXPECT_FALSE(ecranReglerLeDecompte(milieu)["salaire"]["coche"].get<bool>());
+  EXPECT_EQ(montantDuReglement(milieu, ticks(Json::array()))["total"]["montant"], "0 GNF");
+  EXPECT_EQ(montantDuReglement(milieu, ticks(Json::array()))["rien"], "Cochez au moins un voyage, ou le salaire.");
+  const Json coche = montantDuReglement(milieu, ticks(Json::array(), true));
+  EXPECT_EQ(coche["total"]["montant"], "1 500 000 GNF");
+  EXPECT_EQ(coche["question"]["texte"], "0 voyage, le salaire de octobre. Un règlement fait ne se modifie plus.");
 }
 
 ContexteEcriture contexte() { return {"abonne", "utilisateur", "appareil", false, "2026-10-15T08:00:00Z"}; }

@@ -1,5 +1,6 @@
 // Where a trip stands, as the trip card says it: the header's pills, the four steps of its progress, the
-// notes under the header and what an unloading being typed leaves (`avancementDuVoyage`).
+// notes under the header and what an unloading being typed leaves (`avancementDuVoyage`); and its money, the
+// driver's costs and what it yields (`coutsDuVoyage`).
 import type { TonPastille } from '../bons';
 import { appeler } from '../module';
 import type { Phrase } from '../socle';
@@ -60,3 +61,29 @@ export interface FicheDuVoyage {
  * the trip, its run and its invoice's), the trip's stages, the day and the trip's id → FicheDuVoyage.
  */
 export const ficheDuVoyage = 'ficheDuVoyage';
+
+/** A row of the trip's money, its amount written in francs. */
+export interface LigneDesCouts {
+  libelle: string;
+  detail: string | null;
+  montant: string;
+}
+export interface CoutsDuVoyage {
+  frais: {
+    /** A note not carrying its run's allowance names the one that does. */
+    ailleurs: string | null;
+    lignes: LigneDesCouts[];
+  };
+  rapport: {
+    lignes: (LigneDesCouts & { negatif: boolean })[];
+    facture: null | { id: string; numero: string; pastille: PastilleDuVoyage } | { texte: string };
+  };
+  /** The alert of a trip that costs more than it yields. */
+  perte: string | null;
+}
+export const coutsDuVoyage = (
+  voyage: VoyageVu,
+  contexte: Pick<ContexteDeLAvancement, 'stationsCarburant' | 'prixContrePlein'>,
+): CoutsDuVoyage => appeler('coutsDuVoyage', voyage, contexte);
+/** What the driver spent against his advance, as the actual costs' dialog says it. */
+export const ecartAvecLAvance = (depense: number, avance: number): LigneDesCouts => appeler('ecartAvecLAvance', depense, avance);

@@ -167,3 +167,45 @@ export const lotReglerLeDecompte = (
   contexte: ContexteEcriture,
   ids: readonly string[],
 ): Ecriture[] => appeler('lotReglerLeDecompte', chauffeurId, decompte, choix, jour, contexte, ids);
+
+/** One tick of the settling screen: a trip with what remains open of it. */
+export interface CaseDuReglement {
+  id: string;
+  libelle: string;
+  detail: string;
+}
+/** What the settling screen shows before any tick changes, written by the domain. */
+export interface EcranReglerLeDecompte {
+  lead: string;
+  titre: string;
+  /** His trips to settle, ticked at opening. */
+  voyages: CaseDuReglement[];
+  aucun: string | null;
+  aSonRetour: string | null;
+  salaire: { libelle: string; detail: string; coche: boolean } | null;
+  titreDesAutres: string;
+  /** His trips not loaded yet, not to tick. */
+  autres: CaseDuReglement[];
+}
+/** The ticks and the amount as typed (null while not typed: the proposed amount). */
+export interface TicksDuReglement {
+  voyages: readonly string[];
+  salaire: boolean;
+  verse: string | null;
+}
+/** The panel that computes the amount alone, the balance carried and the question, for the ticks. */
+export interface MontantDuReglement {
+  lignes: { libelle: string; detail: string | null; montant: string }[];
+  total: { libelle: string; montant: string };
+  /** The proposed amount, written. */
+  propose: string;
+  /** The amount handed; null when the typed text is not francs, zero or more. */
+  verse: number | null;
+  solde: { libelle: string; montant: string; detail: string } | null;
+  question: { titre: string; texte: string } | null;
+  /** Nothing to settle for these ticks: the sentence asking to tick. */
+  rien: string | null;
+}
+export const ecranReglerLeDecompte = (chauffeur: ChauffeurVu): EcranReglerLeDecompte => appeler('ecranReglerLeDecompte', chauffeur);
+export const montantDuReglement = (chauffeur: ChauffeurVu, ticks: TicksDuReglement): MontantDuReglement =>
+  appeler('montantDuReglement', chauffeur, ticks);

@@ -39,6 +39,7 @@ export function BarreDuFormulaire({
   enregistrer,
   enCours,
   desactive = false,
+  mot,
   etat,
   chevron = false,
   children,
@@ -51,6 +52,8 @@ export function BarreDuFormulaire({
   enCours: boolean;
   /** Nothing to save yet (the form says why): the save button stays focusable, marked off, and the form must not save. */
   desactive?: boolean;
+  /** The save word of the keyboard hint (default "enregistrer"). */
+  mot?: string;
   /** What the form still misses, said beside the hints. */
   etat?: string;
   /** "Annuler" with a left chevron. */
@@ -70,7 +73,7 @@ export function BarreDuFormulaire({
           {chevron && <Icone nom="chevron-gauche" />}
           {ANNULER}
         </button>
-        <Touches />
+        <Touches mot={mot} />
         {etat && (
           <span className="help" role="status">
             {etat}

@@ -168,6 +168,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   // A driver not found says so.
   'chauffeurs/:id': 'Chauffeur introuvable',
   'chauffeurs/:id/modifier': 'Chauffeur introuvable',
+  'chauffeurs/:id/decompte': 'Chauffeur introuvable',
   'voyages/nouveau': 'Nouveau voyage',
   sommiers: 'Sommiers',
   'ceux-qui-rapportent-l-affaire': "Ceux qui rapportent l'affaire",
@@ -193,7 +194,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');

@@ -2,7 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
-import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
+import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs, ReglerLeDecompte } from '../../transport/chauffeurs';
 import { Frais } from '../../transport/frais';
 import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
@@ -31,7 +31,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'chauffeurs/nouveau', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
     { chemin: 'chauffeurs/:id', zone: 'chauffeurs', ecran: <FicheChauffeur /> },
     { chemin: 'chauffeurs/:id/modifier', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
-    { chemin: 'chauffeurs/:id/decompte', zone: 'chauffeurs', saisie: true, ecran: aVenir('Régler le décompte') },
+    { chemin: 'chauffeurs/:id/decompte', zone: 'chauffeurs', saisie: true, ecran: <ReglerLeDecompte /> },
     { chemin: 'camions', zone: 'camions', ecran: aVenir('Camions et citernes') },
     { chemin: 'camions/nouveau', zone: 'camions', saisie: true, ecran: aVenir('Nouveau camion') },
     { chemin: 'camions/:id', zone: 'camions', ecran: aVenir('Camion') },

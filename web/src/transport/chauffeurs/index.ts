@@ -1,4 +1,5 @@
-// The drivers zone: its list, its form and the card.
+// The drivers zone: its list, its form, the card and the settling of the statement.
 export { FicheChauffeur } from './FicheChauffeur';
+export { ReglerLeDecompte } from './ReglerLeDecompte';
 export { FormulaireChauffeur } from './FormulaireChauffeur';
 export { ListeChauffeurs } from './ListeChauffeurs';

@@ -1,12 +1,13 @@
 // The card of one trip: its header with the pills and the gesture of the step to do, the notes under it,
-// its identity, its progress in four steps, and the sections of the step to do, each typed in place. The
-// trip is read in the worker from its own rows; what depends on its figures is said by the domain. Nothing
-// shows until the trip is read; a trip this device does not have shows the not-found screen.
+// its identity, its progress in four steps, the sections of the step to do, each typed in place, its money,
+// and the bar at its foot. The trip is read in the worker from its own rows; what depends on its figures is said by the
+// domain. Nothing shows until the trip is read; a trip this device does not have shows the not-found screen.
 import { Fragment, useMemo, useState } from 'react';
 import { useParams } from 'react-router';
 import { type EtapeDuFil, FilDEtapes, Lien, Note, Pastille, Phrase } from '../../design';
 import {
   avancementDuVoyage,
+  coutsDuVoyage,
   deProduit,
   type FicheDuVoyage,
   formaterDate,
@@ -34,19 +35,26 @@ import {
   SECTION_RETOUR,
   Signature,
 } from './EtapeDuVoyage';
+import { BarreDuVoyage } from './BarreDuVoyage';
+import { CoutsDuVoyage } from './CoutsDuVoyage';
+import { FenetreForfait } from './FenetreForfait';
+import { FenetrePaie } from './FenetrePaie';
 import { IdentiteDuVoyage } from './IdentiteDuVoyage';
-import { lectureDeLaFicheDuVoyage, useReferentielsDuBon, useStationsCarburant } from './lectures';
+import { lectureDeLaFicheDuVoyage, useReferentielsDuBon, useRegleAuChauffeur, useStationsCarburant } from './lectures';
 import {
   AJOUTER_AU_TRAJET,
   AU_RETOUR_DE,
   A_RECU_PAR,
   AVANCEMENT,
+  CORRIGER_LE_FORFAIT,
+  CORRIGER_LES_FRAIS,
   LIGNE_DE_TETE,
   MEME_TRAJET,
   NOTER_LE_BON_DE_RETOUR,
   NOTER_LE_BON_SIGNE,
   NOTER_LE_CHARGEMENT_AU_DEPOT,
   NOTER_LE_DEPOTAGE_A,
+  NOTER_LES_FRAIS_REELS,
   RETOUR_REMIS,
   STATION_EN_ENTIER,
   TITRE,
@@ -84,6 +92,8 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
   const gestes = useGestesDeLaFiche(voyage);
   /** The sentence of the return slip just noted, which "Défaire" takes back. */
   const [retourNote, poserRetourNote] = useState<string | null>(null);
+  const regle = useRegleAuChauffeur(voyage.id);
+  const [fenetre, poserFenetre] = useState<'forfait' | 'paie' | null>(null);
 
   const { valeurs } = saisies;
   const { depote, contrePleinTape } = saisies;
@@ -101,6 +111,10 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
             : null,
       }),
     [voyage, carburant.stations, notePar, aRecevoir, depote, contrePleinTape, valeurs.regleSurPlace],
+  );
+  const couts = useMemo(
+    () => coutsDuVoyage(voyage, { stationsCarburant: carburant.stations, prixContrePlein: voyage.marketeur?.prix_contre_plein ?? 0 }),
+    [voyage, carburant.stations],
   );
   if (!referentiels.pret || !carburant.pret) return null;
   const numero = voyage.numero_bon;
@@ -260,8 +274,31 @@ function Fiche({ voyage, aRecevoir }: { voyage: VoyageVu; aRecevoir: FicheDuVoya
         </div>
         <div className="colonne">
           <IdentiteDuVoyage voyage={voyage} depot={depot} station={station} produit={produit} />
+          <CoutsDuVoyage
+            couts={couts}
+            gestes={
+              saisie &&
+              voyage.etape !== 'annule' &&
+              (voyage.frais_au !== 'frais_reels' ? (
+                !regle && (
+                  <button type="button" className="btn sm" onClick={() => poserFenetre('forfait')}>
+                    {CORRIGER_LE_FORFAIT}
+                  </button>
+                )
+              ) : (
+                voyage.forfait_compte && (
+                  <button type="button" className="btn sm" onClick={() => poserFenetre('paie')}>
+                    {voyage.frais_reels === null && voyage.etape !== 'a_charger' ? NOTER_LES_FRAIS_REELS : CORRIGER_LES_FRAIS}
+                  </button>
+                )
+              ))
+            }
+          />
         </div>
       </div>
+      <BarreDuVoyage voyage={voyage} seul={notes.trajet === null} />
+      {fenetre === 'forfait' && <FenetreForfait voyage={voyage} fermer={() => poserFenetre(null)} />}
+      {fenetre === 'paie' && <FenetrePaie voyage={voyage} regle={regle} fermer={() => poserFenetre(null)} />}
     </div>
   );
 }

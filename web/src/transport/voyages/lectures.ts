@@ -1,7 +1,7 @@
 // What the trip form and card read beside the module's shared reads: the allowance a new trip copies for
-// each destination, the fuel stations of the vouchers, and the records a paper note is typed against; and
-// the trip list's page, what the new trip form reads of the trips, and what the menu and the alerts read of
-// them, computed in the worker beside the trips.
+// each destination, the fuel stations of the vouchers, the records a paper note is typed against, whether a
+// trip is settled to its driver; and the trip list's page, what the new trip form reads of the trips, and
+// what the menu and the alerts read of them, computed in the worker beside the trips.
 // Live queries: each answers again after a change of the tables it reads.
 import { useMemo } from 'react';
 import {
@@ -103,6 +103,13 @@ export interface ReferentielsDuBon {
 const actifs = <T extends { actif: number }>(lignes: readonly T[]): T[] => lignes.filter((l) => l.actif === 1);
 
 /** What a paper note is typed against. */
+const REGLE_AU_CHAUFFEUR = 'SELECT 1 AS regle FROM lignes_reglement_chauffeur WHERE voyage_id = ? LIMIT 1';
+
+/** Whether the trip is settled to its driver: a line of a settlement names it. */
+export function useRegleAuChauffeur(id: string): boolean {
+  return useRequete(REGLE_AU_CHAUFFEUR, useMemo(() => [id], [id])).lignes.length > 0;
+}
+
 export function useReferentielsDuBon(): ReferentielsDuBon {
   const marketeurs = useMarketeursClientsLus();
   const stations = useStationsLivrees();

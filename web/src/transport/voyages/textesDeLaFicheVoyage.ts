@@ -74,3 +74,16 @@ export const AU_RETOUR_DE = 'au retour de {destination}';
 export const RETOUR_REMIS = 'Bon de retour du bon de livraison {numéro} remis le {jj/mm/aaaa}';
 export const A_RECU_PAR = ' à {reçu par}';
 export const STATION_EN_ENTIER = '{nom}, {localité}';
+
+export const VOYAGES = 'voyages';
+export const OUVRIR_LA_FACTURE = 'Ouvrir la facture {numéro}';
+export const OUVRIR_LE_CAMION = 'Ouvrir le camion {immatriculation}';
+export const VOIR_LES_FORFAITS = 'Voir les forfaits de voyage';
+export const ANNULER_LE_VOYAGE = 'Annuler le voyage';
+export const ANNULER_LE_VOYAGE_DU_BON = 'Annuler le voyage du bon de livraison {numéro} ?';
+export const IL_RESTE_DANS_LA_LISTE =
+  "Il n'est pas encore chargé. Il reste dans la liste, marqué « Annulé » ; son bon de livraison se saisit de nouveau s'il le faut.";
+export const GARDER_LE_VOYAGE = 'Garder le voyage';
+export const NOTER_LES_FRAIS_REELS = 'Noter les frais réels';
+export const CORRIGER_LES_FRAIS = 'Corriger les frais';
+export const CORRIGER_LE_FORFAIT = 'Corriger le forfait';
