@@ -265,12 +265,11 @@ export const prixDuJourDeLaStation = (
   station: LigneStationsClient,
   prix: PrixDuReseau,
 ): { lignes: PrixDuJour[]; pourLesDeux: boolean } => appeler('prixDuJourDeLaStation', station, prix);
-/** `noms`: destination id → its name. */
-export const destinationsFrequentes = (
-  stations: readonly Pick<LigneStationsClient, 'destination_id' | 'actif'>[],
-  bons: readonly Pick<LigneBonsLivraison, 'destination_id' | 'annule_le'>[],
-  noms: Record<string, string>,
-): string[] => appeler('destinationsFrequentes', stations, bons, noms);
+/**
+ * Computed in the worker: the stations (`destination_id`, `actif`), the notes (`destination_id`, `annule_le`) and
+ * the destinations' names by id → the destinations' ids, the most delivered first (string[]).
+ */
+export const destinationsFrequentes = 'destinationsFrequentes';
 
 // Clients.
 

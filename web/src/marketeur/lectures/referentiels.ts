@@ -7,14 +7,12 @@ import {
   destinationsFrequentes,
   ESSENCE,
   GASOIL,
-  type LigneBonsLivraison,
-  type LigneStationsClient,
   type PrixDuReseau,
   REGIME_RESEAU,
   type StructureEffective,
 } from '../../domaine';
 import { useLecture, useRequete } from '../../donnees/lectures';
-import { calcul, type Lecture } from '../../donnees/lecturesPartagees';
+import { calcul, calculDuTravailleur, type Lecture, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { lectureDeLaStructureEnVigueur, useDestinationsEffectives, useStructureEnVigueurLue } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
 
@@ -65,18 +63,21 @@ export function usePrixDuReseau(jour: string = aujourdhui()): PrixDuReseauLus & 
   return useMemo(() => ({ ...(valeur ?? SANS_PRIX), pret }), [valeur, pret]);
 }
 
-/** The stations' destinations, the most delivered first, named by the default depot's grid; empty until read. */
+/**
+ * The stations' destinations, the most delivered first, named by the default depot's grid; empty until read.
+ * Computed in the worker beside the notes.
+ */
 export function useDestinationsFrequentesLues(): { destinationsFrequentes: string[]; pret: boolean } {
-  const stations = useRequete<Pick<LigneStationsClient, 'destination_id' | 'actif'>>(DESTINATIONS_DES_STATIONS);
-  const bons = useRequete<Pick<LigneBonsLivraison, 'destination_id' | 'annule_le'>>(DESTINATIONS_DES_BONS);
   const { destinations, pret: nommees } = useDestinations();
-  const pret = stations.pret && bons.pret && nommees;
-  const frequentes = useMemo(() => {
-    if (!pret) return AUCUNE;
-    const noms = Object.fromEntries([...destinations].map(([id, d]) => [id, d.nom]));
-    return destinationsFrequentes(stations.lignes, bons.lignes, noms);
-  }, [pret, stations.lignes, bons.lignes, destinations]);
-  return { destinationsFrequentes: frequentes, pret };
+  const noms = useMemo(() => Object.fromEntries([...destinations].map(([id, d]) => [id, d.nom])), [destinations]);
+  const lecture = calculDuTravailleur<string[]>(
+    destinationsFrequentes,
+    lignesDuTravailleur(DESTINATIONS_DES_STATIONS),
+    lignesDuTravailleur(DESTINATIONS_DES_BONS),
+    noms,
+  );
+  const { valeur, pret } = useLecture(lecture);
+  return { destinationsFrequentes: nommees && valeur ? valeur : AUCUNE, pret: pret && nommees };
 }
 
 export function useDestinationsFrequentes(): string[] {
