@@ -2,7 +2,8 @@
 // compagnie.h), one call of the bridge's registry with the arguments the page sends, already read: the
 // note list with what waits, the carrier invoices to check, the order proposed to a new note, the order
 // list, the sommier list, the result's charges, the received invoices' register, every client's situation,
-// the client list (its clients, then one keystroke of its search) and a client's card, the notes with
+// the client list (its clients, then one keystroke of its search) and a client's card, the client payments
+// screen (its invoices and clients, then the last three months grouped by client), the notes with
 // their figures, the situation and the result of the months, the bringers' statement and list, the
 // equalisation's notes, balance and note to come, and the equalisation screen's simulation choices, ledger
 // and page of deliveries. The heaviest also at half the size, to show how they grow.
@@ -34,6 +35,8 @@ BENCHMARK_CAPTURE(liste, situationsDesClients, "situationsDesClients")->Apply(ba
 BENCHMARK_CAPTURE(liste, clientsDeLaListe, "clientsDeLaListe")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, listeDesClients, "listeDesClients")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, ficheDuClient, "ficheDuClient")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, reglementsVus, "reglementsVus")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, ecranDesReglements, "ecranDesReglements")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, bonsChiffresDeSituation, "bonsChiffresDeSituation")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, situationDeLaPeriode, "situationDeLaPeriode")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, resultatParMois, "resultatParMois")->Apply(banc::pleineTaille);

@@ -291,7 +291,7 @@ CompteDuClient compteDuClient(const Json& factures, const Json& reglements,
       const std::string& jour = enCours[i].jour;
       Imputation imputation = c.nature == Nature::avance
                                   ? Imputation{"avance", 0, std::max(jour, c.arrivee), c.origine}
-                                  : Imputation{"contre_plein", 0, jour, {}};
+                                  : Imputation{"contre_plein", 0, jour, c.origine};
       c.reste -= allocation.allouer(i, c.reste, std::move(imputation), c.reglement);
     }
   }

@@ -28,7 +28,8 @@ inline constexpr EtatFactureClient ETATS_FACTURE_CLIENT[] = {
     EtatFactureClient::a_credit, EtatFactureClient::credit_echu,        EtatFactureClient::a_payer};
 
 // What reached an invoice: a settlement of the invoice or of its order (`reglement`), an advance
-// (`avance`), each with the settlement it came `depuis`, or a shortage credit (`contre_plein`), on `date`.
+// (`avance`), each with the settlement it came `depuis`, or a shortage credit (`contre_plein`, `depuis`
+// its note), on `date`.
 struct Imputation {
   std::string source;
   std::int64_t montant = 0;
