@@ -260,6 +260,9 @@ describe('on a workstation', () => {
     await aller(page, '/marketeur/factures-des-transporteurs?groupe=transporteur');
     await page.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor();
     expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/reglements-des-clients?groupe=client');
+    await page.getByRole('button', { name: 'Enregistrer le chèque' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
   });
 
   it('finds nothing on the trip list, with its truck filter open', async () => {
@@ -388,6 +391,7 @@ describe('on a phone', () => {
     ['transporteurs', '/marketeur/transporteurs', (o) => o.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor()],
     ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],
     ['factures-transport', '/marketeur/factures-des-transporteurs', (o) => o.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor()],
+    ['reglements', '/marketeur/reglements-des-clients', (o) => o.getByRole('button', { name: 'Enregistrer le chèque' }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

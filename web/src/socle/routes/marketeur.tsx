@@ -17,6 +17,7 @@ import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
 import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { PageReglements } from '../../marketeur/reglements/PageReglements';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
@@ -62,7 +63,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: aVenir("Apporteur d'affaire") },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'perequation', zone: 'perequation', ecran: <PagePerequation /> },
-    { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },
+    { chemin: 'reglements-des-clients', zone: 'reglements', ecran: <PageReglements /> },
     { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: aVenir('Nouvelle facture') },
     { chemin: 'reglements-des-clients/factures/:id', zone: 'reglements', ecran: aVenir('Facture du client') },
     { chemin: 'factures-des-transporteurs', zone: 'factures_transporteurs', ecran: <ListeFactures /> },

@@ -177,6 +177,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'transporteurs/:id': 'Transporteurs',
   'transporteurs/:id/modifier': 'Modifier la fiche',
   'factures-des-transporteurs': 'Factures des transporteurs',
+  'reglements-des-clients': 'Règlements des clients',
   // A trip not found, once its reads answer with no row.
   'voyages/:id': 'Voyage introuvable',
 };
