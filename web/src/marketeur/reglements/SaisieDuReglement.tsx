@@ -1,36 +1,16 @@
 // The entry panel "Enregistrer un chèque": the kind, the client and what it pays, the amount with the
 // ceiling's warning or what is proposed, the day, the cheque's or transfer's details, the save by Ctrl+Enter
 // or the button, and the green confirmation or the failure.
-import type { FormEvent, ReactNode } from 'react';
+import type { FormEvent } from 'react';
 import { Note } from '../../design';
 import { SelectRecherche } from '../../design/choix/SelectRecherche';
 import { entierDepuisTexte, GENRES_REGLEMENT, LIBELLE_GENRE_REGLEMENT, plafondDepasse } from '../../domaine';
 import { RaisonDuRefus, type SaisieRefusee } from '../../socle/envois';
-import { Touches, useFormulaireAuClavier } from '../../socle/formulaires';
+import { Champ, Touches, useFormulaireAuClavier } from '../../socle/formulaires';
 import * as T from './textes';
 import type { ChampDuReglement, useSaisieReglement } from './useSaisieReglement';
 
 export type SaisieReglement = ReturnType<typeof useSaisieReglement>;
-
-function Champ(props: { id: string; libelle: string; erreur?: string; aide?: ReactNode; children: ReactNode }) {
-  return (
-    <div className="f">
-      <label htmlFor={props.id}>{props.libelle}</label>
-      {props.children}
-      {props.erreur ? (
-        <div className="help er" role="alert" id={`${props.id}-ligne`}>
-          {props.erreur}
-        </div>
-      ) : (
-        props.aide && (
-          <div className="help" id={`${props.id}-ligne`}>
-            {props.aide}
-          </div>
-        )
-      )}
-    </div>
-  );
-}
 
 interface ProprietesSaisie {
   saisie: SaisieReglement;
