@@ -160,7 +160,7 @@ function Reglements({ ecran, correction, liste, jour }: ProprietesReglements) {
 
   return (
     <>
-      <ChiffresDeListe chiffres={ecran.tuiles} />
+      <ChiffresDeListe chiffres={ecran.tuiles.map((t) => ({ ...t, icone: 'horloge' }))} />
       <div className="reglements-et-saisie">
         <section className="card" aria-busy={!liste.pret} aria-label={T.LES_FACTURES}>
           <h2>

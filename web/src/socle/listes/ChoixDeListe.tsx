@@ -5,6 +5,7 @@
 import type { ReactNode } from 'react';
 import { useMemo } from 'react';
 import { Icone } from '../../design';
+import type { NomIcone } from '../../design/icones';
 import { Lien } from '../../design/Lien';
 import { MenuFiltre } from '../../design/choix/MenuFiltre';
 import {
@@ -130,6 +131,8 @@ export interface ChiffreAfficheDeListe extends Omit<ChiffreDeListe, 'detail'> {
   detail: ReactNode;
   vers?: string;
   alerte?: boolean;
+  /** The alert's icon, when not the warning sign. */
+  icone?: NomIcone;
 }
 
 /** The figures over a list: a label, the value, what it says. */
@@ -142,7 +145,7 @@ export function ChiffresDeListe({ chiffres }: { chiffres: readonly ChiffreAffich
             <div className="lbl">{c.libelle}</div>
             <div className="val">{c.valeur}</div>
             <div className="sub">
-              {c.alerte && <Icone nom="alerte" />}
+              {c.alerte && <Icone nom={c.icone ?? 'alerte'} />}
               {c.detail}
             </div>
           </>
