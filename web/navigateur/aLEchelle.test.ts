@@ -170,11 +170,11 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
-  it('opens the client payments, filters them on a state and groups them by client', async () => {
-    await aller('/marketeur/reglements-des-clients');
+  it('opens the client payments over the whole time, filters them on a state and groups them by client', async () => {
+    await aller('/marketeur/reglements-des-clients?periode=tout');
     await page.getByRole('table', { name: 'Les factures et leurs règlements' }).waitFor({ timeout: LONGTEMPS });
     await sansEchec();
-    await page.getByRole('button', { name: 'À encaisser' }).click();
+    await page.getByRole('button', { name: 'À encaisser', exact: true }).click();
     await page.getByRole('button', { name: /^Grouper la liste/ }).click();
     await page.getByRole('option', { name: 'Par client' }).click();
     await page.locator('section.card[aria-busy="false"]').first().waitFor({ timeout: LONGTEMPS });

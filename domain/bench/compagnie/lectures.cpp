@@ -353,7 +353,7 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
   if (lecture == "ecranDesReglements") {
     const Json vus = appel("reglementsVus", argumentsDe("reglementsVus", l));
     const Json troisMois = appel("periodeDesTroisDerniersMois", Json::array({AUJOURDHUI}));
-    return Json::array({vus, {{"periode", troisMois}, {"filtre", "toutes"}, {"client", nullptr}, {"groupe", "client"}}});
+    return Json::array({vus, {{"periode", troisMois}, {"filtre", "toutes"}, {"client", nullptr}, {"groupe", "client"}}, 1});
   }
   if (lecture == "listeDesClients") {
     const int hier = ecrire::nombreDeJours() - 1;

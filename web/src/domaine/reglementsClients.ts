@@ -203,6 +203,9 @@ export interface ClientDuPanneau {
 export interface EcranDesReglements {
   tuiles: { libelle: string; valeur: string; detail: string; alerte: boolean }[];
   nombre: number;
+  /** The page shown (from 1) among the pages of fifty invoices. */
+  page: number;
+  pages: number;
   groupes: {
     cle: string;
     client: { id: string; nom: string; detail: string; du: string; alerte: boolean; enAttente: string | null } | null;
@@ -214,5 +217,5 @@ export interface EcranDesReglements {
   panneau: ClientDuPanneau[];
 }
 
-/** Computed in the worker over `reglementsVus` and ChoixDesReglements → what the payments screen shows. */
+/** Computed in the worker over `reglementsVus`, ChoixDesReglements and the page asked → what the payments screen shows. */
 export const ecranDesReglements = 'ecranDesReglements';

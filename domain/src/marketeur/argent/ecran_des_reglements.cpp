@@ -9,6 +9,7 @@
 
 #include "marketeur/argent/reglements_clients.h"
 #include "marketeur/bons/numero_bon.h"
+#include "marketeur/pied_de_liste.h"
 #include "marketeur/commandes/commandes.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
@@ -336,7 +337,7 @@ Json reglementsVus(const LignesDesClients& l, std::string_view aujourdhui) {
   return objet({{"factures", std::move(ordonnees)}, {"clients", std::move(clients)}});
 }
 
-Json ecranDesReglements(const Json& vus, const ChoixDesReglements& choix) {
+Json ecranDesReglements(const Json& vus, const ChoixDesReglements& choix, std::int64_t page) {
   if (std::find(std::begin(FILTRES_DES_FACTURES), std::end(FILTRES_DES_FACTURES), choix.filtre) ==
       std::end(FILTRES_DES_FACTURES)) {
     throw std::invalid_argument("le filtre des factures est toutes, a_payer, a_encaisser ou payees");
@@ -368,44 +369,57 @@ Json ecranDesReglements(const Json& vus, const ChoixDesReglements& choix) {
   Json tuiles = Json::array({tuile(ENCAISSE, resume.at("encaisse"), false), tuile(EN_ATTENTE, resume.at("enAttente"), false),
                              tuile(DU, resume.at("du"), entierDe(resume.at("du"), "montant") > 0)});
 
-  Json groupes = Json::array();
-  std::map<std::string_view, std::size_t> rangDuGroupe;
-  struct Somme {
-    std::int64_t factures = 0, montant = 0, reste = 0, enAttente = 0;
+  // The visible invoices client after client when grouped, then the page of them with their headings.
+  struct Groupe {
+    std::string_view cle;
+    std::vector<const Json*> factures;
+    std::int64_t montant = 0, reste = 0, enAttente = 0;
   };
-  std::vector<Somme> sommes;
+  std::vector<Groupe> parGroupe;
+  std::map<std::string_view, std::size_t> rangDuGroupe;
   std::int64_t montant = 0, regle = 0, reste = 0;
   for (const Json* f : visibles) {
     montant += entierDe(*f, "montant");
     regle += entierDe(*f, "regle");
     reste += entierDe(*f, "reste");
     const std::string_view cle = choix.parClient ? texteDe(*f, "client_id") : std::string_view();
-    auto [ou, nouveau] = rangDuGroupe.try_emplace(cle, groupes.size());
-    if (nouveau) {
-      groupes.push_back(objet({{"cle", cle}, {"client", nullptr}, {"lignes", Json::array()}}));
-      sommes.emplace_back();
-    }
-    groupes[ou->second]["lignes"].push_back(f->at("ligne"));
-    Somme& somme = sommes[ou->second];
-    ++somme.factures;
-    somme.montant += entierDe(*f, "montant");
-    somme.reste += entierDe(*f, "reste");
+    auto [ou, nouveau] = rangDuGroupe.try_emplace(cle, parGroupe.size());
+    if (nouveau) parGroupe.push_back({cle, {}});
+    Groupe& groupe = parGroupe[ou->second];
+    groupe.factures.push_back(f);
+    groupe.montant += entierDe(*f, "montant");
+    groupe.reste += entierDe(*f, "reste");
     for (const Json& i : f->at("imputations")) {
-      if (texteDe(i, "genre") == "cheque" && !renseigne(i, "encaisse_le")) somme.enAttente += entierDe(i, "montant");
+      if (texteDe(i, "genre") == "cheque" && !renseigne(i, "encaisse_le")) groupe.enAttente += entierDe(i, "montant");
     }
   }
-  for (std::size_t g = 0; choix.parClient && g < groupes.size(); ++g) {
-    const Json& premiere = groupes[g]["lignes"][0];  // a row of the list: its client's id and name
-    const Somme& s = sommes[g];
-    groupes[g]["client"] = objet(
-        {{"id", valeurDe(premiere, "client_id")},
-         {"nom", valeurDe(premiere, "client_nom")},
-         {"detail", socle::remplacer(socle::remplacer(FACTURES_FACTUREES, "{n}", socle::pluriel(s.factures, UNE_FACTURE)), "{montant}",
-                              socle::formaterFrancs(s.montant))},
-         {"du", socle::remplacer(DU_DU_GROUPE, "{montant}", socle::formaterFrancs(s.reste))},
-         {"alerte", s.reste > 0},
-         {"enAttente", s.enAttente > 0 ? Json(socle::remplacer(A_ENCAISSER_DU_GROUPE, "{montant}", socle::formaterFrancs(s.enAttente)))
-                                       : Json()}});
+  const auto nombre = static_cast<std::int64_t>(visibles.size());
+  const PageDeListe tranche = pageDeListe(nombre, page);
+  Json groupes = Json::array();
+  std::int64_t rang = 0;
+  for (const Groupe& g : parGroupe) {
+    Json lignes = Json::array();
+    for (const Json* f : g.factures) {
+      if (rang >= tranche.debut && rang < tranche.fin) lignes.push_back(f->at("ligne"));
+      ++rang;
+    }
+    if (lignes.empty()) continue;
+    Json client;
+    if (choix.parClient) {
+      const Json& premiere = *g.factures.front();
+      const auto factures = static_cast<std::int64_t>(g.factures.size());
+      client = objet(
+          {{"id", valeurDe(premiere, "client_id")},
+           {"nom", valeurDe(premiere, "client_nom")},
+           {"detail", socle::remplacer(socle::remplacer(FACTURES_FACTUREES, "{n}", socle::pluriel(factures, UNE_FACTURE)),
+                                       "{montant}", socle::formaterFrancs(g.montant))},
+           {"du", socle::remplacer(DU_DU_GROUPE, "{montant}", socle::formaterFrancs(g.reste))},
+           {"alerte", g.reste > 0},
+           {"enAttente", g.enAttente > 0
+                             ? Json(socle::remplacer(A_ENCAISSER_DU_GROUPE, "{montant}", socle::formaterFrancs(g.enAttente)))
+                             : Json()}});
+    }
+    groupes.push_back(objet({{"cle", g.cle}, {"client", std::move(client)}, {"lignes", std::move(lignes)}}));
   }
   Json vide;
   if (visibles.empty()) {
@@ -415,9 +429,10 @@ Json ecranDesReglements(const Json& vus, const ChoixDesReglements& choix) {
   for (const Json& c : vus.at("clients")) {
     if (socle::estVrai(valeurDe(c, "factures"))) choixClient.push_back({{"valeur", valeurDe(c, "id")}, {"libelle", valeurDe(c, "nom")}});
   }
-  const auto nombre = static_cast<std::int64_t>(visibles.size());
   return objet({{"tuiles", std::move(tuiles)},
                 {"nombre", nombre},
+                {"page", tranche.page},
+                {"pages", tranche.pages},
                 {"groupes", std::move(groupes)},
                 {"pied",
                  {{"factures", socle::pluriel(nombre, UNE_FACTURE)},

@@ -4,6 +4,7 @@
 // client, state filter and grouping (over those invoices alone).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,11 +40,12 @@ struct ChoixDesReglements {
 };
 
 // `vus`: reglementsVus. Answers {`tuiles` (three {`libelle`, `valeur`, `detail`, `alerte`} over the
-// invoices of the period and client, whatever the state filter), `nombre` (visible invoices), `groupes`
+// invoices of the period and client, whatever the state filter), `nombre` (visible invoices), `page` and
+// `pages` (the page asked among the pages of LIGNES_PAR_PAGE visible invoices), `groupes` (those of the page)
 // ({`cle`, `client` (null, or the heading: {`id`, `nom`, `detail`, `du`, `alerte`, `enAttente` (or
 // null)}), `lignes` (the invoices' `ligne`)}), `pied` ({`factures`, `montant`, `regle`, `reste`}),
 // `vide` (null, or {`phrase`, `toutePeriode`, `toutes`}), `choixClient` (the clients with an invoice:
 // {`valeur`, `libelle`}), `panneau` (reglementsVus's `clients`, for the entry panel)}.
-Json ecranDesReglements(const Json& vus, const ChoixDesReglements& choix);
+Json ecranDesReglements(const Json& vus, const ChoixDesReglements& choix, std::int64_t page);
 
 }  // namespace ambrelune::marketeur

@@ -116,7 +116,7 @@ Groupe exportsDesEcransDeLArgent() {
                               texte(a, 10));
        }},
       {"ecranDesReglements",
-       [](const Json& a) -> Json { return ecranDesReglements(argument(a, 0), choixDesReglementsDe(argument(a, 1))); }},
+       [](const Json& a) -> Json { return ecranDesReglements(argument(a, 0), choixDesReglementsDe(argument(a, 1)), entier(a, 2)); }},
       {"reglementsDeLEtat", [](const Json& a) -> Json { return reglementsDeLEtat(liste(a, 0)); }},
       {"moisDuResultat",
        [](const Json& a) -> Json {

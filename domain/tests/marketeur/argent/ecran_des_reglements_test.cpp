@@ -74,7 +74,7 @@ struct SocieteDesReglements {
     choix.filtre = filtre;
     choix.client = std::move(client);
     choix.parClient = parClient;
-    return ecranDesReglements(vus(), choix);
+    return ecranDesReglements(vus(), choix, 1);
   }
 };
 
@@ -174,6 +174,29 @@ TEST(EcranDesReglements, GroupsByClientWithWhatEachOwesAndEmptiesWithItsWayOut) 
   EXPECT_FALSE(vide["toutePeriode"]);
   EXPECT_TRUE(vide["toutes"]);
   EXPECT_THROW(s.ecran("inconnu"), std::invalid_argument);
+}
+
+TEST(EcranDesReglements, ShowsFiftyInvoicesAPageWithTheHeadingOfEachClientOnIt) {
+  SocieteDesReglements s;
+  for (int n = 10; n < 70; ++n) {
+    const std::string id = "g" + std::to_string(n);
+    Json f = factureDuClient("", "boke", "Mines de Boké", n, "2026-10-01");
+    f["id"] = id;
+    s.factures.push_back(f);
+  }
+  ChoixDesReglements choix;
+  choix.periode = socle::periodeDepuisJson(Json::parse(R"({"cle": "tout", "genre": "tout", "libelle": "Tout"})"));
+  choix.parClient = true;
+  const Json vus = s.vus();
+  const Json premiere = ecranDesReglements(vus, choix, 1), seconde = ecranDesReglements(vus, choix, 2);
+  EXPECT_EQ(premiere["nombre"], 63);
+  EXPECT_EQ(premiere["pages"], 2);
+  EXPECT_EQ(premiere["groupes"].size(), 2u);
+  EXPECT_EQ(seconde["page"], 2);
+  ASSERT_EQ(seconde["groupes"].size(), 1u) << "the rest of Boké's invoices, under its heading again";
+  EXPECT_EQ(seconde["groupes"][0]["lignes"].size(), 13u);
+  EXPECT_EQ(seconde["groupes"][0]["client"]["detail"], premiere["groupes"][1]["client"]["detail"]);
+  EXPECT_EQ(ecranDesReglements(vus, choix, 9)["page"], 2) << "a page beyond the last is the last";
 }
 
 TEST(EcranDesReglements, ThePanelOffersEachClientItsInvoicesLeftOldestFirstThenItsOrders) {

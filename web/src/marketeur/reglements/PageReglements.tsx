@@ -25,8 +25,10 @@ import {
   ChoixPeriode,
   EcranVide,
   Groupement,
+  Pages,
   useChoixDansLAdresse,
   useChoixFacultatifDansLAdresse,
+  usePageDemandee,
   useParametre,
   usePeriodeDansLAdresse,
 } from '../../socle/listes';
@@ -54,7 +56,8 @@ export function PageReglements() {
   const [client, poserClient] = useParametre('client');
   const [groupe, poserGroupe] = useChoixFacultatifDansLAdresse('groupe', GROUPES);
   const choix: ChoixDesReglements = useMemo(() => ({ periode, filtre, client, groupe }), [periode, filtre, client, groupe]);
-  const { valeur: ecran, pret } = useLectureSuivie(lectureDeLEcranDesReglements(useAbonne(), jour, choix));
+  const { demandee, poser: poserPage } = usePageDemandee();
+  const { valeur: ecran, pret } = useLectureSuivie(lectureDeLEcranDesReglements(useAbonne(), jour, choix, demandee));
   const correction = useSaisieRefusee();
   const enTete = (
     <EnTeteArgent
@@ -80,7 +83,7 @@ export function PageReglements() {
       </div>
     );
   }
-  const liste = { filtre, poserFiltre, client, poserClient, groupe, poserGroupe, periode, poserPeriode, pret };
+  const liste = { filtre, poserFiltre, client, poserClient, groupe, poserGroupe, periode, poserPeriode, poserPage, pret };
   return (
     <div className="liste-marketeur ecran-des-reglements">
       {enTete}
@@ -98,6 +101,7 @@ interface ListeDansLAdresse {
   poserGroupe: (groupe: 'client' | null) => void;
   periode: ReturnType<typeof periodeDesTroisDerniersMois>;
   poserPeriode: (periode: ReturnType<typeof periodeDesTroisDerniersMois>) => void;
+  poserPage: (page: number) => void;
   pret: boolean;
 }
 
@@ -215,6 +219,7 @@ function Reglements({ ecran, correction, liste, jour }: ProprietesReglements) {
               <TableDesReglements ecran={ecran} nouvelle={nouvelle} gestes={gestes} envoi={envoi} jour={formaterDate(jour)} />
             </div>
           )}
+          <Pages page={ecran.page} pages={ecran.pages} poser={liste.poserPage} total={ecran.nombre} nature={T.FACTURES} />
         </section>
         <SiSaisie zone="reglements">
           <SaisieDuReglement

@@ -74,11 +74,12 @@ function lectureDesReglementsVus(abonne: string | null, jour: string): LectureDu
   );
 }
 
-/** The payments screen for these choices: tiles, list, foot and entry panel, computed in the worker. */
+/** The payments screen for these choices and this page: tiles, list, foot and entry panel, computed in the worker. */
 export function lectureDeLEcranDesReglements(
   abonne: string | null,
   jour: string,
   choix: ChoixDesReglements,
+  page: number,
 ): LectureDuTravailleur<EcranDesReglements> {
-  return calculDuTravailleur(ecranDesReglements, lectureDesReglementsVus(abonne, jour), choix);
+  return calculDuTravailleur(ecranDesReglements, lectureDesReglementsVus(abonne, jour), choix, page);
 }

@@ -13,6 +13,7 @@ export const PAR_CLIENT = "Par client";
 export const CHERCHER_SUR_TOUTE_LA_PERIODE = "Chercher sur toute la période";
 export const VOIR_TOUTES_LES_FACTURES = "Voir toutes les factures";
 export const DU = "dû";
+export const FACTURES = "factures";
 export const DATE_DE_L_ENCAISSEMENT = "Date de l'encaissement";
 export const NOTER_L_ENCAISSEMENT = "Noter l'encaissement";
 export const REMETTRE_A_ENCAISSER = "Remettre à encaisser";
