@@ -189,6 +189,17 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the client payments over the whole time, filters them on a state and groups them by client', async () => {
+    await aller('/marketeur/reglements-des-clients?periode=tout');
+    await page.getByRole('table', { name: 'Les factures et leurs règlements' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByRole('button', { name: 'À encaisser', exact: true }).click();
+    await page.getByRole('button', { name: /^Grouper la liste/ }).click();
+    await page.getByRole('option', { name: 'Par client' }).click();
+    await page.locator('section.card[aria-busy="false"]').first().waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('opens the business bringers with both statements, and searches them', async () => {
     await aller('/marketeur/ceux-qui-rapportent-l-affaire');
     await page.getByRole('heading', { name: /^Relevé de novembre/ }).waitFor({ timeout: LONGTEMPS });

@@ -267,6 +267,9 @@ describe('on a workstation', () => {
     await page.getByRole('heading', { name: 'Nouvelle facture', level: 1 }).waitFor();
     await page.getByRole('button', { name: 'Enregistrer la facture' }).or(page.getByRole('link', { name: 'Nouveau transporteur' })).first().waitFor();
     expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/reglements-des-clients?groupe=client');
+    await page.getByRole('button', { name: 'Enregistrer le chèque' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
   });
 
   it('finds nothing on the trip list, with its truck filter open', async () => {
@@ -416,6 +419,7 @@ describe('on a phone', () => {
     ['factures-transport', '/marketeur/factures-des-transporteurs', (o) => o.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor()],
     ['nouvelle-facture', '/marketeur/reglements-des-clients/nouvelle-facture', (o) => o.getByRole('button', { name: 'Enregistrer la facture' }).waitFor()],
     ['facture-transport-nouvelle', '/marketeur/factures-des-transporteurs/nouvelle', (o) => o.getByRole('heading', { name: 'Nouvelle facture', level: 1 }).waitFor()],
+    ['reglements', '/marketeur/reglements-des-clients', (o) => o.getByRole('button', { name: 'Enregistrer le chèque' }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

@@ -382,6 +382,20 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
                         colonnes(c.table("apporteurs"), {"id", "nom"}), colonnes(c.table("transporteurs"), {"id", "nom"}),
                         referentielDeLaListe(c, reseau), client, AUJOURDHUI});
   }
+  if (lecture == "reglementsVus") {
+    return Json::array({c.table("clients"), colonnes(l.bonsVus, COLONNES_DE_LA_LISTE_DES_CLIENTS), l.facturesClients,
+                        colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"}),
+                        Json::array({l.reglages}), l.reglementsClients, c.table("bons_commande"),
+                        colonnes(bons, {"id", "client_id", "numero", "prix_vente", "contre_plein_litres",
+                                        "contre_plein_regle_sur_place", "annule_le"}),
+                        colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"}),
+                        colonnes(c.table("factures_transporteur"), {"id", "controlee_le"}), AUJOURDHUI});
+  }
+  if (lecture == "ecranDesReglements") {
+    const Json vus = appel("reglementsVus", argumentsDe("reglementsVus", l));
+    const Json troisMois = appel("periodeDesTroisDerniersMois", Json::array({AUJOURDHUI}));
+    return Json::array({vus, {{"periode", troisMois}, {"filtre", "toutes"}, {"client", nullptr}, {"groupe", "client"}}, 1});
+  }
   if (lecture == "listeDesClients") {
     const int hier = ecrire::nombreDeJours() - 1;
     const Json reseau = {{"essence", ecrire::prixDuReseau(ecrire::ESSENCE, hier)},

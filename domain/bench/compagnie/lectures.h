@@ -61,7 +61,8 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
 // bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (pageDeLaListeDesBons,
 // facturesNiControleesNiPayees, aTraiterDesBons, choixDeLaCommande, listeDesCommandesDesRangees, vueDesSommiers,
-// chargesDuResultat, listeDesFacturesRecues, situationsDesClients), situation (bonsChiffresDeSituation,
+// chargesDuResultat, listeDesFacturesRecues, situationsDesClients), the payments screen (reglementsVus,
+// ecranDesReglements over the last three months grouped by client), situation (bonsChiffresDeSituation,
 // situationDeLaPeriode, resultatParMois, releveDuMois) or equalisation (bonsDeLaPerequation,
 // soldeDeLaPerequation, prevusDeLaPerequation, and the screen's choixDeLaSimulation, livreDeLaPerequation
 // over every month, livraisonsDeLaPerequation's first page of the last three months), from the rows and the

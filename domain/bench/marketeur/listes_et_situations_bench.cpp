@@ -3,7 +3,8 @@
 // note list with what waits, the carrier invoices to check, the order proposed to a new note, the order
 // list, the sommier list, the result's charges, the received invoices' register, every client's situation,
 // the client list (its clients, then one keystroke of its search) and a client's card, the clients with
-// notes to invoice and an invoice's card, the notes with their figures, the situation and the result of the
+// notes to invoice and an invoice's card, the client payments screen (its invoices and clients, then the
+// last three months grouped by client), the notes with their figures, the situation and the result of the
 // months, the bringers' statement, list and one person's card, the equalisation's notes, balance and note to
 // come, and the equalisation screen's simulation choices, ledger and page of deliveries. The heaviest also at
 // half the size, to show how they grow.
@@ -37,6 +38,8 @@ BENCHMARK_CAPTURE(liste, listeDesClients, "listeDesClients")->Apply(banc::pleine
 BENCHMARK_CAPTURE(liste, ficheDuClient, "ficheDuClient")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, clientsAFacturer, "clientsAFacturer")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, ficheDeLaFactureClient, "ficheDeLaFactureClient")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, reglementsVus, "reglementsVus")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, ecranDesReglements, "ecranDesReglements")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, bonsChiffresDeSituation, "bonsChiffresDeSituation")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, situationDeLaPeriode, "situationDeLaPeriode")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, resultatParMois, "resultatParMois")->Apply(banc::pleineTaille);

@@ -1,6 +1,7 @@
 // Client settlements, typed: their kinds, the list's filters and the invoices a settlement can pay, the
 // credit ceiling's warning, and the lots of the five gestures of the payments screen. Each is the C++
 // function of the same name; how settlements reach invoices is the client account's (compteDuClient).
+import type { Pastille, TonPastille } from './bons';
 import type { LigneBonsCommande, LigneBonsLivraison } from './catalogue';
 import type { SituationClient } from './clients';
 import type { ContexteEcriture, Ecriture } from './ecriture';
@@ -13,6 +14,7 @@ import type {
   ReglementDuCompte,
 } from './facturesClients';
 import { appeler, quandCharge } from './module';
+import type { Periode } from './socle';
 
 export type GenreReglement = 'cheque' | 'virement' | 'especes' | 'credit';
 export type GenreRendu = Exclude<GenreReglement, 'credit'>;
@@ -127,3 +129,93 @@ export const noterEncaissement = (id: string, jour: string): Ecriture[] => appel
 export const remettreAEncaisser = (id: string): Ecriture[] => appeler('remettreAEncaisser', id);
 export const annulerReglement = (id: string, motif: string, contexte: ContexteEcriture): Ecriture[] =>
   appeler('annulerReglement', id, motif, contexte);
+
+// The payments screen, computed in the worker.
+
+/**
+ * Over the clients, the notes of `lignesDesBonsVus`, the client invoices and their lines, the settings row, the
+ * settlements, the orders, what the withheld counter-fills read (as `creditsDuJour`) and the day → every invoice
+ * with its row ready to show and every client with what the entry panel offers of it (`ReglementsVus`, which only
+ * `ecranDesReglements` reads).
+ */
+export const reglementsVus = 'reglementsVus';
+/** What the worker keeps of the invoices and clients between two choices of the payments screen. */
+export type ReglementsVus = { readonly __reglementsVus: unique symbol };
+
+/** What the payments screen keeps in its address. */
+export interface ChoixDesReglements {
+  periode: Periode;
+  filtre: FiltreDesFactures;
+  client: string | null;
+  groupe: 'client' | null;
+}
+
+/** A line of an invoice's "Règlements" column. */
+export interface LigneDeReglement {
+  cle: string;
+  titre: string;
+  sous: string | null;
+  montant: string | null;
+  pastille: { ton: TonPastille; libelle: string } | null;
+  /** Cancelled: struck through, with its `motif` line. */
+  barre: boolean;
+  motif: string | null;
+  /** A cheque to cash. */
+  encaisser: { id: string; numero: string } | null;
+  /** A cashed cheque's id, which can be put back to cash. */
+  remettre: string | null;
+  /** What cancelling it asks: the question's title, for a sale on credit or another settlement. */
+  annuler: { id: string; credit: boolean; titre: string } | null;
+  /** The line "Aucun règlement". */
+  aucun: boolean;
+}
+
+export interface FactureDesReglements {
+  id: string;
+  client_id: string;
+  client_nom: string;
+  numero: string;
+  le: string;
+  bons: { libelle: string; liens: { id: string; numero: string }[] };
+  montant: string;
+  regle: string;
+  reste: string;
+  resteAlerte: boolean;
+  pastille: Pastille;
+  reglements: LigneDeReglement[];
+}
+
+/** A client as the entry panel offers it. */
+export interface ClientDuPanneau {
+  id: string;
+  nom: string;
+  plafond: number | null;
+  /** Its sales on credit granted and unpaid. */
+  enCredit: number;
+  /** "Dû : … GNF ; chèques à encaisser : … GNF", or null when it owes nothing. */
+  du: string | null;
+  /** Its invoices with something left, the oldest first. */
+  aPayer: { id: string; libelle: string; reste: number }[];
+  /** Its orders in progress. */
+  commandes: { id: string; libelle: string }[];
+}
+
+export interface EcranDesReglements {
+  tuiles: { libelle: string; valeur: string; detail: string; alerte: boolean }[];
+  nombre: number;
+  /** The page shown (from 1) among the pages of fifty invoices. */
+  page: number;
+  pages: number;
+  groupes: {
+    cle: string;
+    client: { id: string; nom: string; detail: string; du: string; alerte: boolean; enAttente: string | null } | null;
+    lignes: FactureDesReglements[];
+  }[];
+  pied: { factures: string; montant: string; regle: string; reste: string };
+  vide: { phrase: string; toutePeriode: boolean; toutes: boolean } | null;
+  choixClient: { valeur: string; libelle: string }[];
+  panneau: ClientDuPanneau[];
+}
+
+/** Computed in the worker over `reglementsVus`, ChoixDesReglements and the page asked → what the payments screen shows. */
+export const ecranDesReglements = 'ecranDesReglements';

@@ -8,6 +8,7 @@
 #include "marketeur/argent/charges.h"
 #include "marketeur/argent/ecran_de_la_perequation.h"
 #include "marketeur/argent/ecran_des_charges.h"
+#include "marketeur/argent/ecran_des_reglements.h"
 #include "marketeur/argent/ecran_du_resultat.h"
 #include "marketeur/argent/fiche_de_l_apporteur.h"
 #include "marketeur/argent/lectures_de_l_argent.h"
@@ -48,6 +49,17 @@ ChoixDesLivraisons choixDesLivraisonsDe(const Json& c) {
   if (zone != "toutes" && zone != "bonne" && zone != "hors") throw std::invalid_argument("la zone est toutes, bonne ou hors");
   return {socle::periodeDepuisJson(champ(c, "periode")), std::string(zone), std::string(texteDe(c, "recherche")),
           tri == "ancien"};
+}
+
+ChoixDesReglements choixDesReglementsDe(const Json& c) {
+  ChoixDesReglements choix;
+  choix.periode = socle::periodeDepuisJson(champ(c, "periode"));
+  choix.filtre = texteDe(c, "filtre");
+  choix.client = texteOuRienDans(c, "client");
+  const auto groupe = texteOuRienDans(c, "groupe");
+  if (groupe && *groupe != "client") throw std::invalid_argument("le groupe des factures est client, ou aucun");
+  choix.parClient = groupe.has_value();
+  return choix;
 }
 
 }  // namespace
@@ -103,6 +115,15 @@ Groupe exportsDesEcransDeLArgent() {
          return livraisonsDeLaPerequation(liste(a, 0), liste(a, 1), choixDesLivraisonsDe(argument(a, 2)), entier(a, 3),
                                           liste(a, 4));
        }},
+      {"reglementsVus",
+       [](const Json& a) -> Json {
+         static const Json aucune = Json::array();
+         return reglementsVus({liste(a, 0), aucune, liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                               liste(a, 6), aucune, liste(a, 7), liste(a, 8), liste(a, 9)},
+                              texte(a, 10));
+       }},
+      {"ecranDesReglements",
+       [](const Json& a) -> Json { return ecranDesReglements(argument(a, 0), choixDesReglementsDe(argument(a, 1)), entier(a, 2)); }},
       {"reglementsDeLEtat", [](const Json& a) -> Json { return reglementsDeLEtat(liste(a, 0)); }},
       {"moisDuResultat",
        [](const Json& a) -> Json {

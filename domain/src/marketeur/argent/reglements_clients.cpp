@@ -72,11 +72,24 @@ Json rangsDesEtats() {
 }
 
 Json resumeDesFacturesClients(const Json& factures, const Json& reglements, const Json& nomsDesClients) {
+  std::vector<const Json*> liste;
+  for (const Json& f : factures) liste.push_back(&f);
+  return resumeDesFacturesClients(
+      liste, [&](std::string_view id) -> const Json& { return socle::valeurDe(reglements, id); },
+      [&](std::string_view id) {
+        const Json& nom = socle::valeurDe(nomsDesClients, id);
+        return nom.is_string() ? nom.get<std::string>() : std::string();
+      });
+}
+
+Json resumeDesFacturesClients(const std::vector<const Json*>& factures, const ReglementParId& reglement,
+                              const NomParId& nomDuClient) {
   std::map<std::string, std::int64_t> parReglement;
   std::int64_t facture = 0, regle = 0, du = 0;
   std::set<std::string> clientsDus;
   std::int64_t facturesDues = 0;
-  for (const Json& f : factures) {
+  for (const Json* pf : factures) {
+    const Json& f = *pf;
     facture += entierDe(f, "montant");
     regle += entierDe(f, "regle");
     if (entierDe(f, "reste") > 0) {
@@ -93,7 +106,7 @@ Json resumeDesFacturesClients(const Json& factures, const Json& reglements, cons
   std::int64_t encaisse = 0, enAttente = 0, cheques = 0, virements = 0, especes = 0;
   std::vector<std::string> numerosEnAttente;
   for (const auto& [id, montant] : parReglement) {
-    const Json& r = socle::valeurDe(reglements, id);
+    const Json& r = reglement(id);
     const bool cheque = texteDe(r, "genre") == "cheque";
     if (cheque && !renseigne(r, "encaisse_le")) {
       enAttente += montant;
@@ -114,8 +127,7 @@ Json resumeDesFacturesClients(const Json& factures, const Json& reglements, cons
                                      : remplacer(CHEQUES, "{n}", socle::formaterEntier(std::ssize(numerosEnAttente)));
   std::string phraseDu(AUCUNE_FACTURE);
   if (facturesDues > 0) {
-    const Json& nom = socle::valeurDe(nomsDesClients, *clientsDus.begin());
-    const std::string qui = clientsDus.size() == 1 ? (nom.is_string() ? nom.get<std::string>() : "")
+    const std::string qui = clientsDus.size() == 1 ? nomDuClient(*clientsDus.begin())
                                                    : remplacer(CLIENTS, "{n}", socle::formaterEntier(std::ssize(clientsDus)));
     phraseDu = qui + ", " + socle::pluriel(facturesDues, "facture");
   }
@@ -138,24 +150,44 @@ std::vector<const Json*> ordreDesFacturesClients(std::vector<const Json*> factur
 }
 
 std::vector<const Json*> commandesEnCours(const Json& commandes, const Json& bons, const Json& factures) {
+  const auto pointeurs = [](const Json& liste) {
+    std::vector<const Json*> p;
+    for (const Json& ligne : liste) p.push_back(&ligne);
+    return p;
+  };
   std::map<std::string, std::int64_t, std::less<>> resteDeLaFactureDuBon;
   for (const Json& f : factures) {
     const Json& bonsDeLaFacture = socle::valeurDe(socle::valeurDe(f, "facture"), "bons");
     if (!bonsDeLaFacture.is_array()) continue;
     for (const Json& b : bonsDeLaFacture) resteDeLaFactureDuBon[std::string(texteDe(b, "id"))] = entierDe(f, "reste");
   }
-  std::vector<const Json*> enCours;
-  for (const Json& commande : commandes) {
-    if (renseigne(commande, "annule_le")) continue;
-    Json sesBons = Json::array();
-    bool aPayer = false;
-    for (const Json& bon : bons) {
-      if (valeurDe(bon, "bon_commande_id") != valeurDe(commande, "id") || renseigne(bon, "annule_le")) continue;
-      sesBons.push_back(bon);
-      const auto reste = resteDeLaFactureDuBon.find(texteDe(bon, "id"));
-      aPayer = aPayer || reste == resteDeLaFactureDuBon.end() || reste->second > 0;
+  return commandesEnCours(pointeurs(commandes), pointeurs(bons), [&](std::string_view bonId) -> std::optional<std::int64_t> {
+    const auto reste = resteDeLaFactureDuBon.find(bonId);
+    return reste == resteDeLaFactureDuBon.end() ? std::nullopt : std::optional(reste->second);
+  });
+}
+
+std::vector<const Json*> commandesEnCours(const std::vector<const Json*>& commandes, const std::vector<const Json*>& bons,
+                                          const ResteDeLaFactureDuBon& resteDeLaFacture) {
+  std::map<std::string_view, std::vector<const Json*>> bonsDeLaCommande;
+  for (const Json* bon : bons) {
+    if (renseigne(*bon, "bon_commande_id") && !renseigne(*bon, "annule_le")) {
+      bonsDeLaCommande[texteDe(*bon, "bon_commande_id")].push_back(bon);
     }
-    if (aPayer || resteALivrer(commande, sesBons) > 0) enCours.push_back(&commande);
+  }
+  std::vector<const Json*> enCours;
+  for (const Json* commande : commandes) {
+    if (renseigne(*commande, "annule_le")) continue;
+    std::int64_t enBons = 0;
+    bool aPayer = false;
+    if (const auto siens = bonsDeLaCommande.find(texteDe(*commande, "id")); siens != bonsDeLaCommande.end()) {
+      for (const Json* bon : siens->second) {
+        enBons += litresEnBon(*bon);
+        const auto reste = resteDeLaFacture(texteDe(*bon, "id"));
+        aPayer = aPayer || !reste || *reste > 0;
+      }
+    }
+    if (aPayer || resteALivrer(*commande, enBons) > 0) enCours.push_back(commande);
   }
   return enCours;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ bool factureCorrespondAuFiltre(const FactureDuCompte& facture, std::string_view 
 // the account as JSON with its `client_id`). `reglements`: the settlement rows they name, by id;
 // `nomsDesClients`: {id: name}. {encaisse, enAttente, du: {montant, phrase}, factures, facture, regle}.
 Json resumeDesFacturesClients(const Json& factures, const Json& reglements, const Json& nomsDesClients);
+// The same over invoices held elsewhere, each settlement and client name found by its id.
+using ReglementParId = std::function<const Json&(std::string_view)>;
+using NomParId = std::function<std::string(std::string_view)>;
+Json resumeDesFacturesClients(const std::vector<const Json*>& factures, const ReglementParId& reglement,
+                              const NomParId& nomDuClient);
 // The list's order of `FactureDeLaListe`: the latest date first, then the invoice not yet numbered,
 // then the higher number.
 std::vector<const Json*> ordreDesFacturesClients(std::vector<const Json*> factures);
@@ -41,6 +47,11 @@ std::vector<const Json*> ordreDesFacturesClients(std::vector<const Json*> factur
 // cancelled that is on no invoice or on one that leaves something to pay. `bons`: its notes;
 // `factures`: its account's invoices (FactureDuCompte as JSON).
 std::vector<const Json*> commandesEnCours(const Json& commandes, const Json& bons, const Json& factures);
+// The same over rows held elsewhere; `resteDeLaFacture`: what the current invoice of a note (by its id)
+// leaves to pay, or null for a note on no invoice.
+using ResteDeLaFactureDuBon = std::function<std::optional<std::int64_t>(std::string_view)>;
+std::vector<const Json*> commandesEnCours(const std::vector<const Json*>& commandes, const std::vector<const Json*>& bons,
+                                          const ResteDeLaFactureDuBon& resteDeLaFacture);
 // The account's invoices with something left, the oldest first.
 std::vector<FactureDuCompte> facturesAPayer(const CompteDuClient& compte);
 // The warning when the credit already granted plus the new sale exceeds a ceiling above 0.

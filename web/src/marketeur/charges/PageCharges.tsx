@@ -14,7 +14,7 @@ import {
   TOUTE_LA_PERIODE,
 } from '../../domaine';
 import { useLecture, useLectureSuivie } from '../../donnees/lectures';
-import { type CorrectionDemandee, useSaisieRefusee } from '../../socle/envois';
+import { cloreLaCorrection, type CorrectionDemandee, useSaisieRefusee } from '../../socle/envois';
 import { messageDeLEchec, QuestionAvecMotif } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
 import {
@@ -215,7 +215,7 @@ function Charges({ ecran, correction, liste }: { ecran: EcranDesCharges; correct
             }}
             surEnregistree={async (id) => {
               poserNouvelle(id);
-              await cloreLaCorrection(correction);
+              await cloreLaCorrection(correction.saisie);
             }}
           />
         </SiSaisie>
@@ -236,13 +236,4 @@ function Charges({ ecran, correction, liste }: { ecran: EcranDesCharges; correct
       )}
     </>
   );
-}
-
-/** The refusal this save corrects is closed; its failure leaves it listed on "À envoyer et refusés". */
-async function cloreLaCorrection(correction: CorrectionDemandee): Promise<void> {
-  try {
-    await correction.saisie?.clore();
-  } catch {
-    // The refusal stays listed.
-  }
 }

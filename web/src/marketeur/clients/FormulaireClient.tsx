@@ -5,7 +5,7 @@
 import type { FormEvent } from 'react';
 import { Navigate, useNavigate, useParams } from 'react-router';
 import type { LigneClients, LigneTransporteurs } from '../../domaine';
-import { RaisonDuRefus, raisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
+import { cloreLaCorrection, RaisonDuRefus, raisonDuRefus, type SaisieRefusee, useSaisieRefusee } from '../../socle/envois';
 import { avecConfirmation, useFormulaireAuClavier } from '../../socle/formulaires';
 import { M } from '../adresses';
 import { useClientsLus, useTransporteursLus } from '../lectures';
@@ -164,16 +164,4 @@ function Saisie({ client, depart, correction, refusEnTete, transporteurs }: Prop
       />
     </form>
   );
-}
-
-/**
- * Closes the refusal the saved entry corrects, in a lot of its own. Its failure leaves the refusal open
- * on "À envoyer et refusés", where "Rien à corriger" closes it: the entry itself is saved.
- */
-async function cloreLaCorrection(correction: SaisieRefusee | null): Promise<void> {
-  try {
-    await correction?.clore();
-  } catch {
-    // The refusal stays listed.
-  }
 }

@@ -71,19 +71,19 @@ import {
 import { lectureDesReglages, REGLAGES, useAbonne, useReglages } from '../lectures/reglages';
 import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 
-const CLIENTS = 'SELECT * FROM clients';
+export const CLIENTS = 'SELECT * FROM clients';
 const STATIONS = 'SELECT * FROM stations_client';
-const REGLEMENTS = 'SELECT * FROM reglements_clients ORDER BY date_reglement DESC, cree_le DESC';
+export const REGLEMENTS = 'SELECT * FROM reglements_clients ORDER BY date_reglement DESC, cree_le DESC';
 const REGLEMENTS_DU_CLIENT = 'SELECT * FROM reglements_clients WHERE client_id = ? ORDER BY date_reglement DESC, cree_le DESC';
-const COMMANDES = 'SELECT * FROM bons_commande';
+export const COMMANDES = 'SELECT * FROM bons_commande';
 const APPORTEURS = 'SELECT * FROM apporteurs';
-const FACTURES = 'SELECT * FROM factures_clients ORDER BY datee_du DESC, numero DESC';
+export const FACTURES = 'SELECT * FROM factures_clients ORDER BY datee_du DESC, numero DESC';
 const FACTURES_DU_CLIENT = 'SELECT * FROM factures_clients WHERE client_id = ? ORDER BY datee_du DESC, numero DESC';
-const LIGNES_DES_FACTURES = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_client';
-const BONS_RETENUS = `SELECT id, client_id, numero, prix_vente, contre_plein_litres, contre_plein_regle_sur_place, annule_le
+export const LIGNES_DES_FACTURES = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_client';
+export const BONS_RETENUS = `SELECT id, client_id, numero, prix_vente, contre_plein_litres, contre_plein_regle_sur_place, annule_le
   FROM bons_livraison`;
-const LIGNES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
-const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le FROM factures_transporteur';
+export const LIGNES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
+export const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le FROM factures_transporteur';
 
 const AUCUNE: never[] = [];
 const AUCUN_SOMMIER: SommierVu[] = [];

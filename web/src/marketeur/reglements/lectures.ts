@@ -1,5 +1,6 @@
-// The payments screen's read: every client's invoices from its account, and each client with its
-// situation, its settlements and its orders in progress, in the order the clients are seen.
+// The payments screen's reads: on the page, every client's invoices from its account, and each client
+// with its situation, its settlements and its orders in progress, in the order the clients are seen; and
+// the screen itself, computed in the worker beside the invoices and settlements.
 import { useMemo } from 'react';
 import {
   type ClientDesReglements,
@@ -8,8 +9,26 @@ import {
   type LigneBonsCommande,
   type LigneReglementsClients,
   ordreDesFacturesClients,
+  type ChoixDesReglements,
+  ecranDesReglements,
+  type EcranDesReglements,
+  reglementsVus,
+  type ReglementsVus,
 } from '../../domaine';
-import { useClientsVus } from '../clients/lectures';
+import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
+import {
+  BONS_RETENUS,
+  CLIENTS,
+  COMMANDES,
+  FACTURES,
+  FACTURES_TRANSPORTEUR,
+  LIGNES_DES_FACTURES,
+  LIGNES_TRANSPORTEUR,
+  REGLEMENTS,
+  useClientsVus,
+} from '../clients/lectures';
+import { bonsDeLaListe } from '../lectures/bons';
+import { REGLAGES } from '../lectures/reglages';
 
 export interface FacturesEtReglements {
   /** The latest date first, then the invoice not yet numbered, then the higher number. */
@@ -35,4 +54,32 @@ export function useFacturesEtReglements(): FacturesEtReglements {
     );
     return { factures, clients, pret };
   }, [vus, pret]);
+}
+
+/** Every invoice with its row and every client with what the entry panel offers, kept in the worker. */
+function lectureDesReglementsVus(abonne: string | null, jour: string): LectureDuTravailleur<ReglementsVus> {
+  return calculDuTravailleur(
+    reglementsVus,
+    lignesDuTravailleur(CLIENTS),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur(FACTURES),
+    lignesDuTravailleur(LIGNES_DES_FACTURES),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(REGLEMENTS),
+    lignesDuTravailleur(COMMANDES),
+    lignesDuTravailleur(BONS_RETENUS),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    jour,
+  );
+}
+
+/** The payments screen for these choices and this page: tiles, list, foot and entry panel, computed in the worker. */
+export function lectureDeLEcranDesReglements(
+  abonne: string | null,
+  jour: string,
+  choix: ChoixDesReglements,
+  page: number,
+): LectureDuTravailleur<EcranDesReglements> {
+  return calculDuTravailleur(ecranDesReglements, lectureDesReglementsVus(abonne, jour), choix, page);
 }

@@ -4,6 +4,13 @@
 export { Envois } from './Envois';
 export { MarqueDEnvoi } from './MarqueDEnvoi';
 export { RaisonDuRefus } from './RaisonDuRefus';
-export { type CorrectionDemandee, type EnvoiDesLignes, type SaisieRefusee, useEnvoiDesLignes, useSaisieRefusee } from './lectures';
+export {
+  cloreLaCorrection,
+  type CorrectionDemandee,
+  type EnvoiDesLignes,
+  type SaisieRefusee,
+  useEnvoiDesLignes,
+  useSaisieRefusee,
+} from './lectures';
 export { clotureDuRefus, ecrituresDuRefus, PARAMETRE_REFUS, raisonDuRefus, type RefusDuServeur, versCorriger } from './refus';
 export { A_ENVOYER_ET_REFUSES } from './textes';

@@ -107,3 +107,15 @@ export function useEnvoisDeLEcran(): EnvoisDeLEcran {
     etat: { refus: refus.length, aEnvoyer: aEnvoyer.length, enLigne, envoyesAuRetour: envoyees.length > 0, dernierEnvoiLe },
   };
 }
+
+/**
+ * Closes the refusal the saved entry corrects, in a lot of its own. Its failure leaves the refusal open
+ * on "À envoyer et refusés", where "Rien à corriger" closes it: the entry itself is saved.
+ */
+export async function cloreLaCorrection(correction: SaisieRefusee | null | undefined): Promise<void> {
+  try {
+    await correction?.clore();
+  } catch {
+    // The refusal stays listed.
+  }
+}

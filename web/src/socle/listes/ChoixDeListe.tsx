@@ -5,6 +5,7 @@
 import type { ReactNode } from 'react';
 import { useMemo } from 'react';
 import { Icone } from '../../design';
+import type { NomIcone } from '../../design/icones';
 import { Lien } from '../../design/Lien';
 import { MenuFiltre } from '../../design/choix/MenuFiltre';
 import {
@@ -132,6 +133,8 @@ export interface ChiffreAfficheDeListe extends Omit<ChiffreDeListe, 'detail'> {
   alerte?: boolean;
   /** A mark before the value: amber while something waits, green once all is done. */
   ton?: 'al' | 'ok' | null;
+  /** The alert's icon, when not the warning sign. */
+  icone?: NomIcone;
 }
 
 /** The figures over a list: a label, the value, what it says. */
@@ -147,7 +150,7 @@ export function ChiffresDeListe({ chiffres }: { chiffres: readonly ChiffreAffich
               {c.valeur}
             </div>
             <div className="sub">
-              {c.alerte && <Icone nom="alerte" />}
+              {c.alerte && <Icone nom={c.icone ?? 'alerte'} />}
               {c.detail}
             </div>
           </>

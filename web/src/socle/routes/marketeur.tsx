@@ -20,6 +20,7 @@ import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../market
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
 import { FicheFactureClient } from '../../marketeur/reglements/FicheFactureClient';
 import { NouvelleFacture } from '../../marketeur/reglements/NouvelleFacture';
+import { PageReglements } from '../../marketeur/reglements/PageReglements';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
@@ -65,7 +66,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'ceux-qui-rapportent-l-affaire/:id', zone: 'apporteurs', ecran: <FicheApporteur /> },
     { chemin: 'ceux-qui-rapportent-l-affaire/:id/modifier', zone: 'apporteurs', saisie: true, ecran: <FormulaireApporteur /> },
     { chemin: 'perequation', zone: 'perequation', ecran: <PagePerequation /> },
-    { chemin: 'reglements-des-clients', zone: 'reglements', ecran: aVenir('Règlements des clients') },
+    { chemin: 'reglements-des-clients', zone: 'reglements', ecran: <PageReglements /> },
     { chemin: 'reglements-des-clients/nouvelle-facture', zone: 'reglements', saisie: true, ecran: <NouvelleFacture /> },
     { chemin: 'reglements-des-clients/factures/:id', zone: 'reglements', ecran: <FicheFactureClient /> },
     { chemin: 'factures-des-transporteurs', zone: 'factures_transporteurs', ecran: <ListeFactures /> },

@@ -185,6 +185,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'factures-des-transporteurs': 'Factures des transporteurs',
   // No carrier can invoice: the form invites to create one.
   'factures-des-transporteurs/nouvelle': 'Nouvelle facture',
+  'reglements-des-clients': 'Règlements des clients',
   // A trip not found, once its reads answer with no row.
   'voyages/:id': 'Voyage introuvable',
   'reglements-des-clients/nouvelle-facture': 'Nouvelle facture',
