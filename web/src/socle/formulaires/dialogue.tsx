@@ -1,7 +1,8 @@
 // The frame the kit's questions share: a veil over the page and a box announced as a modal dialog, placed
 // at the end of the page so that the one opened last lies above the others. Esc (caught before any other
 // handler) and a press on the veil close only the dialog on top, except an Esc meant for an open picker
-// inside it, which closes the picker only; a dialog may close at once on the veil and ask first on Esc. It keeps the focus as every modal dialog does (modale.tsx).
+// inside it, which closes the picker only; a dialog may close at once on the veil and ask first on Esc. It
+// keeps the focus as every modal dialog does (modale.tsx).
 import { type ReactNode, useEffect, useRef } from 'react';
 import { Voile } from './modale';
 
