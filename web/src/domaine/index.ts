@@ -13,6 +13,8 @@ export * from './argent';
 export * from './transporteurs';
 // Both modules name their driver entry so; the haulier's screens take theirs from './transport'.
 export type { SaisieChauffeur } from './transporteurs';
+// Both modules name their new invoice entry so; the haulier's screens take theirs from './transport'.
+export type { SaisieFacture } from './facturesClients';
 export * from './alertes';
 export * from './situations';
 export * from './facturesRecues';

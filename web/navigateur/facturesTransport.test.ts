@@ -1,0 +1,169 @@
+// The haulier's invoice list and new invoice in Chromium over the worker's real database
+// (navigateur/pages/facturesTransport.tsx), filled by the real server with the national reference data: the
+// marketer Kaloum Pétrole and its station in Coyah, the company's own marketer, the truck and its driver, and
+// three notes: KVR/26/036 delivered, signed and returned, KVR/26/041 delivered and signed without its return
+// slip, KVR/26/050 on the road. Invoices numbered "VQM", without the VAT key. The invoice is created offline,
+// where it waits in the upload queue, then numbered by the server. The page's clock is 9 November 2026.
+// Screenshots at 1366×768 and in the phone shell at 390×844.
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
+import { changementsEnAttente } from './fileDEnvois';
+import { flotteDEssai, marketeurDEssai, stationLivreeDEssai, voyageDEssai } from './pages/fichesTransport';
+import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
+
+const PAGE = '/navigateur/pages/facturesTransport.html';
+const MAINTENANT = '2026-11-09T10:52:00.000Z';
+const id = (n: number) => `ea000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
+const MARKETEUR = id(1);
+const STATION = id(2);
+const CAMION = id(3);
+const PAPIER = id(4);
+const CHAUFFEUR = id(5);
+const RETOURNE = id(11);
+const SANS_RETOUR = id(12);
+const EN_ROUTE = id(13);
+
+let navigateur: NavigateurOuvert;
+let serveur: ServeurDEssai;
+let page: Page;
+let session: SessionDEssai;
+
+const lire = (sql: string) => page.evaluate((s) => window.essaiFacturesTransport.lire(s), sql);
+const ecrire = (ecritures: Ecriture[], contexte: ContexteEcriture = contexteDuPosteEmetteur(session, MAINTENANT)) =>
+  page.evaluate(([e, c]) => window.essaiFacturesTransport.ecrire(e, c), [ecritures, contexte] as const);
+const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
+const patch = (table: string, ligneId: string, donnees: Ligne): Ecriture => ({ table, operation: 'PATCH', id: ligneId, donnees });
+const aller = (adresse: string) =>
+  page.evaluate((a) => {
+    location.hash = a;
+  }, adresse);
+const hash = () => page.evaluate(() => location.hash);
+const synchroniser = () => page.evaluate((a) => window.essaiFacturesTransport.synchroniser(a), accesDeSynchro(serveur, session));
+const fileVide = () => attendreQue(page, async () => (await window.essaiFacturesTransport.lire('SELECT 1 FROM file_envois')).length === 0, null);
+
+const champ = (libelle: string) => page.getByLabel(libelle, { exact: true });
+const ligneDe = (libelle: string) => page.locator('.f').filter({ has: page.getByText(libelle, { exact: true }) }).locator('.help');
+const boutonCreer = () => page.getByRole('button', { name: /^Créer et imprimer la facture / });
+const calcul = () => page.locator('.nouvelle-facture-calcul');
+const cases = () => page.locator('.nouvelle-facture-bon input[type="checkbox"]');
+
+beforeAll(async () => {
+  navigateur = await ouvrirLeNavigateur({ essais: true });
+  page = await navigateur.ouvrirUnOnglet(PAGE);
+  serveur = await demarrerLeServeur(new URL(page.url()).origin, [], { referentiels: true });
+  session = await serveur.connecter('5f8fad5b-d9cb-469f-a165-70867728950b');
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await page.waitForFunction(() => window.essaiFacturesTransport !== undefined);
+  await page.evaluate((s) => window.essaiFacturesTransport.preparer('essai-factures-transport.db', s as never), session);
+  await synchroniser();
+  await attendreQue(page, async () => (await window.essaiFacturesTransport.lire('SELECT id FROM reglages_transport')).length > 0, null);
+  const destination = (await lire('SELECT id, depot_id, tarif FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
+  const parties = { marketeur: MARKETEUR, station: STATION, destination, camion: CAMION, chauffeur: CHAUFFEUR };
+  await ecrire([
+    marketeurDEssai(creer, MARKETEUR, 'Kaloum Pétrole'),
+    stationLivreeDEssai(creer, STATION, 'Station de Coyah', MARKETEUR, 'Coyah'),
+    ...flotteDEssai(creer, { camion: CAMION, papier: PAPIER, chauffeur: CHAUFFEUR }),
+    patch('reglages_transport', session.abonne.id, { prefixe_factures: 'VQM', cle_tva: 0 }),
+  ]);
+  await ecrire([
+    voyageDEssai(creer, RETOURNE, 'KVR/26/036', '2026-11-02', parties),
+    voyageDEssai(creer, SANS_RETOUR, 'KVR/26/041', '2026-11-04', parties),
+    voyageDEssai(creer, EN_ROUTE, 'KVR/26/050', '2026-11-07', parties),
+  ]);
+  const livre = { charge_litres: 33000, depote_litres: 33000, bon_signe: 1 };
+  await ecrire([
+    patch('voyages', RETOURNE, { ...livre, charge_le: '2026-11-02', depote_le: '2026-11-03', retour_remis_le: '2026-11-06' }),
+    patch('voyages', SANS_RETOUR, { ...livre, charge_le: '2026-11-04', depote_le: '2026-11-05' }),
+    patch('voyages', EN_ROUTE, { charge_litres: 33000, charge_le: '2026-11-08' }),
+  ]);
+  await fileVide();
+  await page.evaluate(() => window.essaiFacturesTransport.deconnecter());
+  await aller('/transport/factures');
+}, 120_000);
+afterAll(async () => {
+  await serveur?.fermer();
+  await navigateur?.fermer();
+});
+
+describe('the haulier invoices', () => {
+  it('says there is no invoice yet, and counts the notes to invoice', async () => {
+    await page.getByText('Aucune facture pour le moment : une facture se fait depuis les bons de livraison livrés et signés.').waitFor();
+    const aFacturer = page.locator('.kpi').filter({ has: page.getByText('Bons de livraison à facturer', { exact: true }) });
+    expect(await aFacturer.locator('.sub').textContent()).toBe('les KVR/26/041 et KVR/26/036, livrés et signés');
+    expect(await aFacturer.getAttribute('href')).toBe('#/transport/factures/nouvelle');
+  });
+
+  it('expects the first number, shows the VAT rows only with the key, and refuses an invoice without a ticked note', async () => {
+    await aller('/transport/factures/nouvelle');
+    await expect.poll(() => champ('Numéro').inputValue()).toBe('VQM-1');
+    expect(await ligneDe('Numéro').textContent()).toBe('prévu : le serveur le donne à l\'enregistrement, premier numéro de vos factures');
+    expect(await champ('Marketeur').textContent()).toBe('Kaloum Pétrole · 2 bons de livraison à facturer');
+    expect(await boutonCreer().textContent()).toBe('Créer et imprimer la facture VQM-1');
+    expect(await calcul().innerText()).not.toContain('TVA 18 %');
+    expect(await calcul().innerText()).not.toContain('Retenue de TVA 9 %');
+    await page.getByText('Le bon de retour du KVR/26/041 n\'est pas encore remis à Kaloum Pétrole : son paiement attendra ce bon de livraison.').waitFor();
+    await capturerALaTaille(page, 'nouvelle-facture', 1366, 768);
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await boutonCreer().waitFor();
+    expect(await petitesCibles(page)).toEqual([]);
+    await capturerALaTaille(page, 'nouvelle-facture', 390, 844);
+    await cases().first().scrollIntoViewIfNeeded();
+    await capturerALaTaille(page, 'nouvelle-facture-bons', 390, 844);
+    await calcul().scrollIntoViewIfNeeded();
+    await capturerALaTaille(page, 'nouvelle-facture-calcul', 390, 844);
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+
+    // The VAT key may still change: no invoice is made with it yet.
+    await ecrire([patch('reglages_transport', session.abonne.id, { cle_tva: 1 })]);
+    await calcul().getByText('Retenue de TVA 9 %').waitFor();
+    expect(await calcul().innerText()).toContain('TVA 18 %');
+    expect(await calcul().innerText()).toContain("gardée par Kaloum Pétrole, pour l'État");
+    await ecrire([patch('reglages_transport', session.abonne.id, { cle_tva: 0 })]);
+    await expect.poll(() => calcul().innerText()).not.toContain('TVA 18 %');
+
+    for (const c of await cases().all()) await c.uncheck();
+    await page.getByText('Cochez un bon de livraison pour voir le montant.').waitFor();
+    await boutonCreer().click();
+    await page.getByText('Cochez au moins un bon de livraison à facturer.').waitFor();
+    expect(await page.getByRole('dialog').count()).toBe(0);
+  });
+
+  it('creates the invoice of the ticked note without a number, then its card replaces the form in the history', async () => {
+    await cases().nth(1).check();
+    await page.getByText('Il restera 1 bon de livraison à facturer chez ce marketeur.').waitFor();
+    await boutonCreer().click();
+    const question = page.getByRole('dialog');
+    await question.getByRole('heading', { name: 'Créer la facture VQM-1 ?' }).waitFor();
+    expect(await question.innerText()).toContain(
+      '1 bon de livraison, 3\u202F135\u202F000\u00A0GNF à recevoir de Kaloum Pétrole. Une facture faite ne se modifie plus',
+    );
+    await question.getByRole('button', { name: 'Créer et imprimer' }).click();
+    await expect.poll(hash).toMatch(/^#\/transport\/factures\/[0-9a-f-]{36}\?imprimer=1$/);
+    const lot = (await changementsEnAttente(lire)).filter((c) => c.type !== 'reglages_transport');
+    expect(lot.map((c) => c.type)).toEqual(['factures_transport', 'lignes_facture_transport']);
+    expect(lot[0]!.data).not.toHaveProperty('numero');
+    expect(lot[1]!.data.voyage_id).toBe(RETOURNE);
+    await page.goBack();
+    await expect.poll(hash).toBe('#/transport/factures');
+  });
+
+  it('shows the number the server gave and an empty tab, and expects the next number', async () => {
+    await synchroniser();
+    await fileVide();
+    const rangee = page.getByRole('table').locator('tbody tr').filter({ has: page.getByText('VQM-1', { exact: true }) });
+    await rangee.waitFor();
+    await capturerALaTaille(page, 'liste-factures', 1366, 768);
+    await page.getByRole('tab', { name: /^Payées/ }).click();
+    await page.getByText('Aucune facture dans cet onglet.').waitFor();
+    await page.getByRole('button', { name: 'Voir toutes les factures' }).click();
+    await expect.poll(hash).toBe('#/transport/factures');
+
+    await aller('/transport/factures/nouvelle');
+    await expect.poll(() => champ('Numéro').inputValue()).toBe('VQM-2');
+    expect(await ligneDe('Numéro').textContent()).toBe('prévu : le serveur le donne à l\'enregistrement, à la suite de VQM-1');
+  });
+});
