@@ -321,6 +321,15 @@ describe('on a workstation', () => {
     await page.getByRole('button', { name: 'Annuler' }).click();
   });
 
+  it('finds nothing on the invoice list and the new invoice', async () => {
+    await aller(page, '/transport/factures');
+    await page.getByRole('table', { name: 'Liste des factures' }).or(page.locator('.vide')).first().waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/factures/nouvelle');
+    await page.getByRole('button', { name: /^Créer et imprimer la facture / }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+
   it('finds nothing on the new trip form, nor once an empty save shows its faults', async () => {
     await aller(page, '/transport/voyages/nouveau');
     const enregistrer = page.getByRole('button', { name: 'Enregistrer le voyage' });

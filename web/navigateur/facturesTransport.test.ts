@@ -3,7 +3,8 @@
 // marketer Kaloum Pétrole and its station in Coyah, the company's own marketer, the truck and its driver, and
 // three notes: KVR/26/036 delivered, signed and returned, KVR/26/041 delivered and signed without its return
 // slip, KVR/26/050 on the road. Invoices numbered "VQM", without the VAT key. The invoice is created offline,
-// where it waits in the upload queue, then numbered by the server. The page's clock is 9 November 2026.
+// where it waits in the upload queue; another workstation invoices one of its notes first, so the server
+// refuses it, and its correction is saved offline. The page's clock is 9 November 2026.
 // Screenshots at 1366×768 and in the phone shell at 390×844.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -11,7 +12,15 @@ import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
 import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
 import { changementsEnAttente } from './fileDEnvois';
 import { flotteDEssai, marketeurDEssai, stationLivreeDEssai, voyageDEssai } from './pages/fichesTransport';
-import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
+import {
+  accesDeSynchro,
+  contexteDuPosteEmetteur,
+  demarrerLeServeur,
+  envoyerDUnAutrePoste,
+  ligneACreer,
+  type ServeurDEssai,
+  type SessionDEssai,
+} from './serveur';
 
 const PAGE = '/navigateur/pages/facturesTransport.html';
 const MAINTENANT = '2026-11-09T10:52:00.000Z';
@@ -24,6 +33,7 @@ const CHAUFFEUR = id(5);
 const RETOURNE = id(11);
 const SANS_RETOUR = id(12);
 const EN_ROUTE = id(13);
+const DE_L_AUTRE_POSTE = id(21);
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
@@ -124,6 +134,9 @@ describe('the haulier invoices', () => {
     expect(await calcul().innerText()).toContain("gardée par Kaloum Pétrole, pour l'État");
     await ecrire([patch('reglages_transport', session.abonne.id, { cle_tva: 0 })]);
     await expect.poll(() => calcul().innerText()).not.toContain('TVA 18 %');
+    await synchroniser();
+    await fileVide();
+    await page.evaluate(() => window.essaiFacturesTransport.deconnecter());
 
     for (const c of await cases().all()) await c.uncheck();
     await page.getByText('Cochez un bon de livraison pour voir le montant.').waitFor();
@@ -132,28 +145,37 @@ describe('the haulier invoices', () => {
     expect(await page.getByRole('dialog').count()).toBe(0);
   });
 
-  it('creates the invoice of the ticked note without a number, then its card replaces the form in the history', async () => {
+  it('creates the invoice of the ticked notes without a number, then its card replaces the form in the history', async () => {
     await cases().nth(1).check();
     await page.getByText('Il restera 1 bon de livraison à facturer chez ce marketeur.').waitFor();
+    await cases().nth(0).check();
     await boutonCreer().click();
     const question = page.getByRole('dialog');
     await question.getByRole('heading', { name: 'Créer la facture VQM-1 ?' }).waitFor();
     expect(await question.innerText()).toContain(
-      '1 bon de livraison, 3\u202F135\u202F000\u00A0GNF à recevoir de Kaloum Pétrole. Une facture faite ne se modifie plus',
+      '2 bons de livraison, 6\u202F270\u202F000\u00A0GNF à recevoir de Kaloum Pétrole. Une facture faite ne se modifie plus',
     );
     await question.getByRole('button', { name: 'Créer et imprimer' }).click();
     await expect.poll(hash).toMatch(/^#\/transport\/factures\/[0-9a-f-]{36}\?imprimer=1$/);
-    const lot = (await changementsEnAttente(lire)).filter((c) => c.type !== 'reglages_transport');
-    expect(lot.map((c) => c.type)).toEqual(['factures_transport', 'lignes_facture_transport']);
+    const lot = await changementsEnAttente(lire);
+    expect(lot.map((c) => c.type)).toEqual(['factures_transport', 'lignes_facture_transport', 'lignes_facture_transport']);
     expect(lot[0]!.data).not.toHaveProperty('numero');
-    expect(lot[1]!.data.voyage_id).toBe(RETOURNE);
+    expect(lot.slice(1).map((c) => c.data.voyage_id)).toEqual([SANS_RETOUR, RETOURNE]);
     await page.goBack();
     await expect.poll(hash).toBe('#/transport/factures');
   });
 
-  it('shows the number the server gave and an empty tab, and expects the next number', async () => {
+  it("shows the number the server gave another workstation's invoice of a note, and an empty tab, and expects the next number", async () => {
+    // Another workstation invoices KVR/26/036 first: the server refuses this device's invoice.
+    const autre = await serveur.connecter('1f8fad5b-d9cb-469f-a165-70867728953e');
+    const premiere = [
+      creer('factures_transport', DE_L_AUTRE_POSTE, { marketeur_client_id: MARKETEUR, datee_du: '2026-11-08', remise_le: '2026-11-08', annule_le: null, annule_motif: null }),
+      creer('lignes_facture_transport', id(22), { facture_id: DE_L_AUTRE_POSTE, voyage_id: RETOURNE }),
+    ];
+    expect(await envoyerDUnAutrePoste(serveur, autre, '1', premiere)).toBe(true);
     await synchroniser();
     await fileVide();
+    await attendreQue(page, async () => (await window.essaiFacturesTransport.lire('SELECT id FROM envois_refuses')).length > 0, null);
     const rangee = page.getByRole('table').locator('tbody tr').filter({ has: page.getByText('VQM-1', { exact: true }) });
     await rangee.waitFor();
     await capturerALaTaille(page, 'liste-factures', 1366, 768);
@@ -165,5 +187,28 @@ describe('the haulier invoices', () => {
     await aller('/transport/factures/nouvelle');
     await expect.poll(() => champ('Numéro').inputValue()).toBe('VQM-2');
     expect(await ligneDe('Numéro').textContent()).toBe('prévu : le serveur le donne à l\'enregistrement, à la suite de VQM-1');
+    await page.evaluate(() => window.essaiFacturesTransport.deconnecter());
+  });
+
+  it('corrects the refused invoice: its marketer, day and notes still to invoice, its reason above, the refusal closed once saved', async () => {
+    const [{ id: refus }] = (await lire('SELECT id FROM envois_refuses')) as [{ id: string }];
+    await aller(`/transport/factures/nouvelle?refus=${refus}`);
+    await expect.poll(() => champ('Numéro').inputValue()).toBe('VQM-2');
+    expect(await page.locator('.note.er').first().innerText()).toContain('KVR/26/036');
+    expect(await champ('Datée du').inputValue()).toBe('09/11/2026');
+    expect(await champ('Marketeur').textContent()).toBe('Kaloum Pétrole · 1 bon de livraison à facturer');
+    expect(await cases().count()).toBe(1);
+    expect(await cases().first().isChecked()).toBe(true);
+    await boutonCreer().click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Créer et imprimer' }).click();
+    await expect.poll(hash).toMatch(/^#\/transport\/factures\/[0-9a-f-]{36}\?imprimer=1$/);
+    const lot = await changementsEnAttente(lire);
+    expect(lot.map((c) => [c.type, c.op])).toEqual([
+      ['factures_transport', 'PUT'],
+      ['lignes_facture_transport', 'PUT'],
+      ['envois_refuses', 'PATCH'],
+    ]);
+    expect(lot[1]!.data.voyage_id).toBe(SANS_RETOUR);
+    expect(await lire("SELECT id FROM envois_refuses WHERE COALESCE(corrige_le, '') = ''")).toEqual([]);
   });
 });
