@@ -211,4 +211,47 @@ describe('the haulier invoices', () => {
     expect(lot[1]!.data.voyage_id).toBe(SANS_RETOUR);
     expect(await lire("SELECT id FROM envois_refuses WHERE COALESCE(corrige_le, '') = ''")).toEqual([]);
   });
+
+  it('shows the card offline without a number nor printing, then prints once when the number arrives, and not when drawn again', async () => {
+    await page.getByRole('heading', { level: 1, name: 'Facture', exact: true }).waitFor();
+    await page.locator('.pill').filter({ hasText: 'Numéro à venir' }).waitFor();
+    expect(await page.getByRole('button', { name: 'Imprimer la facture' }).getAttribute('aria-disabled')).toBe('true');
+    await page.getByText("La facture s'imprime une fois numérotée : son numéro arrive avec le réseau.").waitFor();
+    const compter = () =>
+      page.evaluate(() => {
+        const fenetre = window as unknown as { impressions: number };
+        fenetre.impressions = 0;
+        window.print = () => {
+          fenetre.impressions += 1;
+        };
+      });
+    const impressions = () => page.evaluate(() => (window as unknown as { impressions: number }).impressions);
+    await compter();
+    await synchroniser();
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    await expect.poll(impressions).toBe(1);
+    expect(await hash()).toMatch(/^#\/transport\/factures\/[0-9a-f-]{36}$/);
+    await capturerALaTaille(page, 'fiche-facture', 1366, 768);
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('telephone'));
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    await capturerALaTaille(page, 'fiche-facture', 390, 844);
+    await page.locator('.nouvelle-facture-calcul').scrollIntoViewIfNeeded();
+    await capturerALaTaille(page, 'fiche-facture-calcul', 390, 844);
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await page.pdf({ path: '../build/captures/feuille-facture.pdf', format: 'A4' });
+    // Drawn again from its address, as after a reload: the request to print left it.
+    await compter();
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('poste'));
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    expect(await impressions()).toBe(0);
+  });
+
+  it('sends an invoice this device does not hold to the list, and Back does not return to it', async () => {
+    const avant = await hash();
+    await aller(`/transport/factures/${id(99)}`);
+    await expect.poll(hash).toBe('#/transport/factures');
+    await page.goBack();
+    await expect.poll(hash).toBe(avant);
+  });
 });

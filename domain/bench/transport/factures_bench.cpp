@@ -1,7 +1,7 @@
 // What the haulier's invoice screens cost the worker over the company of a real size (see compagnie.h): the
 // invoices joined once per change of their tables (facturesDeLaListe), then each page of the list (a tab,
-// a grouping) and the new invoice's read of the trips and invoices, each one call of the bridge's registry
-// with the arguments the worker hands it.
+// a grouping), the new invoice's read of the trips and invoices, and one invoice's card and sheet, each
+// one call of the bridge's registry with the arguments the worker hands it.
 #include <benchmark/benchmark.h>
 
 #include "compagnie/lectures.h"
@@ -35,6 +35,14 @@ void laPage(benchmark::State& state, const char* onglet, const char* grouper) {
                       Json::array({factures, l.voyagesVus, {{"onglet", onglet}, {"grouper", grouper}}, 1}));
 }
 
+void laFiche(benchmark::State& state) {
+  const banc::LecturesTransport& l = banc::lecturesTransport(banc::diviseurDe(state));
+  static const Json factures = banc::appel("facturesDeLaListe", argumentsDeLaJointure(l));
+  const Json& derniere = factures.at(factures.size() - 1);
+  banc::mesurerLAppel(state, "ficheDeLaFactureTransport",
+                      Json::array({factures, Json::array({l.reglages}), derniere.at("id"), banc::AUJOURDHUI, "Transports"}));
+}
+
 void laNouvelleFacture(benchmark::State& state) {
   const banc::LecturesTransport& l = banc::lecturesTransport(banc::diviseurDe(state));
   const Json& r = rangees(l);
@@ -49,3 +57,4 @@ BENCHMARK(laJointure)->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(laPage, toutesParMois, "toutes", "mois")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(laPage, aRecevoirParMarketeur, "a_recevoir", "marketeur")->Apply(banc::pleineTaille);
 BENCHMARK(laNouvelleFacture)->Apply(banc::pleineTaille);
+BENCHMARK(laFiche)->Apply(banc::pleineTaille);

@@ -2,6 +2,7 @@
 
 #include "socle/formats.h"
 #include "socle/lire_ligne.h"
+#include "socle/valeurs.h"
 #include "transport/calcul_facture.h"
 #include "transport/etape_voyage.h"
 
@@ -48,6 +49,16 @@ socle::Phrase numerosCourts(const std::vector<std::string>& numeros) {
   return phrase;
 }
 
+std::string bonsDeLivraison(std::int64_t nombre) { return socle::pluriel(nombre, "bon de livraison", "bons de livraison"); }
+
+Json bonDuCalcul(const Json& voyage) {
+  Json bon = Json::object();
+  for (const char* colonne : {"numero_bon", "litres_bon", "tarif_destination", "contre_plein_litres", "contre_plein_regle_sur_place"}) {
+    bon[colonne] = socle::valeurDe(voyage, colonne);
+  }
+  return bon;
+}
+
 Json lignesDuCalcul(const Json& bons, const DemandeDeCalcul& demande) {
   const CalculFacture calcul = calculerFacture(bons, demande.cleTva, demande.prixContrePlein);
   const auto nombre = static_cast<std::int64_t>(bons.size());
@@ -59,7 +70,7 @@ Json lignesDuCalcul(const Json& bons, const DemandeDeCalcul& demande) {
     sousTransport = enPhrase(socle::formaterEntier(marketeur::entierDe(bon, "litres_bon")) + std::string(FOIS) +
                           socle::formaterParLitre(marketeur::entierDe(bon, "tarif_destination")));
   }
-  lignes.push_back(ligne("transport", enPhrase(std::string(TRANSPORT) + socle::pluriel(nombre, "bon de livraison", "bons de livraison")),
+  lignes.push_back(ligne("transport", enPhrase(std::string(TRANSPORT) + bonsDeLivraison(nombre)),
                          sousTransport, socle::formaterEntier(calcul.transport)));
   if (demande.cleTva) lignes.push_back(ligne("tva", enPhrase(std::string(TVA)), enPhrase(std::string(AVEC_LA_CLE)), socle::formaterEntier(calcul.tva)));
   lignes.push_back(ligne("total", enPhrase(std::string(TOTAL)), {}, socle::formaterEntier(calcul.total)));

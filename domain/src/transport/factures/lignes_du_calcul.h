@@ -3,6 +3,7 @@
 // deducted, and what is left to receive. Money and words come from here; the screen lays the rows out.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ namespace ambrelune::transport {
 
 // The short numbers of the notes in a sentence ("036, 041 et 052"), each a number piece.
 socle::Phrase numerosCourts(const std::vector<std::string>& numeros);
+// "1 bon de livraison", "3 bons de livraison".
+std::string bonsDeLivraison(std::int64_t nombre);
+// What the calculation reads of a trip (as voyagesVus answers it).
+Json bonDuCalcul(const Json& voyage);
 
 struct DemandeDeCalcul {
   bool cleTva = false;

@@ -1,5 +1,7 @@
 #include "transport/factures/liste_des_factures.h"
 
+#include "transport/factures/lignes_du_calcul.h"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -189,7 +191,7 @@ Json ligneDeLaListe(const Json& facture) {
           {"numero", texteDe(facture, "numero")},
           {"marketeur", texteDe(valeurDe(facture, "marketeur"), "nom")},
           {"bons", std::move(bons)},
-          {"sousBons", socle::pluriel(nombre, "bon de livraison", "bons de livraison") + std::string(POINT_MEDIAN) +
+          {"sousBons", bonsDeLivraison(nombre) + std::string(POINT_MEDIAN) +
                            socle::formaterLitres(litres)},
           {"datee", socle::formaterDate(texteDe(facture, "datee_du"))},
           {"net", socle::formaterEntier(aRecevoirDe(facture))},

@@ -61,16 +61,6 @@ constexpr std::string_view EXPLICATION =
 constexpr std::string_view CREEE = "Facture {numero} créée : {bons}, {montant} à recevoir de {nom}.";
 constexpr std::string_view UN_BON = "un bon de livraison";
 
-std::string bonsDeLivraison(std::int64_t n) { return socle::pluriel(n, "bon de livraison", "bons de livraison"); }
-
-Json bonDuVoyage(const Json& v) {
-  return {{"numero_bon", valeurDe(v, "numero_bon")},
-          {"litres_bon", valeurDe(v, "litres_bon")},
-          {"tarif_destination", valeurDe(v, "tarif_destination")},
-          {"contre_plein_litres", valeurDe(v, "contre_plein_litres")},
-          {"contre_plein_regle_sur_place", valeurDe(v, "contre_plein_regle_sur_place")}};
-}
-
 std::string nomDeLaStation(const Json& v) { return std::string(texteDe(valeurDe(v, "station"), "nom")); }
 
 Json aFacturer(const Json& v) {
@@ -92,7 +82,7 @@ Json aFacturer(const Json& v) {
           {"sous", std::move(sous)},
           {"sansRetour", !remis},
           {"depoteLe", jour},
-          {"bon", bonDuVoyage(v)}};
+          {"bon", bonDuCalcul(v)}};
 }
 
 std::string_view raisonDAttente(const Json& v) {

@@ -5,6 +5,7 @@
 #include "pont/arguments.h"
 #include "socle/lire_ligne.h"
 #include "socle/phrases.h"
+#include "transport/factures/fiche_de_la_facture.h"
 #include "transport/factures/gestes_factures.h"
 #include "transport/factures/liste_des_factures.h"
 #include "transport/factures/nouvelle_facture.h"
@@ -69,6 +70,9 @@ Groupe exportsDesFacturesTransport() {
          const Json marketeurs = avecLeContrePleinEstime(liste(a, 2), prixDuReseauEstime(liste(a, 4), liste(a, 5)));
          return nouvelleFacture(liste(a, 0), liste(a, 1), marketeurs, liste(a, 3), texteOuNul(a, 6).value_or(""));
        }},
+      // The invoice card and its sheet, in the worker over the invoices as the list joins them.
+      {"ficheDeLaFactureTransport",
+       [](const Json& a) -> Json { return ficheDeLaFacture(liste(a, 0), liste(a, 1), texte(a, 2), texte(a, 3), texte(a, 4)); }},
       {"calculDeLaNouvelleFacture",
        [](const Json& a) -> Json {
          return calculDeLaNouvelleFacture(liste(a, 0), entier(a, 1), demandeDeCalcul(argument(a, 2)), texte(a, 3));

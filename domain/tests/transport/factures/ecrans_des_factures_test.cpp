@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "socle/phrases.h"
+#include "transport/factures/fiche_de_la_facture.h"
 #include "transport/factures/gestes_factures.h"
 #include "transport/factures/lignes_du_calcul.h"
 #include "transport/factures/liste_des_factures.h"
@@ -148,6 +149,32 @@ TEST(ListeDesFactures, CountsTheTabsGroupsByMonthAndSaysWhyItIsEmpty) {
   EXPECT_EQ(pageDeLaListeDesFactures(Json::array(), vus, {}, 1)["vide"]["phrase"],
             "Aucune facture pour le moment : une facture se fait depuis les bons de livraison livrés et signés.");
   EXPECT_THROW(pageDeLaListeDesFactures(factures, vus, {"annulee", "mois"}, 1), std::invalid_argument);
+}
+
+TEST(FicheDeLaFacture, WritesTheCardAndTheSheetOfAnInvoiceAndNothingForAnUnknownId) {
+  RangeesDesVoyages r = societe(true, false);
+  // VQM-270 carries KVR/26/041 too, whose return slip is not handed over: it is blocked.
+  r.lignes.push_back({{"id", "l2"}, {"facture_id", "f1"}, {"voyage_id", "v3"}});
+  r.reglages[0]["banque"] = "Ecobank";
+  r.reglages[0]["compte_bancaire"] = "0012 3456";
+  const Json vus = voyagesDeLaListe(r, AUJOURDHUI);
+  const Json factures = facturesDeLaListe({vus, r.factures, r.lignes, r.reglements, r.marketeurs, r.reglages, r.structures, r.surcharges});
+  EXPECT_TRUE(ficheDeLaFacture(factures, r.reglages, "inconnue", AUJOURDHUI, "Transports Vaqom").is_null());
+
+  const Json fiche = ficheDeLaFacture(factures, r.reglages, "f1", AUJOURDHUI, "Transports Vaqom");
+  EXPECT_EQ(fiche["titre"], "Facture VQM-270");
+  EXPECT_EQ(fiche["etat"]["libelle"], "Bloquée : bon de retour");
+  EXPECT_EQ(fiche["chapeau"], "Kaloum Pétrole · datée du 05/10/2026 · 2 bons de livraison, 60\u202F000\u00A0L · paie par chèque");
+  EXPECT_EQ(valeurs(fiche["bons"], "sousRetour"),
+            (std::vector<std::string>{"aucun manquant", "attendu depuis 4 jours"}));
+  EXPECT_EQ(texte(fiche["calcul"].back()["libelle"]), "Net, quand il sera débloqué");
+
+  const Json& feuille = fiche["feuille"];
+  EXPECT_EQ(valeurs(feuille["totaux"], "libelle"),
+            (std::vector<std::string>{"Transport", "Total de la facture", "Contre-plein", "À recevoir"}));
+  EXPECT_EQ(feuille["totaux"][2]["petit"], " du KVR/26/041, 50 L × 11\u202F250");
+  EXPECT_EQ(feuille["lettres"], "Arrêtée la présente facture à la somme de dix millions huit cent mille francs guinéens.");
+  EXPECT_EQ(feuille["reglement"], Json::parse(R"(["Règlement par virement ou par chèque","Ecobank","Compte 0012 3456"])"));
 }
 
 TEST(GestesFactures, CreateAnInvoiceWithoutNumberAndOneLinePerTrip) {

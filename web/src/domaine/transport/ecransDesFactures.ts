@@ -164,3 +164,54 @@ export const calculDeLaNouvelleFacture = (
   demande: DemandeDeCalcul,
   numero: string,
 ): CalculDeLaNouvelleFacture => appeler('calculDeLaNouvelleFacture', coches, restants, demande, numero);
+
+// The invoice card and its sheet.
+
+export interface BonDeLaFicheDeFacture {
+  id: string;
+  numero: string;
+  sousNumero: string;
+  station: string;
+  sousStation: string;
+  litres: string;
+  transport: string;
+  sousTransport: string;
+  sansRetour: boolean;
+  retour: { libelle: string; ton: TonPastille };
+  sousRetour: string;
+}
+export interface TotalDesBons {
+  libelle: string;
+  litres: string;
+  transport: string;
+}
+export interface FeuilleDeLaFacture {
+  societe: string;
+  mentions: string;
+  titre: string;
+  datee: string;
+  client: { nom: string; bureau: string };
+  bons: { numero: string; sous: string; station: string; destination: string; litres: string; tarif: string; transport: string }[];
+  total: TotalDesBons;
+  totaux: { libelle: string; petit: string; valeur: string; fort: boolean }[];
+  lettres: string;
+  reglement: string[] | null;
+}
+export interface FicheDeLaFacture {
+  id: string;
+  numero: string;
+  numerotee: boolean;
+  titre: string;
+  etat: PastilleDeFacture;
+  chapeau: string;
+  annulee: string | null;
+  bons: BonDeLaFicheDeFacture[];
+  total: TotalDesBons;
+  calcul: LigneDuCalcul[];
+  feuille: FeuilleDeLaFacture;
+}
+/**
+ * Computed in the worker over `facturesDeLaListe`, the settings' rows, the invoice's id, the day and the
+ * company's name → FicheDeLaFacture, or null when no invoice has that id.
+ */
+export const ficheDeLaFactureTransport = 'ficheDeLaFactureTransport';

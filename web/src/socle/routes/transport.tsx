@@ -3,6 +3,7 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
+import { FicheFacture } from '../../transport/factures/FicheFacture';
 import { FormulaireFacture } from '../../transport/factures/FormulaireFacture';
 import { ListeFactures } from '../../transport/factures/ListeFactures';
 import { Frais } from '../../transport/frais';
@@ -20,7 +21,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'voyages/:id', zone: 'voyages', ecran: <FicheVoyage /> },
     { chemin: 'factures', zone: 'factures', ecran: <ListeFactures /> },
     { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: <FormulaireFacture /> },
-    { chemin: 'factures/:id', zone: 'factures', ecran: aVenir('Facture') },
+    { chemin: 'factures/:id', zone: 'factures', ecran: <FicheFacture /> },
     { chemin: 'rentabilite/*', zone: 'rentabilite', ecran: aVenir('Rentabilité par voyage') },
     { chemin: 'marketeurs-et-stations', zone: 'marketeurs_et_stations', ecran: aVenir('Marketeurs et stations') },
     { chemin: 'marketeurs-et-stations/nouveau-marketeur', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Nouveau marketeur') },

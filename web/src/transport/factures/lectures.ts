@@ -5,6 +5,8 @@ import {
   ESSENCE,
   facturesDeLaListe,
   type FactureVue,
+  type FicheDeLaFacture,
+  ficheDeLaFactureTransport,
   type GroupementDesFactures,
   nouvelleFacture,
   type NouvelleFacture,
@@ -68,5 +70,22 @@ export function lectureDeLaNouvelleFacture(abonne: string | null, jour: string, 
     structure(jour),
     lignesDuTravailleur(SURCHARGES_DES_STRUCTURES),
     choisi,
+  );
+}
+
+/** The card of the invoice `id` and its sheet, over the invoices as the list joins them; null when unknown. */
+export function lectureDeLaFicheDeLaFacture(
+  abonne: string | null,
+  jour: string,
+  id: string,
+  societe: string,
+): LectureDuTravailleur<FicheDeLaFacture | null> {
+  return calculDuTravailleur(
+    ficheDeLaFactureTransport,
+    facturesDuTravailleur(abonne, jour),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    id,
+    jour,
+    societe,
   );
 }

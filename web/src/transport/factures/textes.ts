@@ -20,3 +20,10 @@ export const CHOISISSEZ_LE_MARKETEUR = 'Choisissez le marketeur à qui la factur
 export const COCHEZ_AU_MOINS_UN = 'Cochez au moins un bon de livraison à facturer.';
 /** The card's address parameter asking to print once the invoice is numbered. */
 export const PARAMETRE_IMPRIMER = 'imprimer';
+export const NUMERO_A_VENIR = 'Numéro à venir';
+export const S_IMPRIME_NUMEROTEE = "La facture s'imprime une fois numérotée : son numéro arrive avec le réseau.";
+export const IMPRIMER_LA_FACTURE = 'Imprimer la facture';
+export const LES_BONS_DE_LA_FACTURE = 'Les bons de livraison de la facture';
+export const LITRES_FOIS_TARIF = 'Litres du bon de livraison × tarif de la destination, comme le contrôle le marketeur';
+export const LE_CALCUL = 'Le calcul';
+export const TOUTES_MES_FACTURES = 'Toutes mes factures';
