@@ -321,9 +321,13 @@ describe('on a workstation', () => {
     await page.getByRole('button', { name: 'Annuler' }).click();
   });
 
-  it('finds nothing on the invoice list and the new invoice', async () => {
+  it("finds nothing on the invoice list, an invoice's card and the new invoice", async () => {
     await aller(page, '/transport/factures');
-    await page.getByRole('table', { name: 'Liste des factures' }).or(page.locator('.vide')).first().waitFor();
+    const liste = page.getByRole('table', { name: 'Liste des factures' });
+    await liste.waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await liste.locator('a[href^="/transport/factures/"]').first().click();
+    await page.getByRole('heading', { name: 'Les bons de livraison de la facture' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/transport/factures/nouvelle');
     await page.getByRole('button', { name: /^Créer et imprimer la facture / }).waitFor();
