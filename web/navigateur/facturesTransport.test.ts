@@ -254,4 +254,18 @@ describe('the haulier invoices', () => {
     await page.goBack();
     await expect.poll(hash).toBe(avant);
   });
+
+  it('cancels the invoice with its reason: the card says so and offers no cancelling any more', async () => {
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    // Cancelling takes the gesture of its own.
+    expect(await page.getByRole('button', { name: 'Annuler la facture' }).count()).toBe(0);
+    await page.evaluate(() => window.essaiFacturesTransport.poserLesGestes(['annuler']));
+    await page.getByRole('button', { name: 'Annuler la facture' }).click();
+    const question = page.getByRole('dialog');
+    await question.getByRole('heading', { name: 'Annuler la facture VQM-2 de 3\u202F135\u202F000\u00A0GNF ?' }).waitFor();
+    await question.getByLabel('Motif').fill('mauvaise date');
+    await question.getByRole('button', { name: 'Annuler la facture' }).click();
+    await page.getByText(/^Annulée le \d\d\/\d\d\/\d{4} : mauvaise date\. Ses bons de livraison sont de nouveau à facturer\.$/).waitFor();
+    expect(await page.getByRole('button', { name: 'Annuler la facture' }).count()).toBe(0);
+  });
 });

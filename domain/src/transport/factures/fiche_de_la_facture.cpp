@@ -45,6 +45,7 @@ constexpr std::string_view CONTRE_PLEIN_DE = "contre-plein de ";
 constexpr std::string_view AUCUN_MANQUANT = "aucun manquant";
 constexpr std::string_view NET_DEBLOQUE = "Net, quand il sera débloqué";
 constexpr std::string_view POINT_MEDIAN = " · ";
+constexpr std::string_view ANNULER_LA_FACTURE = "Annuler la facture {numero} de {montant} ?";
 
 constexpr std::string_view TEL = "Tél. ";
 constexpr std::string_view RCCM = "RCCM ";
@@ -210,6 +211,10 @@ Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_vi
           {"etat", pastilleDeLaFacture(etat)},
           {"chapeau", std::move(chapeau)},
           {"annulee", std::move(annulee)},
+          {"annulation", etat == "annulee" || entierDe(f, "recu") > 0
+                             ? Json(nullptr)
+                             : Json(socle::remplacer(socle::remplacer(ANNULER_LA_FACTURE, "{numero}", texteDe(f, "numero")),
+                                                     "{montant}", socle::formaterFrancs(entierDe(valeurDe(f, "calcul"), "aRecevoir"))))},
           {"bons", std::move(bons)},
           {"total", ligneDuTotal(f, nombre)},
           {"calcul", lignesDuCalcul(demandeBons, demande)},

@@ -205,6 +205,8 @@ export interface FicheDeLaFacture {
   etat: PastilleDeFacture;
   chapeau: string;
   annulee: string | null;
+  /** The cancel question's title while the invoice may be cancelled (not cancelled, nothing received). */
+  annulation: string | null;
   bons: BonDeLaFicheDeFacture[];
   total: TotalDesBons;
   calcul: LigneDuCalcul[];

@@ -2,21 +2,23 @@
 // calculation, and its A4 sheet, hidden on screen and printed through the web view's print dialog once the
 // server has numbered it. Opened to print (from the new invoice), it prints once, the request cleared from
 // the address first. An id this device does not hold sends to the invoice list.
-import { useEffect } from 'react';
+import { useEffect, useState } from 'react';
 import { Navigate, useParams, useSearchParams } from 'react-router';
 import { Icone, Mono, Note, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
 import type { FicheDeLaFacture } from '../../domaine';
 import { useLecture } from '../../donnees/lectures';
 import { Fil } from '../../socle/coques';
+import { QuestionAvecMotif } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
 import { adresseDeLaListe } from '../../socle/listes';
-import { useSession } from '../../socle/session';
+import { SiSaisie, useSession } from '../../socle/session';
 import { T } from '../adresses';
 import { FeuilleFacture } from './FeuilleFacture';
 import { LignesDuCalcul } from './LignesDuCalcul';
 import { lectureDeLaFicheDeLaFacture } from './lectures';
 import * as M from './textes';
+import { useActionsFactures } from './useActionsFactures';
 import './factures.css';
 
 /** Printing waits this long after the print request left the address. */
@@ -52,6 +54,8 @@ function useImpressionDemandee(numerotee: boolean) {
 function Fiche({ fiche }: { fiche: FicheDeLaFacture }) {
   useImpressionDemandee(fiche.numerotee);
   const retour = adresseDeLaListe(T.factures);
+  const { annulerFacture } = useActionsFactures();
+  const [annulation, poserAnnulation] = useState(false);
   return (
     <div className="fiche-facture">
       <Fil etapes={[{ libelle: M.FACTURES, vers: retour }, { libelle: fiche.numero }]} />
@@ -98,7 +102,31 @@ function Fiche({ fiche }: { fiche: FicheDeLaFacture }) {
         <Lien vers={retour} className="btn">
           {M.RETOUR_FACTURES}
         </Lien>
+        {fiche.annulation && (
+          <SiSaisie zone="factures" geste="annuler">
+            <button type="button" className="btn d" onClick={() => poserAnnulation(true)}>
+              {M.ANNULER_LA_FACTURE}
+            </button>
+          </SiSaisie>
+        )}
       </div>
+      {annulation && fiche.annulation && (
+        <QuestionAvecMotif
+          id="facture-annuler"
+          titre={fiche.annulation}
+          explication={M.SES_BONS_REDEVIENNENT}
+          libelleGarder={M.GARDER_LA_FACTURE}
+          libelleConfirmer={M.ANNULER_LA_FACTURE}
+          motifManquant={M.POURQUOI_ANNULEE}
+          exemple={M.EXEMPLE_D_ANNULATION}
+          confirmer={async (motif) => {
+            await annulerFacture(fiche.id, motif);
+            poserAnnulation(false);
+          }}
+          surFermeture={() => poserAnnulation(false)}
+          messageDEchec={M.PAS_ANNULEE}
+        />
+      )}
       <FeuilleFacture feuille={fiche.feuille} />
     </div>
   );

@@ -27,3 +27,10 @@ export const LES_BONS_DE_LA_FACTURE = 'Les bons de livraison de la facture';
 export const LITRES_FOIS_TARIF = 'Litres du bon de livraison × tarif de la destination, comme le contrôle le marketeur';
 export const LE_CALCUL = 'Le calcul';
 export const TOUTES_MES_FACTURES = 'Toutes mes factures';
+export const ANNULER_LA_FACTURE = 'Annuler la facture';
+export const GARDER_LA_FACTURE = 'Garder la facture';
+export const SES_BONS_REDEVIENNENT =
+  'Ses bons de livraison redeviennent à facturer ; la facture reste dans la liste avec son numéro, marquée « annulée », avec son motif. Une facture corrigée prendra le numéro suivant.';
+export const POURQUOI_ANNULEE = 'Dites pourquoi la facture est annulée.';
+export const EXEMPLE_D_ANNULATION = 'mauvais bons de livraison, mauvaise date';
+export const PAS_ANNULEE = "La facture n'a pas pu être annulée sur cet appareil. Réessayez.";
