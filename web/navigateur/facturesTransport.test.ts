@@ -255,6 +255,18 @@ describe('the haulier invoices', () => {
     await expect.poll(hash).toBe(avant);
   });
 
+  it('notes the hand-over day: an empty one is written as none, an unreadable one refused under the field', async () => {
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    expect(await champ('Remise le').inputValue()).toBe('09/11/2026');
+    await champ('Remise le').fill('');
+    await page.getByRole('button', { name: 'Noter', exact: true }).click();
+    await attendreQue(page, async () => (await window.essaiFacturesTransport.lire("SELECT 1 FROM factures_transport WHERE numero = 'VQM-2' AND remise_le IS NULL")).length > 0, null);
+    await champ('Remise le').fill('31/02/2026');
+    await page.getByRole('button', { name: 'Noter', exact: true }).click();
+    await expect.poll(() => champ('Remise le').getAttribute('aria-invalid')).toBe('true');
+    expect(await page.locator('#facture-remise-ligne').getAttribute('role')).toBe('alert');
+  });
+
   it('cancels the invoice with its reason: the card says so and offers no cancelling any more', async () => {
     await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
     // Cancelling takes the gesture of its own.

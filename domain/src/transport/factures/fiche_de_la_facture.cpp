@@ -46,6 +46,9 @@ constexpr std::string_view AUCUN_MANQUANT = "aucun manquant";
 constexpr std::string_view NET_DEBLOQUE = "Net, quand il sera débloqué";
 constexpr std::string_view POINT_MEDIAN = " · ";
 constexpr std::string_view ANNULER_LA_FACTURE = "Annuler la facture {numero} de {montant} ?";
+constexpr std::string_view REMISE_FIGEE = "Elle a reçu un règlement : le jour de sa remise ne change plus.";
+constexpr std::string_view JOUR_DE_REMISE =
+    "Le jour où la facture est remise à {marketeur}. Vide, elle est à remettre et ne compte pas dans « À recevoir ».";
 
 constexpr std::string_view TEL = "Tél. ";
 constexpr std::string_view RCCM = "RCCM ";
@@ -80,6 +83,14 @@ std::string sousLeRetour(const Json& v, std::string_view aujourdhui) {
     return std::string(MANQUANT_DE) + socle::formaterLitres(*manquant);
   }
   return std::string(AUCUN_MANQUANT);
+}
+
+Json remiseDe(const Json& f) {
+  const bool figee = entierDe(f, "recu") > 0;
+  return {{"jour", renseigne(f, "remise_le") ? socle::formaterDate(texteDe(f, "remise_le")) : std::string()},
+          {"figee", figee},
+          {"aide", figee ? std::string(REMISE_FIGEE)
+                         : socle::remplacer(JOUR_DE_REMISE, "{marketeur}", texteDe(valeurDe(f, "marketeur"), "nom"))}};
 }
 
 Json ligneDuTotal(const Json& f, std::int64_t nombre) {
@@ -215,6 +226,7 @@ Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_vi
                              ? Json(nullptr)
                              : Json(socle::remplacer(socle::remplacer(ANNULER_LA_FACTURE, "{numero}", texteDe(f, "numero")),
                                                      "{montant}", socle::formaterFrancs(entierDe(valeurDe(f, "calcul"), "aRecevoir"))))},
+          {"remise", etat == "annulee" ? Json(nullptr) : remiseDe(f)},
           {"bons", std::move(bons)},
           {"total", ligneDuTotal(f, nombre)},
           {"calcul", lignesDuCalcul(demandeBons, demande)},

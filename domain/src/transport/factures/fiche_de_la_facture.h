@@ -12,7 +12,8 @@ namespace ambrelune::transport {
 // `factures`: as facturesVues answers them; `reglages`: the settings' rows (none or one); `societe`: the
 // company's name. Null when no invoice has the id `id`. Otherwise
 //   {id, numero, numerotee, titre, etat: pastille, chapeau, annulee: text | null, annulation: the question's
-//    title when the invoice may be cancelled (not cancelled, nothing received) | null, bons: [{id, numero,
+//    title when the invoice may be cancelled (not cancelled, nothing received) | null, remise: {jour (its
+//    hand-over day written, or ""), figee (a settlement was received), aide} | null when cancelled, bons: [{id, numero,
 //    sousNumero, station, sousStation, litres, transport, sousTransport, sansRetour, retour: {libelle, ton},
 //    sousRetour}], total: {libelle, litres, transport}, calcul: lignesDuCalcul, feuille}
 // `feuille`: {societe, mentions, titre, datee, client: {nom, bureau}, bons: [{numero, sous, station,

@@ -165,6 +165,8 @@ TEST(FicheDeLaFacture, WritesTheCardAndTheSheetOfAnInvoiceAndNothingForAnUnknown
   EXPECT_EQ(fiche["titre"], "Facture VQM-270");
   EXPECT_EQ(fiche["annulation"], "Annuler la facture VQM-270 de 10\u202F237\u202F500\u00A0GNF ?");
   EXPECT_TRUE(ficheDeLaFacture(factures, r.reglages, "f2", AUJOURDHUI, "Transports Vaqom")["annulation"].is_null());
+  EXPECT_EQ(fiche["remise"], Json::parse(R"({"jour":"05/10/2026","figee":false,"aide":"Le jour où la facture est remise à Kaloum )"
+                                         R"(Pétrole. Vide, elle est à remettre et ne compte pas dans « À recevoir »."})"));
   EXPECT_EQ(fiche["etat"]["libelle"], "Bloquée : bon de retour");
   EXPECT_EQ(fiche["chapeau"], "Kaloum Pétrole · datée du 05/10/2026 · 2 bons de livraison, 60\u202F000\u00A0L · paie par chèque");
   EXPECT_EQ(valeurs(fiche["bons"], "sousRetour"),

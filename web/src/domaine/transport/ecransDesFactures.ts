@@ -207,6 +207,8 @@ export interface FicheDeLaFacture {
   annulee: string | null;
   /** The cancel question's title while the invoice may be cancelled (not cancelled, nothing received). */
   annulation: string | null;
+  /** The hand-over day's field, unless cancelled: the day written ("" for none), frozen once a settlement came. */
+  remise: { jour: string; figee: boolean; aide: string } | null;
   bons: BonDeLaFicheDeFacture[];
   total: TotalDesBons;
   calcul: LigneDuCalcul[];

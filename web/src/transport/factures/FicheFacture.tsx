@@ -2,14 +2,15 @@
 // calculation, and its A4 sheet, hidden on screen and printed through the web view's print dialog once the
 // server has numbered it. Opened to print (from the new invoice), it prints once, the request cleared from
 // the address first. An id this device does not hold sends to the invoice list.
-import { useEffect, useState } from 'react';
+import { type FormEvent, useEffect, useState } from 'react';
 import { Navigate, useParams, useSearchParams } from 'react-router';
 import { Icone, Mono, Note, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
-import type { FicheDeLaFacture } from '../../domaine';
+import { DATE_ILLISIBLE, type FicheDeLaFacture } from '../../domaine';
+import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { useLecture } from '../../donnees/lectures';
 import { Fil } from '../../socle/coques';
-import { QuestionAvecMotif } from '../../socle/formulaires';
+import { Champ, dateDepuisTexte, ligneDuChamp, QuestionAvecMotif, useEnregistrement } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
 import { adresseDeLaListe } from '../../socle/listes';
 import { SiSaisie, useSession } from '../../socle/session';
@@ -95,6 +96,7 @@ function Fiche({ fiche }: { fiche: FicheDeLaFacture }) {
         <aside className="card nouvelle-facture-calcul" aria-labelledby="facture-calcul-titre">
           <h2 id="facture-calcul-titre">{M.LE_CALCUL}</h2>
           <LignesDuCalcul lignes={fiche.calcul} />
+          {fiche.remise && <RemiseLe id={fiche.id} remise={fiche.remise} />}
           <Lien vers={T.factures}>{M.TOUTES_MES_FACTURES}</Lien>
         </aside>
       </div>
@@ -176,5 +178,53 @@ function TableDesBons({ fiche }: { fiche: FicheDeLaFacture }) {
         </tr>
       </tbody>
     </table>
+  );
+}
+
+function RemiseLe({ id, remise }: { id: string; remise: NonNullable<FicheDeLaFacture['remise']> }) {
+  const { changerRemise } = useActionsFactures();
+  const { enCours, enregistrer } = useEnregistrement();
+  const [texte, poserTexte] = useState(remise.jour);
+  const [erreur, poserErreur] = useState<string | null>(null);
+  const noter = (evenement: FormEvent) => {
+    evenement.preventDefault();
+    const jour = texte.trim() === '' ? null : dateDepuisTexte(texte);
+    if (texte.trim() !== '' && !jour) {
+      poserErreur(DATE_ILLISIBLE);
+      return;
+    }
+    poserErreur(null);
+    void enregistrer(async () => {
+      try {
+        await changerRemise(id, jour);
+      } catch (echec) {
+        if (!(echec instanceof EcritureRefusee)) throw echec;
+        poserErreur(echec.raison);
+      }
+    });
+  };
+  return (
+    <form className="fiche-facture-remise" onSubmit={noter} noValidate>
+      <Champ id="facture-remise" libelle={M.REMISE_LE} aide={remise.aide} erreur={erreur}>
+        <input
+          id="facture-remise"
+          className={erreur ? 'fi err' : 'fi'}
+          placeholder="jj/mm/aaaa"
+          data-date=""
+          value={texte}
+          disabled={remise.figee}
+          onChange={(e) => poserTexte(e.target.value)}
+          aria-invalid={erreur ? true : undefined}
+          aria-describedby={ligneDuChamp('facture-remise')}
+        />
+      </Champ>
+      {!remise.figee && (
+        <SiSaisie zone="factures">
+          <button type="submit" className="btn" disabled={enCours}>
+            {M.NOTER}
+          </button>
+        </SiSaisie>
+      )}
+    </form>
   );
 }

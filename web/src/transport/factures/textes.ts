@@ -34,3 +34,5 @@ export const SES_BONS_REDEVIENNENT =
 export const POURQUOI_ANNULEE = 'Dites pourquoi la facture est annulée.';
 export const EXEMPLE_D_ANNULATION = 'mauvais bons de livraison, mauvaise date';
 export const PAS_ANNULEE = "La facture n'a pas pu être annulée sur cet appareil. Réessayez.";
+export const REMISE_LE = 'Remise le';
+export const NOTER = 'Noter';
