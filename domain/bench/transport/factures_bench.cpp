@@ -19,8 +19,8 @@ const Json& rangees(const banc::LecturesTransport& l) {
 
 Json argumentsDeLaJointure(const banc::LecturesTransport& l) {
   const Json& r = rangees(l);
-  return Json::array({l.voyagesVus, r["factures"], r["lignes"], r["reglements"], l.marketeurs, Json::array({l.reglages}),
-                      Json::array(), Json::array()});
+  return Json::array({l.voyagesVus, r["factures"], r["lignes"], r["reglements"], l.marketeurs,
+                      Json::array({l.reglages}), Json::array(), Json::array()});
 }
 
 void laJointure(benchmark::State& state) {
@@ -39,8 +39,9 @@ void laFiche(benchmark::State& state) {
   const banc::LecturesTransport& l = banc::lecturesTransport(banc::diviseurDe(state));
   static const Json factures = banc::appel("facturesDeLaListe", argumentsDeLaJointure(l));
   const Json& derniere = factures.at(factures.size() - 1);
-  banc::mesurerLAppel(state, "ficheDeLaFactureTransport",
-                      Json::array({factures, Json::array({l.reglages}), derniere.at("id"), banc::AUJOURDHUI, "Transports"}));
+  banc::mesurerLAppel(
+      state, "ficheDeLaFactureTransport",
+      Json::array({factures, Json::array({l.reglages}), derniere.at("id"), banc::AUJOURDHUI, "Transports"}));
 }
 
 void laNouvelleFacture(benchmark::State& state) {

@@ -33,7 +33,8 @@ constexpr std::string_view PAYEE = "payée";
 constexpr std::string_view PAIE = "paie";
 constexpr std::string_view EN_CARBURANT = " en carburant";
 constexpr std::string_view PAR_CHEQUE = " par chèque";
-constexpr std::string_view ANNULEE_LE = "Annulée le {date} : {motif}. Ses bons de livraison sont de nouveau à facturer.";
+constexpr std::string_view ANNULEE_LE =
+    "Annulée le {date} : {motif}. Ses bons de livraison sont de nouveau à facturer.";
 constexpr std::string_view BON_DU = "bon de livraison du ";
 constexpr std::string_view FOIS = "× ";
 constexpr std::string_view PAS_ENCORE_REMIS = "Pas encore remis";
@@ -100,11 +101,13 @@ Json ligneDuTotal(const Json& f, std::int64_t nombre) {
           {"transport", socle::formaterEntier(entierDe(calcul, "transport"))}};
 }
 
-Json feuilleDe(const Json& f, const Json& reglage, bool cleTva, std::int64_t prixContrePlein, std::string_view societe) {
+Json feuilleDe(const Json& f, const Json& reglage, bool cleTva, std::int64_t prixContrePlein,
+               std::string_view societe) {
   std::vector<std::string> mentions;
   if (reglage.is_object()) {
     if (renseigne(reglage, "adresse")) mentions.emplace_back(texteDe(reglage, "adresse"));
-    if (renseigne(reglage, "telephone")) mentions.push_back(std::string(TEL) + socle::formaterTelephone(texteDe(reglage, "telephone")));
+    if (renseigne(reglage, "telephone"))
+      mentions.push_back(std::string(TEL) + socle::formaterTelephone(texteDe(reglage, "telephone")));
     if (renseigne(reglage, "rccm")) mentions.push_back(std::string(RCCM) + std::string(texteDe(reglage, "rccm")));
     if (renseigne(reglage, "nif")) mentions.push_back(std::string(NIF) + std::string(texteDe(reglage, "nif")));
   }
@@ -134,8 +137,9 @@ Json feuilleDe(const Json& f, const Json& reglage, bool cleTva, std::int64_t pri
   if (cleTva) totaux.push_back(ligne(RETENUE, "", moinsSi(entierDe(calcul, "retenue")), false));
   std::string petit;
   if (!retenus.empty()) {
-    petit = " du " + socle::texteDe(numerosCourts(retenus)) + ", " + socle::formaterEntier(entierDe(calcul, "contrePleinLitres")) +
-            " L × " + socle::formaterParLitre(prixContrePlein);
+    petit = " du " + socle::texteDe(numerosCourts(retenus)) + ", " +
+            socle::formaterEntier(entierDe(calcul, "contrePleinLitres")) + " L × " +
+            socle::formaterParLitre(prixContrePlein);
   }
   totaux.push_back(ligne(CONTRE_PLEIN, std::move(petit), moinsSi(entierDe(calcul, "contrePlein")), false));
   totaux.push_back(ligne(A_RECEVOIR, "", socle::formaterFrancs(entierDe(calcul, "aRecevoir")), true));
@@ -144,7 +148,8 @@ Json feuilleDe(const Json& f, const Json& reglage, bool cleTva, std::int64_t pri
   if (reglage.is_object() && (renseigne(reglage, "banque") || renseigne(reglage, "compte_bancaire"))) {
     reglement = Json::array({REGLEMENT});
     if (renseigne(reglage, "banque")) reglement.push_back(texteDe(reglage, "banque"));
-    if (renseigne(reglage, "compte_bancaire")) reglement.push_back(std::string(COMPTE) + std::string(texteDe(reglage, "compte_bancaire")));
+    if (renseigne(reglage, "compte_bancaire"))
+      reglement.push_back(std::string(COMPTE) + std::string(texteDe(reglage, "compte_bancaire")));
   }
   const Json& marketeur = valeurDe(f, "marketeur");
   return {{"societe", societe},
@@ -175,21 +180,24 @@ Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_vi
   const Json reglage = reglages.empty() ? Json(nullptr) : reglages.front();
   const bool cleTva = reglage.is_object() && ouiDe(reglage, "cle_tva");
   const Json& marketeur = valeurDe(f, "marketeur");
-  const std::int64_t prixContrePlein = marketeur.is_object() ? entierOuNulDe(marketeur, "prix_contre_plein").value_or(0) : 0;
+  const std::int64_t prixContrePlein =
+      marketeur.is_object() ? entierOuNulDe(marketeur, "prix_contre_plein").value_or(0) : 0;
   const std::string etat(texteDe(f, "etat"));
   const bool numerotee = valeurDe(f, "numerotee") == true;
   const Json& voyages = valeurDe(f, "voyages");
   const auto nombre = static_cast<std::int64_t>(voyages.size());
 
-  std::string chapeau = std::string(texteDe(marketeur, "nom")) + std::string(DATEE_DU) + socle::formaterDate(texteDe(f, "datee_du")) +
-                        std::string(POINT_MEDIAN) + bonsDeLivraison(nombre) + ", " +
+  std::string chapeau = std::string(texteDe(marketeur, "nom")) + std::string(DATEE_DU) +
+                        socle::formaterDate(texteDe(f, "datee_du")) + std::string(POINT_MEDIAN) +
+                        bonsDeLivraison(nombre) + ", " +
                         socle::formaterLitres(entierDe(valeurDe(f, "calcul"), "litres")) + std::string(POINT_MEDIAN) +
                         std::string(etat == "payee" ? PAYEE : PAIE) +
                         std::string(texteDe(marketeur, "mode_paiement") == "carburant" ? EN_CARBURANT : PAR_CHEQUE);
   Json annulee = nullptr;
   if (etat == "annulee") {
-    annulee = socle::remplacer(socle::remplacer(ANNULEE_LE, "{date}", socle::formaterDate(texteDe(f, "annule_le").substr(0, 10))),
-                               "{motif}", texteDe(f, "annule_motif"));
+    annulee = socle::remplacer(
+        socle::remplacer(ANNULEE_LE, "{date}", socle::formaterDate(texteDe(f, "annule_le").substr(0, 10))), "{motif}",
+        texteDe(f, "annule_motif"));
   }
   Json bons = Json::array();
   for (const Json& v : voyages) {
@@ -206,9 +214,10 @@ Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_vi
                     {"transport", socle::formaterEntier(entierDe(v, "transport"))},
                     {"sousTransport", std::string(FOIS) + socle::formaterParLitre(entierDe(v, "tarif_destination"))},
                     {"sansRetour", !remis},
-                    {"retour", {{"libelle", remis ? std::string(REMIS_LE) + socle::formaterJourMois(texteDe(v, "retour_remis_le"))
-                                                  : std::string(PAS_ENCORE_REMIS)},
-                                {"ton", remis ? "ok" : "al"}}},
+                    {"retour",
+                     {{"libelle", remis ? std::string(REMIS_LE) + socle::formaterJourMois(texteDe(v, "retour_remis_le"))
+                                        : std::string(PAS_ENCORE_REMIS)},
+                      {"ton", remis ? "ok" : "al"}}},
                     {"sousRetour", sousLeRetour(v, aujourdhui)}});
   }
   Json demandeBons = Json::array();
@@ -224,8 +233,9 @@ Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_vi
           {"annulee", std::move(annulee)},
           {"annulation", etat == "annulee" || entierDe(f, "recu") > 0
                              ? Json(nullptr)
-                             : Json(socle::remplacer(socle::remplacer(ANNULER_LA_FACTURE, "{numero}", texteDe(f, "numero")),
-                                                     "{montant}", socle::formaterFrancs(entierDe(valeurDe(f, "calcul"), "aRecevoir"))))},
+                             : Json(socle::remplacer(
+                                   socle::remplacer(ANNULER_LA_FACTURE, "{numero}", texteDe(f, "numero")), "{montant}",
+                                   socle::formaterFrancs(entierDe(valeurDe(f, "calcul"), "aRecevoir"))))},
           {"remise", etat == "annulee" ? Json(nullptr) : remiseDe(f)},
           {"bons", std::move(bons)},
           {"total", ligneDuTotal(f, nombre)},

@@ -16,9 +16,14 @@ using socle::valeurDe;
 using socle::operation::PATCH;
 using socle::operation::PUT;
 
-constexpr std::array<std::string_view, 8> COLONNES_DU_REGLEMENT = {
-    "mode",      "date_reglement",   "montant",           "cheque_numero",
-    "banque",    "carburant_litres", "carburant_prix_litre", "carburant_bon_numero"};
+constexpr std::array<std::string_view, 8> COLONNES_DU_REGLEMENT = {"mode",
+                                                                   "date_reglement",
+                                                                   "montant",
+                                                                   "cheque_numero",
+                                                                   "banque",
+                                                                   "carburant_litres",
+                                                                   "carburant_prix_litre",
+                                                                   "carburant_bon_numero"};
 
 Json annulation(std::string_view motif, const socle::ContexteEcriture& contexte) {
   return {{"annule_le", contexte.maintenant}, {"annule_motif", marketeur::texteRogne(motif)}};
@@ -52,7 +57,8 @@ std::vector<Ecriture> lotCreerFacture(const Json& saisie, const socle::ContexteE
 std::vector<Ecriture> lotReglementRecu(std::string_view factureId, const Json& saisie,
                                        const socle::ContexteEcriture& contexte, std::string_view id) {
   Json donnees = {{"abonne_id", contexte.abonneId}, {"facture_id", factureId}};
-  for (const std::string_view colonne : COLONNES_DU_REGLEMENT) donnees[std::string(colonne)] = valeurDe(saisie, colonne);
+  for (const std::string_view colonne : COLONNES_DU_REGLEMENT)
+    donnees[std::string(colonne)] = valeurDe(saisie, colonne);
   donnees.update({{"annule_le", nullptr}, {"annule_motif", nullptr}, {"cree_le", contexte.maintenant}});
   return {ecriture("reglements_transport", PUT, id, std::move(donnees))};
 }

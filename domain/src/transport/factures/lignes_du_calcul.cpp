@@ -35,7 +35,8 @@ std::string moins(std::int64_t francs) {
 }
 
 Json ligne(std::string_view cle, const socle::Phrase& libelle, const socle::Phrase& sous, std::string valeur) {
-  return {{"cle", cle}, {"libelle", socle::enJson(libelle)}, {"sous", socle::enJson(sous)}, {"valeur", std::move(valeur)}};
+  return {
+      {"cle", cle}, {"libelle", socle::enJson(libelle)}, {"sous", socle::enJson(sous)}, {"valeur", std::move(valeur)}};
 }
 
 }  // namespace
@@ -49,11 +50,14 @@ socle::Phrase numerosCourts(const std::vector<std::string>& numeros) {
   return phrase;
 }
 
-std::string bonsDeLivraison(std::int64_t nombre) { return socle::pluriel(nombre, "bon de livraison", "bons de livraison"); }
+std::string bonsDeLivraison(std::int64_t nombre) {
+  return socle::pluriel(nombre, "bon de livraison", "bons de livraison");
+}
 
 Json bonDuCalcul(const Json& voyage) {
   Json bon = Json::object();
-  for (const char* colonne : {"numero_bon", "litres_bon", "tarif_destination", "contre_plein_litres", "contre_plein_regle_sur_place"}) {
+  for (const char* colonne :
+       {"numero_bon", "litres_bon", "tarif_destination", "contre_plein_litres", "contre_plein_regle_sur_place"}) {
     bon[colonne] = socle::valeurDe(voyage, colonne);
   }
   return bon;
@@ -68,15 +72,18 @@ Json lignesDuCalcul(const Json& bons, const DemandeDeCalcul& demande) {
   if (demande.detail && nombre == 1) {
     const Json& bon = bons.front();
     sousTransport = enPhrase(socle::formaterEntier(marketeur::entierDe(bon, "litres_bon")) + std::string(FOIS) +
-                          socle::formaterParLitre(marketeur::entierDe(bon, "tarif_destination")));
+                             socle::formaterParLitre(marketeur::entierDe(bon, "tarif_destination")));
   }
-  lignes.push_back(ligne("transport", enPhrase(std::string(TRANSPORT) + bonsDeLivraison(nombre)),
-                         sousTransport, socle::formaterEntier(calcul.transport)));
-  if (demande.cleTva) lignes.push_back(ligne("tva", enPhrase(std::string(TVA)), enPhrase(std::string(AVEC_LA_CLE)), socle::formaterEntier(calcul.tva)));
+  lignes.push_back(ligne("transport", enPhrase(std::string(TRANSPORT) + bonsDeLivraison(nombre)), sousTransport,
+                         socle::formaterEntier(calcul.transport)));
+  if (demande.cleTva)
+    lignes.push_back(ligne("tva", enPhrase(std::string(TVA)), enPhrase(std::string(AVEC_LA_CLE)),
+                           socle::formaterEntier(calcul.tva)));
   lignes.push_back(ligne("total", enPhrase(std::string(TOTAL)), {}, socle::formaterEntier(calcul.total)));
   if (demande.cleTva) {
     lignes.push_back(ligne("retenue", enPhrase(std::string(RETENUE)),
-                           enPhrase(socle::remplacer(GARDEE_PAR, "{marketeur}", demande.marketeur)), moins(calcul.retenue)));
+                           enPhrase(socle::remplacer(GARDEE_PAR, "{marketeur}", demande.marketeur)),
+                           moins(calcul.retenue)));
   }
 
   std::vector<std::string> retenus;
@@ -91,7 +98,7 @@ Json lignesDuCalcul(const Json& bons, const DemandeDeCalcul& demande) {
     socle::prolonger(libelle, enPhrase(std::string(retenus.size() > 1 ? DES : DU)));
     socle::prolonger(libelle, numerosCourts(retenus));
     sous = enPhrase(socle::formaterEntier(calcul.contrePleinLitres) + std::string(FOIS) +
-                 socle::formaterParLitre(demande.prixContrePlein));
+                    socle::formaterParLitre(demande.prixContrePlein));
   }
   lignes.push_back(ligne("contre_plein", libelle, sous, moins(calcul.contrePlein)));
 

@@ -23,9 +23,9 @@ Json bonDuCalcul(const Json& voyage);
 
 struct DemandeDeCalcul {
   bool cleTva = false;
-  std::int64_t prixContrePlein = 0;  // centimes per litre
-  std::string marketeur;             // the marketer's name
-  bool detail = false;               // a single note shows its litres × tariff
+  std::int64_t prixContrePlein = 0;           // centimes per litre
+  std::string marketeur;                      // the marketer's name
+  bool detail = false;                        // a single note shows its litres × tariff
   std::optional<std::string> dernierLibelle;  // "À recevoir" when none
 };
 

@@ -1,7 +1,5 @@
 #include "transport/factures/liste_des_factures.h"
 
-#include "transport/factures/lignes_du_calcul.h"
-
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -11,10 +9,11 @@
 #include "socle/dates.h"
 #include "socle/formats.h"
 #include "socle/lire_ligne.h"
-#include "socle/phrases.h"
 #include "socle/ordre_francais.h"
+#include "socle/phrases.h"
 #include "socle/valeurs.h"
 #include "transport/etape_voyage.h"
+#include "transport/factures/lignes_du_calcul.h"
 #include "transport/factures_transport.h"
 #include "transport/marketeurs_clients.h"
 #include "transport/mois.h"
@@ -70,7 +69,10 @@ Json vers(std::string_view ecran, std::string_view id = {}) {
 }
 
 Json chiffre(std::string_view libelle, std::int64_t valeur, std::string detail, Json versOu) {
-  return {{"libelle", libelle}, {"valeur", socle::formaterFrancs(valeur)}, {"detail", std::move(detail)}, {"vers", std::move(versOu)}};
+  return {{"libelle", libelle},
+          {"valeur", socle::formaterFrancs(valeur)},
+          {"detail", std::move(detail)},
+          {"vers", std::move(versOu)}};
 }
 
 std::vector<const Json*> dansLEtat(const Json& factures, std::string_view etat) {
@@ -111,8 +113,9 @@ Json chiffreBloquees(const Json& factures) {
     }
   }
   const bool plusieurs = sansRetour.size() > 1;
-  std::string detail = socle::enumeration(numerosDe(bloquees)) + std::string(plusieurs ? LES_RETOURS_DU : LE_RETOUR_DU) +
-                       socle::enumeration(sansRetour) + std::string(plusieurs ? MANQUENT : MANQUE);
+  std::string detail = socle::enumeration(numerosDe(bloquees)) +
+                       std::string(plusieurs ? LES_RETOURS_DU : LE_RETOUR_DU) + socle::enumeration(sansRetour) +
+                       std::string(plusieurs ? MANQUENT : MANQUE);
   return chiffre(libelle, sommeDe(bloquees), std::move(detail), vers("facture", texteDe(*bloquees.front(), "id")));
 }
 
@@ -133,7 +136,8 @@ Json chiffreAFacturer(const Json& voyages) {
                   std::string(nombre > 1 ? LIVRES_ET_SIGNES : LIVRE_ET_SIGNE);
     c["vers"] = vers("nouvelle");
   } else if (enRoute) {
-    c["detail"] = "le " + courtDe(*enRoute) + std::string(DES_SON_DEPOTAGE) + lieuDuDepotage(valeurDe(*enRoute, "station"));
+    c["detail"] =
+        "le " + courtDe(*enRoute) + std::string(DES_SON_DEPOTAGE) + lieuDuDepotage(valeurDe(*enRoute, "station"));
     c["vers"] = vers("voyage", texteDe(*enRoute, "id"));
   } else {
     c["detail"] = AUCUN_EN_ROUTE;
@@ -191,8 +195,7 @@ Json ligneDeLaListe(const Json& facture) {
           {"numero", texteDe(facture, "numero")},
           {"marketeur", texteDe(valeurDe(facture, "marketeur"), "nom")},
           {"bons", std::move(bons)},
-          {"sousBons", bonsDeLivraison(nombre) + std::string(POINT_MEDIAN) +
-                           socle::formaterLitres(litres)},
+          {"sousBons", bonsDeLivraison(nombre) + std::string(POINT_MEDIAN) + socle::formaterLitres(litres)},
           {"datee", socle::formaterDate(texteDe(facture, "datee_du"))},
           {"net", socle::formaterEntier(aRecevoirDe(facture))},
           {"annulee", etatDe(facture) == "annulee"},
@@ -209,12 +212,17 @@ Json pastilleDeLaFacture(std::string_view etat) {
     return Json{{"libelle", libelleEtatFactureTransport(*e)}, {"ton", ton}, {"icone", std::move(icone)}};
   };
   switch (*e) {
-    case EtatFactureTransport::annulee: return pastille("at", "croix");
-    case EtatFactureTransport::bloquee: return pastille("al", "attention");
-    case EtatFactureTransport::payee_en_partie: return pastille("al", "horloge");
-    case EtatFactureTransport::payee: return pastille("ok", "coche");
+    case EtatFactureTransport::annulee:
+      return pastille("at", "croix");
+    case EtatFactureTransport::bloquee:
+      return pastille("al", "attention");
+    case EtatFactureTransport::payee_en_partie:
+      return pastille("al", "horloge");
+    case EtatFactureTransport::payee:
+      return pastille("ok", "coche");
     case EtatFactureTransport::a_remettre:
-    case EtatFactureTransport::a_recevoir: return pastille("pe", nullptr);
+    case EtatFactureTransport::a_recevoir:
+      return pastille("pe", nullptr);
   }
   return nullptr;
 }
@@ -263,8 +271,8 @@ Json pageDeLaListeDesFactures(const Json& factures, const Json& voyages, const C
       ++rang;
     }
     if (lignes.empty()) continue;
-    socle::Phrase titre = {{socle::Morceau::Genre::texte,
-                            (choix.grouper == "mois" ? libelleMois(cle) : cle) + std::string(POINT_MEDIAN)}};
+    socle::Phrase titre = {
+        {socle::Morceau::Genre::texte, (choix.grouper == "mois" ? libelleMois(cle) : cle) + std::string(POINT_MEDIAN)}};
     socle::prolonger(titre, phraseDuGroupe(aResumer(siennes)));
     groupesDeLaPage.push_back({{"titre", socle::enJson(titre)}, {"lignes", std::move(lignes)}});
   }

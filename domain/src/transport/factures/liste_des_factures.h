@@ -18,8 +18,8 @@ inline constexpr std::string_view ONGLETS_DE_LA_LISTE_DES_FACTURES[] = {"toutes"
                                                                         "payee"};
 
 struct ChoixDeLaListeDesFactures {
-  std::string onglet = "toutes";   // another value: std::invalid_argument
-  std::string grouper = "mois";    // "mois" or "marketeur"; another value: std::invalid_argument
+  std::string onglet = "toutes";  // another value: std::invalid_argument
+  std::string grouper = "mois";   // "mois" or "marketeur"; another value: std::invalid_argument
 };
 
 // `factures` as facturesVues answers them (most recent first), `voyages` as voyagesVus does.

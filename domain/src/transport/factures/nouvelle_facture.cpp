@@ -53,11 +53,13 @@ constexpr std::string_view IL_RESTERA = "Il restera {bons} à facturer chez ce m
 constexpr std::string_view APRES_LE_DEPOTAGE = "Après le dépotage du {court} : cochez";
 constexpr std::string_view COCHEZ = "Cochez";
 constexpr std::string_view SUITE_DU_CHAPEAU =
-    " les bons de livraison livrés et signés à facturer. Le montant se calcule seul ; un bon de livraison ne figure que "
+    " les bons de livraison livrés et signés à facturer. Le montant se calcule seul ; un bon de livraison ne figure "
+    "que "
     "sur une facture.";
 constexpr std::string_view CREER = "Créer la facture {numero} ?";
 constexpr std::string_view EXPLICATION =
-    "{bons}, {montant} à recevoir de {nom}. Une facture faite ne se modifie plus : fausse, elle s'annule, avec son motif.";
+    "{bons}, {montant} à recevoir de {nom}. Une facture faite ne se modifie plus : fausse, elle s'annule, avec son "
+    "motif.";
 constexpr std::string_view CREEE = "Facture {numero} créée : {bons}, {montant} à recevoir de {nom}.";
 constexpr std::string_view UN_BON = "un bon de livraison";
 
@@ -65,23 +67,22 @@ std::string nomDeLaStation(const Json& v) { return std::string(texteDe(valeurDe(
 
 Json aFacturer(const Json& v) {
   const std::string jour(renseigne(v, "depote_le") ? texteDe(v, "depote_le") : texteDe(v, "date_bon"));
-  std::string sous = socle::remplacer(socle::remplacer(LIVRE_ET_SIGNE, "{jour}", socle::formaterJourMois(jour)), "{lieu}",
-                                      lieuDuDepotage(valeurDe(v, "station")));
+  std::string sous = socle::remplacer(socle::remplacer(LIVRE_ET_SIGNE, "{jour}", socle::formaterJourMois(jour)),
+                                      "{lieu}", lieuDuDepotage(valeurDe(v, "station")));
   if (const auto manquant = manquantVoyage(v); manquant && *manquant > 0) {
     sous += std::string(MANQUANT_DE) + socle::formaterLitres(*manquant);
   }
   sous += std::string(POINT_MEDIAN);
   const bool remis = renseigne(v, "retour_remis_le");
-  sous += remis ? std::string(RETOUR_REMIS) + socle::formaterJourMois(texteDe(v, "retour_remis_le")) : std::string(RETOUR_PAS_REMIS);
+  sous += remis ? std::string(RETOUR_REMIS) + socle::formaterJourMois(texteDe(v, "retour_remis_le"))
+                : std::string(RETOUR_PAS_REMIS);
   std::string texte = std::string(texteDe(v, "numero_bon")) + std::string(POINT_MEDIAN) + nomDeLaStation(v) + ", " +
-                      std::string(ouIlVa(v)) + std::string(POINT_MEDIAN) + socle::formaterLitres(entierDe(v, "litres_bon")) +
-                      std::string(POINT_MEDIAN) + socle::formaterFrancs(entierDe(v, "transport"));
-  return {{"id", texteDe(v, "id")},
-          {"numero", texteDe(v, "numero_bon")},
-          {"texte", std::move(texte)},
-          {"sous", std::move(sous)},
-          {"sansRetour", !remis},
-          {"depoteLe", jour},
+                      std::string(ouIlVa(v)) + std::string(POINT_MEDIAN) +
+                      socle::formaterLitres(entierDe(v, "litres_bon")) + std::string(POINT_MEDIAN) +
+                      socle::formaterFrancs(entierDe(v, "transport"));
+  return {{"id", texteDe(v, "id")},    {"numero", texteDe(v, "numero_bon")},
+          {"texte", std::move(texte)}, {"sous", std::move(sous)},
+          {"sansRetour", !remis},      {"depoteLe", jour},
           {"bon", bonDuCalcul(v)}};
 }
 
@@ -115,9 +116,10 @@ Json nouvelleFacture(const Json& voyages, const Json& factures, const Json& mark
   for (const Json* m : offerts) {
     const std::string_view id = texteDe(*m, "id");
     const auto n = facturables.find(id);
-    offres.push_back({{"id", id},
-                      {"libelle", std::string(texteDe(*m, "nom")) + std::string(POINT_MEDIAN) +
-                                      socle::pluriel(n == facturables.end() ? 0 : n->second, A_FACTURER, A_FACTURER_PLURIEL)}});
+    offres.push_back(
+        {{"id", id},
+         {"libelle", std::string(texteDe(*m, "nom")) + std::string(POINT_MEDIAN) +
+                         socle::pluriel(n == facturables.end() ? 0 : n->second, A_FACTURER, A_FACTURER_PLURIEL)}});
     if (id == choisi) montre = m;
     if (id == premierFacturable) duPremier = m;
   }
@@ -148,10 +150,11 @@ Json nouvelleFacture(const Json& voyages, const Json& factures, const Json& mark
         lesAFacturer.push_back(aFacturer(v));
       } else if (texteDe(v, "etape") != cleDe(EtapeVoyage::annule) && !valeurDe(v, "facture").is_object() &&
                  !ouiDe(v, "bon_signe")) {
-        autres.push_back({{"id", texteDe(v, "id")},
-                          {"texte", std::string(texteDe(v, "numero_bon")) + std::string(POINT_MEDIAN) + nomDeLaStation(v) +
-                                        std::string(POINT_MEDIAN) + socle::formaterLitres(entierDe(v, "litres_bon"))},
-                          {"raison", raisonDAttente(v)}});
+        autres.push_back(
+            {{"id", texteDe(v, "id")},
+             {"texte", std::string(texteDe(v, "numero_bon")) + std::string(POINT_MEDIAN) + nomDeLaStation(v) +
+                           std::string(POINT_MEDIAN) + socle::formaterLitres(entierDe(v, "litres_bon"))},
+             {"raison", raisonDAttente(v)}});
       }
     }
   }
@@ -180,26 +183,32 @@ Json calculDeLaNouvelleFacture(const Json& coches, std::int64_t restants, const 
   Json retour = nullptr;
   if (!sansRetour.empty()) {
     const bool plusieurs = sansRetour.size() > 1;
-    retour = socle::remplacer(plusieurs ? LES_RETOURS : LE_RETOUR, "{courts}", socle::texteDe(numerosCourts(sansRetour))) +
-             socle::remplacer(ATTENDRA, "{nom}", demande.marketeur) + std::string(plusieurs ? CES_BONS : CE_BON) + ".";
+    retour =
+        socle::remplacer(plusieurs ? LES_RETOURS : LE_RETOUR, "{courts}", socle::texteDe(numerosCourts(sansRetour))) +
+        socle::remplacer(ATTENDRA, "{nom}", demande.marketeur) + std::string(plusieurs ? CES_BONS : CE_BON) + ".";
   }
-  std::string chapeau = dernierDepote ? socle::remplacer(APRES_LE_DEPOTAGE, "{court}", numeroCourtDuBon(texteDe(*dernierDepote, "numero")))
+  std::string chapeau = dernierDepote ? socle::remplacer(APRES_LE_DEPOTAGE, "{court}",
+                                                         numeroCourtDuBon(texteDe(*dernierDepote, "numero")))
                                       : std::string(COCHEZ);
   chapeau += SUITE_DU_CHAPEAU;
   const std::string montant = socle::formaterFrancs(calcul.aRecevoir);
   const auto remplir = [&](std::string_view modele, const std::string& lesBons) {
-    return socle::remplacer(socle::remplacer(socle::remplacer(socle::remplacer(modele, "{numero}", numero), "{bons}", lesBons),
-                                             "{montant}", montant),
-                            "{nom}", demande.marketeur);
+    return socle::remplacer(
+        socle::remplacer(socle::remplacer(socle::remplacer(modele, "{numero}", numero), "{bons}", lesBons), "{montant}",
+                         montant),
+        "{nom}", demande.marketeur);
   };
   DemandeDeCalcul avecDetail = demande;
   avecDetail.detail = true;
-  return {{"lignes", nombre > 0 ? lignesDuCalcul(bons, avecDetail) : Json(nullptr)},
-          {"retour", std::move(retour)},
-          {"reste", restants > 0 ? Json(socle::remplacer(IL_RESTERA, "{bons}", bonsDeLivraison(restants))) : Json(nullptr)},
-          {"chapeau", std::move(chapeau)},
-          {"question", {{"titre", socle::remplacer(CREER, "{numero}", numero)}, {"texte", remplir(EXPLICATION, bonsDeLivraison(nombre))}}},
-          {"confirmation", remplir(CREEE, nombre == 1 ? std::string(UN_BON) : bonsDeLivraison(nombre))}};
+  return {
+      {"lignes", nombre > 0 ? lignesDuCalcul(bons, avecDetail) : Json(nullptr)},
+      {"retour", std::move(retour)},
+      {"reste", restants > 0 ? Json(socle::remplacer(IL_RESTERA, "{bons}", bonsDeLivraison(restants))) : Json(nullptr)},
+      {"chapeau", std::move(chapeau)},
+      {"question",
+       {{"titre", socle::remplacer(CREER, "{numero}", numero)},
+        {"texte", remplir(EXPLICATION, bonsDeLivraison(nombre))}}},
+      {"confirmation", remplir(CREEE, nombre == 1 ? std::string(UN_BON) : bonsDeLivraison(nombre))}};
 }
 
 }  // namespace ambrelune::transport

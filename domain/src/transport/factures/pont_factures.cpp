@@ -27,7 +27,8 @@ DemandeDeCalcul demandeDeCalcul(const Json& d) {
   demande.prixContrePlein = entierDans(d, "prixContrePlein");
   demande.marketeur = marketeur::texteDe(d, "marketeur");
   demande.detail = d.contains("detail") && d["detail"] == true;
-  if (d.contains("dernierLibelle") && d["dernierLibelle"].is_string()) demande.dernierLibelle = d["dernierLibelle"].get<std::string>();
+  if (d.contains("dernierLibelle") && d["dernierLibelle"].is_string())
+    demande.dernierLibelle = d["dernierLibelle"].get<std::string>();
   return demande;
 }
 
@@ -41,27 +42,37 @@ Groupe exportsDesFacturesTransport() {
   return {
       // The invoice gestures' lots.
       {"lotCreerFacture",
-       [](const Json& a) -> Json { return lotEnJson(lotCreerFacture(argument(a, 0), contexteDe(a, 1), textes(a, 2), texte(a, 3))); }},
+       [](const Json& a) -> Json {
+         return lotEnJson(lotCreerFacture(argument(a, 0), contexteDe(a, 1), textes(a, 2), texte(a, 3)));
+       }},
       {"lotReglementRecu",
-       [](const Json& a) -> Json { return lotEnJson(lotReglementRecu(texte(a, 0), argument(a, 1), contexteDe(a, 2), texte(a, 3))); }},
-      {"lotChangerRemise", [](const Json& a) -> Json { return lotEnJson(lotChangerRemise(texte(a, 0), texteOuNul(a, 1))); }},
+       [](const Json& a) -> Json {
+         return lotEnJson(lotReglementRecu(texte(a, 0), argument(a, 1), contexteDe(a, 2), texte(a, 3)));
+       }},
+      {"lotChangerRemise",
+       [](const Json& a) -> Json { return lotEnJson(lotChangerRemise(texte(a, 0), texteOuNul(a, 1))); }},
       {"lotAnnulerFacture",
        [](const Json& a) -> Json { return lotEnJson(lotAnnulerFacture(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
-      {"lotRetirerUnBon", [](const Json& a) -> Json { return lotEnJson(lotRetirerUnBon(texte(a, 0), contexteDe(a, 1))); }},
+      {"lotRetirerUnBon",
+       [](const Json& a) -> Json { return lotEnJson(lotRetirerUnBon(texte(a, 0), contexteDe(a, 1))); }},
       {"lotAnnulerReglementRecu",
-       [](const Json& a) -> Json { return lotEnJson(lotAnnulerReglementRecu(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
+       [](const Json& a) -> Json {
+         return lotEnJson(lotAnnulerReglementRecu(texte(a, 0), texte(a, 1), contexteDe(a, 2)));
+       }},
       // The calculation's rows and the short numbers of notes in a sentence.
-      {"lignesDuCalcul", [](const Json& a) -> Json { return lignesDuCalcul(liste(a, 0), demandeDeCalcul(argument(a, 1))); }},
+      {"lignesDuCalcul",
+       [](const Json& a) -> Json { return lignesDuCalcul(liste(a, 0), demandeDeCalcul(argument(a, 1))); }},
       {"numerosCourts", [](const Json& a) -> Json { return socle::enJson(numerosCourts(textes(a, 0))); }},
       // The invoice list, in the worker: the invoices joined over the list's trips, then a page of them.
       {"facturesDeLaListe",
        [](const Json& a) -> Json {
-         return facturesDeLaListe({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
-                                   liste(a, 7)});
+         return facturesDeLaListe(
+             {liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6), liste(a, 7)});
        }},
       {"pageDeLaListeDesFactures",
        [](const Json& a) -> Json {
-         return pageDeLaListeDesFactures(liste(a, 0), liste(a, 1), choixDeLaListeDesFactures(argument(a, 2)), entier(a, 3));
+         return pageDeLaListeDesFactures(liste(a, 0), liste(a, 1), choixDeLaListeDesFactures(argument(a, 2)),
+                                         entier(a, 3));
        }},
       {"pastilleDeLaFactureTransport", [](const Json& a) -> Json { return pastilleDeLaFacture(texte(a, 0)); }},
       // The new invoice: what it reads of the trips and invoices, in the worker; then its calculation.
@@ -72,7 +83,9 @@ Groupe exportsDesFacturesTransport() {
        }},
       // The invoice card and its sheet, in the worker over the invoices as the list joins them.
       {"ficheDeLaFactureTransport",
-       [](const Json& a) -> Json { return ficheDeLaFacture(liste(a, 0), liste(a, 1), texte(a, 2), texte(a, 3), texte(a, 4)); }},
+       [](const Json& a) -> Json {
+         return ficheDeLaFacture(liste(a, 0), liste(a, 1), texte(a, 2), texte(a, 3), texte(a, 4));
+       }},
       {"calculDeLaNouvelleFacture",
        [](const Json& a) -> Json {
          return calculDeLaNouvelleFacture(liste(a, 0), entier(a, 1), demandeDeCalcul(argument(a, 2)), texte(a, 3));

@@ -28,14 +28,19 @@ Json voyage(const char* colonnes) {
 RangeesDesVoyages societe(bool avecFactures, bool cleTva = true) {
   RangeesDesVoyages r;
   r.voyages = Json::array({
-      voyage(R"({"id":"v4","numero_bon":"KVR/26/050","date_bon":"2026-11-07","charge_litres":30000,"charge_le":"2026-11-08"})"),
-      voyage(R"({"id":"v3","numero_bon":"KVR/26/041","date_bon":"2026-11-04","charge_litres":30000,"charge_le":"2026-11-04",
+      voyage(
+          R"({"id":"v4","numero_bon":"KVR/26/050","date_bon":"2026-11-07","charge_litres":30000,"charge_le":"2026-11-08"})"),
+      voyage(
+          R"({"id":"v3","numero_bon":"KVR/26/041","date_bon":"2026-11-04","charge_litres":30000,"charge_le":"2026-11-04",
                  "depote_litres":29950,"depote_le":"2026-11-05","bon_signe":1,"contre_plein_litres":50})"),
-      voyage(R"({"id":"v2","numero_bon":"KVR/26/036","date_bon":"2026-11-02","charge_litres":30000,"charge_le":"2026-11-02",
+      voyage(
+          R"({"id":"v2","numero_bon":"KVR/26/036","date_bon":"2026-11-02","charge_litres":30000,"charge_le":"2026-11-02",
                  "depote_litres":30000,"depote_le":"2026-11-03","bon_signe":1,"retour_remis_le":"2026-11-06"})"),
-      voyage(R"({"id":"v1","numero_bon":"NP/26/001","marketeur_client_id":"m2","date_bon":"2026-11-01","charge_litres":30000,
+      voyage(
+          R"({"id":"v1","numero_bon":"NP/26/001","marketeur_client_id":"m2","date_bon":"2026-11-01","charge_litres":30000,
                  "charge_le":"2026-11-01","depote_litres":30000,"depote_le":"2026-11-01","bon_signe":1})"),
-      voyage(R"({"id":"v0","numero_bon":"KVR/26/020","date_bon":"2026-10-01","charge_litres":30000,"charge_le":"2026-10-01",
+      voyage(
+          R"({"id":"v0","numero_bon":"KVR/26/020","date_bon":"2026-10-01","charge_litres":30000,"charge_le":"2026-10-01",
                  "depote_litres":30000,"depote_le":"2026-10-02","bon_signe":1,"retour_remis_le":"2026-10-03"})"),
   });
   if (avecFactures) {
@@ -57,7 +62,8 @@ RangeesDesVoyages societe(bool avecFactures, bool cleTva = true) {
   r.marketeurs = Json::parse(R"([
     {"id":"m1","nom":"Kaloum Pétrole","mode_paiement":"cheque","prix_contre_plein":1125000,"propre":0,"actif":1},
     {"id":"m2","nom":"Notre propre compte","mode_paiement":"cheque","prix_contre_plein":null,"propre":1,"actif":1}])");
-  r.reglages = Json::array({{{"id", "a1"}, {"cle_tva", cleTva ? 1 : 0}, {"retour_en_retard_jours", 7}, {"prefixe_factures", "VQM"}}});
+  r.reglages = Json::array(
+      {{{"id", "a1"}, {"cle_tva", cleTva ? 1 : 0}, {"retour_en_retard_jours", 7}, {"prefixe_factures", "VQM"}}});
   r.structures = Json::array();
   r.surcharges = Json::array();
   return r;
@@ -75,17 +81,21 @@ TEST(NouvelleFacture, OffersTheMarketersButTheOwnAndExpectsTheNumberAfterTheLast
   const RangeesDesVoyages r = societe(true);
   const Json vus = voyagesDeLaListe(r, AUJOURDHUI);
   const Json vue = nouvelleFacture(vus, r.factures, r.marketeurs, r.reglages, "");
-  EXPECT_EQ(valeurs(vue["marketeurs"], "libelle"), std::vector<std::string>{"Kaloum Pétrole · 2 bons de livraison à facturer"});
+  EXPECT_EQ(valeurs(vue["marketeurs"], "libelle"),
+            std::vector<std::string>{"Kaloum Pétrole · 2 bons de livraison à facturer"});
   EXPECT_EQ(vue["marketeur"]["sous"], "paie par chèque · votre clé TVA s'applique");
   EXPECT_EQ(vue["numero"], "VQM-272");
   EXPECT_EQ(vue["sousNumero"], "prévu : le serveur le donne à l'enregistrement, à la suite de VQM-271");
   EXPECT_EQ(valeurs(vue["aFacturer"], "id"), (std::vector<std::string>{"v3", "v2"}));
-  EXPECT_EQ(vue["aFacturer"][0]["sous"], "Livré et signé le 05/11 à Coyah, manquant de 50\u00A0L · bon de retour pas encore remis");
-  EXPECT_EQ(vue["aFacturer"][1]["texte"], "KVR/26/036 · Station de Coyah, Coyah · 30\u202F000\u00A0L · 5\u202F400\u202F000\u00A0GNF");
+  EXPECT_EQ(vue["aFacturer"][0]["sous"],
+            "Livré et signé le 05/11 à Coyah, manquant de 50\u00A0L · bon de retour pas encore remis");
+  EXPECT_EQ(vue["aFacturer"][1]["texte"],
+            "KVR/26/036 · Station de Coyah, Coyah · 30\u202F000\u00A0L · 5\u202F400\u202F000\u00A0GNF");
   ASSERT_EQ(vue["autres"].size(), 1u);
   EXPECT_EQ(vue["autres"][0]["raison"], "en route : à facturer après sa livraison");
 
-  const Json sans = nouvelleFacture(voyagesDeLaListe(societe(false), AUJOURDHUI), Json::array(), r.marketeurs, r.reglages, "");
+  const Json sans =
+      nouvelleFacture(voyagesDeLaListe(societe(false), AUJOURDHUI), Json::array(), r.marketeurs, r.reglages, "");
   EXPECT_EQ(sans["numero"], "VQM-1");
   EXPECT_EQ(sans["sousNumero"], "prévu : le serveur le donne à l'enregistrement, premier numéro de vos factures");
 }
@@ -94,14 +104,19 @@ TEST(NouvelleFacture, ComputesOverTheTickedNotesAndSaysWhatWaits) {
   const RangeesDesVoyages r = societe(true);
   const Json vue = nouvelleFacture(voyagesDeLaListe(r, AUJOURDHUI), r.factures, r.marketeurs, r.reglages, "m1");
   const Json calcul = calculDeLaNouvelleFacture(vue["aFacturer"], 0, {true, 1125000, "Kaloum Pétrole"}, "VQM-272");
-  EXPECT_EQ(calcul["retour"], "Le bon de retour du KVR/26/041 n'est pas encore remis à Kaloum Pétrole : son paiement attendra ce bon de livraison.");
-  EXPECT_EQ(calcul["chapeau"], "Après le dépotage du KVR/26/041 : cochez les bons de livraison livrés et signés à facturer. Le montant se "
-                               "calcule seul ; un bon de livraison ne figure que sur une facture.");
+  EXPECT_EQ(calcul["retour"],
+            "Le bon de retour du KVR/26/041 n'est pas encore remis à Kaloum Pétrole : son paiement attendra ce bon de "
+            "livraison.");
+  EXPECT_EQ(calcul["chapeau"],
+            "Après le dépotage du KVR/26/041 : cochez les bons de livraison livrés et signés à facturer. Le montant se "
+            "calcule seul ; un bon de livraison ne figure que sur une facture.");
   EXPECT_EQ(calcul["question"]["titre"], "Créer la facture VQM-272 ?");
   EXPECT_TRUE(calcul["reste"].is_null());
 
-  const Json un = calculDeLaNouvelleFacture(Json::array({vue["aFacturer"][1]}), 1, {false, 1125000, "Kaloum Pétrole"}, "VQM-272");
-  EXPECT_EQ(un["confirmation"], "Facture VQM-272 créée : un bon de livraison, 5\u202F400\u202F000\u00A0GNF à recevoir de Kaloum Pétrole.");
+  const Json un =
+      calculDeLaNouvelleFacture(Json::array({vue["aFacturer"][1]}), 1, {false, 1125000, "Kaloum Pétrole"}, "VQM-272");
+  EXPECT_EQ(un["confirmation"],
+            "Facture VQM-272 créée : un bon de livraison, 5\u202F400\u202F000\u00A0GNF à recevoir de Kaloum Pétrole.");
   EXPECT_EQ(un["reste"], "Il restera 1 bon de livraison à facturer chez ce marketeur.");
   const Json aucun = calculDeLaNouvelleFacture(Json::array(), 2, {false, 0, "Kaloum Pétrole"}, "VQM-272");
   EXPECT_TRUE(aucun["lignes"].is_null());
@@ -119,7 +134,8 @@ TEST(LignesDuCalcul, ShowTheVatAndTheWithholdingOnlyWithTheVatKey) {
   EXPECT_EQ(texte(sans[3]["libelle"]), "À recevoir");
 
   const Json avec = lignesDuCalcul(bons, {true, 1125000, "Kaloum Pétrole", false, "Net, quand il sera débloqué"});
-  EXPECT_EQ(valeurs(avec, "cle"), (std::vector<std::string>{"transport", "tva", "total", "retenue", "contre_plein", "a_recevoir"}));
+  EXPECT_EQ(valeurs(avec, "cle"),
+            (std::vector<std::string>{"transport", "tva", "total", "retenue", "contre_plein", "a_recevoir"}));
   EXPECT_EQ(texte(avec[1]["libelle"]), "TVA 18 %");
   EXPECT_EQ(texte(avec[3]["libelle"]), "Retenue de TVA 9 %");
   EXPECT_EQ(texte(avec[3]["sous"]), "gardée par Kaloum Pétrole, pour l'État");
@@ -135,8 +151,9 @@ TEST(ListeDesFactures, CountsTheTabsGroupsByMonthAndSaysWhyItIsEmpty) {
   const Json factures = facturesDeLaListe(f);
   const Json page = pageDeLaListeDesFactures(factures, vus, {}, 1);
   EXPECT_EQ(page["compteurs"], Json::parse(R"({"toutes":2,"a_remettre":0,"bloquee":0,"a_recevoir":1,"payee":0})"));
-  EXPECT_EQ(valeurs(page["chiffres"], "libelle"),
-            (std::vector<std::string>{"À recevoir", "Bloquée", "Bons de livraison à facturer", "Retenue de TVA de 9 %"}));
+  EXPECT_EQ(
+      valeurs(page["chiffres"], "libelle"),
+      (std::vector<std::string>{"À recevoir", "Bloquée", "Bons de livraison à facturer", "Retenue de TVA de 9 %"}));
   EXPECT_EQ(page["chiffres"][0]["detail"], "VQM-270, chèque attendu");
   EXPECT_EQ(page["chiffres"][2]["detail"], "les KVR/26/041 et KVR/26/036, livrés et signés");
   EXPECT_EQ(page["chiffres"][3]["detail"], "gardée par Kaloum Pétrole sur VQM-270, pour l'État");
@@ -158,17 +175,20 @@ TEST(FicheDeLaFacture, WritesTheCardAndTheSheetOfAnInvoiceAndNothingForAnUnknown
   r.reglages[0]["banque"] = "Ecobank";
   r.reglages[0]["compte_bancaire"] = "0012 3456";
   const Json vus = voyagesDeLaListe(r, AUJOURDHUI);
-  const Json factures = facturesDeLaListe({vus, r.factures, r.lignes, r.reglements, r.marketeurs, r.reglages, r.structures, r.surcharges});
+  const Json factures = facturesDeLaListe(
+      {vus, r.factures, r.lignes, r.reglements, r.marketeurs, r.reglages, r.structures, r.surcharges});
   EXPECT_TRUE(ficheDeLaFacture(factures, r.reglages, "inconnue", AUJOURDHUI, "Transports Vaqom").is_null());
 
   const Json fiche = ficheDeLaFacture(factures, r.reglages, "f1", AUJOURDHUI, "Transports Vaqom");
   EXPECT_EQ(fiche["titre"], "Facture VQM-270");
   EXPECT_EQ(fiche["annulation"], "Annuler la facture VQM-270 de 10\u202F237\u202F500\u00A0GNF ?");
   EXPECT_TRUE(ficheDeLaFacture(factures, r.reglages, "f2", AUJOURDHUI, "Transports Vaqom")["annulation"].is_null());
-  EXPECT_EQ(fiche["remise"], Json::parse(R"({"jour":"05/10/2026","figee":false,"aide":"Le jour où la facture est remise à Kaloum )"
-                                         R"(Pétrole. Vide, elle est à remettre et ne compte pas dans « À recevoir »."})"));
+  EXPECT_EQ(fiche["remise"],
+            Json::parse(R"({"jour":"05/10/2026","figee":false,"aide":"Le jour où la facture est remise à Kaloum )"
+                        R"(Pétrole. Vide, elle est à remettre et ne compte pas dans « À recevoir »."})"));
   EXPECT_EQ(fiche["etat"]["libelle"], "Bloquée : bon de retour");
-  EXPECT_EQ(fiche["chapeau"], "Kaloum Pétrole · datée du 05/10/2026 · 2 bons de livraison, 60\u202F000\u00A0L · paie par chèque");
+  EXPECT_EQ(fiche["chapeau"],
+            "Kaloum Pétrole · datée du 05/10/2026 · 2 bons de livraison, 60\u202F000\u00A0L · paie par chèque");
   EXPECT_EQ(valeurs(fiche["bons"], "sousRetour"),
             (std::vector<std::string>{"aucun manquant", "attendu depuis 4 jours"}));
   EXPECT_EQ(texte(fiche["calcul"].back()["libelle"]), "Net, quand il sera débloqué");
@@ -177,8 +197,10 @@ TEST(FicheDeLaFacture, WritesTheCardAndTheSheetOfAnInvoiceAndNothingForAnUnknown
   EXPECT_EQ(valeurs(feuille["totaux"], "libelle"),
             (std::vector<std::string>{"Transport", "Total de la facture", "Contre-plein", "À recevoir"}));
   EXPECT_EQ(feuille["totaux"][2]["petit"], " du KVR/26/041, 50 L × 11\u202F250");
-  EXPECT_EQ(feuille["lettres"], "Arrêtée la présente facture à la somme de dix millions huit cent mille francs guinéens.");
-  EXPECT_EQ(feuille["reglement"], Json::parse(R"(["Règlement par virement ou par chèque","Ecobank","Compte 0012 3456"])"));
+  EXPECT_EQ(feuille["lettres"],
+            "Arrêtée la présente facture à la somme de dix millions huit cent mille francs guinéens.");
+  EXPECT_EQ(feuille["reglement"],
+            Json::parse(R"(["Règlement par virement ou par chèque","Ecobank","Compte 0012 3456"])"));
 }
 
 TEST(GestesFactures, CreateAnInvoiceWithoutNumberAndOneLinePerTrip) {
