@@ -340,6 +340,22 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 
+  it('opens the invoice list and the new invoice, every invoice and trip read in the worker', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/factures';
+    });
+    await transport.getByRole('table', { name: 'Liste des factures' }).locator('tbody tr').nth(1).waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('tab', { name: /^À recevoir/ }).click();
+    await transport.getByRole('button', { name: 'Marketeur' }).click();
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    await transport.evaluate(() => {
+      location.hash = '/transport/factures/nouvelle';
+    });
+    await transport.getByRole('button', { name: /^Créer et imprimer la facture / }).waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
   it("opens a trip's card, the trip read in the worker from its own rows", async () => {
     const [{ id, numero_bon }] = (await transport.evaluate(() =>
       window.essaiListeVoyages.lire('SELECT id, numero_bon FROM voyages ORDER BY date_bon DESC LIMIT 1'),

@@ -342,6 +342,19 @@ describe('on a workstation', () => {
     await page.getByRole('button', { name: 'Annuler' }).click();
   });
 
+  it("finds nothing on the invoice list, an invoice's card and the new invoice", async () => {
+    await aller(page, '/transport/factures');
+    const liste = page.getByRole('table', { name: 'Liste des factures' });
+    await liste.waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await liste.locator('a[href^="/transport/factures/"]').first().click();
+    await page.getByRole('heading', { name: 'Les bons de livraison de la facture' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/factures/nouvelle');
+    await page.getByRole('button', { name: /^Créer et imprimer la facture / }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+
   it('finds nothing on the new trip form, nor once an empty save shows its faults', async () => {
     await aller(page, '/transport/voyages/nouveau');
     const enregistrer = page.getByRole('button', { name: 'Enregistrer le voyage' });

@@ -371,21 +371,21 @@ Json pageDeLaListeDesVoyages(const Json& voyages, const ChoixDeLaListeDesVoyages
   return vue;
 }
 
-Json donneesDesVoyagesVus(RangeesDesVoyages r, std::string_view aujourdhui) {
-  // The network's retail price of essence with the company's override estimates a marketer's shortage
-  // price when its record gives none: the invoices' states read it.
-  Json prixDuReseau = nullptr;
-  if (!r.structures.empty()) {
-    const Json& nationale = r.structures.front();
-    Json surcharge = nullptr;
-    for (const Json& s : r.surcharges) {
-      if (texteDe(s, "structure_id") == texteDe(nationale, "id")) {
-        surcharge = s;
-        break;
-      }
+Json prixDuReseauEstime(const Json& structures, const Json& surcharges) {
+  if (structures.empty()) return nullptr;
+  const Json& nationale = structures.front();
+  Json surcharge = nullptr;
+  for (const Json& s : surcharges) {
+    if (texteDe(s, "structure_id") == texteDe(nationale, "id")) {
+      surcharge = s;
+      break;
     }
-    prixDuReseau = socle::valeurDe(referentiels::structureEffective(nationale, surcharge), "prix_vente_detaillant");
   }
+  return socle::valeurDe(referentiels::structureEffective(nationale, surcharge), "prix_vente_detaillant");
+}
+
+Json donneesDesVoyagesVus(RangeesDesVoyages r, std::string_view aujourdhui) {
+  const Json prixDuReseau = prixDuReseauEstime(r.structures, r.surcharges);
   return {
       {"aujourdhui", aujourdhui},
       {"reglages", r.reglages.empty() ? Json(nullptr) : r.reglages.front()},

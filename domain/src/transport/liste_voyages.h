@@ -57,6 +57,9 @@ struct RangeesDesVoyages {
       structures, surcharges;
 };
 Json voyagesDeLaListe(RangeesDesVoyages rangees, std::string_view aujourdhui);
+// The network's retail price of essence in force (`structures`: none or one) with the company's override:
+// it estimates a marketer's shortage price when its record gives none, which the invoices' states read.
+Json prixDuReseauEstime(const Json& structures, const Json& surcharges);
 // The same rows as voyagesVus reads them (`etapes` empty), the marketers' shortage price estimated.
 Json donneesDesVoyagesVus(RangeesDesVoyages rangees, std::string_view aujourdhui);
 

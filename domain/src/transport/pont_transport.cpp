@@ -23,6 +23,7 @@
 #include "transport/decompte_chauffeur.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
+#include "transport/factures/pont_factures.h"
 #include "transport/fiche_chauffeur.h"
 #include "transport/fiche_du_voyage.h"
 #include "transport/flotte.h"
@@ -188,7 +189,7 @@ ChoixDeLaListeDesVoyages choixDeLaListeDesVoyages(const Json& c) {
 }  // namespace
 
 Groupe groupeTransport() {
-  return {
+  Groupe groupe = {
       {"RETOUR_DU_VOYAGE_EN_RETARD_JOURS", [](const Json&) -> Json { return RETOUR_DU_VOYAGE_EN_RETARD_JOURS; }},
       {"CARBURANT_EN", [](const Json&) -> Json { return listeDe(CARBURANT_EN); }},
       {"FRAIS_AU", [](const Json&) -> Json { return listeDe(FRAIS_AU); }},
@@ -564,6 +565,8 @@ Groupe groupeTransport() {
       {"voyageDeLaSaisie", [](const Json& a) -> Json { return ouNul(voyageDeLaSaisie(liste(a, 0), argument(a, 1))); }},
       {"saisieDecriteTransport", [](const Json& a) -> Json { return saisieDecriteTransport(liste(a, 0), argument(a, 1)); }},
   };
+  for (Export& e : exportsDesFacturesTransport()) groupe.push_back(std::move(e));
+  return groupe;
 }
 
 }  // namespace ambrelune::pont

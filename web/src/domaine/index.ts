@@ -13,6 +13,9 @@ export * from './argent';
 export * from './transporteurs';
 // Both modules name their driver entry so; the haulier's screens take theirs from './transport'.
 export type { SaisieChauffeur } from './transporteurs';
+// Both modules name their new invoice entry and an invoice's printed sheet so; the haulier's screens take
+// theirs from './transport'.
+export type { FeuilleDeLaFacture, SaisieFacture } from './facturesClients';
 export * from './alertes';
 export * from './situations';
 export * from './facturesRecues';

@@ -3,6 +3,9 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs, ReglerLeDecompte } from '../../transport/chauffeurs';
+import { FicheFacture } from '../../transport/factures/FicheFacture';
+import { FormulaireFacture } from '../../transport/factures/FormulaireFacture';
+import { ListeFactures } from '../../transport/factures/ListeFactures';
 import { Frais } from '../../transport/frais';
 import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
@@ -16,9 +19,9 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'voyages', zone: 'voyages', ecran: <ListeVoyages /> },
     { chemin: 'voyages/nouveau', zone: 'voyages', saisie: true, ecran: <NouveauVoyage /> },
     { chemin: 'voyages/:id', zone: 'voyages', ecran: <FicheVoyage /> },
-    { chemin: 'factures', zone: 'factures', ecran: aVenir('Factures') },
-    { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: aVenir('Nouvelle facture') },
-    { chemin: 'factures/:id', zone: 'factures', ecran: aVenir('Facture') },
+    { chemin: 'factures', zone: 'factures', ecran: <ListeFactures /> },
+    { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: <FormulaireFacture /> },
+    { chemin: 'factures/:id', zone: 'factures', ecran: <FicheFacture /> },
     { chemin: 'rentabilite/*', zone: 'rentabilite', ecran: aVenir('Rentabilité par voyage') },
     { chemin: 'marketeurs-et-stations', zone: 'marketeurs_et_stations', ecran: aVenir('Marketeurs et stations') },
     { chemin: 'marketeurs-et-stations/nouveau-marketeur', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Nouveau marketeur') },

@@ -1,0 +1,283 @@
+// The haulier's invoice list and new invoice in Chromium over the worker's real database
+// (navigateur/pages/facturesDuTransport.tsx), filled by the real server with the national reference data: the
+// marketer Kaloum Pétrole and its station in Coyah, the company's own marketer, the truck and its driver, and
+// three notes: KVR/26/036 delivered, signed and returned, KVR/26/041 delivered and signed without its return
+// slip, KVR/26/050 on the road. Invoices numbered "VQM", without the VAT key. The invoice is created offline,
+// where it waits in the upload queue; another workstation invoices one of its notes first, so the server
+// refuses it, and its correction is saved offline. The page's clock is 9 November 2026.
+// Screenshots at 1366×768 and in the phone shell at 390×844.
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { ContexteEcriture, Ecriture, Ligne } from '../src/domaine';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
+import { changementsEnAttente } from './fileDEnvois';
+import { flotteDEssai, marketeurDEssai, stationLivreeDEssai, voyageDEssai } from './pages/fichesTransport';
+import {
+  accesDeSynchro,
+  contexteDuPosteEmetteur,
+  demarrerLeServeur,
+  envoyerDUnAutrePoste,
+  ligneACreer,
+  type ServeurDEssai,
+  type SessionDEssai,
+} from './serveur';
+
+const PAGE = '/navigateur/pages/facturesDuTransport.html';
+const MAINTENANT = '2026-11-09T10:52:00.000Z';
+const id = (n: number) => `ea000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
+const MARKETEUR = id(1);
+const STATION = id(2);
+const CAMION = id(3);
+const PAPIER = id(4);
+const CHAUFFEUR = id(5);
+const RETOURNE = id(11);
+const SANS_RETOUR = id(12);
+const EN_ROUTE = id(13);
+const DE_L_AUTRE_POSTE = id(21);
+
+let navigateur: NavigateurOuvert;
+let serveur: ServeurDEssai;
+let page: Page;
+let session: SessionDEssai;
+
+const lire = (sql: string) => page.evaluate((s) => window.essaiFacturesDuTransport.lire(s), sql);
+const ecrire = (ecritures: Ecriture[], contexte: ContexteEcriture = contexteDuPosteEmetteur(session, MAINTENANT)) =>
+  page.evaluate(([e, c]) => window.essaiFacturesDuTransport.ecrire(e, c), [ecritures, contexte] as const);
+const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
+const patch = (table: string, ligneId: string, donnees: Ligne): Ecriture => ({ table, operation: 'PATCH', id: ligneId, donnees });
+const aller = (adresse: string) =>
+  page.evaluate((a) => {
+    location.hash = a;
+  }, adresse);
+const hash = () => page.evaluate(() => location.hash);
+const synchroniser = () => page.evaluate((a) => window.essaiFacturesDuTransport.synchroniser(a), accesDeSynchro(serveur, session));
+const fileVide = () => attendreQue(page, async () => (await window.essaiFacturesDuTransport.lire('SELECT 1 FROM file_envois')).length === 0, null);
+
+const champ = (libelle: string) => page.getByLabel(libelle, { exact: true });
+const ligneDe = (libelle: string) => page.locator('.f').filter({ has: page.getByText(libelle, { exact: true }) }).locator('.help');
+const boutonCreer = () => page.getByRole('button', { name: /^Créer et imprimer la facture / });
+const calcul = () => page.locator('.nouvelle-facture-calcul');
+const cases = () => page.locator('.nouvelle-facture-bon input[type="checkbox"]');
+
+beforeAll(async () => {
+  navigateur = await ouvrirLeNavigateur({ essais: true });
+  page = await navigateur.ouvrirUnOnglet(PAGE);
+  serveur = await demarrerLeServeur(new URL(page.url()).origin, [], { referentiels: true });
+  session = await serveur.connecter('5f8fad5b-d9cb-469f-a165-70867728950b');
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await page.waitForFunction(() => window.essaiFacturesDuTransport !== undefined);
+  await page.evaluate((s) => window.essaiFacturesDuTransport.preparer('essai-factures-transport.db', s as never), session);
+  await synchroniser();
+  await attendreQue(page, async () => (await window.essaiFacturesDuTransport.lire('SELECT id FROM reglages_transport')).length > 0, null);
+  const destination = (await lire('SELECT id, depot_id, tarif FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
+  const parties = { marketeur: MARKETEUR, station: STATION, destination, camion: CAMION, chauffeur: CHAUFFEUR };
+  await ecrire([
+    marketeurDEssai(creer, MARKETEUR, 'Kaloum Pétrole'),
+    stationLivreeDEssai(creer, STATION, 'Station de Coyah', MARKETEUR, 'Coyah'),
+    ...flotteDEssai(creer, { camion: CAMION, papier: PAPIER, chauffeur: CHAUFFEUR }),
+    patch('reglages_transport', session.abonne.id, { prefixe_factures: 'VQM', cle_tva: 0 }),
+  ]);
+  await ecrire([
+    voyageDEssai(creer, RETOURNE, 'KVR/26/036', '2026-11-02', parties),
+    voyageDEssai(creer, SANS_RETOUR, 'KVR/26/041', '2026-11-04', parties),
+    voyageDEssai(creer, EN_ROUTE, 'KVR/26/050', '2026-11-07', parties),
+  ]);
+  const livre = { charge_litres: 33000, depote_litres: 33000, bon_signe: 1 };
+  await ecrire([
+    patch('voyages', RETOURNE, { ...livre, charge_le: '2026-11-02', depote_le: '2026-11-03', retour_remis_le: '2026-11-06' }),
+    patch('voyages', SANS_RETOUR, { ...livre, charge_le: '2026-11-04', depote_le: '2026-11-05' }),
+    patch('voyages', EN_ROUTE, { charge_litres: 33000, charge_le: '2026-11-08' }),
+  ]);
+  await fileVide();
+  await page.evaluate(() => window.essaiFacturesDuTransport.deconnecter());
+  await aller('/transport/factures');
+}, 120_000);
+afterAll(async () => {
+  await serveur?.fermer();
+  await navigateur?.fermer();
+});
+
+describe('the haulier invoices', () => {
+  it('says there is no invoice yet, and counts the notes to invoice', async () => {
+    await page.getByText('Aucune facture pour le moment : une facture se fait depuis les bons de livraison livrés et signés.').waitFor();
+    const aFacturer = page.locator('.kpi').filter({ has: page.getByText('Bons de livraison à facturer', { exact: true }) });
+    expect(await aFacturer.locator('.sub').textContent()).toBe('les KVR/26/041 et KVR/26/036, livrés et signés');
+    expect(await aFacturer.getAttribute('href')).toBe('#/transport/factures/nouvelle');
+  });
+
+  it('expects the first number, shows the VAT rows only with the key, and refuses an invoice without a ticked note', async () => {
+    await aller('/transport/factures/nouvelle');
+    await expect.poll(() => champ('Numéro').inputValue()).toBe('VQM-1');
+    expect(await ligneDe('Numéro').textContent()).toBe('prévu : le serveur le donne à l\'enregistrement, premier numéro de vos factures');
+    expect(await champ('Marketeur').textContent()).toBe('Kaloum Pétrole · 2 bons de livraison à facturer');
+    expect(await boutonCreer().textContent()).toBe('Créer et imprimer la facture VQM-1');
+    expect(await calcul().innerText()).not.toContain('TVA 18 %');
+    expect(await calcul().innerText()).not.toContain('Retenue de TVA 9 %');
+    await page.getByText('Le bon de retour du KVR/26/041 n\'est pas encore remis à Kaloum Pétrole : son paiement attendra ce bon de livraison.').waitFor();
+    await capturerALaTaille(page, 'nouvelle-facture', 1366, 768);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await boutonCreer().waitFor();
+    expect(await petitesCibles(page)).toEqual([]);
+    await capturerALaTaille(page, 'nouvelle-facture', 390, 844);
+    await cases().first().scrollIntoViewIfNeeded();
+    await capturerALaTaille(page, 'nouvelle-facture-bons', 390, 844);
+    await calcul().scrollIntoViewIfNeeded();
+    await capturerALaTaille(page, 'nouvelle-facture-calcul', 390, 844);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+
+    // The VAT key may still change: no invoice is made with it yet.
+    await ecrire([patch('reglages_transport', session.abonne.id, { cle_tva: 1 })]);
+    await calcul().getByText('Retenue de TVA 9 %').waitFor();
+    expect(await calcul().innerText()).toContain('TVA 18 %');
+    expect(await calcul().innerText()).toContain("gardée par Kaloum Pétrole, pour l'État");
+    await ecrire([patch('reglages_transport', session.abonne.id, { cle_tva: 0 })]);
+    await expect.poll(() => calcul().innerText()).not.toContain('TVA 18 %');
+    await synchroniser();
+    await fileVide();
+    await page.evaluate(() => window.essaiFacturesDuTransport.deconnecter());
+
+    for (const c of await cases().all()) await c.uncheck();
+    await page.getByText('Cochez un bon de livraison pour voir le montant.').waitFor();
+    await boutonCreer().click();
+    await page.getByText('Cochez au moins un bon de livraison à facturer.').waitFor();
+    expect(await page.getByRole('dialog').count()).toBe(0);
+  });
+
+  it('creates the invoice of the ticked notes without a number, then its card replaces the form in the history', async () => {
+    await cases().nth(1).check();
+    await page.getByText('Il restera 1 bon de livraison à facturer chez ce marketeur.').waitFor();
+    await cases().nth(0).check();
+    await boutonCreer().click();
+    const question = page.getByRole('dialog');
+    await question.getByRole('heading', { name: 'Créer la facture VQM-1 ?' }).waitFor();
+    expect(await question.innerText()).toContain(
+      '2 bons de livraison, 6\u202F270\u202F000\u00A0GNF à recevoir de Kaloum Pétrole. Une facture faite ne se modifie plus',
+    );
+    await question.getByRole('button', { name: 'Créer et imprimer' }).click();
+    await expect.poll(hash).toMatch(/^#\/transport\/factures\/[0-9a-f-]{36}\?imprimer=1$/);
+    const lot = await changementsEnAttente(lire);
+    expect(lot.map((c) => c.type)).toEqual(['factures_transport', 'lignes_facture_transport', 'lignes_facture_transport']);
+    expect(lot[0]!.data).not.toHaveProperty('numero');
+    expect(lot.slice(1).map((c) => c.data.voyage_id)).toEqual([SANS_RETOUR, RETOURNE]);
+    await page.goBack();
+    await expect.poll(hash).toBe('#/transport/factures');
+  });
+
+  it("shows the number the server gave another workstation's invoice of a note, and an empty tab, and expects the next number", async () => {
+    // Another workstation invoices KVR/26/036 first: the server refuses this device's invoice.
+    const autre = await serveur.connecter('1f8fad5b-d9cb-469f-a165-70867728953e');
+    const premiere = [
+      creer('factures_transport', DE_L_AUTRE_POSTE, { marketeur_client_id: MARKETEUR, datee_du: '2026-11-08', remise_le: '2026-11-08', annule_le: null, annule_motif: null }),
+      creer('lignes_facture_transport', id(22), { facture_id: DE_L_AUTRE_POSTE, voyage_id: RETOURNE }),
+    ];
+    expect(await envoyerDUnAutrePoste(serveur, autre, '1', premiere)).toBe(true);
+    await synchroniser();
+    await fileVide();
+    await attendreQue(page, async () => (await window.essaiFacturesDuTransport.lire('SELECT id FROM envois_refuses')).length > 0, null);
+    const rangee = page.getByRole('table').locator('tbody tr').filter({ has: page.getByText('VQM-1', { exact: true }) });
+    await rangee.waitFor();
+    await capturerALaTaille(page, 'liste-factures', 1366, 768);
+    await page.getByRole('tab', { name: /^Payées/ }).click();
+    await page.getByText('Aucune facture dans cet onglet.').waitFor();
+    await page.getByRole('button', { name: 'Voir toutes les factures' }).click();
+    await expect.poll(hash).toBe('#/transport/factures');
+
+    await aller('/transport/factures/nouvelle');
+    await expect.poll(() => champ('Numéro').inputValue()).toBe('VQM-2');
+    expect(await ligneDe('Numéro').textContent()).toBe('prévu : le serveur le donne à l\'enregistrement, à la suite de VQM-1');
+    await page.evaluate(() => window.essaiFacturesDuTransport.deconnecter());
+  });
+
+  it('corrects the refused invoice: its marketer, day and notes still to invoice, its reason above, the refusal closed once saved', async () => {
+    const [{ id: refus }] = (await lire('SELECT id FROM envois_refuses')) as [{ id: string }];
+    await aller(`/transport/factures/nouvelle?refus=${refus}`);
+    await expect.poll(() => champ('Numéro').inputValue()).toBe('VQM-2');
+    expect(await page.locator('.note.er').first().innerText()).toContain('KVR/26/036');
+    expect(await champ('Datée du').inputValue()).toBe('09/11/2026');
+    expect(await champ('Marketeur').textContent()).toBe('Kaloum Pétrole · 1 bon de livraison à facturer');
+    expect(await cases().count()).toBe(1);
+    expect(await cases().first().isChecked()).toBe(true);
+    await boutonCreer().click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Créer et imprimer' }).click();
+    await expect.poll(hash).toMatch(/^#\/transport\/factures\/[0-9a-f-]{36}\?imprimer=1$/);
+    const lot = await changementsEnAttente(lire);
+    expect(lot.map((c) => [c.type, c.op])).toEqual([
+      ['factures_transport', 'PUT'],
+      ['lignes_facture_transport', 'PUT'],
+      ['envois_refuses', 'PATCH'],
+    ]);
+    expect(lot[1]!.data.voyage_id).toBe(SANS_RETOUR);
+    expect(await lire("SELECT id FROM envois_refuses WHERE COALESCE(corrige_le, '') = ''")).toEqual([]);
+  });
+
+  it('shows the card offline without a number nor printing, then prints once when the number arrives, and not when drawn again', async () => {
+    await page.getByRole('heading', { level: 1, name: 'Facture', exact: true }).waitFor();
+    await page.locator('.pill').filter({ hasText: 'Numéro à venir' }).waitFor();
+    expect(await page.getByRole('button', { name: 'Imprimer la facture' }).getAttribute('aria-disabled')).toBe('true');
+    await page.getByText("La facture s'imprime une fois numérotée : son numéro arrive avec le réseau.").waitFor();
+    const compter = () =>
+      page.evaluate(() => {
+        const fenetre = window as unknown as { impressions: number };
+        fenetre.impressions = 0;
+        window.print = () => {
+          fenetre.impressions += 1;
+        };
+      });
+    const impressions = () => page.evaluate(() => (window as unknown as { impressions: number }).impressions);
+    await compter();
+    await synchroniser();
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    await expect.poll(impressions).toBe(1);
+    expect(await hash()).toMatch(/^#\/transport\/factures\/[0-9a-f-]{36}$/);
+    await capturerALaTaille(page, 'fiche-facture', 1366, 768);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('telephone'));
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    await capturerALaTaille(page, 'fiche-facture', 390, 844);
+    await page.locator('.nouvelle-facture-calcul').scrollIntoViewIfNeeded();
+    await capturerALaTaille(page, 'fiche-facture-calcul', 390, 844);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await page.pdf({ path: '../build/captures/feuille-facture.pdf', format: 'A4' });
+    // Drawn again from its address, as after a reload: the request to print left it.
+    await compter();
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('poste'));
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    expect(await impressions()).toBe(0);
+  });
+
+  it('sends an invoice this device does not hold to the list, and Back does not return to it', async () => {
+    const avant = await hash();
+    await aller(`/transport/factures/${id(99)}`);
+    await expect.poll(hash).toBe('#/transport/factures');
+    await page.goBack();
+    await expect.poll(hash).toBe(avant);
+  });
+
+  it('notes the hand-over day: an empty one is written as none, an unreadable one refused under the field', async () => {
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    expect(await champ('Remise le').inputValue()).toBe('09/11/2026');
+    await champ('Remise le').fill('');
+    await page.getByRole('button', { name: 'Noter', exact: true }).click();
+    await attendreQue(page, async () => (await window.essaiFacturesDuTransport.lire("SELECT 1 FROM factures_transport WHERE numero = 'VQM-2' AND remise_le IS NULL")).length > 0, null);
+    await champ('Remise le').fill('31/02/2026');
+    await page.getByRole('button', { name: 'Noter', exact: true }).click();
+    await expect.poll(() => champ('Remise le').getAttribute('aria-invalid')).toBe('true');
+    expect(await page.locator('#facture-remise-ligne').getAttribute('role')).toBe('alert');
+  });
+
+  it('cancels the invoice with its reason: the card says so and offers no cancelling any more', async () => {
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    // Cancelling takes the gesture of its own.
+    expect(await page.getByRole('button', { name: 'Annuler la facture' }).count()).toBe(0);
+    await page.evaluate(() => window.essaiFacturesDuTransport.poserLesGestes(['annuler']));
+    await page.getByRole('button', { name: 'Annuler la facture' }).click();
+    const question = page.getByRole('dialog');
+    await question.getByRole('heading', { name: 'Annuler la facture VQM-2 de 3\u202F135\u202F000\u00A0GNF ?' }).waitFor();
+    await question.getByLabel('Motif').fill('mauvaise date');
+    await question.getByRole('button', { name: 'Annuler la facture' }).click();
+    await page.getByText(/^Annulée le \d\d\/\d\d\/\d{4} : mauvaise date\. Ses bons de livraison sont de nouveau à facturer\.$/).waitFor();
+    expect(await page.getByRole('button', { name: 'Annuler la facture' }).count()).toBe(0);
+  });
+});
