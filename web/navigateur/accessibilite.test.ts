@@ -384,6 +384,7 @@ describe('on a phone', () => {
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
     ['chauffeurs', '/transport/chauffeurs', (o) => o.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor()],
     ['chauffeur', '/transport/chauffeurs/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor()],
+    ['camion', '/transport/camions/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le camion' }).waitFor()],
     ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
     ['transporteurs', '/marketeur/transporteurs', (o) => o.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor()],
     ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],

@@ -15,3 +15,4 @@ export * from './listeVoyages';
 export * from './chauffeurs';
 export * from './nouveauVoyage';
 export * from './avancement';
+export * from './parc';
