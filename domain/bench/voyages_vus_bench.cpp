@@ -321,3 +321,18 @@ static void LeParcDeLaPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(page(arguments).dump());
 }
 BENCHMARK(LeParcDeLaPage)->Unit(benchmark::kMillisecond);
+
+// The truck list and one truck's card with its 500 trips, computed in the worker over the fleet.
+static void LaListeDesCamions(benchmark::State& state) {
+  const Json arguments = Json::array({fonction("parc")(rangeesDuParc(lignes())), "2026-11-09"});
+  const pont::Fonction& liste = fonction("listeDesCamions");
+  for (auto _ : state) benchmark::DoNotOptimize(liste(arguments).dump());
+}
+BENCHMARK(LaListeDesCamions)->Unit(benchmark::kMillisecond);
+
+static void LaFicheDuCamion(benchmark::State& state) {
+  const Json arguments = Json::array({fonction("parc")(rangeesDuParc(lignes())), id("c", 7), "2026-11-09"});
+  const pont::Fonction& fiche = fonction("ficheDuCamion");
+  for (auto _ : state) benchmark::DoNotOptimize(fiche(arguments).dump());
+}
+BENCHMARK(LaFicheDuCamion)->Unit(benchmark::kMillisecond);

@@ -321,6 +321,20 @@ describe('on a workstation', () => {
     await page.getByRole('button', { name: 'Annuler' }).click();
   });
 
+  it("finds nothing on the truck list, a truck's card and its mileage dialog", async () => {
+    await aller(page, '/transport/camions');
+    await page.getByRole('table', { name: 'Liste des camions' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('table', { name: 'Liste des camions' }).getByRole('link').first().click();
+    await page.getByRole('heading', { name: 'Les papiers du camion' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Noter le kilométrage' }).click();
+    await page.getByRole('dialog').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Annuler' }).click();
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
+  });
+
   it('finds nothing on the new trip form, nor once an empty save shows its faults', async () => {
     await aller(page, '/transport/voyages/nouveau');
     const enregistrer = page.getByRole('button', { name: 'Enregistrer le voyage' });

@@ -2,7 +2,8 @@
 // rows and the settings row brought down by the real server, then offline so that each write waits in the
 // upload queue where the test reads it: a tank refused by its check, a new truck with an unnamed
 // compartment and its usual driver, one with a mileage, a change of driver that leaves a driver who names
-// another truck alone; the mileage dialog's checks, refusal and failure, a paper added and one renewed.
+// another truck alone; the list and the card of a truck without papers, of a deactivated truck and of a
+// paper in renewal; the card's dialogs: the mileage's checks, refusal and failure, a paper added and one renewed.
 // Screenshots at 1366×768 and in the phone shell at 390×844.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
@@ -20,6 +21,7 @@ const PAPIER = id(2);
 const MAMADOU = id(3);
 const CAMION_U = id(4);
 const BINTA = id(5);
+const CAMION_D = id(6);
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
@@ -52,13 +54,13 @@ async function lisibleSurLeTelephone(nom: string): Promise<void> {
   expect(await petitesCibles(page), nom).toEqual([]);
 }
 
-/** The screen at 1366×768, then in the phone shell at 390×844 scrolled to the tank, then back on the workstation. */
-async function capturer(nom: string, titre: string): Promise<void> {
+/** The screen at 1366×768, then in the phone shell at 390×844 scrolled to the table `voir`, then back on the workstation. */
+async function capturer(nom: string, titre: string, voir = 'La citerne'): Promise<void> {
   await capturerALaTaille(page, nom, 1366, 768);
   await page.evaluate(() => window.essaiCamions.montrer('telephone'));
   await page.setViewportSize({ width: 390, height: 844 });
   await page.getByRole('heading', { name: titre, level: 1 }).waitFor();
-  await page.getByRole('table', { name: 'La citerne' }).evaluate((table) => table.scrollIntoView({ block: 'center' }));
+  await page.getByRole('table', { name: voir }).evaluate((table) => table.scrollIntoView({ block: 'center' }));
   await capturerALaTaille(page, nom, 390, 844);
   await lisibleSurLeTelephone(nom);
   await page.evaluate(() => window.essaiCamions.montrer('poste'));
@@ -92,6 +94,8 @@ beforeAll(async () => {
     creer('camions', CAMION_U, { ...camion.donnees, immatriculation: 'RC 7788 BF' }),
     mamadou,
     creer('chauffeurs', BINTA, { ...mamadou.donnees, nom: 'Binta Camara' }),
+    creer('camions', CAMION_D, { ...camion.donnees, immatriculation: 'RC 5555 DD', actif: 0 }),
+    creer('documents_camion', id(7), { ...papier.donnees, camion_id: CAMION_D, genre: 'assurance_camion' }),
   ]);
 }, 60_000);
 afterAll(async () => {
@@ -179,10 +183,48 @@ describe('the truck form', () => {
   });
 });
 
+describe('the truck list and card', () => {
+  const ligneDe = (immatriculation: string) =>
+    page.getByRole('table', { name: 'Liste des camions' }).locator('tbody tr').filter({ hasText: immatriculation });
+
+  it('lists a truck without papers as up to date, keeps the deactivated one apart and out of what to follow', async () => {
+    await aller('/transport/camions');
+    await page.getByRole('heading', { name: 'Camions et citernes', level: 1 }).waitFor();
+    await expect.poll(() => ligneDe('RC 7788 BF').locator('td').nth(3).innerText()).toBe('À jour\n0 papier valable');
+    expect(await ligneDe('RC 4521 AE').locator('td').nth(3).innerText()).toBe('1 à régler\nvisite technique expirée');
+    expect(await ligneDe('RC 5555 DD').count()).toBe(0);
+    const desactives = page.getByRole('region', { name: 'Camions désactivés' });
+    expect(await desactives.getByRole('link').allInnerTexts()).toEqual(['RC 5555 DD']);
+    const aSuivre = page.getByRole('region', { name: /^Papiers et entretiens à suivre/ });
+    expect(await aSuivre.locator('li strong').allInnerTexts()).toEqual(['Visite technique du RC 4521 AE expirée', 'Vidange du RC 4521 AE', 'Vidange du RC 7788 BF']);
+    // On a phone the list is the phone's own screen: the workstation's alone is captured.
+    await capturerALaTaille(page, 'camions', 1366, 768);
+    await desactives.getByRole('link', { name: 'RC 5555 DD' }).click();
+    await page.getByRole('heading', { name: 'Camion RC 5555 DD', level: 1 }).waitFor();
+    expect(await page.locator('.titre-de-la-saisie .pill').allInnerTexts()).toEqual(['Désactivé', 'Au parc', '1 papier à régler']);
+  });
+
+  it("gives a truck without papers no badge of papers up to date", async () => {
+    await aller(`/transport/camions/${CAMION_U}`);
+    await page.getByRole('heading', { name: 'Camion RC 7788 BF', level: 1 }).waitFor();
+    expect(await page.locator('.titre-de-la-saisie .pill').allInnerTexts()).toEqual(['Au parc']);
+  });
+
+  it('shows a paper in renewal as such and keeps its "Renouveler" while it is not valid', async () => {
+    await ecrire([{ table: 'documents_camion', operation: 'PATCH', id: PAPIER, donnees: { renouvellement_en_cours_le: MAINTENANT } }]);
+    await aller(`/transport/camions/${CAMION_T}`);
+    const papiers = page.getByRole('table', { name: 'Les papiers du camion' });
+    const visite = papiers.locator('tbody tr').filter({ hasText: 'Visite technique' });
+    await expect.poll(() => visite.locator('td').nth(2).innerText()).toBe('Renouvellement en cours');
+    await visite.getByRole('button', { name: 'Renouveler' }).waitFor();
+    await capturer('camion', 'Camion RC 4521 AE', 'Les papiers du camion');
+  });
+});
+
 describe('the truck dialogs', () => {
   const ouvrir = async (bouton: string) => {
-    await aller(`/transport/essai-fenetres/${CAMION_T}`);
-    await page.getByRole('button', { name: bouton }).click();
+    await aller(`/transport/camions/${CAMION_T}`);
+    await page.getByRole('button', { name: bouton, exact: true }).click();
     await fenetre().waitFor();
   };
   const ligneSous = (champ: string) => fenetre().locator(`#${champ}-ligne`);

@@ -20,10 +20,12 @@
 #include "transport/chiffres_du_voyage.h"
 #include "transport/citerne.h"
 #include "transport/decompte_chauffeur.h"
+#include "transport/ecran_des_camions.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
 #include "transport/fenetres_camion.h"
 #include "transport/fiche_chauffeur.h"
+#include "transport/fiche_du_camion.h"
 #include "transport/fiche_du_voyage.h"
 #include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
@@ -550,6 +552,11 @@ Groupe groupeTransport() {
          return parc({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6)}, texte(a, 7));
        }},
       {"parcSansVoyages", [](const Json& a) -> Json { return parcSansVoyages(argument(a, 0)); }},
+      {"listeDesCamions", [](const Json& a) -> Json { return listeDesCamions(argument(a, 0), texte(a, 1)); }},
+      {"ficheDuCamion", [](const Json& a) -> Json { return ficheDuCamion(argument(a, 0), texte(a, 1), texte(a, 2)); }},
+      {"phraseDesCapacites",
+       [](const Json& a) -> Json { return phraseDesCapacites(liste(a, 0).get<std::vector<std::int64_t>>()); }},
+      {"pastilleDEntretien", [](const Json& a) -> Json { return pastilleDEntretien(argument(a, 0)); }},
       {"compartimentsDeLaSaisie", [](const Json& a) -> Json { return compartimentsDeLaSaisie(liste(a, 0)); }},
       {"explicationDuReleve", [](const Json& a) -> Json { return explicationDuReleve(argument(a, 0)); }},
       {"explicationDuRenouvellement",

@@ -16,3 +16,4 @@ export * from './chauffeurs';
 export * from './nouveauVoyage';
 export * from './avancement';
 export * from './parc';
+export * from './camions';

@@ -16,11 +16,13 @@ import {
   dossiersDeLArrivee,
   ecranDesApporteurs,
   ecranDesSommiers,
+  ficheDuCamion,
   ficheDuClient,
   ficheDuDossier,
   ficheDuTransporteur,
   ficheDuVoyage,
   listeDesApporteurs,
+  listeDesCamions,
   listeDesChauffeurs,
   listeDesClients,
   listeDesReceptions,
@@ -165,6 +167,8 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   // A driver not found says so.
   'chauffeurs/:id': 'Chauffeur introuvable',
   'chauffeurs/:id/modifier': 'Chauffeur introuvable',
+  camions: 'Camions et citernes',
+  'camions/:id': 'Camion introuvable',
   'camions/nouveau': 'Nouveau camion',
   // A truck not found says so.
   'camions/:id/modifier': 'Camion introuvable',
@@ -187,13 +191,13 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = { 'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id' };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'camions/nouveau', 'camions/:id/modifier']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, parcSansVoyages];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, parcSansVoyages, listeDesCamions, ficheDuCamion];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */

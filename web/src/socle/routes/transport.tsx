@@ -2,7 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
-import { FormulaireCamion } from '../../transport/camions';
+import { FicheCamion, FormulaireCamion, ListeCamions } from '../../transport/camions';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
 import { Frais } from '../../transport/frais';
 import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
@@ -33,9 +33,9 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'chauffeurs/:id', zone: 'chauffeurs', ecran: <FicheChauffeur /> },
     { chemin: 'chauffeurs/:id/modifier', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
     { chemin: 'chauffeurs/:id/decompte', zone: 'chauffeurs', saisie: true, ecran: aVenir('Régler le décompte') },
-    { chemin: 'camions', zone: 'camions', ecran: aVenir('Camions et citernes') },
+    { chemin: 'camions', zone: 'camions', ecran: <ListeCamions /> },
     { chemin: 'camions/nouveau', zone: 'camions', saisie: true, ecran: <FormulaireCamion /> },
-    { chemin: 'camions/:id', zone: 'camions', ecran: aVenir('Camion') },
+    { chemin: 'camions/:id', zone: 'camions', ecran: <FicheCamion /> },
     { chemin: 'camions/:id/modifier', zone: 'camions', saisie: true, ecran: <FormulaireCamion /> },
     { chemin: 'frais-de-voyage/*', zone: 'frais_de_voyage', ecran: <Frais /> },
     ...ecransDesComptes('transport', 'reglages_transport'),

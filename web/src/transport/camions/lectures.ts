@@ -1,9 +1,13 @@
 // What the truck screens read, computed in the worker beside the trips: the fleet, each truck with its
 // driver, papers, oil change, tank and what its trips leave. The page receives the trucks without their
-// trips.
+// trips, the truck list as its screen shows it, or one truck's card.
 import { useMemo } from 'react';
 import {
   type CamionFiche,
+  type FicheDuCamion,
+  ficheDuCamion,
+  type ListeDesCamions,
+  listeDesCamions,
   type CamionFicheAvecVoyages,
   type Parc,
   parc,
@@ -38,6 +42,14 @@ export function lectureDuParc(abonne: string | null, jour: string): LectureDuTra
   return calculDuTravailleur(parcSansVoyages, parcDuTravailleur(abonne, jour));
 }
 
+export function lectureDeLaListeDesCamions(abonne: string | null, jour: string): LectureDuTravailleur<ListeDesCamions> {
+  return calculDuTravailleur(listeDesCamions, parcDuTravailleur(abonne, jour), jour);
+}
+
+export function lectureDeLaFicheDuCamion(abonne: string | null, jour: string, id: string): LectureDuTravailleur<FicheDuCamion | null> {
+  return calculDuTravailleur(ficheDuCamion, parcDuTravailleur(abonne, jour), id, jour);
+}
+
 const useAbonne = (): string | null => useSession().session?.abonne.id ?? null;
 
 /** Until the fleet is read: nothing is shown of it. */
@@ -50,4 +62,16 @@ export function useParc(): Parc & { lu: boolean; parId: Map<string, CamionFiche>
     const leParc = valeur ?? EN_LECTURE;
     return { ...leParc, lu: pret, parId: new Map(leParc.camions.map((c) => [c.id, c])) };
   }, [valeur, pret]);
+}
+
+/** The truck list as its screen shows it: figures, active trucks, the deactivated ones, what to follow. */
+export function useListeDesCamions(): { liste: ListeDesCamions | null } {
+  const { valeur } = useLecture(lectureDeLaListeDesCamions(useAbonne(), aujourdhui()));
+  return { liste: valeur ?? null };
+}
+
+/** One truck as its card shows it (null when not found), once read. */
+export function useFicheDuCamion(id: string): { fiche: FicheDuCamion | null; pret: boolean } {
+  const { valeur, pret } = useLecture(lectureDeLaFicheDuCamion(useAbonne(), aujourdhui(), id));
+  return { fiche: valeur ?? null, pret };
 }
