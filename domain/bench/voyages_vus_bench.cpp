@@ -4,7 +4,7 @@
 // answer of the live queries makes it: rows in, every trip or invoice as the screens see it out. The trip
 // list as the worker computes it: the trips joined once per change of their tables, then each keystroke's
 // page (a search and a truck filter over the three months), its answer written as it crosses to the page.
-// The drivers as the worker computes them from those trips, and their list.
+// The drivers as the worker computes them from those trips, and their list; the fleet, likewise.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -298,3 +298,67 @@ static void LeMontantDuReglementAChaqueTouche(benchmark::State& state) {
   state.counters["coches"] = static_cast<double>(coches.size());
 }
 BENCHMARK(LeMontantDuReglementAChaqueTouche)->Unit(benchmark::kMillisecond);
+
+// The fleet computed in the worker: 40 trucks with three papers and three compartments of 30 gauge lines
+// each, the 60 drivers and every trip; then what the page receives, the trucks without their trips.
+namespace {
+
+Json rangeesDuParc(const Json& d) {
+  const Json vus = fonction("voyagesDeLaListe")(rangeesDeLaListe(d));
+  Json camions = Json::array();
+  Json papiers = Json::array();
+  Json compartiments = Json::array();
+  Json baremage = Json::array();
+  for (int c = 0; c < 40; ++c) {
+    camions.push_back({{"id", id("c", c)}, {"transporteur_id", nullptr}, {"immatriculation", "RC " + std::to_string(1000 + c) + " AE"},
+                       {"chauffeur_habituel_id", id("ch", c)}, {"kilometrage", 100000 + c * 500}, {"derniere_vidange_km", 95000},
+                       {"vidange_tous_les_km", 10000}, {"actif", 1}});
+    for (int p = 0; p < 3; ++p) {
+      papiers.push_back({{"id", id("p", c * 3 + p)}, {"camion_id", id("c", c)}, {"genre", p ? "assurance_camion" : "baremage"},
+                         {"valable_jusquau", jour(c * 400 + p * 100)}, {"remplace_id", nullptr}});
+    }
+    for (int k = 1; k <= 3; ++k) {
+      const std::string compartiment = id("k", c * 3 + k);
+      compartiments.push_back({{"id", compartiment}, {"camion_id", id("c", c)}, {"rang", k}, {"nom", "C" + std::to_string(k)},
+                               {"capacite_litres", 12000}});
+      for (int h = 1; h <= 30; ++h) {
+        baremage.push_back({{"camion_id", id("c", c)}, {"compartiment_id", compartiment}, {"hauteur_cm", h * 5}, {"litres", h * 400}});
+      }
+    }
+  }
+  Json chauffeurs = Json::array();
+  for (int c = 0; c < 60; ++c) chauffeurs.push_back({{"id", id("ch", c)}, {"nom", "Mamadou Diallo"}, {"camion_habituel_id", id("c", c % 40)}});
+  return Json::array({camions, papiers, chauffeurs, vus, compartiments, baremage,
+                      Json::array({{{"alerte_papier_jours", 30}, {"alerte_vidange_km", 2000}}}), d["aujourdhui"]});
+}
+
+}  // namespace
+
+static void LeParcAChaqueChangement(benchmark::State& state) {
+  const Json arguments = rangeesDuParc(lignes());
+  const pont::Fonction& joindre = fonction("parc");
+  for (auto _ : state) benchmark::DoNotOptimize(joindre(arguments));
+}
+BENCHMARK(LeParcAChaqueChangement)->Unit(benchmark::kMillisecond);
+
+static void LeParcDeLaPage(benchmark::State& state) {
+  const Json arguments = Json::array({fonction("parc")(rangeesDuParc(lignes()))});
+  const pont::Fonction& page = fonction("parcSansVoyages");
+  for (auto _ : state) benchmark::DoNotOptimize(page(arguments).dump());
+}
+BENCHMARK(LeParcDeLaPage)->Unit(benchmark::kMillisecond);
+
+// The truck list and one truck's card with its 500 trips, computed in the worker over the fleet.
+static void LaListeDesCamions(benchmark::State& state) {
+  const Json arguments = Json::array({fonction("parc")(rangeesDuParc(lignes())), "2026-11-09"});
+  const pont::Fonction& liste = fonction("listeDesCamions");
+  for (auto _ : state) benchmark::DoNotOptimize(liste(arguments).dump());
+}
+BENCHMARK(LaListeDesCamions)->Unit(benchmark::kMillisecond);
+
+static void LaFicheDuCamion(benchmark::State& state) {
+  const Json arguments = Json::array({fonction("parc")(rangeesDuParc(lignes())), id("c", 7), "2026-11-09"});
+  const pont::Fonction& fiche = fonction("ficheDuCamion");
+  for (auto _ : state) benchmark::DoNotOptimize(fiche(arguments).dump());
+}
+BENCHMARK(LaFicheDuCamion)->Unit(benchmark::kMillisecond);

@@ -330,6 +330,31 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 
+  it("opens the truck list and a truck's card, the fleet read in the worker beside every trip", async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/camions';
+    });
+    const table = transport.getByRole('table', { name: 'Liste des camions' });
+    await table.locator('tbody tr').first().waitFor({ timeout: LONGTEMPS });
+    await table.getByRole('link').first().click();
+    await transport.getByRole('heading', { name: 'Les papiers du camion' }).waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
+  it("opens a truck's form, the fleet read in the worker beside every trip", async () => {
+    const [{ id }] = (await transport.evaluate(() =>
+      window.essaiListeVoyages.lire('SELECT id FROM camions WHERE transporteur_id IS NULL AND actif = 1 LIMIT 1'),
+    )) as [{ id: string }];
+    await transport.evaluate((i) => {
+      location.hash = `/transport/camions/${i}/modifier`;
+    }, id);
+    await transport.getByRole('button', { name: 'Enregistrer le camion' }).waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    await transport.getByRole('button', { name: 'Annuler' }).click();
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
   it('opens the new trip form, the trucks and drivers on the road read in the worker over every trip', async () => {
     await transport.evaluate(() => {
       location.hash = '/transport/voyages/nouveau';

@@ -355,6 +355,20 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
   });
 
+  it("finds nothing on the truck list, a truck's card and its mileage dialog", async () => {
+    await aller(page, '/transport/camions');
+    await page.getByRole('table', { name: 'Liste des camions' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('table', { name: 'Liste des camions' }).getByRole('link').first().click();
+    await page.getByRole('heading', { name: 'Les papiers du camion' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Noter le kilométrage' }).click();
+    await page.getByRole('dialog').waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Annuler' }).click();
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
+  });
+
   it('finds nothing on the new trip form, nor once an empty save shows its faults', async () => {
     await aller(page, '/transport/voyages/nouveau');
     const enregistrer = page.getByRole('button', { name: 'Enregistrer le voyage' });
@@ -426,6 +440,7 @@ describe('on a phone', () => {
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
     ['chauffeurs', '/transport/chauffeurs', (o) => o.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor()],
     ['chauffeur', '/transport/chauffeurs/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor()],
+    ['camion', '/transport/camions/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le camion' }).waitFor()],
     ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
     ['transporteurs', '/marketeur/transporteurs', (o) => o.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor()],
     ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],

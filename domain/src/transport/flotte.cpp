@@ -40,4 +40,9 @@ std::optional<Vidange> vidangeDuCamion(const Json& camion, std::int64_t seuilKm)
   return Vidange{*prochaine, reste, reste <= 0 ? "er" : reste < seuilKm ? "al" : "ok"};
 }
 
+Json enJson(const std::optional<Vidange>& v) {
+  if (!v) return Json();
+  return {{"prochaineKm", v->prochaineKm}, {"resteKm", v->resteKm}, {"etat", v->etat}};
+}
+
 }  // namespace ambrelune::transport

@@ -40,5 +40,7 @@ struct Vidange {
 };
 // Null when the next oil change or the truck's meter is not known.
 std::optional<Vidange> vidangeDuCamion(const Json& camion, std::int64_t seuilKm);
+// {prochaineKm, resteKm, etat}, or null.
+Json enJson(const std::optional<Vidange>& vidange);
 
 }  // namespace ambrelune::transport

@@ -154,4 +154,10 @@ std::string phrasePapierExpire(std::string_view genre) {
 
 std::string phrasePapiersAReglerDuCamion(std::int64_t nombre) { return socle::pluriel(nombre, "papier") + " à régler"; }
 
+Json enJson(const std::vector<PapierSuivi>& suivis) {
+  Json liste = Json::array();
+  for (const PapierSuivi& s : suivis) liste.push_back({{"papier", s.papier}, {"echeance", enJson(s.echeance)}});
+  return liste;
+}
+
 }  // namespace ambrelune::transport

@@ -74,6 +74,8 @@ struct PapierSuivi {
 };
 // The current papers, from the first to expire to the last (a paper whose day cannot be read is left out).
 std::vector<PapierSuivi> papiersSuivis(const Json& papiers, std::string_view aujourdhui, std::int64_t delaiJours);
+// [{papier, echeance}]
+Json enJson(const std::vector<PapierSuivi>& suivis);
 // How many current papers are expired or within the delay.
 std::int64_t papiersAReglerDuCamion(const Json& papiers, std::string_view aujourdhui, std::int64_t delaiJours);
 

@@ -21,14 +21,18 @@
 #include "transport/citerne.h"
 #include "transport/couts_du_voyage.h"
 #include "transport/decompte_chauffeur.h"
+#include "transport/ecran_des_camions.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
+#include "transport/fenetres_camion.h"
 #include "transport/factures/pont_factures.h"
 #include "transport/fiche_chauffeur.h"
+#include "transport/fiche_du_camion.h"
 #include "transport/fiche_du_voyage.h"
 #include "transport/flotte.h"
 #include "transport/forfait_du_voyage.h"
 #include "transport/frais_de_voyage.h"
+#include "transport/gestes_camions.h"
 #include "transport/gestes_chauffeurs.h"
 #include "transport/gestes_frais.h"
 #include "transport/gestes_voyage.h"
@@ -41,6 +45,7 @@
 #include "transport/nouveau_voyage.h"
 #include "transport/paie_du_voyage.h"
 #include "transport/papiers_camion.h"
+#include "transport/parc.h"
 #include "transport/reglages_transport.h"
 #include "transport/regler_le_decompte.h"
 #include "transport/rentabilite.h"
@@ -155,19 +160,12 @@ Json libellesPapier() {
 
 Json enJson(const std::optional<Echeance>& echeance) { return echeance ? transport::enJson(*echeance) : Json(); }
 
-Json enJson(const std::vector<PapierSuivi>& suivis) {
-  Json liste = Json::array();
-  for (const PapierSuivi& s : suivis)
-    liste.push_back({{"papier", s.papier}, {"echeance", transport::enJson(s.echeance)}});
-  return liste;
-}
-
-Json enJson(const std::optional<Vidange>& v) {
-  if (!v) return Json();
-  return {{"prochaineKm", v->prochaineKm}, {"resteKm", v->resteKm}, {"etat", v->etat}};
-}
 
 CiterneDuCamion citerneDe(const Json& arguments) { return citerneDuCamion(liste(arguments, 0), liste(arguments, 1)); }
+
+Json enJson(const LotDuCamion& l) {
+  return {{"refus", l.refus ? socle::enJson(*l.refus) : Json()}, {"lot", lotEnJson(l.lot)}};
+}
 
 Json enJson(const std::optional<FauteDeCiterne>& f) {
   if (!f) return Json();
@@ -392,7 +390,7 @@ Groupe groupeTransport() {
       {"etatEcheance",
        [](const Json& a) -> Json { return enJson(etatEcheance(texte(a, 0), texte(a, 1), entier(a, 2))); }},
       {"papiersSuivis",
-       [](const Json& a) -> Json { return enJson(papiersSuivis(liste(a, 0), texte(a, 1), entier(a, 2))); }},
+       [](const Json& a) -> Json { return transport::enJson(papiersSuivis(liste(a, 0), texte(a, 1), entier(a, 2))); }},
       {"papiersAReglerDuCamion",
        [](const Json& a) -> Json { return papiersAReglerDuCamion(liste(a, 0), texte(a, 1), entier(a, 2)); }},
       {"phrasePapierExpire", [](const Json& a) -> Json { return phrasePapierExpire(texte(a, 0)); }},
@@ -400,7 +398,7 @@ Groupe groupeTransport() {
        [](const Json& a) -> Json { return phrasePapiersAReglerDuCamion(entier(a, 0)); }},
       // Maintenance.
       {"prochaineVidangeKm", [](const Json& a) -> Json { return ouNul(prochaineVidangeKm(argument(a, 0))); }},
-      {"vidangeDuCamion", [](const Json& a) -> Json { return enJson(vidangeDuCamion(argument(a, 0), entier(a, 1))); }},
+      {"vidangeDuCamion", [](const Json& a) -> Json { return transport::enJson(vidangeDuCamion(argument(a, 0), entier(a, 1))); }},
       // What a truck's trips leave.
       {"forfaitDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, forfaitDuVoyage); }},
       {"resteDuVoyage", [](const Json& a) -> Json { return parLigne(a, 0, resteDuVoyage); }},
@@ -558,6 +556,36 @@ Groupe groupeTransport() {
       {"confirmationDuVoyage", [](const Json& a) -> Json { return confirmationDuVoyage(texte(a, 0), entier(a, 1)); }},
       {"facturesVues", [](const Json& a) -> Json { return facturesVues(argument(a, 0)); }},
       {"camionsVus", [](const Json& a) -> Json { return camionsVus(liste(a, 0), liste(a, 1)); }},
+      // The fleet, computed in the worker beside the trips, and the truck gestures.
+      {"parc",
+       [](const Json& a) -> Json {
+         return parc({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6)}, texte(a, 7));
+       }},
+      {"parcSansVoyages", [](const Json& a) -> Json { return parcSansVoyages(argument(a, 0)); }},
+      {"listeDesCamions", [](const Json& a) -> Json { return listeDesCamions(argument(a, 0), texte(a, 1)); }},
+      {"ficheDuCamion", [](const Json& a) -> Json { return ficheDuCamion(argument(a, 0), texte(a, 1), texte(a, 2)); }},
+      {"phraseDesCapacites",
+       [](const Json& a) -> Json { return phraseDesCapacites(liste(a, 0).get<std::vector<std::int64_t>>()); }},
+      {"pastilleDEntretien", [](const Json& a) -> Json { return pastilleDEntretien(argument(a, 0)); }},
+      {"compartimentsDeLaSaisie", [](const Json& a) -> Json { return compartimentsDeLaSaisie(liste(a, 0)); }},
+      {"explicationDuReleve", [](const Json& a) -> Json { return explicationDuReleve(argument(a, 0)); }},
+      {"explicationDuRenouvellement",
+       [](const Json& a) -> Json { return explicationDuRenouvellement(texte(a, 0), texte(a, 1)); }},
+      {"lotCreerCamion", [](const Json& a) -> Json { return enJson(lotCreerCamion(argument(a, 0), contexteDe(a, 1), textes(a, 2))); }},
+      {"lotModifierCamion",
+       [](const Json& a) -> Json {
+         return enJson(lotModifierCamion(texte(a, 0), argument(a, 1), argument(a, 2), contexteDe(a, 3), textes(a, 4)));
+       }},
+      {"lotKilometrage",
+       [](const Json& a) -> Json { return lotEnJson(lotKilometrage(texte(a, 0), argument(a, 1), texte(a, 2))); }},
+      {"lotPapier",
+       [](const Json& a) -> Json { return lotEnJson(lotPapier(texte(a, 0), argument(a, 1), contexteDe(a, 2), texte(a, 3))); }},
+      {"lotRenouvellementEnCours",
+       [](const Json& a) -> Json { return lotEnJson(lotRenouvellementEnCours(texte(a, 0), contexteDe(a, 1))); }},
+      {"lotRenouvelerPapier",
+       [](const Json& a) -> Json {
+         return lotEnJson(lotRenouvelerPapier(argument(a, 0), argument(a, 1), argument(a, 2), contexteDe(a, 3), texte(a, 4)));
+       }},
       {"avecLeContrePleinEstime",
        [](const Json& a) -> Json { return avecLeContrePleinEstime(liste(a, 0), ouNul(entierOuNul(a, 1))); }},
 

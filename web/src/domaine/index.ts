@@ -11,8 +11,8 @@ export * from './dossiers';
 export * from './facturesClients';
 export * from './argent';
 export * from './transporteurs';
-// Both modules name their driver entry so; the haulier's screens take theirs from './transport'.
-export type { SaisieChauffeur } from './transporteurs';
+// Both modules name their driver and truck entries so; the haulier's screens take theirs from './transport'.
+export type { SaisieCamion, SaisieChauffeur } from './transporteurs';
 // Both modules name their new invoice entry and an invoice's printed sheet so; the haulier's screens take
 // theirs from './transport'.
 export type { FeuilleDeLaFacture, SaisieFacture } from './facturesClients';

@@ -26,7 +26,7 @@ const MARKETEURS = 'SELECT * FROM marketeurs_clients ORDER BY nom';
 const STATIONS = 'SELECT * FROM stations_livrees ORDER BY nom';
 export const CHAUFFEURS = 'SELECT * FROM chauffeurs WHERE transporteur_id IS NULL ORDER BY nom';
 export const CAMIONS = 'SELECT * FROM camions WHERE transporteur_id IS NULL ORDER BY immatriculation';
-const PAPIERS = 'SELECT * FROM documents_camion ORDER BY valable_jusquau';
+export const PAPIERS = 'SELECT * FROM documents_camion ORDER BY valable_jusquau';
 
 export interface Lues<T> {
   pret: boolean;

@@ -16,3 +16,5 @@ export * from './chauffeurs';
 export * from './nouveauVoyage';
 export * from './avancement';
 export * from './ecransDesFactures';
+export * from './parc';
+export * from './camions';

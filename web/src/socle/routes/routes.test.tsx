@@ -20,11 +20,13 @@ import {
   ficheDeLaFactureClient,
   ficheDeLApporteur,
   ficheDeLaFactureTransport,
+  ficheDuCamion,
   ficheDuClient,
   ficheDuDossier,
   ficheDuTransporteur,
   ficheDuVoyage,
   listeDesApporteurs,
+  listeDesCamions,
   listeDesChauffeurs,
   listeDesClients,
   listeDesReceptions,
@@ -32,6 +34,7 @@ import {
   saisieDeFactureTransport,
   nouvelleFacture,
   pageDeLaListeDesFactures,
+  parcSansVoyages,
   sommiersALaDate,
   voyagesDuNouveauVoyage,
 } from '../../domaine';
@@ -172,6 +175,11 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'chauffeurs/:id': 'Chauffeur introuvable',
   'chauffeurs/:id/modifier': 'Chauffeur introuvable',
   'chauffeurs/:id/decompte': 'Chauffeur introuvable',
+  camions: 'Camions et citernes',
+  'camions/:id': 'Camion introuvable',
+  'camions/nouveau': 'Nouveau camion',
+  // A truck not found says so.
+  'camions/:id/modifier': 'Camion introuvable',
   'voyages/nouveau': 'Nouveau voyage',
   sommiers: 'Sommiers',
   'ceux-qui-rapportent-l-affaire': "Ceux qui rapportent l'affaire",
@@ -204,13 +212,13 @@ const REDIRECTIONS: Record<string, string> = {
   'factures/:id': 'factures',
 };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */

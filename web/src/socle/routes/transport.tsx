@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { FicheCamion, FormulaireCamion, ListeCamions } from '../../transport/camions';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs, ReglerLeDecompte } from '../../transport/chauffeurs';
 import { FicheFacture } from '../../transport/factures/FicheFacture';
 import { FormulaireFacture } from '../../transport/factures/FormulaireFacture';
@@ -35,10 +36,10 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'chauffeurs/:id', zone: 'chauffeurs', ecran: <FicheChauffeur /> },
     { chemin: 'chauffeurs/:id/modifier', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
     { chemin: 'chauffeurs/:id/decompte', zone: 'chauffeurs', saisie: true, ecran: <ReglerLeDecompte /> },
-    { chemin: 'camions', zone: 'camions', ecran: aVenir('Camions et citernes') },
-    { chemin: 'camions/nouveau', zone: 'camions', saisie: true, ecran: aVenir('Nouveau camion') },
-    { chemin: 'camions/:id', zone: 'camions', ecran: aVenir('Camion') },
-    { chemin: 'camions/:id/modifier', zone: 'camions', saisie: true, ecran: aVenir('Modifier le camion') },
+    { chemin: 'camions', zone: 'camions', ecran: <ListeCamions /> },
+    { chemin: 'camions/nouveau', zone: 'camions', saisie: true, ecran: <FormulaireCamion /> },
+    { chemin: 'camions/:id', zone: 'camions', ecran: <FicheCamion /> },
+    { chemin: 'camions/:id/modifier', zone: 'camions', saisie: true, ecran: <FormulaireCamion /> },
     { chemin: 'frais-de-voyage/*', zone: 'frais_de_voyage', ecran: <Frais /> },
     ...ecransDesComptes('transport', 'reglages_transport'),
     { chemin: 'alertes/*', ecran: aVenir('Alertes') },
