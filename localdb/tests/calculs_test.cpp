@@ -97,10 +97,9 @@ TEST_F(CalculsSurTables, GivesALargeTablesRowsToAFunctionThatTakesThemOnlyWhereN
   EXPECT_EQ(premier[0]["annee"], 2026) << "the rows given over keep their columns";
 
   // The same rows named twice in one read: the taking call gets a copy, and the other its whole rows.
-  const Json deuxFois = appel("commandesVues", {requete(BONS), vus});
+  const Json deuxFois = appel("commandesVuesEnLignes", {requete(BONS), vus});
   calculs.garderSeulement({});
-  const Json vues = calculs.calculer(deuxFois);
-  EXPECT_EQ(vues["vues"].size(), GRANDE_TABLE + 1);
+  EXPECT_EQ(calculs.calculer(deuxFois).size(), GRANDE_TABLE + 1);
   EXPECT_EQ(calculs.calculer(vus).size(), GRANDE_TABLE + 1);
 }
 
