@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "pont/appel.h"
 #include "pont/registre.h"
@@ -272,3 +273,20 @@ static void LaListeDesChauffeurs(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(liste(arguments).dump());
 }
 BENCHMARK(LaListeDesChauffeurs)->Unit(benchmark::kMillisecond);
+
+// The profitability screen in the worker over the list's trips: every trip's report, the tiles, the groups
+// and one page of rows, written as it crosses to the page; a year of trips (4 000) and every trip (20 000),
+// by month and by truck (40 plates).
+static void LaRentabilite(benchmark::State& state) {
+  Json d = lignes();
+  for (Json& camion : d["camions"]) camion["immatriculation"] = "RC " + camion["id"].get<std::string>();
+  const Json tous = fonction("voyagesDeLaListe")(rangeesDeLaListe(d));
+  Json vus = Json::array();
+  for (const Json& v : tous) {
+    if (std::cmp_less(vus.size(), state.range(0))) vus.push_back(v);
+  }
+  const Json arguments = Json::array({vus, state.range(1) ? "camion" : "mois", 1});
+  const pont::Fonction& ecran = fonction("ecranDeLaRentabilite");
+  for (auto _ : state) benchmark::DoNotOptimize(ecran(arguments).dump());
+}
+BENCHMARK(LaRentabilite)->Args({4000, 0})->Args({VOYAGES, 0})->Args({VOYAGES, 1})->Unit(benchmark::kMillisecond);

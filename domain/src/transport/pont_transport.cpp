@@ -20,6 +20,7 @@
 #include "transport/chiffres_du_voyage.h"
 #include "transport/citerne.h"
 #include "transport/decompte_chauffeur.h"
+#include "transport/ecran_de_la_rentabilite.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
 #include "transport/fiche_chauffeur.h"
@@ -325,6 +326,9 @@ Groupe groupeTransport() {
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& l) { return ouNul(noteDuReste(ligneDeRentabiliteDepuisJson(l))); });
        }},
+      // The profitability screen, in the worker over the list's trips: tiles, one page of grouped rows, footers, note.
+      {"ecranDeLaRentabilite",
+       [](const Json& a) -> Json { return ecranDeLaRentabilite(liste(a, 0), texte(a, 1), entier(a, 2)); }},
       {"grouperLaRentabilite",
        [](const Json& a) -> Json {
          const std::vector<LigneDeRentabilite> lignes = lignesDe(a, 0);

@@ -4,6 +4,7 @@ import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
 import { Frais } from '../../transport/frais';
+import { Rentabilite } from '../../transport/rentabilite';
 import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
 import { NouveauVoyage } from '../../transport/voyages/NouveauVoyage';
@@ -19,7 +20,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'factures', zone: 'factures', ecran: aVenir('Factures') },
     { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: aVenir('Nouvelle facture') },
     { chemin: 'factures/:id', zone: 'factures', ecran: aVenir('Facture') },
-    { chemin: 'rentabilite/*', zone: 'rentabilite', ecran: aVenir('Rentabilité par voyage') },
+    { chemin: 'rentabilite/*', zone: 'rentabilite', ecran: <Rentabilite /> },
     { chemin: 'marketeurs-et-stations', zone: 'marketeurs_et_stations', ecran: aVenir('Marketeurs et stations') },
     { chemin: 'marketeurs-et-stations/nouveau-marketeur', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Nouveau marketeur') },
     { chemin: 'marketeurs-et-stations/nouvelle-station', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Nouvelle station') },
