@@ -276,6 +276,7 @@ Groupe groupeTransport() {
 
       // Settings.
       {"PREFIXE_DES_FACTURES_ILLISIBLE", [](const Json&) -> Json { return PREFIXE_DES_FACTURES_ILLISIBLE; }},
+      {"MESSAGES_DES_BORNES_DES_REGLAGES", [](const Json&) -> Json { return messagesDesBornesDesReglages(); }},
       {"estUnPrefixeDesFactures", [](const Json& a) -> Json { return estUnPrefixeDesFactures(texte(a, 0)); }},
 
       // Travel costs.

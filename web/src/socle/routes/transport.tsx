@@ -5,10 +5,11 @@ import { Envois } from '../envois';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs } from '../../transport/chauffeurs';
 import { Frais } from '../../transport/frais';
 import { Rentabilite } from '../../transport/rentabilite';
+import { ECRANS_DES_REGLAGES } from '../../transport/reglages';
 import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
 import { NouveauVoyage } from '../../transport/voyages/NouveauVoyage';
-import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
+import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
   cle: 'transport',
@@ -38,7 +39,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'camions/:id', zone: 'camions', ecran: aVenir('Camion') },
     { chemin: 'camions/:id/modifier', zone: 'camions', saisie: true, ecran: aVenir('Modifier le camion') },
     { chemin: 'frais-de-voyage/*', zone: 'frais_de_voyage', ecran: <Frais /> },
-    ...ecransDesComptes('transport', 'reglages_transport'),
+    ...ECRANS_DES_REGLAGES,
     { chemin: 'alertes/*', ecran: aVenir('Alertes') },
     { chemin: 'recherche', ecran: aVenir('Recherche') },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/transport" societe detailDuRole="voyages, chauffeurs, camions et factures" /> },
