@@ -191,16 +191,26 @@ Json affiche(const Json& leger) {
 
 }  // namespace
 
-Json ecranDeLaRentabilite(const Json& voyages, std::string_view groupement, std::int64_t page) {
-  if (groupement != "mois" && groupement != "camion") throw std::invalid_argument("groupement : mois ou camion attendu");
-  const bool parCamion = groupement == "camion";
+Json rentabiliteDesVoyages(const Json& voyages) {
   Json legers = Json::array();
   for (const Json& vu : voyages) legers.push_back(allege(vu));
-  std::vector<LigneDeRentabilite> lignes = lignesDeRentabilite(std::move(legers), [](const Json& vu) -> std::int64_t {
-    const Json& marketeur = de(vu, "marketeur");
-    return marketeur.is_object() ? marketeur::entierOuNulDe(marketeur, "prix_contre_plein").value_or(0) : 0;
-  });
-  for (LigneDeRentabilite& l : lignes) l.voyage = affiche(l.voyage);
+  Json lignes = Json::array();
+  for (LigneDeRentabilite& l : lignesDeRentabilite(std::move(legers), [](const Json& vu) -> std::int64_t {
+         const Json& marketeur = de(vu, "marketeur");
+         return marketeur.is_object() ? marketeur::entierOuNulDe(marketeur, "prix_contre_plein").value_or(0) : 0;
+       })) {
+    l.voyage = affiche(l.voyage);
+    lignes.push_back(enJson(std::move(l)));
+  }
+  return lignes;
+}
+
+Json ecranDeLaRentabilite(const Json& lignesLues, std::string_view groupement, std::int64_t page) {
+  if (groupement != "mois" && groupement != "camion") throw std::invalid_argument("groupement : mois ou camion attendu");
+  const bool parCamion = groupement == "camion";
+  std::vector<LigneDeRentabilite> lignes;
+  lignes.reserve(lignesLues.size());
+  for (const Json& l : lignesLues) lignes.push_back(ligneDeRentabiliteDepuisJson(l));
   const auto cle = [parCamion](const LigneDeRentabilite& l) {
     return parCamion ? std::string(texteDe(de(l.voyage, "camion"), "immatriculation")) : moisDe(texteDe(l.voyage, "date_bon"));
   };

@@ -327,7 +327,9 @@ Groupe groupeTransport() {
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& l) { return ouNul(noteDuReste(ligneDeRentabiliteDepuisJson(l))); });
        }},
-      // The profitability screen, in the worker over the list's trips: tiles, one page of grouped rows, footers, note.
+      // The profitability screen, in the worker: every trip's row over the list's trips, then the tiles, one page
+      // of grouped rows, the footers and the note.
+      {"rentabiliteDesVoyages", [](const Json& a) -> Json { return rentabiliteDesVoyages(liste(a, 0)); }},
       {"ecranDeLaRentabilite",
        [](const Json& a) -> Json { return ecranDeLaRentabilite(liste(a, 0), texte(a, 1), entier(a, 2)); }},
       {"grouperLaRentabilite",

@@ -33,6 +33,11 @@ Json voyage(const char* id, const char* numero, const char* jour, const char* pl
   return v;
 }
 
+// The screen over these trips, as the worker computes it in its two steps.
+Json ecran(const Json& voyages, std::string_view groupement, std::int64_t page) {
+  return ecranDeLaRentabilite(rentabiliteDesVoyages(voyages), groupement, page);
+}
+
 const Json NON_LIVRE = {{"depote_litres", nullptr}};
 
 TEST(EcranDeLaRentabilite, TilesFooterAndNoteOfDoneAndPlannedTrips) {
@@ -41,7 +46,7 @@ TEST(EcranDeLaRentabilite, TilesFooterAndNoteOfDoneAndPlannedTrips) {
   const Json voyages = {voyage("c", "035", "2026-11-05", "RC 1", NON_LIVRE),
                         voyage("b", "033", "2026-11-03", "RC 2", {{"depote_litres", 29900}, {"tarif_destination", 10000}}),
                         voyage("a", "031", "2026-10-30", "RC 1")};
-  const Json e = ecranDeLaRentabilite(voyages, "mois", 1);
+  const Json e = ecran(voyages, "mois", 1);
   EXPECT_TRUE(e["vide"].is_null());
   EXPECT_EQ(e["tuiles"]["reste"]["valeur"], "2\u202F280\u202F000\u00A0GNF");
   EXPECT_EQ(e["tuiles"]["reste"]["lignes"],
@@ -65,13 +70,13 @@ TEST(EcranDeLaRentabilite, TilesFooterAndNoteOfDoneAndPlannedTrips) {
 TEST(EcranDeLaRentabilite, GroupsByMonthNewestFirstAndByPlateWithoutTruckFirst) {
   const Json voyages = {voyage("c", "035", "2026-11-05", "RC 2", NON_LIVRE), voyage("d", "037", "2026-11-04", "RC 2", NON_LIVRE),
                         voyage("b", "033", "2026-11-03", nullptr), voyage("a", "031", "2026-10-30", "RC 1")};
-  const Json parMois = ecranDeLaRentabilite(voyages, "mois", 1)["groupes"];
+  const Json parMois = ecran(voyages, "mois", 1)["groupes"];
   ASSERT_EQ(parMois.size(), 2u);
   EXPECT_EQ(parMois[0]["titre"], "Novembre 2026 · 3 voyages · ce qui reste après la prime et le forfait : fait "
                                  "1\u202F650\u202F000\u00A0GNF, prévu 3\u202F300\u202F000\u00A0GNF (le 035 et le 037)");
   EXPECT_EQ(parMois[1]["titre"], "Octobre 2026 · 1 voyage · ce qui reste après la prime et le forfait : fait "
                                  "1\u202F650\u202F000\u00A0GNF");
-  const Json parCamion = ecranDeLaRentabilite(voyages, "camion", 1)["groupes"];
+  const Json parCamion = ecran(voyages, "camion", 1)["groupes"];
   ASSERT_EQ(parCamion.size(), 3u);
   EXPECT_EQ(parCamion[0]["cle"], "");
   EXPECT_EQ(parCamion[0]["titre"], " · 1 voyage · ce qui reste après la prime et le forfait, hors entretien du camion : "
@@ -79,10 +84,10 @@ TEST(EcranDeLaRentabilite, GroupsByMonthNewestFirstAndByPlateWithoutTruckFirst) 
   EXPECT_EQ(parCamion[1]["cle"], "RC 1");
   EXPECT_EQ(parCamion[2]["titre"], "RC 2 · 2 voyages · ce qui reste après la prime et le forfait, hors entretien du "
                                    "camion : prévu 3\u202F300\u202F000\u00A0GNF (le 035 et le 037)");
-  EXPECT_EQ(ecranDeLaRentabilite(voyages, "mois", 1)["note"].get<std::string>().ends_with(
+  EXPECT_EQ(ecran(voyages, "mois", 1)["note"].get<std::string>().ends_with(
                 " ; le 035 et le 037 sont comptés pour ce qu'il est prévu de rapporter."),
             true);
-  EXPECT_THROW(ecranDeLaRentabilite(voyages, "chauffeur", 1), std::invalid_argument);
+  EXPECT_THROW(ecran(voyages, "chauffeur", 1), std::invalid_argument);
 }
 
 TEST(EcranDeLaRentabilite, RowsWriteDeductionsShortagesAndNotes) {
@@ -91,7 +96,7 @@ TEST(EcranDeLaRentabilite, RowsWriteDeductionsShortagesAndNotes) {
       voyage("b", "033", "2026-11-04", "RC 1", {{"depote_litres", 29800}, {"contre_plein_litres", 60}, {"tarif_destination", 10000}}),
       voyage("c", "035", "2026-11-03", "RC 1", {{"depote_litres", 29950}, {"contre_plein_litres", 50}, {"contre_plein_regle_sur_place", 1}}),
       voyage("d", "037", "2026-11-02", "RC 1", {{"depote_litres", nullptr}, {"litres_bon", 10000}})};
-  const Json lignes = ecranDeLaRentabilite(voyages, "mois", 1)["groupes"][0]["lignes"];
+  const Json lignes = ecran(voyages, "mois", 1)["groupes"][0]["lignes"];
   ASSERT_EQ(lignes.size(), 4u);
   EXPECT_EQ(lignes[0]["sousNumero"], "Kaloum, Coyah");
   EXPECT_EQ(lignes[0]["sousCamion"], "bon de livraison du 05/11/2026");
@@ -113,7 +118,7 @@ TEST(EcranDeLaRentabilite, RowsWriteDeductionsShortagesAndNotes) {
 }
 
 TEST(EcranDeLaRentabilite, NoTripSaysSoAndPagesKeepTheirGroups) {
-  const Json vide = ecranDeLaRentabilite(Json::array(), "mois", 1);
+  const Json vide = ecran(Json::array(), "mois", 1);
   EXPECT_EQ(vide["vide"], "Aucun voyage pour le moment.");
   EXPECT_TRUE(vide["tuiles"]["moinsRentable"].is_null());
   EXPECT_EQ(vide["note"], "Hors salaire du chauffeur, entretien du camion et TVA. Un manquant retenu au chauffeur ne "
@@ -121,7 +126,7 @@ TEST(EcranDeLaRentabilite, NoTripSaysSoAndPagesKeepTheirGroups) {
 
   Json voyages = Json::array();
   for (int i = 0; i < 60; ++i) voyages.push_back(voyage(std::to_string(i).c_str(), "0", i < 40 ? "2026-11-02" : "2026-10-02", "RC 1"));
-  const Json deuxieme = ecranDeLaRentabilite(voyages, "mois", 2);
+  const Json deuxieme = ecran(voyages, "mois", 2);
   EXPECT_EQ(deuxieme["total"], 60);
   EXPECT_EQ(deuxieme["pages"], 2);
   ASSERT_EQ(deuxieme["groupes"].size(), 1u);

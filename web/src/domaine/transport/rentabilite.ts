@@ -105,5 +105,7 @@ export interface EcranDeLaRentabilite {
 }
 export type GroupementDeLaRentabilite = 'mois' | 'camion';
 
-/** Computed in the worker over `voyagesDeLaListe`, the grouping and the page asked → EcranDeLaRentabilite. */
+/** Computed in the worker over `voyagesDeLaListe` → every trip's row, reduced to what the screen writes of its trip. */
+export const rentabiliteDesVoyages = 'rentabiliteDesVoyages';
+/** Computed in the worker over `rentabiliteDesVoyages`, the grouping and the page asked → EcranDeLaRentabilite. */
 export const ecranDeLaRentabilite = 'ecranDeLaRentabilite';

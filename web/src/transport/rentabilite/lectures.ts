@@ -1,6 +1,6 @@
-// What the profitability screen reads: one page of it, computed in the worker over the trips as the lists
-// read them, for the grouping chosen.
-import { ecranDeLaRentabilite, type EcranDeLaRentabilite, type GroupementDeLaRentabilite } from '../../domaine/transport';
+// What the profitability screen reads: one page of it, computed in the worker for the grouping chosen over
+// every trip's row, itself computed once per change of the trips as the lists read them.
+import { ecranDeLaRentabilite, type EcranDeLaRentabilite, type GroupementDeLaRentabilite, rentabiliteDesVoyages } from '../../domaine/transport';
 import { calculDuTravailleur, type LectureDuTravailleur } from '../../donnees/lecturesPartagees';
 import { voyagesDeLaListeDuTravailleur } from '../voyages/lectures';
 
@@ -10,5 +10,6 @@ export function lectureDeLaRentabilite(
   groupement: GroupementDeLaRentabilite,
   page: number,
 ): LectureDuTravailleur<EcranDeLaRentabilite> {
-  return calculDuTravailleur(ecranDeLaRentabilite, voyagesDeLaListeDuTravailleur(abonne, jour), groupement, page);
+  const lignes = calculDuTravailleur<unknown[]>(rentabiliteDesVoyages, voyagesDeLaListeDuTravailleur(abonne, jour));
+  return calculDuTravailleur(ecranDeLaRentabilite, lignes, groupement, page);
 }
