@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "pont/appel.h"
 #include "pont/registre.h"
@@ -362,3 +363,36 @@ static void LaFicheDuCamion(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(fiche(arguments).dump());
 }
 BENCHMARK(LaFicheDuCamion)->Unit(benchmark::kMillisecond);
+
+// The profitability screen in the worker over the list's trips: every trip's row at each change of the
+// trips, then at each choice the tiles, the groups and one page of rows, written as it crosses to the page;
+// a year of trips (4 000) and every trip (20 000), by month and by truck (40 plates).
+namespace {
+
+Json voyagesDeLaRentabilite(std::int64_t nombre) {
+  Json d = lignes();
+  for (Json& camion : d["camions"]) camion["immatriculation"] = "RC " + camion["id"].get<std::string>();
+  const Json tous = fonction("voyagesDeLaListe")(rangeesDeLaListe(d));
+  Json vus = Json::array();
+  for (const Json& v : tous) {
+    if (std::cmp_less(vus.size(), nombre)) vus.push_back(v);
+  }
+  return vus;
+}
+
+}  // namespace
+
+static void LesLignesDeRentabiliteAChaqueChangement(benchmark::State& state) {
+  const Json arguments = Json::array({voyagesDeLaRentabilite(state.range(0))});
+  const pont::Fonction& lignesDe = fonction("rentabiliteDesVoyages");
+  for (auto _ : state) benchmark::DoNotOptimize(lignesDe(arguments));
+}
+BENCHMARK(LesLignesDeRentabiliteAChaqueChangement)->Arg(4000)->Arg(VOYAGES)->Unit(benchmark::kMillisecond);
+
+static void LaRentabilite(benchmark::State& state) {
+  const Json lignesDeRentabilite = fonction("rentabiliteDesVoyages")(Json::array({voyagesDeLaRentabilite(state.range(0))}));
+  const Json arguments = Json::array({lignesDeRentabilite, state.range(1) ? "camion" : "mois", 1});
+  const pont::Fonction& ecran = fonction("ecranDeLaRentabilite");
+  for (auto _ : state) benchmark::DoNotOptimize(ecran(arguments).dump());
+}
+BENCHMARK(LaRentabilite)->Args({4000, 0})->Args({VOYAGES, 0})->Args({VOYAGES, 1})->Unit(benchmark::kMillisecond);

@@ -307,6 +307,18 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 
+  it('opens the profitability, every trip read in the worker, and groups it by truck', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/rentabilite';
+    });
+    const table = transport.getByRole('table', { name: 'Rentabilité par voyage' });
+    await table.locator('tbody tr').nth(1).waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('button', { name: 'Camion', exact: true }).click();
+    await table.locator('tbody tr').nth(1).waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
   it('opens the drivers, every trip and settlement read in the worker, a driver\'s form and the settling of his statement', async () => {
     await transport.evaluate(() => {
       location.hash = '/transport/chauffeurs';

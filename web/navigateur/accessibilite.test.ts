@@ -342,6 +342,15 @@ describe('on a workstation', () => {
     await page.getByRole('button', { name: 'Annuler' }).click();
   });
 
+  it('finds nothing on the haulier\'s settings and profitability', async () => {
+    await aller(page, '/transport/reglages');
+    await page.getByRole('heading', { level: 2, name: 'Les bons carburant' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/rentabilite');
+    await page.getByText(/^Hors salaire du chauffeur/).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+
   it("finds nothing on the invoice list, an invoice's card and the new invoice", async () => {
     await aller(page, '/transport/factures');
     const liste = page.getByRole('table', { name: 'Liste des factures' });
@@ -442,6 +451,8 @@ describe('on a phone', () => {
     ['chauffeur', '/transport/chauffeurs/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor()],
     ['camion', '/transport/camions/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le camion' }).waitFor()],
     ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
+    ['reglages-transport', '/transport/reglages', (o) => o.getByRole('heading', { level: 2, name: 'Les bons carburant' }).waitFor()],
+    ['rentabilite', '/transport/rentabilite', (o) => o.getByText(/^Hors salaire du chauffeur/).waitFor()],
     ['transporteurs', '/marketeur/transporteurs', (o) => o.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor()],
     ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],
     ['factures-transport', '/marketeur/factures-des-transporteurs', (o) => o.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor()],

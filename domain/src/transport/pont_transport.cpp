@@ -21,6 +21,7 @@
 #include "transport/citerne.h"
 #include "transport/couts_du_voyage.h"
 #include "transport/decompte_chauffeur.h"
+#include "transport/ecran_de_la_rentabilite.h"
 #include "transport/ecran_des_camions.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
@@ -276,6 +277,7 @@ Groupe groupeTransport() {
 
       // Settings.
       {"PREFIXE_DES_FACTURES_ILLISIBLE", [](const Json&) -> Json { return PREFIXE_DES_FACTURES_ILLISIBLE; }},
+      {"MESSAGES_DES_BORNES_DES_REGLAGES", [](const Json&) -> Json { return messagesDesBornesDesReglages(); }},
       {"estUnPrefixeDesFactures", [](const Json& a) -> Json { return estUnPrefixeDesFactures(texte(a, 0)); }},
 
       // Travel costs.
@@ -326,6 +328,11 @@ Groupe groupeTransport() {
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& l) { return ouNul(noteDuReste(ligneDeRentabiliteDepuisJson(l))); });
        }},
+      // The profitability screen, in the worker: every trip's row over the list's trips, then the tiles, one page
+      // of grouped rows, the footers and the note.
+      {"rentabiliteDesVoyages", [](const Json& a) -> Json { return rentabiliteDesVoyages(liste(a, 0)); }},
+      {"ecranDeLaRentabilite",
+       [](const Json& a) -> Json { return ecranDeLaRentabilite(liste(a, 0), texte(a, 1), entier(a, 2)); }},
       {"grouperLaRentabilite",
        [](const Json& a) -> Json {
          const std::vector<LigneDeRentabilite> lignes = lignesDe(a, 0);

@@ -46,6 +46,12 @@ std::string choix(const Json& ligne, std::string_view colonne, std::string_view 
 
 bool estUnPrefixeDesFactures(std::string_view prefixe) { return marketeur::estUnPrefixeDesBons(prefixe); }
 
+Json messagesDesBornesDesReglages() {
+  Json messages = Json::object();
+  for (const Borne& borne : BORNES) messages[std::string(borne.colonne)] = borne.message;
+  return messages;
+}
+
 socle::ReponseRegle regleReglagesTransport(const socle::ArgumentsRegle& a) {
   const std::string prefixe = texteRogne(a.apres, "prefixe_factures");
   if (!estUnPrefixeDesFactures(prefixe)) {

@@ -16,6 +16,10 @@ bool estUnPrefixeDesFactures(std::string_view prefixe);
 inline constexpr std::string_view PREFIXE_DES_FACTURES_ILLISIBLE =
     "Le préfixe des factures s'écrit en lettres capitales et en chiffres, six au plus.";
 
+// What the rule says of a value out of its bounds, by column: the fuel-voucher price and the three
+// alert thresholds. A screen shows the same sentence for a value it cannot read.
+Json messagesDesBornesDesReglages();
+
 socle::ReponseRegle regleReglagesTransport(const socle::ArgumentsRegle& arguments);
 
 }  // namespace ambrelune::transport

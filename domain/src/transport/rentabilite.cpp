@@ -34,17 +34,17 @@ bool booleenDuJson(const Json& json, const char* nom) {
 
 }  // namespace
 
-std::vector<LigneDeRentabilite> lignesDeRentabilite(const Json& voyages, const PrixDuManquant& prixDuManquant) {
+std::vector<LigneDeRentabilite> lignesDeRentabilite(Json&& voyages, const PrixDuManquant& prixDuManquant) {
   std::vector<LigneDeRentabilite> lignes;
-  for (const Json& voyage : voyages) {
+  for (Json& voyage : voyages) {
     if (!socle::estEnCours(voyage)) continue;
     const RapportDuVoyage r = rapportDuVoyage(voyage, prixDuManquant(voyage));
     const bool depote = entierOuNulDe(voyage, "depote_litres").has_value();
     const bool surPlace = socle::estVrai(socle::valeurDe(voyage, "contre_plein_regle_sur_place"));
     const std::int64_t contrePlein = entierDe(voyage, "contre_plein_litres");
-    lignes.push_back({voyage, entierDe(voyage, "litres_bon"), r.transport, r.paie, r.frais, !r.fraisConnus,
-                      r.manquantACharge, r.reste, !depote, !depote, depote && !surPlace ? contrePlein : 0,
-                      depote && surPlace ? contrePlein : 0});
+    const std::int64_t litres = entierDe(voyage, "litres_bon");
+    lignes.push_back({std::move(voyage), litres, r.transport, r.paie, r.frais, !r.fraisConnus, r.manquantACharge, r.reste,
+                      !depote, !depote, depote && !surPlace ? contrePlein : 0, depote && surPlace ? contrePlein : 0});
   }
   std::stable_sort(lignes.begin(), lignes.end(), [](const LigneDeRentabilite& a, const LigneDeRentabilite& b) {
     return texteDe(a.voyage, "date_bon") > texteDe(b.voyage, "date_bon");
@@ -52,25 +52,34 @@ std::vector<LigneDeRentabilite> lignesDeRentabilite(const Json& voyages, const P
   return lignes;
 }
 
+std::vector<LigneDeRentabilite> lignesDeRentabilite(const Json& voyages, const PrixDuManquant& prixDuManquant) {
+  return lignesDeRentabilite(Json(voyages), prixDuManquant);
+}
+
+namespace {
+
+void ajouter(TotauxDeRentabilite& t, const LigneDeRentabilite& l) {
+  ++t.voyages;
+  t.litres += l.litres;
+  t.transport += l.transport;
+  t.paie += l.paie;
+  t.forfait += l.forfait;
+  t.manquantACharge += l.manquantACharge;
+  t.reste += l.reste;
+}
+
+}  // namespace
+
 TotauxDeRentabilite totauxDeRentabilite(const std::vector<LigneDeRentabilite>& lignes) {
   TotauxDeRentabilite t;
-  for (const LigneDeRentabilite& l : lignes) {
-    ++t.voyages;
-    t.litres += l.litres;
-    t.transport += l.transport;
-    t.paie += l.paie;
-    t.forfait += l.forfait;
-    t.manquantACharge += l.manquantACharge;
-    t.reste += l.reste;
-  }
+  for (const LigneDeRentabilite& l : lignes) ajouter(t, l);
   return t;
 }
 
 FaitEtPrevu faitEtPrevu(const std::vector<LigneDeRentabilite>& lignes) {
-  std::vector<LigneDeRentabilite> fait;
-  std::vector<LigneDeRentabilite> prevu;
-  for (const LigneDeRentabilite& l : lignes) (l.prevu ? prevu : fait).push_back(l);
-  return {totauxDeRentabilite(fait), totauxDeRentabilite(prevu)};
+  FaitEtPrevu fp;
+  for (const LigneDeRentabilite& l : lignes) ajouter(l.prevu ? fp.prevu : fp.fait, l);
+  return fp;
 }
 
 std::optional<LigneDeRentabilite> moinsRentable(const std::vector<LigneDeRentabilite>& lignes) {

@@ -57,6 +57,8 @@ using PrixDuManquant = std::function<std::int64_t(const Json& voyage)>;
 
 // One row per trip not cancelled, most recent note day first (a day's trips keep the order given).
 std::vector<LigneDeRentabilite> lignesDeRentabilite(const Json& voyages, const PrixDuManquant& prixDuManquant);
+// The same, the trips moved into the rows rather than copied.
+std::vector<LigneDeRentabilite> lignesDeRentabilite(Json&& voyages, const PrixDuManquant& prixDuManquant);
 TotauxDeRentabilite totauxDeRentabilite(const std::vector<LigneDeRentabilite>& lignes);
 FaitEtPrevu faitEtPrevu(const std::vector<LigneDeRentabilite>& lignes);
 // The lowest `reste`, the first met on a tie.

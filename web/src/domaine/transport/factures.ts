@@ -6,8 +6,13 @@ import type { ColonnesDuVoyage } from './colonnes';
 // Settings.
 
 export let PREFIXE_DES_FACTURES_ILLISIBLE = '';
+/** The settings' numeric columns the rule bounds. */
+export type ColonneBorneeDesReglages = 'prix_litre_bons_carburant' | 'alerte_papier_jours' | 'alerte_vidange_km' | 'retour_en_retard_jours';
+/** What the rule says of a value out of its bounds, by column; the screen says the same of one it cannot read. */
+export let MESSAGES_DES_BORNES_DES_REGLAGES = {} as Record<ColonneBorneeDesReglages, string>;
 quandCharge(() => {
   PREFIXE_DES_FACTURES_ILLISIBLE = appeler('PREFIXE_DES_FACTURES_ILLISIBLE');
+  MESSAGES_DES_BORNES_DES_REGLAGES = appeler('MESSAGES_DES_BORNES_DES_REGLAGES');
 });
 /** 1 to 6 capital letters or digits. */
 export const estUnPrefixeDesFactures = (prefixe: string): boolean => appeler('estUnPrefixeDesFactures', prefixe);

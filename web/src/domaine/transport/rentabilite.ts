@@ -59,3 +59,53 @@ export const grouperLaRentabilite = <V extends VoyageARentabiliser>(
   cles: readonly string[],
   ordre: readonly string[],
 ): GroupeDeRentabilite<V>[] => appeler('grouperLaRentabilite', lignes, cles, ordre);
+
+/** A tile of the profitability screen: its amount, its done and planned lines, the line under them. */
+export interface TuileDeRentabilite {
+  valeur: string;
+  lignes: string[];
+  sous: string;
+  negatif: boolean;
+}
+/** One trip's row of the profitability table, written. */
+export interface LigneDeLaRentabilite {
+  id: string;
+  numero: string;
+  sousNumero: string;
+  camion: string;
+  sousCamion: string;
+  litres: string;
+  transport: string;
+  paie: string;
+  sousPaie: string;
+  /** "au dépotage" (shown grey) while the shortage is known only at unloading. */
+  manquant: string;
+  auDepotage: boolean;
+  sousManquant: string[];
+  reste: string;
+  negatif: boolean;
+  note: string | null;
+}
+/** The profitability screen as the worker computes it (`ecranDeLaRentabilite`). */
+export interface EcranDeLaRentabilite {
+  vide: string | null;
+  tuiles: {
+    reste: TuileDeRentabilite;
+    transport: TuileDeRentabilite;
+    paie: TuileDeRentabilite;
+    moinsRentable: { id: string; valeur: string; phrase: string; aPerte: boolean } | null;
+  };
+  /** The groups of the page's rows, each titled over the whole group. */
+  groupes: { cle: string; titre: string; lignes: LigneDeLaRentabilite[] }[];
+  pieds: { libelle: string; litres: string; transport: string; paie: string; manquant: string; reste: string; negatif: boolean }[];
+  note: string;
+  total: number;
+  page: number;
+  pages: number;
+}
+export type GroupementDeLaRentabilite = 'mois' | 'camion';
+
+/** Computed in the worker over `voyagesDeLaListe` → every trip's row, reduced to what the screen writes of its trip. */
+export const rentabiliteDesVoyages = 'rentabiliteDesVoyages';
+/** Computed in the worker over `rentabiliteDesVoyages`, the grouping and the page asked → EcranDeLaRentabilite. */
+export const ecranDeLaRentabilite = 'ecranDeLaRentabilite';

@@ -19,7 +19,7 @@ import {
   mmSignesPourChamp,
   prochainNumeroDesReglages,
 } from '../../domaine';
-import { AvertirEnQuittant } from '../../socle/formulaires';
+import { AvertirEnQuittant, type Section, useSection } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
@@ -27,7 +27,6 @@ import { useDerniersNumeros, useReglages } from '../lectures';
 import { EnteteReglages, REGLAGES } from './EnteteReglages';
 import { useActionsReglages } from './gestes';
 import { useBonAImprimer, useCePosteEmet } from './lectures';
-import { type Section, useSection } from './useSection';
 
 const IMPRESSION = "Impression des bons de livraison";
 const MM_ILLISIBLES = "Écrivez des millimètres : 2 ou 1,5.";

@@ -2,11 +2,11 @@
 // error and saved mark, then the lock, and the users card with the issuing desk. Nothing shows under
 // the header until the settings row is read; an anchor in the address scrolls to its section, again
 // when the row arrives. Leaving with a section changed asks first.
-import { useEffect } from 'react';
-import { Link, useLocation } from 'react-router';
+import { Link } from 'react-router';
 import { Icone } from '../../design';
 import { type LigneReglagesMarketeur, posteEmetteurDesReglages } from '../../domaine';
 import { CarteUtilisateurs } from '../../socle/comptes';
+import { useAncreDeLAdresse } from '../../socle/coques';
 import { RubriqueVerrou } from '../../socle/entree';
 import { AvertirEnQuittant } from '../../socle/formulaires';
 import { useSaisie } from '../../socle/session';
@@ -21,13 +21,7 @@ const REGLAGE_DE_L_IMPRESSION = "Réglage de l'impression";
 
 export function PageReglages() {
   const { reglages } = useReglages();
-  const { hash } = useLocation();
-  const lu = reglages !== null;
-
-  useEffect(() => {
-    if (!lu || hash === '') return;
-    document.getElementById(decodeURIComponent(hash.slice(1)))?.scrollIntoView({ block: 'start' });
-  }, [hash, lu]);
+  useAncreDeLAdresse(reglages !== null);
 
   return (
     <div className="page-reglages">

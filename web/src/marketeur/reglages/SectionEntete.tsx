@@ -1,7 +1,6 @@
 // The section "Entête du marketeur" of the settings page: the name and references printed on notes
 // and invoices, the note prefix with the next number it gives, and the header's preview.
 import type { FormEvent } from 'react';
-import { Icone } from '../../design';
 import {
   apercuDeLEntete,
   changementDeLEntete,
@@ -12,12 +11,12 @@ import {
 } from '../../domaine';
 import { useDepotsLus } from '../../donnees/referentiels';
 import { Champ } from '../../socle/entree';
+import { PiedDeSection, type Section, useSection } from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
 import { useSessionOuverte } from '../../socle/session';
 import { useDerniersNumeros } from '../lectures';
 import { useActionsReglages } from './gestes';
-import { ENREGISTRER, LES_REGLAGES_N_ONT_PAS_PU, REGLAGES_ENREGISTRES } from './textes';
-import { type Section, useSection } from './useSection';
+import { LES_REGLAGES_N_ONT_PAS_PU, REGLAGES_ENREGISTRES } from './textes';
 
 const COLONNES = ['entete_nom', 'prefixe_bons', 'bureau', 'depot_defaut_id', 'telephone', 'rccm', 'nif', 'banque', 'compte_bancaire'] as const;
 
@@ -104,30 +103,5 @@ export function SectionEntete({ section, reglages, saisie: entree }: { section: 
         <PiedDeSection section={section} change={change} saisie={entree} enregistre={REGLAGES_ENREGISTRES} />
       </form>
     </section>
-  );
-}
-
-/** The section's foot: its error that names no field, its saved mark, and its save button. */
-export function PiedDeSection({ section, change, saisie, enregistre }: { section: Section<string>; change: boolean; saisie: boolean; enregistre: string }) {
-  return (
-    <div className="reglages-pied">
-      {section.erreur && section.erreur.champ === null && (
-        <div className="help er" role="alert">
-          {section.erreur.message}
-        </div>
-      )}
-      {section.enregistre && (
-        <div className="help ok" role="status">
-          <Icone nom="coche" />
-          {enregistre}
-        </div>
-      )}
-      {saisie && (
-        <button type="submit" className="btn p" disabled={!change || section.enCours}>
-          <Icone nom="coche" />
-          {ENREGISTRER}
-        </button>
-      )}
-    </div>
   );
 }

@@ -4,12 +4,11 @@ import type { FormEvent } from 'react';
 import { Link } from 'react-router';
 import { Icone, Pastille } from '../../design';
 import { changementDesSeuils, type ColonneDeSeuil, ditLaMeme, formaterEntier, type LigneReglagesMarketeur, RETOUR_EN_RETARD_JOURS, type SaisieDesSeuils } from '../../domaine';
+import { PiedDeSection, type Section, useSection } from '../../socle/formulaires';
 import { M } from '../adresses';
 import { useActionsReglages } from './gestes';
 import { useChiffresDesSeuils } from './lectures';
-import { PiedDeSection } from './SectionEntete';
 import { LES_REGLAGES_N_ONT_PAS_PU, REGLAGES_ENREGISTRES } from './textes';
-import { type Section, useSection } from './useSection';
 
 const LITRES = 'L';
 const JOURS = 'jours';

@@ -1,4 +1,3 @@
 // The sentences the settings screens share.
-export const ENREGISTRER = "Enregistrer";
 export const REGLAGES_ENREGISTRES = "Réglages enregistrés.";
 export const LES_REGLAGES_N_ONT_PAS_PU = "Les réglages n'ont pas pu être enregistrés sur cet appareil. Réessayez.";

@@ -47,3 +47,4 @@ export {
   vueDeLaLigne,
 } from './saisies';
 export { ChoixDeListe, EcranDuBureau, EnteteDetail, PiedTelephone, type ProprietesEnteteDetail } from './telephone';
+export { useAncreDeLAdresse } from './ancre';

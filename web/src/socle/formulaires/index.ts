@@ -20,3 +20,5 @@ export { unArretParGroupe } from './groupes';
 export { Voile } from './modale';
 export { Carte, Champ, Choix, ligneDuChamp, type ProprietesChamp } from './champs';
 export { BarreDuFormulaire, EnTeteDuFormulaire } from './cadre';
+export { type ErreurDeSection, type Section, useSection } from './useSection';
+export { PiedDeSection } from './PiedDeSection';

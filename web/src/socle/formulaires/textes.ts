@@ -13,3 +13,4 @@ export const CTRL_ENTREE = 'Ctrl Entrée';
 export const ECHAP = 'Échap';
 export const ENREGISTRER = 'enregistrer';
 export const QUITTER = 'quitter';
+export const BOUTON_ENREGISTRER = 'Enregistrer';

@@ -5,7 +5,7 @@
 import type { ReactNode } from 'react';
 import { Navigate, type RouteObject } from 'react-router';
 import type { CleZone, Geste } from '../../domaine';
-import { CarteUtilisateurs, NouvelUtilisateur, ProfilsEtDroits } from '../comptes';
+import { NouvelUtilisateur, ProfilsEtDroits } from '../comptes';
 import { EcranDuBureau } from '../coques';
 import { AVenir } from '../listes';
 import { EcranDeSaisie, Zone } from '../session';
@@ -37,25 +37,16 @@ const NOUVEL_UTILISATEUR = 'Nouvel utilisateur';
 const PROFILS_ET_DROITS = 'Profils et droits';
 
 /**
- * The settings address of a module, whose screen is still to come but already holds the users card, and
- * the two screens the card leads to, in the settings zone.
+ * The settings address of a module with its settings page, and the two screens the page's users card
+ * leads to, in the settings zone.
  */
-export function ecransDesComptes(module: TableDuModule['cle'], zone: CleZone): EcranDuModule[] {
+export function ecransDesComptes(module: TableDuModule['cle'], zone: CleZone, page: ReactNode): EcranDuModule[] {
   const reglages = `/${module}/reglages`;
   const nouveau = `${reglages}/utilisateurs/nouveau`;
   const profils = `${reglages}/profils`;
   const fil = (libelle: string) => [{ libelle: REGLAGES, vers: reglages }, { libelle }];
   return [
-    {
-      chemin: 'reglages',
-      zone,
-      ecran: (
-        <>
-          <AVenir titre={REGLAGES} />
-          <CarteUtilisateurs nouveau={nouveau} profils={profils} />
-        </>
-      ),
-    },
+    { chemin: 'reglages', zone, ecran: page },
     {
       chemin: 'reglages/utilisateurs/nouveau',
       zone,

@@ -8,10 +8,12 @@ import { FicheFacture } from '../../transport/factures/FicheFacture';
 import { FormulaireFacture } from '../../transport/factures/FormulaireFacture';
 import { ListeFactures } from '../../transport/factures/ListeFactures';
 import { Frais } from '../../transport/frais';
+import { Rentabilite } from '../../transport/rentabilite';
+import { ECRANS_DES_REGLAGES } from '../../transport/reglages';
 import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
 import { NouveauVoyage } from '../../transport/voyages/NouveauVoyage';
-import { aVenir, ecransDesComptes, type TableDuModule } from './tables';
+import { aVenir, type TableDuModule } from './tables';
 
 export const TABLE_TRANSPORT: TableDuModule = {
   cle: 'transport',
@@ -23,7 +25,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'factures', zone: 'factures', ecran: <ListeFactures /> },
     { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: <FormulaireFacture /> },
     { chemin: 'factures/:id', zone: 'factures', ecran: <FicheFacture /> },
-    { chemin: 'rentabilite/*', zone: 'rentabilite', ecran: aVenir('Rentabilité par voyage') },
+    { chemin: 'rentabilite/*', zone: 'rentabilite', ecran: <Rentabilite /> },
     { chemin: 'marketeurs-et-stations', zone: 'marketeurs_et_stations', ecran: aVenir('Marketeurs et stations') },
     { chemin: 'marketeurs-et-stations/nouveau-marketeur', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Nouveau marketeur') },
     { chemin: 'marketeurs-et-stations/nouvelle-station', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Nouvelle station') },
@@ -41,7 +43,7 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'camions/:id', zone: 'camions', ecran: <FicheCamion /> },
     { chemin: 'camions/:id/modifier', zone: 'camions', saisie: true, ecran: <FormulaireCamion /> },
     { chemin: 'frais-de-voyage/*', zone: 'frais_de_voyage', ecran: <Frais /> },
-    ...ecransDesComptes('transport', 'reglages_transport'),
+    ...ECRANS_DES_REGLAGES,
     { chemin: 'alertes/*', ecran: aVenir('Alertes') },
     { chemin: 'recherche', ecran: aVenir('Recherche') },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/transport" societe detailDuRole="voyages, chauffeurs, camions et factures" /> },

@@ -4,7 +4,7 @@
 // shows on the column it names; any other failure in the section's own sentence.
 import { useCallback, useState } from 'react';
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
-import { useEnregistrement } from '../../socle/formulaires';
+import { useEnregistrement } from './enregistrement';
 
 export interface ErreurDeSection {
   /** The column the message goes under; null at the section's foot. */

@@ -2,10 +2,11 @@
 import { act, renderHook } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
-import { LES_REGLAGES_N_ONT_PAS_PU as ECHEC } from './textes';
 import { useSection } from './useSection';
 
 const ouvrir = (stockes: { bureau: string; nif: string }) => renderHook(({ s }) => useSection(s, ECHEC), { initialProps: { s: stockes } });
+
+const ECHEC = "La section n'a pas pu être enregistrée.";
 
 describe('a settings section', () => {
   it('shows what is stored until a field is typed in, and keeps what was typed when the row changes', () => {

@@ -1,0 +1,1 @@
+export { Rentabilite } from './Rentabilite';
