@@ -364,4 +364,28 @@ describe('the haulier invoices', () => {
     await page.getByText(/^Annulée le \d\d\/\d\d\/\d{4} : mauvaise date\. Ses bons de livraison sont de nouveau à facturer\.$/).waitFor();
     expect(await page.getByRole('button', { name: 'Annuler la facture' }).count()).toBe(0);
   });
+
+  it('removes a note from an invoice not yet handed over, asking first, then says to print it again', async () => {
+    const facture = id(31);
+    await ecrire([patch('voyages', EN_ROUTE, { depote_litres: 33000, depote_le: '2026-11-08', bon_signe: 1, retour_remis_le: '2026-11-09' })]);
+    await ecrire([
+      creer('factures_transport', facture, { marketeur_client_id: MARKETEUR, datee_du: '2026-11-09', remise_le: null, annule_le: null, annule_motif: null }),
+      creer('lignes_facture_transport', id(32), { facture_id: facture, voyage_id: SANS_RETOUR }),
+      creer('lignes_facture_transport', id(33), { facture_id: facture, voyage_id: EN_ROUTE }),
+    ]);
+    await fileVide();
+    await aller(`/transport/factures/${facture}`);
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-3' }).waitFor();
+    const retirer = page.getByRole('button', { name: 'Retirer de la facture' });
+    await expect.poll(() => retirer.count()).toBe(2);
+    await retirer.nth(1).click();
+    const question = page.getByRole('dialog');
+    await question.getByRole('heading', { name: 'Retirer le bon de livraison KVR/26/050 de la facture VQM-3 ?' }).waitFor();
+    expect(await question.innerText()).toContain('Son transport, 3\u202F135\u202F000\u00A0GNF, sort de la facture');
+    await question.getByRole('button', { name: 'Retirer le bon de livraison' }).click();
+    await page.getByText('Bon de livraison KVR/26/050 retiré de la facture VQM-3. Réimprimez-la avant de la remettre.').waitFor();
+    // Its last note stays.
+    expect(await retirer.count()).toBe(0);
+    expect(await lire(`SELECT retiree_le IS NOT NULL AS retiree FROM lignes_facture_transport WHERE id = '${id(33)}'`)).toEqual([{ retiree: 1 }]);
+  });
 });
