@@ -277,6 +277,13 @@ describe('the haulier invoices', () => {
       `#/transport/marketeurs-et-stations/${MARKETEUR}`,
     );
     expect(await page.getByRole('button', { name: 'Retirer de la facture' }).count()).toBe(0);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.locator('.fiche-facture-reglement').scrollIntoViewIfNeeded();
+    expect(await petitesCibles(page)).toEqual([]);
+    await capturerALaTaille(page, 'fiche-facture-reglement', 390, 844);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
     expect(await champ('Montant').inputValue()).toBe('3\u202F135\u202F000');
     expect(await paiement.innerText()).toContain('Kaloum Pétrole paie par chèque. Proposé : ce qui reste à recevoir.');
     await champ('Montant').fill('trois');
