@@ -267,6 +267,97 @@ describe('the haulier invoices', () => {
     expect(await page.locator('#facture-remise-ligne').getAttribute('role')).toBe('alert');
   });
 
+  it('notes fuel received at its price, the rule refusing an unreadable cheque amount, and cancels the settlement with its reason', async () => {
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
+    const paiement = page.locator('.fiche-facture-paiement');
+    await paiement.locator('.pill').filter({ hasText: 'Chèque attendu' }).waitFor();
+    // Blocked on its one note's return slip: the bar leads to that trip; a last note never leaves its invoice.
+    expect(await page.getByRole('link', { name: 'Le voyage KVR/26/041', exact: true }).getAttribute('href')).toBe(`#/transport/voyages/${SANS_RETOUR}`);
+    expect(await page.getByRole('link', { name: 'Ouvrir la fiche de Kaloum Pétrole' }).getAttribute('href')).toBe(
+      `#/transport/marketeurs-et-stations/${MARKETEUR}`,
+    );
+    expect(await page.getByRole('button', { name: 'Retirer de la facture' }).count()).toBe(0);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.locator('.fiche-facture-reglement').scrollIntoViewIfNeeded();
+    expect(await petitesCibles(page)).toEqual([]);
+    await capturerALaTaille(page, 'fiche-facture-reglement', 390, 844);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+    expect(await champ('Montant').inputValue()).toBe('3\u202F135\u202F000');
+    expect(await paiement.innerText()).toContain('Kaloum Pétrole paie par chèque. Proposé : ce qui reste à recevoir.');
+    await champ('Montant').fill('trois');
+    await champ('Chèque n°').fill('0042');
+    await champ('Banque').fill('Ecobank');
+    await page.getByRole('button', { name: 'Noter le chèque reçu' }).click();
+    await page.locator('#reglement-montant-ligne').getByText("Le montant s'écrit en francs, plus grand que zéro.").waitFor();
+    expect(await lire('SELECT id FROM reglements_transport')).toEqual([]);
+
+    await paiement.getByRole('button', { name: 'Carburant', exact: true }).click();
+    await champ('Litres').fill('1 000');
+    await champ('Prix du litre').fill('11 700');
+    await expect.poll(() => champ('Montant').inputValue()).toBe('11\u202F700\u202F000');
+    expect(await champ('Montant').getAttribute('readonly')).not.toBeNull();
+    await champ('Bon de livraison qui a servi').fill(' KVR/26/036 ');
+    await page.getByRole('button', { name: 'Noter le carburant reçu' }).click();
+    await paiement.locator('.pill').filter({ hasText: 'Payée' }).waitFor();
+    const [ecrit] = (await changementsEnAttente(lire)).filter((c) => c.type === 'reglements_transport');
+    expect(ecrit!.data).toMatchObject({
+      mode: 'carburant',
+      date_reglement: '2026-11-09',
+      montant: 11700000,
+      carburant_litres: 1000,
+      carburant_prix_litre: 1170000,
+      carburant_bon_numero: 'KVR/26/036',
+      cheque_numero: null,
+      banque: null,
+    });
+    await paiement
+      .getByText('11\u202F700\u202F000\u00A0GNF · reçu le 09/11 · en carburant, 1\u202F000\u00A0L à 11\u202F700, bon de livraison KVR/26/036')
+      .waitFor();
+    // Paid: no form; received: the hand-over day frozen and the invoice no longer cancelled.
+    expect(await page.getByRole('button', { name: 'Noter le carburant reçu' }).count()).toBe(0);
+    expect(await champ('Remise le').isDisabled()).toBe(true);
+    await page.evaluate(() => window.essaiFacturesDuTransport.poserLesGestes(['annuler']));
+    expect(await page.getByRole('button', { name: 'Annuler la facture' }).count()).toBe(0);
+    await capturerALaTaille(page, 'fiche-facture-payee', 1366, 768);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('telephone'));
+    await paiement.scrollIntoViewIfNeeded();
+    expect(await petitesCibles(page)).toEqual([]);
+    await capturerALaTaille(page, 'fiche-facture-paiement', 390, 844);
+    await page.evaluate(() => window.essaiFacturesDuTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+
+    await paiement.getByRole('button', { name: 'Annuler le règlement' }).click();
+    const question = page.getByRole('dialog');
+    await question.getByRole('heading', { name: 'Annuler ce règlement de 11\u202F700\u202F000\u00A0GNF ?' }).waitFor();
+    await question.getByRole('button', { name: 'Annuler le règlement' }).click();
+    await question.getByText('Dites pourquoi le règlement est annulé.').waitFor();
+    await question.getByLabel('Motif').fill('saisi deux fois');
+    await question.getByRole('button', { name: 'Annuler le règlement' }).click();
+    await paiement.locator('s').getByText('11\u202F700\u202F000\u00A0GNF, reçu le 09/11', { exact: true }).waitFor();
+    expect(await paiement.locator('li').first().innerText()).toContain(' · annulé : saisi deux fois');
+    await paiement.locator('.pill').filter({ hasText: 'Chèque attendu' }).waitFor();
+    expect(await paiement.getByRole('button', { name: 'Annuler le règlement' }).count()).toBe(0);
+    await page.evaluate(() => window.essaiFacturesDuTransport.poserLesGestes([]));
+  });
+
+  it('notes the return slip the blocked invoice waits for from its card, which then leads to every trip', async () => {
+    const bloc = page.locator('.fiche-facture-retours');
+    await bloc
+      .getByText(
+        "Le bon de livraison KVR/26/041 est livré et signé, mais son bon de retour n'est pas encore remis à Kaloum Pétrole. La facture attend : un bon de livraison ne se paie pas sans son retour.",
+      )
+      .waitFor();
+    expect(await bloc.getByRole('link', { name: 'Ouvrir le voyage KVR/26/041' }).getAttribute('href')).toBe(`#/transport/voyages/${SANS_RETOUR}`);
+    await bloc.getByRole('button', { name: 'Noter le bon de retour remis' }).click();
+    await page.getByRole('link', { name: 'Tous les voyages' }).waitFor();
+    expect(await bloc.count()).toBe(0);
+    expect(await lire(`SELECT retour_remis_le, retour_recu_par, km_retour FROM voyages WHERE id = '${SANS_RETOUR}'`)).toEqual([
+      { retour_remis_le: '2026-11-09', retour_recu_par: null, km_retour: null },
+    ]);
+  });
+
   it('cancels the invoice with its reason: the card says so and offers no cancelling any more', async () => {
     await page.getByRole('heading', { level: 1, name: 'Facture VQM-2' }).waitFor();
     // Cancelling takes the gesture of its own.
@@ -279,5 +370,29 @@ describe('the haulier invoices', () => {
     await question.getByRole('button', { name: 'Annuler la facture' }).click();
     await page.getByText(/^Annulée le \d\d\/\d\d\/\d{4} : mauvaise date\. Ses bons de livraison sont de nouveau à facturer\.$/).waitFor();
     expect(await page.getByRole('button', { name: 'Annuler la facture' }).count()).toBe(0);
+  });
+
+  it('removes a note from an invoice not yet handed over, asking first, then says to print it again', async () => {
+    const facture = id(31);
+    await ecrire([patch('voyages', EN_ROUTE, { depote_litres: 33000, depote_le: '2026-11-08', bon_signe: 1, retour_remis_le: '2026-11-09' })]);
+    await ecrire([
+      creer('factures_transport', facture, { marketeur_client_id: MARKETEUR, datee_du: '2026-11-09', remise_le: null, annule_le: null, annule_motif: null }),
+      creer('lignes_facture_transport', id(32), { facture_id: facture, voyage_id: SANS_RETOUR }),
+      creer('lignes_facture_transport', id(33), { facture_id: facture, voyage_id: EN_ROUTE }),
+    ]);
+    await fileVide();
+    await aller(`/transport/factures/${facture}`);
+    await page.getByRole('heading', { level: 1, name: 'Facture VQM-3' }).waitFor();
+    const retirer = page.getByRole('button', { name: 'Retirer de la facture' });
+    await expect.poll(() => retirer.count()).toBe(2);
+    await retirer.nth(1).click();
+    const question = page.getByRole('dialog');
+    await question.getByRole('heading', { name: 'Retirer le bon de livraison KVR/26/050 de la facture VQM-3 ?' }).waitFor();
+    expect(await question.innerText()).toContain('Son transport, 3\u202F135\u202F000\u00A0GNF, sort de la facture');
+    await question.getByRole('button', { name: 'Retirer le bon de livraison' }).click();
+    await page.getByText('Bon de livraison KVR/26/050 retiré de la facture VQM-3. Réimprimez-la avant de la remettre.').waitFor();
+    // Its last note stays.
+    expect(await retirer.count()).toBe(0);
+    expect(await lire(`SELECT retiree_le IS NOT NULL AS retiree FROM lignes_facture_transport WHERE id = '${id(33)}'`)).toEqual([{ retiree: 1 }]);
   });
 });

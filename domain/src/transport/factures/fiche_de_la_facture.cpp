@@ -15,6 +15,7 @@
 #include "transport/etape_voyage.h"
 #include "transport/factures/lignes_du_calcul.h"
 #include "transport/factures/liste_des_factures.h"
+#include "transport/factures/paiement_de_la_facture.h"
 
 namespace ambrelune::transport {
 
@@ -50,6 +51,25 @@ constexpr std::string_view ANNULER_LA_FACTURE = "Annuler la facture {numero} de 
 constexpr std::string_view REMISE_FIGEE = "Elle a reçu un règlement : le jour de sa remise ne change plus.";
 constexpr std::string_view JOUR_DE_REMISE =
     "Le jour où la facture est remise à {marketeur}. Vide, elle est à remettre et ne compte pas dans « À recevoir ».";
+
+constexpr std::string_view RETIRER_LE_BON = "Retirer le bon de livraison {numero_bon} de la facture {numero} ?";
+constexpr std::string_view SON_TRANSPORT_SORT =
+    "Son transport, {transport}, sort de la facture, et le bon de livraison redevient à facturer. La facture garde son "
+    "numéro : réimprimez-la avant de la remettre.";
+constexpr std::string_view BON_RETIRE =
+    "Bon de livraison {numero_bon} retiré de la facture {numero}. Réimprimez-la avant de la remettre.";
+constexpr std::string_view UN_BON_SANS_RETOUR =
+    "Le bon de livraison {numero} est livré et signé, mais son bon de retour n'est pas encore remis à {marketeur}";
+constexpr std::string_view LES_BONS_DE_LIVRAISON = "Les bons de livraison ";
+constexpr std::string_view BONS_SANS_RETOUR =
+    " sont livrés et signés, mais leurs bons de retour ne sont pas encore remis à {marketeur}";
+constexpr std::string_view LA_FACTURE_ATTEND =
+    ". La facture attend : un bon de livraison ne se paie pas sans son retour.";
+constexpr std::string_view NOTER_LE_RETOUR_REMIS = "Noter le bon de retour remis";
+constexpr std::string_view NOTER_LE_RETOUR_DU = "Noter le bon de retour du {court} remis";
+constexpr std::string_view OUVRIR_LE_VOYAGE_COURT = "Ouvrir le voyage {court}";
+constexpr std::string_view OUVRIR_LA_FICHE_DE = "Ouvrir la fiche de {marketeur}";
+constexpr std::string_view LE_VOYAGE_COURT = "Le voyage {court}";
 
 constexpr std::string_view TEL = "Tél. ";
 constexpr std::string_view RCCM = "RCCM ";
@@ -164,6 +184,61 @@ Json feuilleDe(const Json& f, const Json& reglage, bool cleTva, std::int64_t pri
           {"reglement", std::move(reglement)}};
 }
 
+// What removing the note `v` from the invoice `f` asks and then says; null when it may not be removed: the
+// invoice cancelled, handed over or with a settlement, its last note, or the note without its line.
+Json retraitDuBon(const Json& f, const Json& v, bool retirable) {
+  const Json& ligne = valeurDe(valeurDe(f, "ligneDuVoyage"), texteDe(v, "id"));
+  if (!retirable || !ligne.is_string()) return nullptr;
+  const auto dire = [&](std::string_view phrase) {
+    return socle::remplacer(socle::remplacer(phrase, "{numero_bon}", texteDe(v, "numero_bon")), "{numero}",
+                            texteDe(f, "numero"));
+  };
+  return {{"ligneId", ligne},
+          {"question", dire(RETIRER_LE_BON)},
+          {"explication",
+           socle::remplacer(SON_TRANSPORT_SORT, "{transport}", socle::formaterFrancs(entierDe(v, "transport")))},
+          {"confirmation", dire(BON_RETIRE)}};
+}
+
+// The link to the first note whose return slip the blocked invoice waits for; null otherwise.
+Json voyageAttendu(const Json& voyages, std::string_view etat) {
+  if (etat != "bloquee") return nullptr;
+  for (const Json& v : voyages) {
+    if (renseigne(v, "retour_remis_le")) continue;
+    return {{"id", texteDe(v, "id")},
+            {"libelle", socle::remplacer(LE_VOYAGE_COURT, "{court}", numeroCourtDuBon(texteDe(v, "numero_bon")))}};
+  }
+  return nullptr;
+}
+
+// The block asking for the return slips a blocked invoice waits for; null otherwise.
+Json retoursDAbord(const Json& voyages, std::string_view etat, std::string_view marketeur) {
+  if (etat != "bloquee") return nullptr;
+  std::vector<const Json*> sansRetour;
+  for (const Json& v : voyages)
+    if (!renseigne(v, "retour_remis_le")) sansRetour.push_back(&v);
+  if (sansRetour.empty()) return nullptr;
+  const bool seul = sansRetour.size() == 1;
+  std::vector<std::string> numeros;
+  Json boutons = Json::array();
+  for (const Json* v : sansRetour) {
+    numeros.emplace_back(texteDe(*v, "numero_bon"));
+    const std::string court = numeroCourtDuBon(texteDe(*v, "numero_bon"));
+    boutons.push_back({{"voyageId", texteDe(*v, "id")},
+                       {"libelle", seul ? std::string(NOTER_LE_RETOUR_REMIS)
+                                        : socle::remplacer(NOTER_LE_RETOUR_DU, "{court}", court)}});
+  }
+  const std::string debut =
+      seul ? socle::remplacer(UN_BON_SANS_RETOUR, "{numero}", numeros.front())
+           : std::string(LES_BONS_DE_LIVRAISON) + socle::enumeration(numeros) + std::string(BONS_SANS_RETOUR);
+  return {{"texte", socle::remplacer(debut, "{marketeur}", marketeur) + std::string(LA_FACTURE_ATTEND)},
+          {"boutons", std::move(boutons)},
+          {"ouvrir",
+           {{"id", texteDe(*sansRetour.front(), "id")},
+            {"libelle", socle::remplacer(OUVRIR_LE_VOYAGE_COURT, "{court}",
+                                         numeroCourtDuBon(texteDe(*sansRetour.front(), "numero_bon")))}}}};
+}
+
 }  // namespace
 
 Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_view id, std::string_view aujourdhui,
@@ -199,6 +274,8 @@ Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_vi
         socle::remplacer(ANNULEE_LE, "{date}", socle::formaterDate(texteDe(f, "annule_le").substr(0, 10))), "{motif}",
         texteDe(f, "annule_motif"));
   }
+  const bool retirable =
+      etat != "annulee" && !renseigne(f, "remise_le") && entierDe(f, "recu") == 0 && voyages.size() > 1;
   Json bons = Json::array();
   for (const Json& v : voyages) {
     const bool remis = renseigne(v, "retour_remis_le");
@@ -218,7 +295,8 @@ Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_vi
                      {{"libelle", remis ? std::string(REMIS_LE) + socle::formaterJourMois(texteDe(v, "retour_remis_le"))
                                         : std::string(PAS_ENCORE_REMIS)},
                       {"ton", remis ? "ok" : "al"}}},
-                    {"sousRetour", sousLeRetour(v, aujourdhui)}});
+                    {"sousRetour", sousLeRetour(v, aujourdhui)},
+                    {"retrait", retraitDuBon(f, v, retirable)}});
   }
   Json demandeBons = Json::array();
   for (const Json& v : voyages) demandeBons.push_back(bonDuCalcul(v));
@@ -237,8 +315,14 @@ Json ficheDeLaFacture(const Json& factures, const Json& reglages, std::string_vi
                                    socle::remplacer(ANNULER_LA_FACTURE, "{numero}", texteDe(f, "numero")), "{montant}",
                                    socle::formaterFrancs(entierDe(valeurDe(f, "calcul"), "aRecevoir"))))},
           {"remise", etat == "annulee" ? Json(nullptr) : remiseDe(f)},
+          {"paiement", paiementDeLaFacture(f, reglage)},
           {"bons", std::move(bons)},
           {"total", ligneDuTotal(f, nombre)},
+          {"marketeur",
+           {{"id", texteDe(marketeur, "id")},
+            {"libelle", socle::remplacer(OUVRIR_LA_FICHE_DE, "{marketeur}", texteDe(marketeur, "nom"))}}},
+          {"voyageAttendu", voyageAttendu(voyages, etat)},
+          {"retoursDAbord", retoursDAbord(voyages, etat, texteDe(marketeur, "nom"))},
           {"calcul", lignesDuCalcul(demandeBons, demande)},
           {"feuille", feuilleDe(f, reglage, cleTva, prixContrePlein, societe)}};
 }

@@ -13,9 +13,13 @@ namespace ambrelune::transport {
 // company's name. Null when no invoice has the id `id`. Otherwise
 //   {id, numero, numerotee, titre, etat: pastille, chapeau, annulee: text | null, annulation: the question's
 //    title when the invoice may be cancelled (not cancelled, nothing received) | null, remise: {jour (its
-//    hand-over day written, or ""), figee (a settlement was received), aide} | null when cancelled, bons: [{id, numero,
+//    hand-over day written, or ""), figee (a settlement was received), aide} | null when cancelled, paiement:
+//    paiementDeLaFacture, bons: [{id, numero,
 //    sousNumero, station, sousStation, litres, transport, sousTransport, sansRetour, retour: {libelle, ton},
-//    sousRetour}], total: {libelle, litres, transport}, calcul: lignesDuCalcul, feuille}
+//    sousRetour, retrait: {ligneId, question, explication, confirmation} | null}], total: {libelle, litres, transport}, marketeur: {id, libelle: the link to its card},
+//    voyageAttendu: {id, libelle} of the first note whose return slip a blocked invoice waits for | null,
+//    retoursDAbord: {texte, boutons: [{voyageId, libelle}], ouvrir: {id, libelle}} while a blocked invoice waits
+//    for return slips | null, calcul: lignesDuCalcul, feuille}
 // `feuille`: {societe, mentions, titre, datee, client: {nom, bureau}, bons: [{numero, sous, station,
 // destination, litres, tarif, transport}], total, totaux: [{libelle, petit, valeur, fort}], lettres,
 // reglement: [texts] | null}.

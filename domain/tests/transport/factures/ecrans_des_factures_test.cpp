@@ -9,6 +9,7 @@
 #include "transport/factures/lignes_du_calcul.h"
 #include "transport/factures/liste_des_factures.h"
 #include "transport/factures/nouvelle_facture.h"
+#include "transport/factures/paiement_de_la_facture.h"
 #include "transport/liste_voyages.h"
 
 namespace ambrelune::transport {
@@ -192,6 +193,39 @@ TEST(FicheDeLaFacture, WritesTheCardAndTheSheetOfAnInvoiceAndNothingForAnUnknown
   EXPECT_EQ(valeurs(fiche["bons"], "sousRetour"),
             (std::vector<std::string>{"aucun manquant", "attendu depuis 4 jours"}));
   EXPECT_EQ(texte(fiche["calcul"].back()["libelle"]), "Net, quand il sera débloqué");
+  EXPECT_EQ(fiche["marketeur"], Json::parse(R"({"id":"m1","libelle":"Ouvrir la fiche de Kaloum Pétrole"})"));
+  EXPECT_EQ(fiche["voyageAttendu"], Json::parse(R"({"id":"v3","libelle":"Le voyage KVR/26/041"})"));
+  EXPECT_EQ(fiche["retoursDAbord"],
+            Json::parse(R"({"texte":"Le bon de livraison KVR/26/041 est livré et signé, mais son bon de retour n'est )"
+                        R"(pas encore remis à Kaloum Pétrole. La facture attend : un bon de livraison ne se paie pas )"
+                        R"(sans son retour.","boutons":[{"voyageId":"v3","libelle":"Noter le bon de retour remis"}],)"
+                        R"("ouvrir":{"id":"v3","libelle":"Ouvrir le voyage KVR/26/041"}})"));
+
+  // Handed over: no note leaves it. Back to hand over, each of its two notes may leave it by its line.
+  EXPECT_TRUE(fiche["bons"][1]["retrait"].is_null());
+  r.factures[1]["remise_le"] = nullptr;
+  const Json aRemettre = ficheDeLaFacture(
+      facturesDeLaListe({vus, r.factures, r.lignes, r.reglements, r.marketeurs, r.reglages, r.structures, r.surcharges}),
+      r.reglages, "f1", AUJOURDHUI, "Transports Vaqom");
+  EXPECT_EQ(aRemettre["bons"][1]["retrait"],
+            Json::parse(R"({"ligneId":"l2","question":"Retirer le bon de livraison KVR/26/041 de la facture VQM-270 ?",)"
+                        R"("explication":"Son transport, 5)" "\u202F" R"(400)" "\u202F" R"(000)" "\u00A0"
+                        R"(GNF, sort de la facture, et le bon de livraison redevient à facturer. La facture garde son )"
+                        R"(numéro : réimprimez-la avant de la remettre.","confirmation":"Bon de livraison KVR/26/041 )"
+                        R"(retiré de la facture VQM-270. Réimprimez-la avant de la remettre."})"));
+
+  // Two notes without their return slip: both named, one button each.
+  r.voyages[4].erase("retour_remis_le");
+  const Json deux = ficheDeLaFacture(facturesDeLaListe({voyagesDeLaListe(r, AUJOURDHUI), r.factures, r.lignes,
+                                                        r.reglements, r.marketeurs, r.reglages, r.structures,
+                                                        r.surcharges}),
+                                     r.reglages, "f1", AUJOURDHUI, "Transports Vaqom");
+  EXPECT_EQ(deux["retoursDAbord"]["texte"],
+            "Les bons de livraison KVR/26/020 et KVR/26/041 sont livrés et signés, mais leurs bons de retour ne sont "
+            "pas encore remis à Kaloum Pétrole. La facture attend : un bon de livraison ne se paie pas sans son retour.");
+  EXPECT_EQ(valeurs(deux["retoursDAbord"]["boutons"], "libelle"),
+            (std::vector<std::string>{"Noter le bon de retour du KVR/26/020 remis",
+                                      "Noter le bon de retour du KVR/26/041 remis"}));
 
   const Json& feuille = fiche["feuille"];
   EXPECT_EQ(valeurs(feuille["totaux"], "libelle"),
@@ -201,6 +235,59 @@ TEST(FicheDeLaFacture, WritesTheCardAndTheSheetOfAnInvoiceAndNothingForAnUnknown
             "Arrêtée la présente facture à la somme de dix millions huit cent mille francs guinéens.");
   EXPECT_EQ(feuille["reglement"],
             Json::parse(R"(["Règlement par virement ou par chèque","Ecobank","Compte 0012 3456"])"));
+}
+
+TEST(PaiementDeLaFacture, SaysWhatRemainsListsTheSettlementsAndStartsTheFormOnTheMarketersMode) {
+  RangeesDesVoyages r = societe(true);
+  r.reglages[0]["prix_litre_bons_carburant"] = 1170000;
+  r.reglements = Json::parse(R"([
+    {"id":"r1","facture_id":"f1","mode":"cheque","date_reglement":"2026-10-10","montant":2000000,
+     "cheque_numero":"0042","banque":"Ecobank","annule_le":null,"annule_motif":null},
+    {"id":"r2","facture_id":"f1","mode":"carburant","date_reglement":"2026-10-12","montant":11700000,
+     "carburant_litres":1000,"carburant_prix_litre":1170000,"carburant_bon_numero":"KVR/26/036",
+     "annule_le":"2026-10-13T08:00:00Z","annule_motif":"saisi deux fois"}])");
+  const auto factures = [&r] {
+    const Json vus = voyagesDeLaListe(r, AUJOURDHUI);
+    return facturesDeLaListe(
+        {vus, r.factures, r.lignes, r.reglements, r.marketeurs, r.reglages, r.structures, r.surcharges});
+  };
+  const auto laFacture = [](const Json& toutes, const char* id) {
+    for (const Json& f : toutes)
+      if (f.at("id") == id) return f;
+    return Json(nullptr);
+  };
+  Json vues = factures();
+  const Json paiement = paiementDeLaFacture(laFacture(vues, "f1"), r.reglages[0]);
+  const std::string reste = "Reste 3\u202F886\u202F000\u00A0GNF";
+  EXPECT_EQ(paiement["pastille"], Json::parse(R"({"libelle":")" + reste + R"(","ton":"al"})"));
+  EXPECT_EQ(valeurs(paiement["reglements"], "texte"),
+            (std::vector<std::string>{"2\u202F000\u202F000\u00A0GNF · reçu le 10/10 · chèque n° 0042, Ecobank",
+                                      "11\u202F700\u202F000\u00A0GNF, reçu le 12/10"}));
+  EXPECT_EQ(paiement["reglements"][0]["question"], "Annuler ce règlement de 2\u202F000\u202F000\u00A0GNF ?");
+  EXPECT_EQ(paiement["reglements"][1]["annule"], " · annulé : saisi deux fois");
+  EXPECT_TRUE(paiement["reglements"][1]["question"].is_null());
+  EXPECT_EQ(paiement["formulaire"],
+            Json::parse(R"({"mode":"cheque","montant":"3)" "\u202F" R"(886)" "\u202F" R"(000","prix":"11)"
+                        "\u202F" R"(700","aide":"Kaloum Pétrole paie par chèque. Proposé : ce qui reste à recevoir."})"));
+  // The cancelled invoice has no block.
+  EXPECT_TRUE(paiementDeLaFacture(laFacture(vues, "f2"), r.reglages[0]).is_null());
+
+  // A marketer paying in fuel, nothing received yet; the fuel settlement then reads with its note.
+  r.marketeurs[0]["mode_paiement"] = "carburant";
+  r.reglements = Json::array();
+  vues = factures();
+  EXPECT_EQ(paiementDeLaFacture(laFacture(vues, "f1"), nullptr)["pastille"]["libelle"], "Carburant attendu");
+  EXPECT_EQ(paiementDeLaFacture(laFacture(vues, "f1"), nullptr)["formulaire"]["prix"], "");
+  r.reglements = Json::parse(R"([{"id":"r3","facture_id":"f1","mode":"carburant","date_reglement":"2026-10-12",
+     "montant":12000000,"carburant_litres":1000,"carburant_prix_litre":1200000,"carburant_bon_numero":"KVR/26/036",
+     "annule_le":null,"annule_motif":null}])");
+  vues = factures();
+  const Json payee = paiementDeLaFacture(laFacture(vues, "f1"), r.reglages[0]);
+  EXPECT_EQ(payee["pastille"]["libelle"], "Payée");
+  EXPECT_TRUE(payee["formulaire"].is_null());
+  EXPECT_EQ(payee["reglements"][0]["texte"],
+            "12\u202F000\u202F000\u00A0GNF · reçu le 12/10 · en carburant, 1\u202F000\u00A0L à 12\u202F000, bon de "
+            "livraison KVR/26/036");
 }
 
 TEST(GestesFactures, CreateAnInvoiceWithoutNumberAndOneLinePerTrip) {

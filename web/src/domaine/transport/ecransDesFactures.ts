@@ -179,6 +179,8 @@ export interface BonDeLaFicheDeFacture {
   sansRetour: boolean;
   retour: { libelle: string; ton: TonPastille };
   sousRetour: string;
+  /** What removing the note asks and then says, while it may leave the invoice by its line. */
+  retrait: { ligneId: string; question: string; explication: string; confirmation: string } | null;
 }
 export interface TotalDesBons {
   libelle: string;
@@ -197,6 +199,29 @@ export interface FeuilleDeLaFacture {
   lettres: string;
   reglement: string[] | null;
 }
+/** A settlement the invoice received; a cancelled one, crossed out, carries its reason and no question. */
+export interface ReglementDeLaFiche {
+  id: string;
+  texte: string;
+  /** " · annulé : {motif}" once cancelled. */
+  annule: string | null;
+  /** The cancel question's title while it stands. */
+  question: string | null;
+}
+/** The block "Le paiement", unless the invoice is cancelled. */
+export interface PaiementDeLaFacture {
+  pastille: { libelle: string; ton: TonPastille };
+  reglements: ReglementDeLaFiche[];
+  /** What a new settlement's form starts with, while the invoice is not paid. */
+  formulaire: {
+    mode: ModeReglementTransport;
+    /** What remains written, "" when nothing does. */
+    montant: string;
+    /** The voucher litre price written, "" when the settings hold none. */
+    prix: string;
+    aide: string;
+  } | null;
+}
 export interface FicheDeLaFacture {
   id: string;
   numero: string;
@@ -209,8 +234,15 @@ export interface FicheDeLaFacture {
   annulation: string | null;
   /** The hand-over day's field, unless cancelled: the day written ("" for none), frozen once a settlement came. */
   remise: { jour: string; figee: boolean; aide: string } | null;
+  paiement: PaiementDeLaFacture | null;
   bons: BonDeLaFicheDeFacture[];
   total: TotalDesBons;
+  /** The link to the marketer's card. */
+  marketeur: { id: string; libelle: string };
+  /** The first note whose return slip a blocked invoice waits for. */
+  voyageAttendu: { id: string; libelle: string } | null;
+  /** What a blocked invoice waits for: the sentence, a button per note without its return slip, the first one's trip. */
+  retoursDAbord: { texte: string; boutons: { voyageId: string; libelle: string }[]; ouvrir: { id: string; libelle: string } } | null;
   calcul: LigneDuCalcul[];
   feuille: FeuilleDeLaFacture;
 }

@@ -1,4 +1,4 @@
-// The card of one haulier invoice: its head with its state, the notes with their return slips, its
+// The card of one haulier invoice: its head with its state, the notes with their return slips, its payment, its
 // calculation, and its A4 sheet, hidden on screen and printed through the web view's print dialog once the
 // server has numbered it. Opened to print (from the new invoice), it prints once, the request cleared from
 // the address first. An id this device does not hold sends to the invoice list.
@@ -6,17 +6,28 @@ import { type FormEvent, useEffect, useState } from 'react';
 import { Navigate, useParams, useSearchParams } from 'react-router';
 import { Icone, Mono, Note, Pastille } from '../../design';
 import { Lien } from '../../design/Lien';
-import { DATE_ILLISIBLE, type FicheDeLaFacture } from '../../domaine';
+import { type BonDeLaFicheDeFacture, DATE_ILLISIBLE, type FicheDeLaFacture } from '../../domaine';
 import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { useLecture } from '../../donnees/lectures';
 import { Fil } from '../../socle/coques';
-import { Champ, dateDepuisTexte, ligneDuChamp, QuestionAvecMotif, useEnregistrement } from '../../socle/formulaires';
+import {
+  Champ,
+  type Confirmation,
+  dateDepuisTexte,
+  Encart,
+  ligneDuChamp,
+  Question,
+  QuestionAvecMotif,
+  useEnregistrement,
+} from '../../socle/formulaires';
 import { aujourdhui } from '../../socle/horloge';
 import { adresseDeLaListe } from '../../socle/listes';
 import { SiSaisie, useSession } from '../../socle/session';
 import { T } from '../adresses';
 import { FeuilleFacture } from './FeuilleFacture';
 import { LignesDuCalcul } from './LignesDuCalcul';
+import { PaiementDeLaFacture } from './PaiementDeLaFacture';
+import { RetoursDAbord } from './RetoursDAbord';
 import { lectureDeLaFicheDeLaFacture } from './lectures';
 import * as M from './textes';
 import { useActionsFactures } from './useActionsFactures';
@@ -86,18 +97,19 @@ function Fiche({ fiche }: { fiche: FicheDeLaFacture }) {
       </header>
       {fiche.annulee && <Note>{fiche.annulee}</Note>}
       <div className="nouvelle-facture-en-deux">
-        <section className="card" aria-labelledby="facture-bons-titre">
-          <h2 id="facture-bons-titre">{M.LES_BONS_DE_LA_FACTURE}</h2>
-          <p className="help">{M.LITRES_FOIS_TARIF}</p>
-          <div className="table-de-liste">
-            <TableDesBons fiche={fiche} />
-          </div>
-        </section>
+        <div className="fiche-facture-colonne">
+          <BonsDeLaFacture fiche={fiche} />
+          {fiche.retoursDAbord && <RetoursDAbord retours={fiche.retoursDAbord} />}
+          {fiche.paiement && <PaiementDeLaFacture factureId={fiche.id} paiement={fiche.paiement} />}
+        </div>
         <aside className="card nouvelle-facture-calcul" aria-labelledby="facture-calcul-titre">
           <h2 id="facture-calcul-titre">{M.LE_CALCUL}</h2>
           <LignesDuCalcul lignes={fiche.calcul} />
           {fiche.remise && <RemiseLe id={fiche.id} remise={fiche.remise} />}
-          <Lien vers={T.factures}>{M.TOUTES_MES_FACTURES}</Lien>
+          <div className="fiche-facture-liens">
+            <Lien vers={T.clientFiche(fiche.marketeur.id)}>{fiche.marketeur.libelle}</Lien>
+            <Lien vers={T.factures}>{M.TOUTES_MES_FACTURES}</Lien>
+          </div>
         </aside>
       </div>
       <div className="barre-saisie">
@@ -110,6 +122,15 @@ function Fiche({ fiche }: { fiche: FicheDeLaFacture }) {
               {M.ANNULER_LA_FACTURE}
             </button>
           </SiSaisie>
+        )}
+        {fiche.voyageAttendu ? (
+          <Lien vers={T.voyage(fiche.voyageAttendu.id)} className="btn">
+            {fiche.voyageAttendu.libelle}
+          </Lien>
+        ) : (
+          <Lien vers={T.voyages} className="btn">
+            {M.TOUS_LES_VOYAGES}
+          </Lien>
         )}
       </div>
       {annulation && fiche.annulation && (
@@ -134,7 +155,39 @@ function Fiche({ fiche }: { fiche: FicheDeLaFacture }) {
   );
 }
 
-function TableDesBons({ fiche }: { fiche: FicheDeLaFacture }) {
+/** The notes' block; a note removed leaves its green insert above the table. */
+function BonsDeLaFacture({ fiche }: { fiche: FicheDeLaFacture }) {
+  const { retirerUnBon } = useActionsFactures();
+  const [aRetirer, poserARetirer] = useState<NonNullable<BonDeLaFicheDeFacture['retrait']> | null>(null);
+  const [retire, poserRetire] = useState<Confirmation | null>(null);
+  return (
+    <section className="card" aria-labelledby="facture-bons-titre">
+      <h2 id="facture-bons-titre">{M.LES_BONS_DE_LA_FACTURE}</h2>
+      <p className="help">{M.LITRES_FOIS_TARIF}</p>
+      {retire && <Encart confirmation={retire} />}
+      <div className="table-de-liste">
+        <TableDesBons fiche={fiche} retirer={poserARetirer} />
+      </div>
+      {aRetirer && (
+        <Question
+          id="facture-retirer"
+          titre={aRetirer.question}
+          explication={aRetirer.explication}
+          libelleGarder={M.GARDER_LE_BON}
+          libelleConfirmer={M.RETIRER_LE_BON}
+          confirmer={async () => {
+            await retirerUnBon(aRetirer.ligneId);
+            poserRetire({ phrase: aRetirer.confirmation });
+            poserARetirer(null);
+          }}
+          surFermeture={() => poserARetirer(null)}
+        />
+      )}
+    </section>
+  );
+}
+
+function TableDesBons({ fiche, retirer }: { fiche: FicheDeLaFacture; retirer(retrait: NonNullable<BonDeLaFicheDeFacture['retrait']>): void }) {
   return (
     <table aria-label={M.LES_BONS_DE_LA_FACTURE}>
       <thead>
@@ -154,6 +207,13 @@ function TableDesBons({ fiche }: { fiche: FicheDeLaFacture }) {
                 <Mono>{b.numero}</Mono>
               </Lien>
               <div className="sous">{b.sousNumero}</div>
+              {b.retrait && (
+                <SiSaisie zone="factures">
+                  <button type="button" className="lien-bouton" onClick={() => retirer(b.retrait!)}>
+                    {M.RETIRER_DE_LA_FACTURE}
+                  </button>
+                </SiSaisie>
+              )}
             </td>
             <td>
               {b.station}
