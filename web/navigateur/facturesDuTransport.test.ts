@@ -239,7 +239,7 @@ describe('the haulier invoices', () => {
     await capturerALaTaille(page, 'fiche-facture-calcul', 390, 844);
     await page.evaluate(() => window.essaiFacturesDuTransport.montrer('poste'));
     await page.setViewportSize({ width: 1366, height: 768 });
-    await page.pdf({ path: '../build/captures/feuille-facture.pdf', format: 'A4' });
+    await page.pdf({ path: '../build/captures/feuille-transport.pdf', format: 'A4' });
     // Drawn again from its address, as after a reload: the request to print left it.
     await compter();
     await page.evaluate(() => window.essaiFacturesDuTransport.montrer('poste'));

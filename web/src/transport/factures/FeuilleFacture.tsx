@@ -3,18 +3,18 @@ import type { FeuilleDeLaFacture } from '../../domaine/transport';
 
 export function FeuilleFacture({ feuille }: { feuille: FeuilleDeLaFacture }) {
   return (
-    <article className="feuille-a4 feuille-facture" aria-hidden="true">
-      <header className="feuille-facture-tete">
+    <article className="feuille-a4 feuille-transport" aria-hidden="true">
+      <header className="feuille-transport-tete">
         <div>
-          <strong className="feuille-facture-societe">{feuille.societe}</strong>
+          <strong className="feuille-transport-societe">{feuille.societe}</strong>
           {feuille.mentions && <div>{feuille.mentions}</div>}
         </div>
-        <div className="feuille-facture-titre">
+        <div className="feuille-transport-titre">
           <strong>{feuille.titre}</strong>
           <div>{feuille.datee}</div>
         </div>
       </header>
-      <section className="feuille-facture-client">
+      <section className="feuille-transport-client">
         <strong>{feuille.client.nom}</strong>
         {feuille.client.bureau && <div>{feuille.client.bureau}</div>}
       </section>
@@ -35,7 +35,7 @@ export function FeuilleFacture({ feuille }: { feuille: FeuilleDeLaFacture }) {
             <tr key={b.numero}>
               <td>
                 {b.numero}
-                <div className="feuille-facture-petit">{b.sous}</div>
+                <div className="feuille-transport-petit">{b.sous}</div>
               </td>
               <td>{b.station}</td>
               <td>{b.destination}</td>
@@ -44,7 +44,7 @@ export function FeuilleFacture({ feuille }: { feuille: FeuilleDeLaFacture }) {
               <td className="r">{b.transport}</td>
             </tr>
           ))}
-          <tr className="feuille-facture-total">
+          <tr className="feuille-transport-total">
             <td colSpan={3}>{feuille.total.libelle}</td>
             <td className="r">{feuille.total.litres}</td>
             <td />
@@ -52,13 +52,13 @@ export function FeuilleFacture({ feuille }: { feuille: FeuilleDeLaFacture }) {
           </tr>
         </tbody>
       </table>
-      <table className="feuille-facture-totaux">
+      <table className="feuille-transport-totaux">
         <tbody>
           {feuille.totaux.map((t) => (
-            <tr key={t.libelle} className={t.fort ? 'feuille-facture-fort' : undefined}>
+            <tr key={t.libelle} className={t.fort ? 'feuille-transport-fort' : undefined}>
               <td>
                 {t.libelle}
-                {t.petit && <span className="feuille-facture-petit">{t.petit}</span>}
+                {t.petit && <span className="feuille-transport-petit">{t.petit}</span>}
               </td>
               <td className="r">{t.valeur}</td>
             </tr>
@@ -66,7 +66,7 @@ export function FeuilleFacture({ feuille }: { feuille: FeuilleDeLaFacture }) {
         </tbody>
       </table>
       <p>{feuille.lettres}</p>
-      <footer className="feuille-facture-pied">
+      <footer className="feuille-transport-pied">
         {feuille.reglement && (
           <div>
             {feuille.reglement.map((ligne) => (
@@ -74,7 +74,7 @@ export function FeuilleFacture({ feuille }: { feuille: FeuilleDeLaFacture }) {
             ))}
           </div>
         )}
-        <div className="feuille-facture-signature">Signature et cachet</div>
+        <div className="feuille-transport-signature">Signature et cachet</div>
       </footer>
     </article>
   );
