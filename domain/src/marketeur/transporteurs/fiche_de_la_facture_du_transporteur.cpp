@@ -25,7 +25,8 @@ using socle::formaterEntier;
 using socle::remplacer;
 using socle::valeurDe;
 
-constexpr std::string_view CHAPEAU = "{transporteur} \u00B7 datée du {datée} \u00B7 reçue le {reçue} \u00B7 {bons}, {litres} \u00B7 {payée} {mode}";
+constexpr std::string_view CHAPEAU =
+    "{transporteur} \u00B7 datée du {datée} \u00B7 reçue le {reçue} \u00B7 {bons}, {litres} \u00B7 {payée} {mode}";
 constexpr std::string_view EN_CARBURANT = "en carburant";
 constexpr std::string_view PAR_CHEQUE = "par chèque";
 constexpr std::string_view BON_DE_LIVRAISON = "bon de livraison";
@@ -40,7 +41,9 @@ constexpr std::string_view CONTRE_PLEIN_EN_PLUS = " \u00B7 contre-plein {litres}
 constexpr std::string_view CONFORME = "Conforme";
 constexpr std::string_view CONTRE_PLEIN = "Contre-plein {litres}";
 
-constexpr std::string_view ECARTS = "Ses litres diffèrent des vôtres sur {n}. Appelez le transporteur avant de valider : le montant à payer est celui du calcul.";
+constexpr std::string_view ECARTS =
+    "Ses litres diffèrent des vôtres sur {n}. Appelez le transporteur avant de valider : le montant à payer est celui "
+    "du calcul.";
 constexpr std::string_view ATTEND_UN = "Le bon de livraison {numéros} attend son bon de retour";
 constexpr std::string_view ATTENDENT = "Les bons de livraison {numéros} attendent leur bon de retour";
 constexpr std::string_view NE_SE_PAIERA = " : il ne se paiera qu'à son retour";
@@ -49,13 +52,16 @@ constexpr std::string_view L_AUTRE = ", l'autre se paie une fois le contrôle va
 constexpr std::string_view LES_AUTRES = ", les autres se paient une fois le contrôle validé";
 constexpr std::string_view LE_RETOUR_EST_REVENU = "Le bon de retour est revenu";
 constexpr std::string_view LES_RETOURS_SONT_REVENUS = "Les {n} bons de retour sont revenus";
-constexpr std::string_view VALIDEZ = ", ses litres sont les vôtres et le tarif est celui de la grille. Validez pour pouvoir payer.";
+constexpr std::string_view VALIDEZ =
+    ", ses litres sont les vôtres et le tarif est celui de la grille. Validez pour pouvoir payer.";
 constexpr std::string_view COCHER = "Cocher : facture contrôlée";
 constexpr std::string_view COCHER_MALGRE = "Cocher : facture contrôlée malgré les écarts";
 constexpr std::string_view QUESTION = "Cocher la facture {numéro} contrôlée ?";
-constexpr std::string_view EXPLICATION = "Elle se paiera {net}\u00A0GNF à {transporteur}, le montant du calcul. Un contrôle ne se défait pas.";
+constexpr std::string_view EXPLICATION =
+    "Elle se paiera {net}\u00A0GNF à {transporteur}, le montant du calcul. Un contrôle ne se défait pas.";
 
-constexpr std::string_view NOTE_LE = "Noté le {jour} : {motif}. La facture attend une facture corrigée, sans paiement d'ici là.";
+constexpr std::string_view NOTE_LE =
+    "Noté le {jour} : {motif}. La facture attend une facture corrigée, sans paiement d'ici là.";
 
 constexpr std::string_view PAYEE = "Payée";
 constexpr std::string_view LE_PAIEMENT = "Le paiement";
@@ -69,7 +75,9 @@ constexpr std::string_view PROPOSE_LES_REVENUS = " : « Payer » propose le net 
 constexpr std::string_view PROPOSE_LE_RESTE = "« Payer » propose le net de la facture contrôlée, {reste}\u00A0GNF.";
 
 constexpr std::string_view PAYER_LA_FACTURE = "Payer la facture {numéro}";
-constexpr std::string_view NET_DES_REVENUS = "Le net des bons de livraison dont le bon de retour est revenu : {montant}\u00A0GNF ; payer au-delà demande une note.";
+constexpr std::string_view NET_DES_REVENUS =
+    "Le net des bons de livraison dont le bon de retour est revenu : {montant}\u00A0GNF ; payer au-delà demande une "
+    "note.";
 constexpr std::string_view NET_CONTROLE = "Le net de la facture contrôlée : {reste}\u00A0GNF.";
 constexpr std::size_t BONS_DU_CARBURANT = 60;
 
@@ -94,13 +102,16 @@ Json ligneDeLaFiche(const Json& ligne, const Json& bon, bool controlee, const st
   switch (c) {
     case ControleDeLaLigne::retour_non_recu: {
       etat = controle("retour_non_recu", BON_DE_RETOUR_NON_RECU, "al", "alerte");
-      const std::string livre(renseigne(bon, "livre_signe_le") ? texteDe(bon, "livre_signe_le") : texteDe(bon, "date_bon"));
-      sous = remplacer(remplacer(LIVRE_ET_SIGNE, "{jour}", jourDe(livre)), "{retard}", retardDuRetour(livre, aujourdhui));
+      const std::string livre(renseigne(bon, "livre_signe_le") ? texteDe(bon, "livre_signe_le")
+                                                               : texteDe(bon, "date_bon"));
+      sous =
+          remplacer(remplacer(LIVRE_ET_SIGNE, "{jour}", jourDe(livre)), "{retard}", retardDuRetour(livre, aujourdhui));
       break;
     }
     case ControleDeLaLigne::ecart_de_litres:
       etat = controle("ecart_de_litres", LITRES_DIFFERENTS, "er", "alerte");
-      sous = remplacer(remplacer(SA_FACTURE, "{litres}", litres(entierDe(ligne["ligne"], "litres_factures"))), "{vos}", litres(chezVous));
+      sous = remplacer(remplacer(SA_FACTURE, "{litres}", litres(entierDe(ligne["ligne"], "litres_factures"))), "{vos}",
+                       litres(chezVous));
       break;
     case ControleDeLaLigne::a_verifier:
       etat = controle("a_verifier", A_VERIFIER, "neutre", "horloge");
@@ -116,7 +127,8 @@ Json ligneDeLaFiche(const Json& ligne, const Json& bon, bool controlee, const st
           {"bon", valeurDe(bon, "numeroComplet")},
           {"date", socle::formaterDate(texteDe(bon, "date_bon"))},
           {"station", nomDuClientSurLaLigne(bon)},
-          {"destination", std::string(texteDe(bon, "destination_nom")) + " \u00B7 " + socle::formaterParLitre(entierDe(bon, "tarif_destination"))},
+          {"destination", std::string(texteDe(bon, "destination_nom")) + " \u00B7 " +
+                              socle::formaterParLitre(entierDe(bon, "tarif_destination"))},
           {"surSaFacture", litres(entierDe(ligne["ligne"], "litres_factures"))},
           {"chezVous", litres(chezVous)},
           {"controle", std::move(etat)},
@@ -134,10 +146,14 @@ std::string phraseDuControle(std::int64_t ecarts, const std::vector<std::string>
   if (!attendus.empty()) {
     const auto autres = lignes - static_cast<std::int64_t>(attendus.size());
     return attendent(attendus) + std::string(attendus.size() == 1 ? NE_SE_PAIERA : NE_SE_PAIERONT) +
-           std::string(autres == 1 ? L_AUTRE : autres > 1 ? LES_AUTRES : "") + ".";
+           std::string(autres == 1  ? L_AUTRE
+                       : autres > 1 ? LES_AUTRES
+                                    : "") +
+           ".";
   }
-  const std::string revenus =
-      lignes == 1 ? std::string(LE_RETOUR_EST_REVENU) : remplacer(LES_RETOURS_SONT_REVENUS, "{n}", enLettres(lignes, DE_ZERO_A_NEUF));
+  const std::string revenus = lignes == 1
+                                  ? std::string(LE_RETOUR_EST_REVENU)
+                                  : remplacer(LES_RETOURS_SONT_REVENUS, "{n}", enLettres(lignes, DE_ZERO_A_NEUF));
   return revenus + std::string(VALIDEZ);
 }
 
@@ -150,38 +166,45 @@ std::optional<std::string> numeroDuBon(const Json& paiement, const Json& bons) {
   return std::nullopt;
 }
 
-Json paiementsDeLaFiche(const Json& vue, const Json& bons, const std::vector<std::string>& attendus, std::int64_t auDela,
-                        const ChoixDeLaFicheDeLaFacture& choix) {
+Json paiementsDeLaFiche(const Json& vue, const Json& bons, const std::vector<std::string>& attendus,
+                        std::int64_t auDela, const ChoixDeLaFicheDeLaFacture& choix) {
   const Json& argent = vue["argent"];
   const std::int64_t reste = entierDe(argent, "reste");
   const Json* dernier = dernierPaiement(vue["paiements"]);
   const std::string_view controleeLe = texteDe(vue["facture"], "controlee_le");
-  Json badge = reste == 0 ? Json{{"texte", remplacer(PAYEE_LE, "{date}", socle::formaterDate(dernier ? texteDe(*dernier, "date_paiement")
-                                                                                                        : controleeLe.substr(0, 10)))},
+  Json badge = reste == 0 ? Json{{"texte", remplacer(PAYEE_LE, "{date}",
+                                                     socle::formaterDate(dernier ? texteDe(*dernier, "date_paiement")
+                                                                                 : controleeLe.substr(0, 10)))},
                                  {"ton", "ok"}}
                           : Json{{"texte", remplacer(RESTE, "{reste}", formaterEntier(reste))}, {"ton", "pe"}};
   Json lignes = Json::array();
   for (const Json& p : vue["paiements"]) {
     const bool annule = !socle::estEnCours(p);
-    std::string texte = formaterEntier(entierDe(p, "montant")) + std::string(GNF_POINT) + phraseDuPaiement(p, numeroDuBon(p, bons));
-    if (annule) texte += remplacer(remplacer(ANNULE_LE, "{jour}", jourDe(texteDe(p, "annule_le"))), "{motif}", texteDe(p, "annule_motif"));
-    lignes.push_back({{"id", valeurDe(p, "id")},
-                      {"texte", std::move(texte)},
-                      {"note", annule || !renseigne(p, "note") ? Json(nullptr) : valeurDe(p, "note")},
-                      {"annule", annule},
-                      {"question", remplacer(ANNULER_LE_PAIEMENT, "{montant}", formaterEntier(entierDe(p, "montant")))}});
+    std::string texte =
+        formaterEntier(entierDe(p, "montant")) + std::string(GNF_POINT) + phraseDuPaiement(p, numeroDuBon(p, bons));
+    if (annule)
+      texte += remplacer(remplacer(ANNULE_LE, "{jour}", jourDe(texteDe(p, "annule_le"))), "{motif}",
+                         texteDe(p, "annule_motif"));
+    lignes.push_back(
+        {{"id", valeurDe(p, "id")},
+         {"texte", std::move(texte)},
+         {"note", annule || !renseigne(p, "note") ? Json(nullptr) : valeurDe(p, "note")},
+         {"annule", annule},
+         {"question", remplacer(ANNULER_LE_PAIEMENT, "{montant}", formaterEntier(entierDe(p, "montant")))}});
   }
   std::string phrase;
   if (reste > 0) {
-    phrase = attendus.empty() ? remplacer(PROPOSE_LE_RESTE, "{reste}", formaterEntier(reste))
-                              : attendent(attendus) + remplacer(PROPOSE_LES_REVENUS, "{montant}", formaterEntier(auDela));
+    phrase = attendus.empty()
+                 ? remplacer(PROPOSE_LE_RESTE, "{reste}", formaterEntier(reste))
+                 : attendent(attendus) + remplacer(PROPOSE_LES_REVENUS, "{montant}", formaterEntier(auDela));
   }
   return {{"titre", reste == 0 ? PAYEE : LE_PAIEMENT},
           {"badge", std::move(badge)},
-          {"controleePar", choix.controleePar ? Json(remplacer(remplacer(remplacer(CONTROLEE_PAR, "{personne}", *choix.controleePar), "{jour}",
-                                                                           jourDe(controleeLe)),
-                                                                  "{heure}", socle::formaterHeure(controleeLe)))
-                                              : Json(nullptr)},
+          {"controleePar", choix.controleePar
+                               ? Json(remplacer(remplacer(remplacer(CONTROLEE_PAR, "{personne}", *choix.controleePar),
+                                                          "{jour}", jourDe(controleeLe)),
+                                                "{heure}", socle::formaterHeure(controleeLe)))
+                               : Json(nullptr)},
           {"lignes", std::move(lignes)},
           {"phrase", phrase.empty() ? Json(nullptr) : Json(phrase)}};
 }
@@ -192,7 +215,8 @@ Json bonsDuCarburant(const Json& bons) {
     if (choisis.size() == BONS_DU_CARBURANT) break;
     if (!estNumerote(b) || !renseigne(b, "imprime_le") || renseigne(b, "annule_le")) continue;
     const std::string_view lieu = renseigne(b, "station_nom") ? texteDe(b, "station_nom") : texteDe(b, "client_nom");
-    choisis.push_back({{"id", valeurDe(b, "id")}, {"libelle", std::string(texteDe(b, "numeroComplet")) + " \u00B7 " + std::string(lieu)}});
+    choisis.push_back({{"id", valeurDe(b, "id")},
+                       {"libelle", std::string(texteDe(b, "numeroComplet")) + " \u00B7 " + std::string(lieu)}});
   }
   return choisis;
 }
@@ -200,7 +224,8 @@ Json bonsDuCarburant(const Json& bons) {
 }  // namespace
 
 Json ficheDeLaFactureDuTransporteur(const Json& vues, const Json& bons, const ChoixDeLaFicheDeLaFacture& choix) {
-  const auto trouvee = std::find_if(vues.begin(), vues.end(), [&](const Json& v) { return texteDe(v["facture"], "id") == choix.id; });
+  const auto trouvee =
+      std::find_if(vues.begin(), vues.end(), [&](const Json& v) { return texteDe(v["facture"], "id") == choix.id; });
   if (trouvee == vues.end()) return nullptr;
   const Json& vue = *trouvee;
   const Json& facture = vue["facture"];
@@ -231,7 +256,8 @@ Json ficheDeLaFactureDuTransporteur(const Json& vues, const Json& bons, const Ch
                        {"prix_contre_plein", entierDe(bon, "prix_vente")}});
   }
   const auto calcul = transport::enJson(calculerLaFactureRecue(desBons, ouiDe(facture, "cle_tva")));
-  for (std::size_t i = 0; i < lignes.size(); ++i) lignes[i]["transport"] = formaterEntier(calcul["lignes"][i]["transport"].get<std::int64_t>());
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    lignes[i]["transport"] = formaterEntier(calcul["lignes"][i]["transport"].get<std::int64_t>());
   const auto nombre = static_cast<std::int64_t>(lignes.size());
 
   const std::int64_t net = entierDe(argent, "net");
@@ -245,8 +271,12 @@ Json ficheDeLaFactureDuTransporteur(const Json& vues, const Json& bons, const Ch
   Json fiche = {
       {"id", valeurDe(facture, "id")},
       {"numero", numero},
-      {"transporteur", {{"id", valeurDe(transporteur, "id")}, {"nom", nom}, {"telephone", valeurDe(transporteur, "telephone")}}},
-      {"pastille", {{"libelle", libelles.contains(etat) ? libelles[etat] : Json(etat)}, {"ton", pastille.ton}, {"icone", pastille.icone}}},
+      {"transporteur",
+       {{"id", valeurDe(transporteur, "id")}, {"nom", nom}, {"telephone", valeurDe(transporteur, "telephone")}}},
+      {"pastille",
+       {{"libelle", libelles.contains(etat) ? libelles[etat] : Json(etat)},
+        {"ton", pastille.ton},
+        {"icone", pastille.icone}}},
       {"chapeau", socle::texteDe(socle::phraseDuModele(
                       CHAPEAU, {{"{transporteur}", mot(nom)},
                                 {"{datée}", mot(socle::formaterDate(texteDe(facture, "datee_du")))},
@@ -262,12 +292,15 @@ Json ficheDeLaFactureDuTransporteur(const Json& vues, const Json& bons, const Ch
         {"litresFactures", litres(litresFactures)},
         {"litres", litres(calcul["litres"].get<std::int64_t>())},
         {"transport", formaterEntier(calcul["transport"].get<std::int64_t>())}}},
-      {"section", desaccord ? "desaccord" : controlee ? "paiements" : "controle"},
-      {"totaux", totauxDeLaFacture(desBons, ouiDe(facture, "cle_tva"), entierOuNulDe(facture, "montant_annonce"), etat)},
+      {"section", desaccord   ? "desaccord"
+                  : controlee ? "paiements"
+                              : "controle"},
+      {"totaux",
+       totauxDeLaFacture(desBons, ouiDe(facture, "cle_tva"), entierOuNulDe(facture, "montant_annonce"), etat)},
   };
   if (desaccord) {
-    fiche["desaccord"] = {{"phrase", remplacer(remplacer(NOTE_LE, "{jour}", jourDe(texteDe(facture, "desaccord_le"))), "{motif}",
-                                               texteDe(facture, "desaccord_motif"))},
+    fiche["desaccord"] = {{"phrase", remplacer(remplacer(NOTE_LE, "{jour}", jourDe(texteDe(facture, "desaccord_le"))),
+                                               "{motif}", texteDe(facture, "desaccord_motif"))},
                           {"numero", numero},
                           {"dateeDu", socle::formaterDate(texteDe(facture, "datee_du"))},
                           {"recueLe", socle::formaterDate(choix.aujourdhui)},
@@ -283,16 +316,16 @@ Json ficheDeLaFactureDuTransporteur(const Json& vues, const Json& bons, const Ch
   } else {
     fiche["paiements"] = paiementsDeLaFiche(vue, bons, attendus, auDela, choix);
   }
-  fiche["fenetre"] = {
-      {"titre", remplacer(PAYER_LA_FACTURE, "{numéro}", numero)},
-      {"beneficiaire", nom},
-      {"explication", noteAuDela ? remplacer(NET_DES_REVENUS, "{montant}", formaterEntier(auDela))
-                                 : remplacer(NET_CONTROLE, "{reste}", formaterEntier(reste))},
-      {"modes", carburant ? Json::array({"carburant", "cheque", "virement"}) : Json::array({"cheque", "virement", "carburant"})},
-      {"montantPropose", entierDe(argent, "propose") > 0 ? entierDe(argent, "propose") : reste},
-      {"noteAuDela", noteAuDela ? Json(auDela) : Json(nullptr)},
-      {"bonsDuCarburant", bonsDuCarburant(bons)},
-      {"prixDuLitre", choix.prixDuGasoil ? Json(*choix.prixDuGasoil) : Json(nullptr)}};
+  fiche["fenetre"] = {{"titre", remplacer(PAYER_LA_FACTURE, "{numéro}", numero)},
+                      {"beneficiaire", nom},
+                      {"explication", noteAuDela ? remplacer(NET_DES_REVENUS, "{montant}", formaterEntier(auDela))
+                                                 : remplacer(NET_CONTROLE, "{reste}", formaterEntier(reste))},
+                      {"modes", carburant ? Json::array({"carburant", "cheque", "virement"})
+                                          : Json::array({"cheque", "virement", "carburant"})},
+                      {"montantPropose", entierDe(argent, "propose") > 0 ? entierDe(argent, "propose") : reste},
+                      {"noteAuDela", noteAuDela ? Json(auDela) : Json(nullptr)},
+                      {"bonsDuCarburant", bonsDuCarburant(bons)},
+                      {"prixDuLitre", choix.prixDuGasoil ? Json(*choix.prixDuGasoil) : Json(nullptr)}};
   return fiche;
 }
 

@@ -15,8 +15,8 @@ namespace ambrelune::marketeur {
 struct ChoixDeLaFicheDeLaFacture {
   std::string id;
   std::string aujourdhui;
-  std::optional<std::int64_t> prixDuGasoil;   // centimes per litre in force today
-  std::optional<std::string> controleePar;    // who validated the check, by the gesture journal
+  std::optional<std::int64_t> prixDuGasoil;  // centimes per litre in force today
+  std::optional<std::string> controleePar;   // who validated the check, by the gesture journal
 };
 
 // `vues`: facturesTransportVues (the invoice among them, or alone); `bons` as the lists read them, most recent
