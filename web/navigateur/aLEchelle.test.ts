@@ -180,6 +180,14 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it("opens a carrier invoice's card from the list", async () => {
+    await aller('/marketeur/factures-des-transporteurs?periode=tout');
+    const liste = page.getByRole('table', { name: 'Liste des factures des transporteurs' });
+    await liste.locator('tbody tr a').first().click({ timeout: LONGTEMPS });
+    await page.getByRole('table', { name: 'Contrôle ligne à ligne' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it("opens the new carrier invoice form on the busiest carrier's notes, and ticks one", async () => {
     await aller('/marketeur/factures-des-transporteurs/nouvelle');
     await page.getByRole('button', { name: 'Enregistrer la facture' }).waitFor({ timeout: LONGTEMPS });

@@ -248,7 +248,7 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
   });
 
-  it("finds nothing on the carrier list, a carrier's card, the carrier form with its checks and the carrier invoices", async () => {
+  it("finds nothing on the carrier list, a carrier's card, the carrier form with its checks, the carrier invoices and one invoice's card", async () => {
     await aller(page, '/marketeur/transporteurs');
     const liste = page.getByRole('table', { name: 'Liste des transporteurs' });
     await liste.locator('tbody tr').first().waitFor();
@@ -262,6 +262,9 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/factures-des-transporteurs?groupe=transporteur');
     await page.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('table', { name: 'Liste des factures des transporteurs' }).locator('tbody tr a').first().click();
+    await page.getByRole('table', { name: 'Contrôle ligne à ligne' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/factures-des-transporteurs/nouvelle');
     await page.getByRole('heading', { name: 'Nouvelle facture', level: 1 }).waitFor();

@@ -236,3 +236,92 @@ describe('the payment dialog', () => {
     expect(paiement).toEqual({ mode: 'cheque', montant: 1_000_000, cheque_numero: '0042', banque: 'BICIGUI', carburant_litres: null, note: null, cree_par: session.utilisateur.id });
   });
 });
+
+// The card: F-10 on n° 40 (returned), 41 and 42 (not returned), checked; F-11 on n° 43, 44 and 45, all
+// returned, not checked; F-12 on n° 46, returned, whose carrier writes 9 000 L for 10 000.
+describe("an invoice's card", () => {
+  const F10 = id(20);
+  const F11 = id(21);
+  const F12 = id(22);
+  const carte = (facture: string) => aller(`/marketeur/factures-des-transporteurs/${facture}`);
+
+  beforeAll(async () => {
+    const commande = id(30);
+    await ecrire([
+      creer('bons_commande', commande, {
+        numero: null, recu_le_client: '2026-11-05', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 70000,
+        destination_id: destination.id, transporteur_id: CAMARA, proprietaire_gerant: null, telephone: null, annule_le: null,
+        annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
+      }),
+    ]);
+    const sansRetour = { bon_commande_id: commande, retour_recu_le: null };
+    await ecrire([
+      bon(id(40), 40, '2026-11-06', { bon_commande_id: commande }),
+      bon(id(41), 41, '2026-11-06', sansRetour),
+      bon(id(42), 42, '2026-11-06', sansRetour),
+      ...[43, 44, 45, 46].map((n) => bon(id(n), n, '2026-11-07', { bon_commande_id: commande })),
+    ]);
+    const facture = (ligneId: string, numero: string, bons: number[], litres = 10000) => [
+      creer('factures_transporteur', ligneId, {
+        transporteur_id: CAMARA, numero, datee_du: '2026-11-07', recue_le: '2026-11-08', montant_annonce: 1_000_000, cle_tva: 0,
+        controlee_le: null, desaccord_le: null, desaccord_motif: null,
+      }),
+      ...bons.map((n) => creer('lignes_facture_transporteur', id(100 + n), { facture_id: ligneId, bon_livraison_id: id(n), litres_factures: litres })),
+    ];
+    await ecrire([...facture(F10, 'F-10', [40, 41, 42]), ...facture(F11, 'F-11', [43, 44, 45]), ...facture(F12, 'F-12', [46], 9000)]);
+    await ecrire([{ table: 'factures_transporteur', operation: 'PATCH', id: F10, donnees: { controlee_le: '2026-11-08T09:00:00.000Z' } }]);
+    await arrive(`SELECT id FROM factures_transporteur WHERE id = '${F10}' AND controlee_le IS NOT NULL`);
+  });
+
+  it("proposes the returned note's net and asks for a note beyond it", async () => {
+    await carte(F10);
+    await page.getByRole('heading', { name: 'Facture F-10', level: 1 }).waitFor();
+    await page.getByText('Les bons de livraison KVR/26/041 et KVR/26/042 attendent leur bon de retour : « Payer » propose le net des bons revenus, 10\u202F000\u202F000\u00A0GNF.', { exact: true }).waitFor();
+    expect(await page.getByRole('row', { name: /KVR\/26\/041/ }).getByText('Bon de retour non reçu').count()).toBe(1);
+    await capturerSurLesDeuxCoques(page, 'facture-transport-fiche', () => page.getByRole('heading', { name: 'Facture F-10', level: 1 }));
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.getByRole('button', { name: 'Payer', exact: true }).first().click();
+    const fenetre = page.getByRole('dialog');
+    await fenetre.getByText('Le net des bons de livraison dont le bon de retour est revenu : 10\u202F000\u202F000\u00A0GNF ; payer au-delà demande une note.').waitFor();
+    expect(await fenetre.getByLabel('Montant').inputValue()).toBe('10\u202F000\u202F000');
+    await fenetre.getByLabel('Montant').fill('10 000 001');
+    await fenetre.getByLabel('Pourquoi vous payez malgré tout').waitFor();
+    await capturerALaTaille(page, 'facture-transport-fiche-payer', 390, 844);
+    expect(await petitesCibles(page)).toEqual([]);
+    await page.mouse.click(5, 5);
+    await page.evaluate(() => window.essaiFacturesTransport.montrer('poste'));
+    await page.setViewportSize({ width: 1366, height: 768 });
+  });
+
+  it('says all three slips came back, shows a failed validation, and after a cancelled payment is to pay again', async () => {
+    await carte(F12);
+    await page.getByRole('button', { name: 'Cocher : facture contrôlée malgré les écarts' }).waitFor();
+    await carte(F11);
+    await page.getByText('Les trois bons de retour sont revenus, ses litres sont les vôtres et le tarif est celui de la grille. Validez pour pouvoir payer.', { exact: true }).waitFor();
+    await page.getByRole('button', { name: 'Cocher : facture contrôlée' }).click();
+    const question = page.getByRole('dialog', { name: 'Cocher la facture F-11 contrôlée ?' });
+    await page.evaluate(() => window.essaiFacturesTransport.echouerALaProchaineEcriture());
+    await question.getByRole('button', { name: 'Cocher : facture contrôlée' }).click();
+    await question.getByText("Le contrôle n'a pas pu être enregistré sur cet appareil. Réessayez.").waitFor();
+    await question.getByRole('button', { name: 'Cocher : facture contrôlée' }).click();
+    await page.getByRole('heading', { name: 'Le paiement', level: 2 }).waitFor();
+
+    await page.getByRole('button', { name: 'Payer', exact: true }).first().click();
+    const fenetre = page.getByRole('dialog');
+    await fenetre.getByLabel('N° de chèque').fill('0077');
+    await fenetre.getByLabel('Banque').fill('BICIGUI');
+    await fenetre.getByRole('button', { name: 'Noter le paiement' }).click();
+    await page.getByRole('heading', { name: 'Payée', level: 2 }).waitFor();
+    expect(await page.getByRole('button', { name: 'Annuler le paiement' }).count()).toBe(0);
+    await page.evaluate(() => window.essaiFacturesTransport.poserLesGestes(['annuler']));
+    await page.getByRole('button', { name: 'Annuler le paiement' }).click();
+    const annulation = page.getByRole('dialog', { name: 'Annuler le paiement de 30\u202F000\u202F000\u00A0GNF ?' });
+    await annulation.getByRole('textbox').fill('chèque perdu');
+    await annulation.getByRole('button', { name: 'Annuler le paiement' }).click();
+    await page.getByRole('heading', { name: 'Le paiement', level: 2 }).waitFor();
+    await page.locator('.pill', { hasText: 'Contrôlée, à payer' }).waitFor();
+    await page.locator('li.annule', { hasText: ' · annulé le 09/11 : chèque perdu' }).waitFor();
+    await page.evaluate(() => window.essaiFacturesTransport.poserLesGestes([]));
+  });
+});

@@ -1,8 +1,8 @@
 // What the carrier screens cost the worker over the company of a real size (see compagnie.h: 40 carriers,
 // about 100 000 notes and their invoices): the carriers as the zone reads them, computed once per change of
 // their tables; then the list's figures (once a day), a keystroke's rows, and the card of the busiest carrier;
-// the carrier invoices as their zone reads them, a keystroke of their list, and the new invoice form for the
-// busiest carrier.
+// the carrier invoices as their zone reads them, a keystroke of their list, the new invoice form for the
+// busiest carrier, and one invoice's card over its own view and every note.
 #include <benchmark/benchmark.h>
 
 #include "compagnie/lectures.h"
@@ -108,8 +108,16 @@ void saisieDeFactureTransport(benchmark::State& state) {
   banc::mesurerLAppel(state, "saisieDeFactureTransport", Json::array({t.facturesVues, t.bons, actifs, Json::array(), t.premier}));
 }
 
+void ficheDeLaFactureDuTransporteur(benchmark::State& state) {
+  const Transporteurs& t = transporteurs(banc::diviseurDe(state));
+  const Json& vue = t.facturesVues.back();
+  const Json choix = {{"id", vue["facture"]["id"]}, {"aujourdhui", banc::AUJOURDHUI}, {"prixDuGasoil", 1200000}, {"controleePar", nullptr}};
+  banc::mesurerLAppel(state, "ficheDeLaFactureDuTransporteur", Json::array({Json::array({vue}), t.bons, choix}));
+}
+
 }  // namespace
 
+BENCHMARK(ficheDeLaFactureDuTransporteur)->Apply(banc::pleineTaille);
 BENCHMARK(saisieDeFactureTransport)->Apply(banc::pleineTaille);
 BENCHMARK(facturesTransportVues)->Apply(banc::pleineEtDemiTaille);
 BENCHMARK(listeDesFacturesTransport)->Apply(banc::pleineTaille);

@@ -2,6 +2,7 @@
 import type { TonPastille } from './bons';
 import type { LigneBonsLivraison, LigneFacturesTransporteur, LigneLignesFactureTransporteur } from './catalogue';
 import type { ContexteEcriture, Ecriture } from './ecriture';
+import type { ModePaiementFacture } from './facturesRecues';
 import type { ChoixDuFiltre } from './listes';
 import { appeler, quandCharge } from './module';
 import type { Periode, Phrase } from './socle';
@@ -455,4 +456,70 @@ export interface ListeDesFacturesTransport {
   /** Without grouping, one group without title. */
   groupes: { cle: string; titre: string | null; lignes: LigneDesFacturesTransport[] }[];
   vide: { phrase: string; toutePeriode: boolean; effacer: boolean } | null;
+}
+
+/**
+ * Over `facturesTransportVues` (the invoice's own rows), the notes and ChoixDeLaFicheDeLaFacture → the card of
+ * one carrier invoice (FicheDeLaFactureDuTransporteur), or null when no invoice has this id.
+ */
+export const ficheDeLaFactureDuTransporteur = 'ficheDeLaFactureDuTransporteur';
+export interface ChoixDeLaFicheDeLaFacture {
+  id: string;
+  aujourdhui: string;
+  /** Centimes per litre of gasoil on the network today. */
+  prixDuGasoil: number | null;
+  /** Who validated the check, by the gesture journal. */
+  controleePar: string | null;
+}
+export interface LigneDeLaFicheDeLaFacture {
+  bonId: string;
+  bon: string;
+  date: string;
+  station: string;
+  destination: string;
+  surSaFacture: string;
+  chezVous: string;
+  transport: string;
+  controle: { cle: 'retour_non_recu' | 'ecart_de_litres' | 'a_verifier' | 'conforme'; libelle: string; ton: TonPastille; icone: IconeDuRetour };
+  sous: string | null;
+  attendRetour: boolean;
+}
+export interface PaiementDeLaFactureDuTransporteur {
+  id: string;
+  texte: string;
+  note: string | null;
+  annule: boolean;
+  /** The title of the question before cancelling it. */
+  question: string;
+}
+export interface FicheDeLaFactureDuTransporteur {
+  id: string;
+  numero: string;
+  transporteur: { id: string; nom: string; telephone: string | null };
+  pastille: PastilleDuTransporteur;
+  chapeau: string;
+  payable: boolean;
+  lignes: LigneDeLaFicheDeLaFacture[];
+  pied: { bons: string; litresFactures: string; litres: string; transport: string };
+  section: 'controle' | 'desaccord' | 'paiements';
+  controle?: { phrase: string; bouton: string; reclamer: boolean; question: { titre: string; explication: string } };
+  desaccord?: { phrase: string; numero: string; dateeDu: string; recueLe: string; montant: string };
+  paiements?: {
+    titre: string;
+    badge: { texte: string; ton: TonPastille };
+    controleePar: string | null;
+    lignes: PaiementDeLaFactureDuTransporteur[];
+    phrase: string | null;
+  };
+  fenetre: {
+    titre: string;
+    beneficiaire: string;
+    explication: string;
+    modes: ModePaiementFacture[];
+    montantPropose: number;
+    noteAuDela: number | null;
+    bonsDuCarburant: { id: string; libelle: string }[];
+    prixDuLitre: number | null;
+  };
+  totaux: TotauxDeLaFacture;
 }

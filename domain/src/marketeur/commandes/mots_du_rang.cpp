@@ -23,8 +23,8 @@ std::string ordinal(std::int64_t rang) {
   return socle::remplacer(AU_DELA_DE_DIX, "{n}", std::to_string(rang));
 }
 
-std::string enLettres(std::int64_t nombre) {
-  if (nombre >= 1 && nombre <= DIX) return socle::nombreEnLettres(nombre);
+std::string enLettres(std::int64_t nombre, MotsDuNombre mots) {
+  if (nombre >= mots.premier && nombre <= mots.dernier) return socle::nombreEnLettres(nombre);
   return socle::formaterEntier(nombre);
 }
 

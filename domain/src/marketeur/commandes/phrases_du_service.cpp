@@ -142,7 +142,7 @@ TitreEtDetail phraseEnsuite(const Ensuite& e, std::string_view du) {
       socle::prolonger(avecLesCodes, codes(e.exemples));
       socle::prolonger(avecLesCodes, {texte(std::string(PLUSIEURS_DETAIL.substr(place + cle.size())))});
       return {phraseDuModele(PLUSIEURS_TITRE,
-                             {{"{n en lettres}", texte(enLettres(static_cast<std::int64_t>(e.exemples.size())))},
+                             {{"{n en lettres}", texte(enLettres(static_cast<std::int64_t>(e.exemples.size()), DE_UN_A_DIX))},
                               {"{litres}", litres(e.litres)}}),
               avecLesCodes};
     }
@@ -184,7 +184,7 @@ PhraseForte phraseBonImprime(const BonAnnonce& annonce, const Json& bons, const 
     const Json emis = bonsEmis(bons);
     const auto n = static_cast<std::int64_t>(emis.size());
     const std::string modele = selonLeNombre(SERVI_EN, "{bon de livraison|bons de livraison}", n);
-    suite = phraseDuModele(modele, {{"{n en lettres}", texte(enLettres(n))}});
+    suite = phraseDuModele(modele, {{"{n en lettres}", texte(enLettres(n, DE_UN_A_DIX))}});
     if (unParSommier(emis)) socle::prolonger(suite, {texte(std::string(UN_PAR_SOMMIER))});
     socle::prolonger(suite, {texte(std::string(POINT))});
     return {fort, suite};

@@ -102,7 +102,7 @@ Groupe exportsDesCommandes() {
 
       // Serving an order across sommiers.
       {"ordinal", [](const Json& a) -> Json { return ordinal(entier(a, 0)); }},
-      {"enLettres", [](const Json& a) -> Json { return enLettres(entier(a, 0)); }},
+      {"enLettres", [](const Json& a) -> Json { return enLettres(entier(a, 0), DE_UN_A_DIX); }},
       {"majuscule", [](const Json& a) -> Json { return socle::unicode::avecMajusculeInitiale(texte(a, 0)); }},
       {"bonsEmis", [](const Json& a) -> Json { return bonsEmis(liste(a, 0)); }},
       {"gabaritDeLaCommande",

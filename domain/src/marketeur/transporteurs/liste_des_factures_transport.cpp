@@ -45,10 +45,9 @@ constexpr std::string_view SANS_TVA = ", sans TVA";
 constexpr std::string_view FACTURE = "facturé {total}";
 constexpr std::string_view AUCUNE_NE_CORRESPOND = "Aucune facture ne correspond à ces filtres dans la période affichée.";
 
-struct Pastille {
-  std::string_view ton, icone, action;
-};
-Pastille pastilleDe(std::string_view etat) {
+}  // namespace
+
+PastilleDeLaFacture pastilleDeLaFacture(std::string_view etat) {
   if (etat == "a_payer") return {"pe", "facture-controlee", "Payer"};
   if (etat == "payee_en_partie") return {"al", "horloge", "Payer"};
   if (etat == "bloquee") return {"al", "alerte", "Ouvrir"};
@@ -56,6 +55,8 @@ Pastille pastilleDe(std::string_view etat) {
   if (etat == "en_desaccord") return {"er", "alerte", "Ouvrir"};
   return {"ok", "coche", "Ouvrir"};
 }
+
+namespace {
 
 bool dansLOnglet(std::string_view etat, std::string_view onglet) {
   if (onglet == "toutes") return true;
@@ -181,7 +182,7 @@ Json ligneDeLaListe(const Json& vue, const Json& bons, const Json& libelles) {
     sesBons.push_back({{"id", valeurDe(bon, "id")}, {"numero", valeurDe(bon, "numeroComplet")}});
   }
   const std::string etat(etatDe(vue));
-  const Pastille p = pastilleDe(etat);
+  const PastilleDeLaFacture p = pastilleDeLaFacture(etat);
   return {{"id", valeurDe(facture, "id")},
           {"numero", valeurDe(facture, "numero")},
           {"recueLe", remplacer(RECUE_LE, "{date}", socle::formaterDate(texteDe(facture, "recue_le")))},

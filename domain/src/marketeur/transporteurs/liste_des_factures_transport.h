@@ -16,6 +16,12 @@ namespace ambrelune::marketeur {
 // The tabs, `toutes` first.
 inline constexpr std::string_view ONGLETS_DES_FACTURES_TRANSPORT[] = {"toutes", "a_controler", "bloquees", "a_payer", "payees"};
 
+// The state badge's tone and icon on the invoice screens, and the list's action for it.
+struct PastilleDeLaFacture {
+  std::string_view ton, icone, action;
+};
+PastilleDeLaFacture pastilleDeLaFacture(std::string_view etat);  // `etat`: a key of cleDeLaFacture
+
 struct ChoixDeLaListeDesFacturesTransport {
   socle::Periode periode;
   std::string recherche;

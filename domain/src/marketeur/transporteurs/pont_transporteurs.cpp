@@ -7,6 +7,7 @@
 #include "marketeur/transporteurs/chiffres_transporteurs.h"
 #include "marketeur/transporteurs/factures_du_transporteur.h"
 #include "marketeur/transporteurs/factures_transport_vues.h"
+#include "marketeur/transporteurs/fiche_de_la_facture_du_transporteur.h"
 #include "marketeur/transporteurs/fiche_du_transporteur.h"
 #include "marketeur/transporteurs/gestes_factures_transport.h"
 #include "marketeur/transporteurs/gestes_transporteurs.h"
@@ -51,6 +52,12 @@ ChoixDeLaListeDesFacturesTransport choixDeLaListeDesFactures(const Json& c) {
   choix.transporteur = texteOuRienDans(c, "transporteur");
   choix.groupe = texteOuRienDans(c, "groupe");
   return choix;
+}
+
+ChoixDeLaFicheDeLaFacture choixDeLaFiche(const Json& c) {
+  const Json& prix = champ(c, "prixDuGasoil");
+  return {std::string(texteDe(c, "id")), std::string(texteDe(c, "aujourdhui")),
+          prix.is_null() ? std::nullopt : std::optional<std::int64_t>(entierDe(c, "prixDuGasoil")), texteOuRienDans(c, "controleePar")};
 }
 
 }  // namespace
@@ -144,6 +151,8 @@ Groupe exportsDesTransporteurs() {
        [](const Json& a) -> Json { return facturesTransportVues({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4)}); }},
       {"listeDesFacturesTransport",
        [](const Json& a) -> Json { return listeDesFacturesTransport(liste(a, 0), liste(a, 1), choixDeLaListeDesFactures(argument(a, 2))); }},
+      {"ficheDeLaFactureDuTransporteur",
+       [](const Json& a) -> Json { return ficheDeLaFactureDuTransporteur(liste(a, 0), liste(a, 1), choixDeLaFiche(argument(a, 2))); }},
       {"saisieDeFactureTransport",
        [](const Json& a) -> Json { return saisieDeFactureTransport(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), texteOuNul(a, 4)); }},
 

@@ -36,7 +36,7 @@ TEST(MotsDuRang, SayRanksAndSmallCountsInWords) {
                      {0, "0e", "0"}};
   for (const Cas& c : cas) {
     EXPECT_EQ(ordinal(c.n), c.ordinal);
-    EXPECT_EQ(enLettres(c.n), c.enLettres);
+    EXPECT_EQ(enLettres(c.n, DE_UN_A_DIX), c.enLettres);
   }
 }
 

@@ -1,8 +1,12 @@
 // What the carrier invoice screens read: the invoices as the worker keeps them (each with its carrier, numbered
 // notes, calculation, money, payments and state), for the user's choices the page of the list, and for the
-// new invoice form the carriers that can invoice with the chosen one's notes.
+// new invoice form the carriers that can invoice with the chosen one's notes; one invoice's card over that
+// invoice's own rows.
 import {
+  type ChoixDeLaFicheDeLaFacture,
   type ChoixDeLaListeDesFacturesTransport,
+  ficheDeLaFactureDuTransporteur,
+  type FicheDeLaFactureDuTransporteur,
   facturesTransportVues,
   listeDesFacturesTransport,
   type ListeDesFacturesTransport,
@@ -50,4 +54,20 @@ export function lectureDeLaSaisieDeFacture(abonne: string | null, transporteur: 
     lignesDuTravailleur(ARRIVEES_EN_ROUTE),
     transporteur,
   );
+}
+
+/** One invoice's card, computed in the worker over that invoice, its lines, payments and carrier alone; null when unknown. */
+export function lectureDeLaFicheDeLaFacture(
+  abonne: string | null,
+  choix: ChoixDeLaFicheDeLaFacture,
+): LectureDuTravailleur<FicheDeLaFactureDuTransporteur | null> {
+  const vue = calculDuTravailleur(
+    facturesTransportVues,
+    lignesDuTravailleur('SELECT * FROM factures_transporteur WHERE id = ?', [choix.id]),
+    lignesDuTravailleur('SELECT * FROM lignes_facture_transporteur WHERE facture_id = ? ORDER BY cree_le', [choix.id]),
+    lignesDuTravailleur('SELECT * FROM paiements_factures WHERE facture_transporteur_id = ? ORDER BY date_paiement, cree_le', [choix.id]),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur('SELECT * FROM transporteurs WHERE id = (SELECT transporteur_id FROM factures_transporteur WHERE id = ?)', [choix.id]),
+  );
+  return calculDuTravailleur(ficheDeLaFactureDuTransporteur, vue, bonsDeLaListe(abonne), choix);
 }

@@ -12,7 +12,7 @@ import { FormulaireClient, FormulaireStation } from '../../marketeur/clients';
 import { FicheClient } from '../../marketeur/clients/FicheClient';
 import { ListeClients } from '../../marketeur/clients/ListeClients';
 import { FormulaireCommande } from '../../marketeur/commandes';
-import { FormulaireFacture, ListeFactures } from '../../marketeur/factures-transport';
+import { FicheFacture, FormulaireFacture, ListeFactures } from '../../marketeur/factures-transport';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
@@ -71,7 +71,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'reglements-des-clients/factures/:id', zone: 'reglements', ecran: <FicheFactureClient /> },
     { chemin: 'factures-des-transporteurs', zone: 'factures_transporteurs', ecran: <ListeFactures /> },
     { chemin: 'factures-des-transporteurs/nouvelle', zone: 'factures_transporteurs', saisie: true, ecran: <FormulaireFacture /> },
-    { chemin: 'factures-des-transporteurs/:id', zone: 'factures_transporteurs', ecran: aVenir('Facture du transporteur') },
+    { chemin: 'factures-des-transporteurs/:id', zone: 'factures_transporteurs', ecran: <FicheFacture /> },
     { chemin: 'factures-recues', zone: 'factures_recues', ecran: aVenir('Factures reçues') },
     { chemin: 'charges', zone: 'charges', ecran: <PageCharges /> },
     { chemin: 'resultat', zone: 'resultat', ecran: <PageResultat /> },

@@ -20,6 +20,7 @@ import {
   clientsAFacturer,
   ficheDeLaFactureClient,
   ficheDeLApporteur,
+  ficheDeLaFactureDuTransporteur,
   ficheDeLaFactureTransport,
   ficheDuCamion,
   ficheDuClient,
@@ -28,6 +29,7 @@ import {
   ficheDuVoyage,
   listeDesApporteurs,
   listeDesCamions,
+  listeDesFacturesTransport,
   listeDesChauffeurs,
   listeDesClients,
   listeDesReceptions,
@@ -212,15 +214,16 @@ const REDIRECTIONS: Record<string, string> = {
   'bons-de-livraison/:id/imprime': 'bons-de-livraison/:id',
   // An invoice this device does not hold, once the invoices are read.
   'factures/:id': 'factures',
+  'factures-des-transporteurs/:id': 'factures-des-transporteurs',
 };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages', 'factures-des-transporteurs/:id']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
@@ -289,8 +292,8 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
   it('on a workstation: the print gesture, a closed zone, and the addresses of no area', async () => {
     const o = await ouvrir({ genre: 'poste' });
     o.base.repondre([UTILISATEUR], [profil('lecture')], 'profils');
-    await o.aller('/marketeur/factures-des-transporteurs/x1');
-    expect(titre(), 'a zone in reading').toBe('Facture du transporteur');
+    await o.aller('/marketeur/factures-recues');
+    expect(titre(), 'a zone in reading').toBe('Factures reçues');
     o.base.repondre([UTILISATEUR], [profil('saisie')], 'profils');
     await o.aller('/marketeur/bons-de-livraison/x1/imprimer');
     expect(titre(), 'the print gesture').toBe(SAISIE_FERMEE);
