@@ -13,6 +13,5 @@ export {
   useReglagesTransport,
   useStationsLivrees,
 } from './lectures';
-export { useFactures, useVoyages } from './voyagesEtFactures';
 export { useAlertesTransport, useAlertesTransportLues } from './alertes';
 export { INTROUVABLES } from './introuvables';
