@@ -177,18 +177,9 @@ describe('the money zones', () => {
     });
     const cheque = (reponse as { valeur: string }).valeur;
     const lu = () => lire('SELECT cheque_numero, remis_le, encaisse_le FROM reglements_clients WHERE id = ?', [cheque]);
-    // The payments screen's read: the invoice with its client, the client with its settlement.
-    const vuParLesReglements = async () => {
-      const { facturesEtReglements: lus } = await vue();
-      const facture = lus.factures.find((f) => f.facture.id === FACTURE_CLIENT);
-      const client = lus.clients.find((c) => c.id === CLIENT);
-      return lus.pret && { facture: facture?.client_id, reglements: client?.reglements.map((r) => [r.id, r.encaisse_le]) };
-    };
     expect(await lu()).toEqual([{ cheque_numero: '0012345', remis_le: '2026-11-07', encaisse_le: null }]);
-    await expect.poll(vuParLesReglements).toEqual({ facture: CLIENT, reglements: [[cheque, null]] });
     expect(await geste('reglements', 'noterEncaissement', cheque, '2026-11-09')).toEqual({ valeur: null });
     expect(await lu()).toEqual([{ cheque_numero: '0012345', remis_le: '2026-11-07', encaisse_le: '2026-11-09' }]);
-    await expect.poll(vuParLesReglements).toEqual({ facture: CLIENT, reglements: [[cheque, '2026-11-09']] });
   });
 
   it('creates a bringer with two stations, both then pointing at the new person', async () => {

@@ -17,7 +17,6 @@ import { useChargesDuResultat, useCharges, useToutesLesCharges } from '../../src
 import { useActionsPerequation } from '../../src/marketeur/perequation/gestes';
 import { EnTeteArgent } from '../../src/marketeur/pieces/EnTeteArgent';
 import { useActionsReglements } from '../../src/marketeur/reglements/gestes';
-import { useFacturesEtReglements } from '../../src/marketeur/reglements/lectures';
 import { useActionsSommiers } from '../../src/marketeur/sommiers/gestes';
 import { useVueDesSommiers } from '../../src/marketeur/sommiers/lectures';
 import { poserLHorloge } from '../../src/socle/horloge';
@@ -58,7 +57,6 @@ interface ValeursDesHooks {
   toutesLesCharges: ReturnType<typeof useToutesLesCharges>;
   charges: ReturnType<typeof useCharges>;
   chargesDuResultat: ReturnType<typeof useChargesDuResultat>;
-  facturesEtReglements: ReturnType<typeof useFacturesEtReglements>;
 }
 
 let valeurs: ValeursDesHooks;
@@ -70,7 +68,6 @@ function Essai() {
     toutesLesCharges: useToutesLesCharges(),
     charges: useCharges(),
     chargesDuResultat: useChargesDuResultat(),
-    facturesEtReglements: useFacturesEtReglements(),
   };
   gestes = {
     sommiers: useActionsSommiers(),

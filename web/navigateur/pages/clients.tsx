@@ -1,15 +1,25 @@
 // A test page for the clients' data layer and the station's field blocks, over the worker's real
-// database, which the real server fills with the national reference data: the clients as
-// `useClientsVus` orders them, the gestures of `useActionsClients`, and the blocks of a station form
+// database, which the real server fills with the national reference data: the clients as the
+// client list orders them, the gestures of `useActionsClients`, and the blocks of a station form
 // with given values and errors. `essaiClients.preparer` opens a fresh database file under a session the
 // server gave; `synchroniser` connects it to the server and `deconnecter` lets the test's lots wait in
 // the queue. The page's clock is 9 November 2026.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../../src/design/style.css';
-import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne, type PrixDuReseau } from '../../src/domaine';
+import {
+  chargerDomaine,
+  type ChoixDeLaListeDesClients,
+  type ContexteEcriture,
+  type Ecriture,
+  type Ligne,
+  type ListeDesClients,
+  type PrixDuReseau,
+} from '../../src/domaine';
 import type { BaseLocale } from '../../src/donnees/baseLocale';
 import type { ConnexionBase } from '../../src/donnees/client';
+import { useLectureSuivie } from '../../src/donnees/lectures';
+import { constante, type Lecture } from '../../src/donnees/lecturesPartagees';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import {
   type ActionsClients,
@@ -19,9 +29,11 @@ import {
   type ErreursDesChamps,
   useActionsClients,
   useApporteurs,
-  useClientsVus,
   type ValeurStation,
 } from '../../src/marketeur/clients';
+import { lectureDeLaListeDesClients, useReferentielDeLaListeDesClients } from '../../src/marketeur/clients/lectures';
+import { useAbonne } from '../../src/marketeur/lectures/reglages';
+import { aujourdhui } from '../../src/socle/horloge';
 import { Carte } from '../../src/socle/formulaires/champs';
 import { FournisseurSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
@@ -52,14 +64,21 @@ interface Champs {
 let actions: ActionsClients;
 let montrer: (champs: Champs) => void;
 
+const TOUS: ChoixDeLaListeDesClients = { recherche: '', type: 'tous', station: null, destination: null };
+const EN_LECTURE: Lecture<ListeDesClients | null> = constante(null);
+
 function Clients() {
-  const { clients, pret } = useClientsVus();
+  const referentiel = useReferentielDeLaListeDesClients();
+  const abonne = useAbonne();
+  const { valeur: liste } = useLectureSuivie(
+    referentiel ? lectureDeLaListeDesClients(abonne, referentiel, TOUS, aujourdhui(), 10) : EN_LECTURE,
+  );
   actions = useActionsClients();
-  if (!pret) return null;
+  if (!liste) return null;
   return (
     <ol aria-label="Clients">
-      {clients.map((vu) => (
-        <li key={vu.client.id}>{vu.client.nom}</li>
+      {liste.lignes.map((ligne) => (
+        <li key={ligne.id}>{ligne.nom}</li>
       ))}
     </ol>
   );

@@ -1,12 +1,7 @@
 // The client area's data layer, the field blocks shared by the client form and the station form, and
 // the station entry the order form opens over itself.
 export {
-  type ClientsVus,
-  type FacturesDesClients,
   useApporteurs,
-  useClientsVus,
-  useContrePleinsRetenus,
-  useFacturesDesClients,
   useDestinationDeDepart,
   useOptionsDeDestinations,
 } from './lectures';

@@ -58,7 +58,7 @@ import {
 } from '../../donnees/lecturesPartagees';
 import { useDestinationsEffectives } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
-import { bonsDeLaListe, lectureDesBons } from '../lectures/bons';
+import { bonsDeLaListe } from '../lectures/bons';
 import { useDepots } from '../lectures/fiches';
 import {
   DEPOT_PAR_DEFAUT,
@@ -85,64 +85,6 @@ export const BONS_RETENUS = `SELECT id, client_id, numero, prix_vente, contre_pl
 export const LIGNES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
 export const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le FROM factures_transporteur';
 
-const AUCUNE: never[] = [];
-const AUCUN_SOMMIER: SommierVu[] = [];
-const AUCUN_CONTRE_PLEIN: Record<string, CreditDeContrePlein[]> = {};
-const AUCUN_CLIENT: ClientsVus = { clients: [], credits: [], reseau: { essence: null, gasoil: null }, pret: false };
-
-export interface ClientsVus {
-  /** Station companies first, then the others, each by name in French order. */
-  clients: ClientVu[];
-  /** Every unpaid sale on credit, as the alerts of the day read them. */
-  credits: CreditImpaye[];
-  /** The network price of the day per product. */
-  reseau: PrixDuReseau;
-  pret: boolean;
-}
-
-/**
- * Every client as the screens see it. Ready once the clients, stations, settlements, orders, notes,
- * invoices, withheld counter-fills and the network prices are read (without the prices the orders to
- * handle would count as 0); the sommiers are not awaited.
- */
-export function lectureDesClientsVus(abonne: string | null, jour: string): Lecture<Omit<ClientsVus, 'pret'>> {
-  return calcul(
-    'clientsVus',
-    [
-      requete<LigneClients>(CLIENTS),
-      requete<LigneStationsClient>(STATIONS),
-      requete<LigneReglementsClients>(REGLEMENTS),
-      requete<LigneBonsCommande>(COMMANDES),
-      lectureDesBons(abonne),
-      sansAttendre(LECTURE_DES_SOMMIERS, AUCUN_SOMMIER),
-      lectureDuPrixDuReseau(jour),
-      lectureDesFacturesDesClients(abonne),
-      LECTURE_DES_CONTRE_PLEINS,
-    ],
-    (clients, stations, reglements, commandes, bons, sommiers, prix, factures, contrePleins) => {
-      const reseau = { essence: prix.essence, gasoil: prix.gasoil };
-      const vus = clientsVus({
-        clients,
-        stations,
-        bons,
-        factures: factures.factures,
-        reglements,
-        commandes,
-        sommiers,
-        contrePleins,
-        reseau,
-        aujourdhui: jour,
-      });
-      return { clients: vus.clients, credits: vus.credits, reseau };
-    },
-    [jour],
-  );
-}
-
-export function useClientsVus(): ClientsVus {
-  const { valeur, pret } = useLecture(lectureDesClientsVus(useAbonne(), aujourdhui()));
-  return valeur ? { ...valeur, pret } : AUCUN_CLIENT;
-}
 
 /** The business bringers, by name in French order. */
 export function useApporteurs(): { apporteurs: LigneApporteurs[]; pret: boolean } {
@@ -150,50 +92,6 @@ export function useApporteurs(): { apporteurs: LigneApporteurs[]; pret: boolean 
   return { apporteurs: useMemo(() => trierEnFrancais(lignes, (a) => a.nom), [lignes]), pret };
 }
 
-export interface FacturesDesClients {
-  /** By invoice day, then number, both descending; cancelled ones included. */
-  factures: FactureDuClientEntree[];
-  /** Note id → the id of the invoice in force that carries it. */
-  factureDuBon: Record<string, string>;
-  pret: boolean;
-}
-
-/**
- * The client invoices with their full numbers under the company's current note prefix ("numéro à venir"
- * until the server numbers them) and their notes known here, by year then number. Ready when the
- * invoices, the lines, the notes and the settings row are read.
- */
-function lectureDesFacturesDesClients(abonne: string | null): Lecture<Omit<FacturesDesClients, 'pret'>> {
-  return calcul(
-    'facturesDesClients',
-    [
-      requete<LigneFacturesClients>(FACTURES),
-      requete<Pick<LigneLignesFactureClient, 'facture_id' | 'bon_livraison_id'>>(LIGNES_DES_FACTURES),
-      lectureDesBons(abonne),
-      lectureDesReglages(abonne),
-    ],
-    (factures, lignes, bons, [reglages]) => {
-      const facturees = new Set(lignes.map((l) => l.bon_livraison_id));
-      const sesBons = bons.filter((b) => facturees.has(b.id));
-      return {
-        factures: facturesDuClientEntree(factures, lignes, sesBons, reglages?.prefixe_bons ?? ''),
-        factureDuBon: facturesDesBons(lignes, factures),
-      };
-    },
-  );
-}
-
-export function useFacturesDesClients(): FacturesDesClients {
-  const { valeur, pret } = useLecture(lectureDesFacturesDesClients(useAbonne()));
-  return valeur ? { ...valeur, pret } : { factures: AUCUNE, factureDuBon: {}, pret };
-}
-
-type BonRetenu = Pick<
-  LigneBonsLivraison,
-  'id' | 'client_id' | 'numero' | 'prix_vente' | 'contre_plein_litres' | 'contre_plein_regle_sur_place' | 'annule_le'
->;
-
-/** Client id → the counter-fill credits withheld on checked carrier invoices. */
 /** The unpaid sales on credit that the alerts of the day read, computed in the worker. */
 export function creditsDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<CreditImpaye[]> {
   return calculDuTravailleur(
@@ -286,21 +184,6 @@ export function lectureDesClientsAFacturer(abonne: string | null): LectureDuTrav
     lignesDuTravailleur(LIGNES_DES_FACTURES),
     lignesDuTravailleur('SELECT id, numero FROM bons_commande'),
   );
-}
-
-const LECTURE_DES_CONTRE_PLEINS: Lecture<Record<string, CreditDeContrePlein[]>> = calcul(
-  'contrePleinsRetenus',
-  [
-    requete<BonRetenu>(BONS_RETENUS),
-    requete<Pick<LigneLignesFactureTransporteur, 'facture_id' | 'bon_livraison_id'>>(LIGNES_TRANSPORTEUR),
-    requete<Pick<LigneFacturesTransporteur, 'id' | 'controlee_le'>>(FACTURES_TRANSPORTEUR),
-  ],
-  contrePleinsRetenus,
-);
-
-export function useContrePleinsRetenus(): { parClient: Record<string, CreditDeContrePlein[]>; pret: boolean } {
-  const { valeur, pret } = useLecture(LECTURE_DES_CONTRE_PLEINS);
-  return { parClient: valeur ?? AUCUN_CONTRE_PLEIN, pret };
 }
 
 const GRILLE_DU_DEPOT = 'Grille du dépôt {dépôt}';

@@ -1,15 +1,12 @@
-// The delivery notes with their full numbers, the numbered ones, and the purchase orders with their
-// state and notes.
+// The delivery notes as the lists and cards read them, and the purchase orders with their state and notes.
 import {
   type BonAvancement,
   type BonDeLaListeDesBons,
   type BonVu,
   etatsDesCommandes,
-  bonsVus,
   type CommandeVue,
   commandesAServirEnLignes,
   commandesVuesEnLignes,
-  estNumerote,
   type LigneBonsLivraison,
   type ChoixDeListe,
   type OngletListeBons,
@@ -19,53 +16,20 @@ import {
 } from '../../domaine';
 import { useLecture, useRequete } from '../../donnees/lectures';
 import {
-  calcul,
   calculDuTravailleur,
-  type Lecture,
   type LectureDuTravailleur,
   lignesDuTravailleur,
-  requete,
 } from '../../donnees/lecturesPartagees';
 import { PRODUITS } from './referentiels';
-import { lectureDesReglages, REGLAGES, useAbonne } from './reglages';
+import { REGLAGES, useAbonne } from './reglages';
 import { LECTURE_DES_SOMMIERS } from './sommiers';
 
-const BONS = 'SELECT * FROM bons_livraison';
 const COMMANDES = 'SELECT * FROM bons_commande';
 // SQLite gives the bare column of a max() group from the row holding that max: the last note's own prefix.
 const DERNIERS_NUMEROS =
   'SELECT prefixe, annee, max(numero) AS numero FROM bons_livraison WHERE numero IS NOT NULL GROUP BY annee';
 
 const AUCUN: never[] = [];
-
-/**
- * Every note with its full number, the latest year and number first, notes without number last.
- * Ready once the notes and the settings row are read (a company without settings row reads its
- * numbers with an empty prefix).
- */
-export function lectureDesBons(abonne: string | null): Lecture<BonVu[]> {
-  return calcul('bonsVus', [requete<LigneBonsLivraison>(BONS), lectureDesReglages(abonne)], (lignes, [reglages]) =>
-    bonsVus(lignes, reglages ?? null),
-  );
-}
-
-export function useBons(): { bons: BonVu[]; pret: boolean } {
-  const { valeur, pret } = useLecture(lectureDesBons(useAbonne()));
-  return { bons: valeur ?? AUCUN, pret };
-}
-
-/**
- * The numbered notes only: what money, situations and statements count. A note prepared off the
- * issuing desk is not issued yet, though it already reserves its litres (balances read `useBons`).
- */
-export function useBonsNumerotes(): { bons: BonVu[]; pret: boolean } {
-  const lecture = calcul('bonsNumerotes', [lectureDesBons(useAbonne())], (bons) => {
-    const numerote = estNumerote(bons);
-    return bons.filter((_, rang) => numerote[rang]);
-  });
-  const { valeur, pret } = useLecture(lecture);
-  return { bons: valeur ?? AUCUN, pret };
-}
 
 /** What the lists, the alerts and the credits read of the notes: their state, parties, litres, price, sommier and step columns. */
 const BONS_DE_LA_LISTE = `SELECT id, prefixe, annee, numero, date_bon, client_id, client_nom, station_nom, transporteur_id,

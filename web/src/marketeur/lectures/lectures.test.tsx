@@ -6,7 +6,7 @@ import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { ABONNE_DU_BUREAU, rendreAuBureau } from '../../essais/sessionDuBureau';
 import { poserLHorloge } from '../../socle/horloge';
-import { useBons, useBonsNumerotes, useEcartsSgp, useFacturesRecuesLues, useMiseEnServicePassee, useSommiers } from './index';
+import { useEcartsSgp, useFacturesRecuesLues, useMiseEnServicePassee, useSommiers } from './index';
 
 const ABONNE = ABONNE_DU_BUREAU;
 
@@ -36,47 +36,22 @@ const bon = (id: string, colonnes: object) => ({
   ...colonnes,
 });
 
-describe('useBons and useBonsNumerotes', () => {
+describe('useSommiers', () => {
   const BONS = [
     bon('b-ancien', { numero: 36, annee: 2026, imprime_le: '2026-11-02T08:00:00Z' }),
     bon('b-prepare', {}),
     bon('b-recent', { numero: 37, annee: 2026, prefixe: 'AB', imprime_le: '2026-11-03T08:00:00Z' }),
   ];
 
-  it('wait for the settings row, then write each number with its own prefix, else the settings’', () => {
-    const { base, result } = rendre(() => useBons());
-    base.repondre([], BONS, 'FROM bons_livraison');
-    expect(result.current).toEqual({ bons: [], pret: false });
-    base.repondre([ABONNE], [reglages()], 'FROM reglages_marketeur');
-    expect(result.current.pret).toBe(true);
-    expect(result.current.bons.map((b) => [b.id, b.numeroComplet])).toEqual([
-      ['b-recent', 'AB/26/037'],
-      ['b-ancien', 'KVR/26/036'],
-      ['b-prepare', 'numéro à venir'],
-    ]);
-  });
-
-  it('are ready with an empty prefix on a company without settings row', () => {
-    const { base, result } = rendre(() => useBons());
-    base.repondre([], BONS, 'FROM bons_livraison');
-    base.repondre([ABONNE], [], 'FROM reglages_marketeur');
-    expect(result.current.pret).toBe(true);
-    expect(result.current.bons[1]?.numeroComplet).toBe('/26/036');
-  });
-
-  it('leave out of the numbered notes the one prepared on a phone, whose litres still leave its sommier', () => {
-    const { base, result } = rendre(() => ({ numerotes: useBonsNumerotes(), sommiers: useSommiers() }));
-    base.repondre([], BONS, 'SELECT * FROM bons_livraison');
-    base.repondre([ABONNE], [reglages()], 'FROM reglages_marketeur');
-    expect(result.current.numerotes.bons.map((b) => b.id)).toEqual(['b-recent', 'b-ancien']);
-
+  it('counts the litres of a note prepared on a phone, not yet numbered, as leaving its sommier', () => {
+    const { base, result } = rendre(() => useSommiers());
     base.repondre([], [{ id: 's1', code: '4521', reception_id: 'r1', quantite_litres: 100000 }], 'FROM sommiers ORDER BY code');
     base.repondre([], [{ id: 'r1', bateau: 'MT Kaloum', arrivee_le: '2026-10-02' }], 'FROM receptions');
     base.repondre([], [], 'FROM corrections_sommier');
-    expect(result.current.sommiers.pret).toBe(false);
+    expect(result.current.pret).toBe(false);
     base.repondre([], BONS, 'FROM bons_livraison WHERE sommier_id IS NOT NULL');
-    expect(result.current.sommiers.pret).toBe(true);
-    expect(result.current.sommiers.sommiers[0]).toMatchObject({ solde: 10000, reserve: 90000, bateau: 'MT Kaloum' });
+    expect(result.current.pret).toBe(true);
+    expect(result.current.sommiers[0]).toMatchObject({ solde: 10000, reserve: 90000, bateau: 'MT Kaloum' });
   });
 });
 

@@ -25,36 +25,9 @@ import {
   LIGNES_DES_FACTURES,
   LIGNES_TRANSPORTEUR,
   REGLEMENTS,
-  useClientsVus,
 } from '../clients/lectures';
 import { bonsDeLaListe } from '../lectures/bons';
 import { REGLAGES } from '../lectures/reglages';
-
-export interface FacturesEtReglements {
-  /** The latest date first, then the invoice not yet numbered, then the higher number. */
-  factures: FactureDeLaListe[];
-  clients: ClientDesReglements<LigneReglementsClients, LigneBonsCommande>[];
-  pret: boolean;
-}
-
-export function useFacturesEtReglements(): FacturesEtReglements {
-  const { clients: vus, pret } = useClientsVus();
-  return useMemo(() => {
-    const clients = vus.map((vu) => ({
-      id: vu.client.id,
-      nom: vu.client.nom,
-      plafond: vu.client.plafond_credit,
-      situation: vu.situation,
-      reglements: vu.reglements,
-      annules: vu.tousLesReglements.filter((r) => r.annule_le !== null),
-      commandes: commandesEnCours(vu.commandes, vu.bons, vu.situation.compte.factures),
-    }));
-    const factures = ordreDesFacturesClients(
-      vus.flatMap((vu) => vu.situation.compte.factures.map((f) => ({ ...f, client_id: vu.client.id }))),
-    );
-    return { factures, clients, pret };
-  }, [vus, pret]);
-}
 
 /** Every invoice with its row and every client with what the entry panel offers, kept in the worker. */
 function lectureDesReglementsVus(abonne: string | null, jour: string): LectureDuTravailleur<ReglementsVus> {
