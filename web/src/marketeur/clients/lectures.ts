@@ -1,14 +1,11 @@
-// The clients' live reads: every client with what its card and the lists say of it, the business
-// bringers, the client invoices as the account reads them, and the shortage credits withheld from
-// carriers. They read whole tables and let the domain compute; nothing computed is stored.
+// The clients' live reads: the client list and card, the clients to invoice and an invoice's card, a
+// note's invoice and the unpaid credits of the day, computed in the worker beside the rows; the business
+// bringers and the destinations a station form offers, read on the page. Nothing computed is stored.
 import { useMemo } from 'react';
 import {
   type ChoixDeLaListeDesClients,
-  type ClientVu,
   type ClientsDeLaListe,
   clientsDeLaListe,
-  clientsVus,
-  contrePleinsRetenus,
   creditsDuJour,
   type ClientAFacturer,
   clientsAFacturer,
@@ -20,55 +17,35 @@ import {
   lignesDesBonsVus,
   noteDeLaFactureDuBon,
   type Phrase,
-  type CreditDeContrePlein,
   type CreditImpaye,
-  type FactureDuClientEntree,
-  facturesDesBons,
-  facturesDuClientEntree,
   type LigneApporteurs,
   listeDesClients,
   type ListeDesClients,
   type ReferentielDeLaListeDesClients,
-  type LigneBonsCommande,
-  type LigneBonsLivraison,
-  type LigneClients,
-  type LigneFacturesClients,
-  type LigneFacturesTransporteur,
-  type LigneLignesFactureClient,
-  type LigneLignesFactureTransporteur,
-  type LigneReglementsClients,
   type LigneStationsClient,
   type DestinationEffective,
   ESSENCE,
   formaterParLitre,
-  type PrixDuReseau,
-  type SommierVu,
   trierEnFrancais,
 } from '../../domaine';
 import type { OptionDeListe } from '../../design/choix/options';
-import { useLecture, useRequete } from '../../donnees/lectures';
+import { useRequete } from '../../donnees/lectures';
 import {
-  calcul,
   calculDuTravailleur,
-  type Lecture,
   type LectureDuTravailleur,
   lignesDuTravailleur,
-  requete,
-  sansAttendre,
 } from '../../donnees/lecturesPartagees';
 import { useDestinationsEffectives } from '../../donnees/referentiels';
-import { aujourdhui } from '../../socle/horloge';
 import { bonsDeLaListe } from '../lectures/bons';
 import { useDepots } from '../lectures/fiches';
 import {
   DEPOT_PAR_DEFAUT,
-  lectureDuPrixDuReseau,
   PRODUITS,
   useDestinationsFrequentesLues,
   usePrixDuReseau,
   useStructure,
 } from '../lectures/referentiels';
-import { lectureDesReglages, REGLAGES, useAbonne, useReglages } from '../lectures/reglages';
+import { REGLAGES, useReglages } from '../lectures/reglages';
 import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 
 export const CLIENTS = 'SELECT * FROM clients';

@@ -1,14 +1,5 @@
-// The payments screen's reads: on the page, every client's invoices from its account, and each client
-// with its situation, its settlements and its orders in progress, in the order the clients are seen; and
-// the screen itself, computed in the worker beside the invoices and settlements.
-import { useMemo } from 'react';
+// The payments screen's read, computed in the worker beside the invoices and settlements.
 import {
-  type ClientDesReglements,
-  commandesEnCours,
-  type FactureDeLaListe,
-  type LigneBonsCommande,
-  type LigneReglementsClients,
-  ordreDesFacturesClients,
   type ChoixDesReglements,
   ecranDesReglements,
   type EcranDesReglements,
