@@ -220,11 +220,11 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
   it("opens a business bringer's card, read in the worker from the person's notes, and another month's statement", async () => {
     const [personne] = await lire('SELECT apporteur_id AS id FROM bons_livraison WHERE apporteur_id IS NOT NULL GROUP BY apporteur_id ORDER BY count(*) DESC LIMIT 1');
     await aller(`/marketeur/ceux-qui-rapportent-l-affaire/${String(personne!.id)}`);
-    await page.getByRole('heading', { name: /^Relevé d/ }).waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('heading', { name: /^Relevé d/ }).first().waitFor({ timeout: LONGTEMPS });
     await sansEchec();
     const mois = page.getByLabel('Mois du relevé');
     await mois.selectOption({ index: 3 });
-    await page.getByRole('heading', { name: /^Relevé d/ }).waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('heading', { name: /^Relevé d/ }).first().waitFor({ timeout: LONGTEMPS });
     await sansEchec();
   });
 
