@@ -12,6 +12,9 @@ export default defineConfig({
     // A busy machine takes seconds where an idle one takes a tenth: what a test waits to see is given
     // fifteen seconds, not Vitest's one.
     expect: { poll: { timeout: 15_000 } },
-    fileParallelism: false,
+    // Two files at once: a browser test spends much of its time waiting on its own server and worker, and
+    // each file has its own server, port, profile and database files.
+    fileParallelism: true,
+    maxWorkers: 2,
   },
 });
