@@ -176,7 +176,7 @@ describe('the haulier on a phone', () => {
     await aller('/transport/camions');
     const camion = page.getByRole('region', { name: 'RC 4521 AE · au parc' });
     await camion.getByRole('link', { name: /^Visite technique/ }).getByText('Expiré', { exact: true }).waitFor();
-    expect(lu(await camion.getByRole('link', { name: /^Vidange/ }).textContent())).toBe('Vidangeà 120 000 kmDépassée');
+    expect(lu(await camion.getByRole('link', { name: /^Vidange/ }).textContent())).toBe('VidangeDépasséeà 120 000 km');
     expect(await petitesCibles(page)).toEqual([]);
     await capturerALaTaille(page, 'telephone-transport-camions', 390, 844);
   });

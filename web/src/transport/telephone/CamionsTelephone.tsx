@@ -2,7 +2,7 @@
 // dot red while something is to settle; its rows (papers, oil change, tyres and maintenance) open the truck's
 // card, and under it how many other papers are valid.
 import { Fragment, useMemo } from 'react';
-import { type NomIcone, Pastille } from '../../design';
+import { Pastille } from '../../design';
 import { Carte, Ligne, TitreCache } from '../../design/telephone';
 import { type AlerteTransport, type LigneDeCamion, lignesDuCamionAuTelephone, phraseDesAutresPapiers } from '../../domaine';
 import { T } from '../adresses';
@@ -16,7 +16,7 @@ const AU_PARC = 'au parc';
 function PastilleDuCamion({ ligne }: { ligne: LigneDeCamion }) {
   const { ton, icone, libelle, km } = ligne.pastille;
   return (
-    <Pastille ton={ton} icone={icone as NomIcone}>
+    <Pastille ton={ton} icone={icone}>
       {km ? <span className="n">{libelle}</span> : libelle}
     </Pastille>
   );
