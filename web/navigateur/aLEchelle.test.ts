@@ -413,4 +413,26 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
+
+  it("opens the phone's home, trips, invoices by truck and trucks, every trip and invoice read in the worker", async () => {
+    await transport.evaluate(() => window.essaiListeVoyages.montrer('telephone'));
+    await transport.setViewportSize({ width: 390, height: 844 });
+    const aller = (adresse: string) =>
+      transport.evaluate((a) => {
+        location.hash = a;
+      }, adresse);
+    await aller('/transport');
+    await transport.getByRole('link', { name: /^À recevoir/ }).waitFor({ timeout: LONGTEMPS });
+    await aller('/transport/voyages?onglet=termines');
+    await transport.getByRole('region', { name: 'Terminés' }).getByRole('link').first().waitFor({ timeout: LONGTEMPS });
+    await aller('/transport/factures');
+    await transport.getByRole('button', { name: 'Par camion', exact: true }).click();
+    await transport.locator('.carte').first().getByRole('link').first().waitFor({ timeout: LONGTEMPS });
+    await aller('/transport/camions');
+    await transport.locator('.carte').first().waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+    await transport.evaluate(() => window.essaiListeVoyages.montrer('poste'));
+    await transport.setViewportSize({ width: 1366, height: 768 });
+  });
 });

@@ -456,6 +456,18 @@ describe('on a phone', () => {
     ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
     ['reglages-transport', '/transport/reglages', (o) => o.getByRole('heading', { level: 2, name: 'Les bons carburant' }).waitFor()],
     ['rentabilite', '/transport/rentabilite', (o) => o.getByText(/^Hors salaire du chauffeur/).waitFor()],
+    ['accueil-transport', '/transport', (o) => o.getByRole('link', { name: /^À recevoir/ }).waitFor()],
+    ['voyages-telephone', '/transport/voyages', (o) => o.getByRole('region', { name: 'En cours' }).waitFor()],
+    [
+      'voyage-telephone',
+      '/transport/voyages',
+      async (o) => {
+        await o.getByRole('region', { name: 'En cours' }).locator('a.ligne').first().click();
+        await o.getByRole('heading', { level: 1, name: /^Voyage du bon de livraison / }).waitFor();
+      },
+    ],
+    ['factures-telephone', '/transport/factures', (o) => o.locator('.carte').first().getByRole('link').first().waitFor()],
+    ['camions-telephone', '/transport/camions', (o) => o.locator('.carte').first().waitFor()],
     ['transporteurs', '/marketeur/transporteurs', (o) => o.getByRole('table', { name: 'Liste des transporteurs' }).locator('tbody tr').first().waitFor()],
     ['transporteur-nouveau', '/marketeur/transporteurs/nouveau', (o) => o.getByRole('button', { name: 'Ajouter un camion' }).waitFor()],
     ['factures-transport', '/marketeur/factures-des-transporteurs', (o) => o.getByRole('table', { name: 'Liste des factures des transporteurs' }).waitFor()],

@@ -55,22 +55,41 @@ Json tuileDesChauffeurs(const std::vector<const Json*>& actifs) {
 
 std::int64_t aVerserDe(const Json& c) { return entierDe(valeurDe(c, "decompte"), "aVerser"); }
 
-Json tuileDuDecompte(const std::vector<const Json*>& actifs) {
+// What the active drivers are owed: the sum, the one owed most, and how many are owed something.
+struct AReglerAuxActifs {
   std::int64_t somme = 0;
   const Json* premier = nullptr;
   std::size_t doivent = 0;
+};
+
+AReglerAuxActifs aReglerDesActifs(const std::vector<const Json*>& actifs) {
+  AReglerAuxActifs r;
   for (const Json* c : actifs) {
-    somme += aVerserDe(*c);
+    r.somme += aVerserDe(*c);
     if (aVerserDe(*c) <= 0) continue;
-    ++doivent;
-    if (!premier || aVerserDe(*c) > aVerserDe(*premier)) premier = c;
+    ++r.doivent;
+    if (!r.premier || aVerserDe(*c) > aVerserDe(*r.premier)) r.premier = c;
   }
-  if (!premier) {
-    return tuileDeLaListe(DECOMPTE_A_REGLER, socle::formaterFrancs(somme), std::string(RIEN_A_REGLER), "ok", VERS_LA_LISTE);
+  return r;
+}
+
+std::string phraseDuDecompte(const AReglerAuxActifs& r) {
+  if (!r.premier) return std::string(RIEN_A_REGLER);
+  return std::string(texteDe(*r.premier, "nom")) + ", " + phraseARegler(*r.premier) + etDePlus(r.doivent - 1);
+}
+
+std::vector<const Json*> chauffeursActifs(const Json& vus) {
+  std::vector<const Json*> actifs;
+  for (const Json& c : valeurDe(vus, "chauffeurs")) {
+    if (ouiDe(c, "actif")) actifs.push_back(&c);
   }
-  return tuileDeLaListe(DECOMPTE_A_REGLER, socle::formaterFrancs(somme),
-               std::string(texteDe(*premier, "nom")) + ", " + phraseARegler(*premier) + etDePlus(doivent - 1), "ok",
-               versLeChauffeur(*premier));
+  return actifs;
+}
+
+Json tuileDuDecompte(const std::vector<const Json*>& actifs) {
+  const AReglerAuxActifs r = aReglerDesActifs(actifs);
+  return tuileDeLaListe(DECOMPTE_A_REGLER, socle::formaterFrancs(r.somme), phraseDuDecompte(r), "ok",
+                        r.premier ? versLeChauffeur(*r.premier) : VERS_LA_LISTE);
 }
 
 Json tuileDuSalaire(const std::vector<const Json*>& actifs, std::string_view aujourdhui) {
@@ -173,6 +192,11 @@ Json listeDesChauffeurs(const Json& vus, std::string_view aujourdhui) {
           {"lignes", std::move(lignes)},
           {"desactives", std::move(desactives)},
           {"delaiAlerteJours", delai}};
+}
+
+Json aReglerAuxChauffeurs(const Json& vus) {
+  const AReglerAuxActifs r = aReglerDesActifs(chauffeursActifs(vus));
+  return {{"montant", r.somme}, {"phrase", phraseDuDecompte(r)}};
 }
 
 Json chauffeurDesVus(const Json& vus, std::string_view id) {

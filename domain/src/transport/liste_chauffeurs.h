@@ -17,6 +17,10 @@ namespace ambrelune::transport {
 // settle.
 Json listeDesChauffeurs(const Json& vus, std::string_view aujourdhui);
 
+// What the active drivers are owed, as the phone's home says it: {montant: the sum of their statements,
+// phrase: "{nom}, " and phraseARegler of the one owed most, then " et {n} de plus", or "rien à régler"}.
+Json aReglerAuxChauffeurs(const Json& vus);
+
 // {chauffeur: the ChauffeurVu of that id or null, delaiAlerteJours}.
 Json chauffeurDesVus(const Json& vus, std::string_view id);
 

@@ -29,6 +29,8 @@ Json voyagesDesAlertes(const Json& voyages) {
     }
     const Json& facture = socle::valeurDe(voyage, "facture");
     ligne["facture"] = facture.is_object() ? socle::valeurDe(facture, "numero") : Json(nullptr);
+    const Json& sonMarketeur = socle::valeurDe(voyage, "marketeur");
+    ligne["marketeur"] = sonMarketeur.is_object() ? Json{{"nom", socle::valeurDe(sonMarketeur, "nom")}} : Json(nullptr);
     attendus.push_back(std::move(ligne));
   }
   return attendus;

@@ -12,7 +12,8 @@ Json compteursDesVoyages(const Json& voyages);
 
 // The trips whose return slip is awaited, the only ones an alert can name, as the alerts read them: `id`,
 // `numero_bon`, `date_bon`, `charge_litres`, `charge_le`, `depote_litres`, `depote_le`, `bon_signe`,
-// `retour_remis_le`, `annule_le` and `facture` (its invoice's number, or null).
+// `retour_remis_le`, `annule_le`, `facture` (its invoice's number, or null) and `marketeur` ({nom}, or null:
+// what the alerts list names).
 Json voyagesDesAlertes(const Json& voyages);
 
 }  // namespace ambrelune::transport

@@ -27,6 +27,7 @@
 #include "transport/factures_transport.h"
 #include "transport/fenetres_camion.h"
 #include "transport/factures/pont_factures.h"
+#include "transport/pont_telephone.h"
 #include "transport/fiche_chauffeur.h"
 #include "transport/fiche_du_camion.h"
 #include "transport/fiche_du_voyage.h"
@@ -601,6 +602,7 @@ Groupe groupeTransport() {
       {"saisieDecriteTransport", [](const Json& a) -> Json { return saisieDecriteTransport(liste(a, 0), argument(a, 1)); }},
   };
   for (Export& e : exportsDesFacturesTransport()) groupe.push_back(std::move(e));
+  for (Export& e : exportsDuTelephoneTransport()) groupe.push_back(std::move(e));
   return groupe;
 }
 

@@ -60,6 +60,8 @@ export interface DonneesAlertesTransport {
     ColonnesDuVoyage<'id' | 'numero_bon' | 'date_bon'> & {
       /** The number of the invoice carrying the note. */
       facture?: string | null;
+      /** The marketer the return slip goes back to. */
+      marketeur?: { nom: string } | null;
     })[];
 }
 export interface AlerteDeLaListe {
@@ -79,7 +81,7 @@ export interface ContexteAlertes {
     LigneCamions,
     'id' | 'immatriculation' | 'kilometrage' | 'kilometrage_releve_le' | 'derniere_vidange_km' | 'vidange_tous_les_km'
   >[];
-  voyages: readonly { id: string; numero_bon: string; marketeur: { nom: string } | null }[];
+  voyages: readonly { id: string; numero_bon: string; marketeur?: { nom: string } | null }[];
 }
 
 export const papierFeminin = (genre: string): boolean => appeler('papierFeminin', genre);

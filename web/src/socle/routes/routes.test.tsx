@@ -30,6 +30,9 @@ import {
   listeDesApporteurs,
   listeDesCamions,
   listeDesFacturesTransport,
+  accueilDuTelephone,
+  voyagesDuTelephone,
+  facturesDuTelephone,
   listeDesChauffeurs,
   listeDesClients,
   listeDesReceptions,
@@ -141,6 +144,7 @@ const adresseDe = (cle: string, { chemin }: EcranDuModule) =>
   `/${cle}${chemin === '' ? '' : '/'}${chemin.replace(/:[a-zA-Z]+/g, 'x1').replace('*', 'sous/page')}`;
 /** The title a screen shows: a placeholder's is in its props, a built screen's is known by its address. */
 const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
+  '': 'Accueil',
   menu: 'Menu',
   'compte/*': 'Mon compte',
   envois: A_ENVOYER_ET_REFUSES,
@@ -216,6 +220,8 @@ const REDIRECTIONS: Record<string, string> = {
   'factures/:id': 'factures',
   'factures-des-transporteurs/:id': 'factures-des-transporteurs',
 };
+/** On a phone, addresses of a module that lead at once to another screen's: a trip not found, to the trip list. */
+const REDIRECTIONS_DU_TELEPHONE: Record<string, Record<string, string>> = { transport: { 'voyages/:id': 'voyages' } };
 /** Screens that show once their reads answer: every read they start answers with no row. */
 const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages', 'factures-des-transporteurs/:id']);
 /** The profiles screen shows once the company's profiles are read. */
@@ -223,7 +229,7 @@ const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, accueilDuTelephone, voyagesDuTelephone, facturesDuTelephone];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
@@ -264,8 +270,8 @@ const lireLesBons = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
 const titreDe = (ecran: EcranDuModule) =>
   (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
 /** The title of the screen an address leads to, among `ecrans` (a redirection's target, else its own). */
-const titreAuBout = (ecran: EcranDuModule, ecrans: EcranDuModule[]) => {
-  const cible = REDIRECTIONS[ecran.chemin];
+const titreAuBout = (ecran: EcranDuModule, ecrans: EcranDuModule[], redirections = REDIRECTIONS) => {
+  const cible = redirections[ecran.chemin];
   return titreDe(cible === undefined ? ecran : ecrans.find((e) => e.chemin === cible)!);
 };
 
@@ -312,12 +318,13 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
     o.base.repondre([UTILISATEUR], [profil('saisie', ['imprimer_bons'])], 'profils');
     const prises = new Set(table.telephone.map((e) => e.chemin));
     const ecrans = [...table.telephone, ...table.bureau.filter((e) => !prises.has(e.chemin))];
+    const redirections = { ...REDIRECTIONS, ...REDIRECTIONS_DU_TELEPHONE[table.cle] };
     for (const ecran of ecrans) {
       const adresse = adresseDe(table.cle, ecran);
       await allerALEcran(o, adresse, ecran);
       lireLesProfils(o, ecran);
       if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
-      else expect(titre(), adresse).toBe(titreAuBout(ecran, ecrans));
+      else expect(titre(), adresse).toBe(titreAuBout(ecran, ecrans, redirections));
       const duBureau = !prises.has(REDIRECTIONS[ecran.chemin] ?? ecran.chemin);
       expect(document.querySelector('.bureau') !== null, adresse).toBe(duBureau);
       expect(screen.queryByRole('button', { name: 'Retour' }) !== null, adresse).toBe(duBureau);

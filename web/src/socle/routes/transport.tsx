@@ -9,6 +9,13 @@ import { FormulaireFacture } from '../../transport/factures/FormulaireFacture';
 import { ListeFactures } from '../../transport/factures/ListeFactures';
 import { Frais } from '../../transport/frais';
 import { Rentabilite } from '../../transport/rentabilite';
+import {
+  AccueilTelephone,
+  CamionsTelephone,
+  FacturesTelephone,
+  FicheVoyageTelephone,
+  VoyagesTelephone,
+} from '../../transport/telephone';
 import { ECRANS_DES_REGLAGES } from '../../transport/reglages';
 import { FicheVoyage } from '../../transport/voyages/FicheVoyage';
 import { ListeVoyages } from '../../transport/voyages/ListeVoyages';
@@ -49,11 +56,11 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/transport" societe detailDuRole="voyages, chauffeurs, camions et factures" /> },
   ],
   telephone: [
-    { chemin: '', ecran: aVenir('Accueil') },
-    { chemin: 'voyages', zone: 'voyages', ecran: aVenir('Voyages') },
-    { chemin: 'voyages/:id', zone: 'voyages', ecran: aVenir('Voyage') },
-    { chemin: 'factures', zone: 'factures', ecran: aVenir('Factures') },
-    { chemin: 'camions', zone: 'camions', ecran: aVenir('Camions et citernes') },
+    { chemin: '', ecran: <AccueilTelephone /> },
+    { chemin: 'voyages', zone: 'voyages', ecran: <VoyagesTelephone /> },
+    { chemin: 'voyages/:id', zone: 'voyages', ecran: <FicheVoyageTelephone /> },
+    { chemin: 'factures', zone: 'factures', ecran: <FacturesTelephone /> },
+    { chemin: 'camions', zone: 'camions', ecran: <CamionsTelephone /> },
     { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },
   ],

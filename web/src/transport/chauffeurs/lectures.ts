@@ -32,7 +32,7 @@ function lectureDeLaPaie(abonne: string | null): LectureDuTravailleur<PaieParDes
 }
 
 /** Every driver as the screens see him, kept in the worker while no table under him changes. */
-function chauffeursVusDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<unknown> {
+export function chauffeursVusDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<unknown> {
   return calculDuTravailleur(
     chauffeursVus,
     lignesDuTravailleur(CHAUFFEURS),
