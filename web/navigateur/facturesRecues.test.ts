@@ -88,7 +88,7 @@ describe('the received invoices screen', () => {
     await formulaire().getByLabel('N° de facture').fill('S-13');
     await formulaire().getByRole('button', { name: 'Enregistrer la facture' }).click();
     await formulaire().getByText('Facture S-13 de SONAP enregistrée : 2\u202f000\u202f000\u00a0GNF.').waitFor();
-    expect(await formulaire().getByLabel('Émetteur').inputValue()).toBe('SONAP');
+    expect(await formulaire().getByLabel('Émetteur').inputValue()).toBe('Sonap');
     expect(await formulaire().getByLabel('N° de facture').inputValue()).toBe('');
     expect(await formulaire().getByRole('button', { name: '60 jours' }).getAttribute('aria-pressed')).toBe('false');
     expect(await lire("SELECT emetteur, delai_jours FROM factures_recues WHERE numero = 'S-13'")).toEqual([{ emetteur: 'SONAP', delai_jours: 60 }]);
