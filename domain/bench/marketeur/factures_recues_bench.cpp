@@ -1,8 +1,8 @@
 // What the received invoices screen costs the worker over a register of a real size: 30 000 invoices (the
 // company's own, SONAP's and the depot operator's, repeated over its four years under six issuers, with their
-// payments). The register joined to its payments once per change of its tables; then a keystroke of the
-// list (the last three months grouped by issuer, searched) and the heaviest page (the whole period's paid
-// invoices, page 3), each with its tiles and counters over the whole register.
+// payments). The register joined to its payments once per change of its tables; its tiles over the whole
+// register, once a day; then a keystroke of the list (the last three months grouped by issuer, searched) and
+// the heaviest page (the whole period's paid invoices, page 3), each with its tab counters.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -70,25 +70,32 @@ void facturesDuRegistre(benchmark::State& state) {
   banc::mesurerLAppel(state, "facturesDuRegistre", Json::array({r.factures, r.paiements}));
 }
 
-void ecranDesFacturesRecues(benchmark::State& state, const Json& periode, std::string_view onglet,
+void chiffresDesFacturesRecues(benchmark::State& state) {
+  const RegistreDuBanc& r = registre(banc::diviseurDe(state));
+  banc::mesurerLAppel(state, "chiffresDesFacturesRecues",
+                      Json::array({r.registre, Json::array({{{"rappel_echeance_jours", 7}}}), banc::AUJOURDHUI}));
+}
+
+void pageDesFacturesRecues(benchmark::State& state, const Json& periode, std::string_view onglet,
                             const Json& groupement, std::string_view recherche, int page) {
   const RegistreDuBanc& r = registre(banc::diviseurDe(state));
   const Json choix = {{"jour", banc::AUJOURDHUI}, {"onglet", onglet},   {"emetteur", nullptr},  {"periode", periode},
                       {"groupement", groupement}, {"recherche", recherche}, {"dossier", nullptr}, {"facture", nullptr}};
-  banc::mesurerLAppel(state, "ecranDesFacturesRecues",
+  banc::mesurerLAppel(state, "pageDesFacturesRecues",
                       Json::array({r.registre, Json::array({{{"rappel_echeance_jours", 7}}}), choix, page}));
 }
 
-void ecranDesFacturesRecuesALaFrappe(benchmark::State& state) {
-  ecranDesFacturesRecues(state, socle::enJson(socle::periodeDesTroisDerniersMois(banc::AUJOURDHUI)), "toutes", "emetteur", "so", 1);
+void pageDesFacturesRecuesALaFrappe(benchmark::State& state) {
+  pageDesFacturesRecues(state, socle::enJson(socle::periodeDesTroisDerniersMois(banc::AUJOURDHUI)), "toutes", "emetteur", "so", 1);
 }
 
-void ecranDesFacturesRecuesDesPayees(benchmark::State& state) {
-  ecranDesFacturesRecues(state, socle::enJson(socle::TOUTE_LA_PERIODE), "payees", nullptr, "", 3);
+void pageDesFacturesRecuesDesPayees(benchmark::State& state) {
+  pageDesFacturesRecues(state, socle::enJson(socle::TOUTE_LA_PERIODE), "payees", nullptr, "", 3);
 }
 
 }  // namespace
 
 BENCHMARK(facturesDuRegistre)->Apply(banc::pleineEtDemiTaille);
-BENCHMARK(ecranDesFacturesRecuesALaFrappe)->Apply(banc::pleineEtDemiTaille);
-BENCHMARK(ecranDesFacturesRecuesDesPayees)->Apply(banc::pleineTaille);
+BENCHMARK(chiffresDesFacturesRecues)->Apply(banc::pleineEtDemiTaille);
+BENCHMARK(pageDesFacturesRecuesALaFrappe)->Apply(banc::pleineEtDemiTaille);
+BENCHMARK(pageDesFacturesRecuesDesPayees)->Apply(banc::pleineTaille);

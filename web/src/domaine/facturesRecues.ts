@@ -233,7 +233,7 @@ export const facturesDuDossier = <F extends FactureDuRegistre>(factures: readonl
 
 // The register's screen, computed in the worker.
 
-/** Over the invoices' rows and their payments' rows → the register (`RegistreDesFactures`), which `ecranDesFacturesRecues` reads. */
+/** Over the invoices' rows and their payments' rows → the register (`RegistreDesFactures`), which the screen's two computations read. */
 export const facturesDuRegistre = 'facturesDuRegistre';
 /** What the worker keeps of the register between two choices of its screen. */
 export type RegistreDesFactures = { readonly __registreDesFactures: unique symbol };
@@ -276,23 +276,29 @@ export interface LigneDesFacturesRecues {
   /** Each cancelled payment, struck through. */
   annules: string[];
 }
-export interface EcranDesFacturesRecues {
+/** What the screen shows whatever the user chooses. */
+export interface ChiffresDesFacturesRecues {
   rappelJours: number;
   tuiles: { libelle: string; valeur: string; detail: string; alerte: boolean }[];
-  compteurs: Record<OngletDesFactures, number>;
   emetteurs: { valeur: string; libelle: string }[];
+  pied: { detail: string; montant: string };
+}
+/** Over the register, the settings' rows and the day → the tiles, issuers and foot. */
+export const chiffresDesFacturesRecues = 'chiffresDesFacturesRecues';
+/** The list for the user's choices. */
+export interface PageDesFacturesRecues {
+  compteurs: Record<OngletDesFactures, number>;
   nombre: number;
   page: number;
   pages: number;
   groupes: { cle: string; titre: string | null; total: string; lignes: LigneDesFacturesRecues[] }[];
-  pied: { detail: string; montant: string };
   /** `payees`: the tab is not "Payées". */
   vide: { phrase: string; toutePeriode: boolean; effacer: boolean; payees: boolean } | null;
   /** The number of the invoice asked (`facture`). */
   numeroDemande: string | null;
 }
-/** Over the register, the settings' rows, ChoixDesFacturesRecues and the page asked → what the screen shows. */
-export const ecranDesFacturesRecues = 'ecranDesFacturesRecues';
+/** Over the register, the settings' rows, ChoixDesFacturesRecues and the page asked → the list's page. */
+export const pageDesFacturesRecues = 'pageDesFacturesRecues';
 
 /** A supply file the form offers, with SONAP's expected amount once the file received litres at a known price. */
 export interface DossierDeLaFactureRecue {

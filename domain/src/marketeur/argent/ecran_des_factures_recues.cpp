@@ -89,17 +89,17 @@ Json chiffre(std::string libelle, std::string valeur, std::string detail, bool a
   return {{"libelle", std::move(libelle)}, {"valeur", std::move(valeur)}, {"detail", std::move(detail)}, {"alerte", alerte}};
 }
 
-std::string factures(std::int64_t nombre) { return socle::pluriel(nombre, FACTURE); }
+std::string nombreDeFactures(std::int64_t nombre) { return socle::pluriel(nombre, FACTURE); }
 
 Json tuiles(const ResumeDesFactures& r, std::int64_t rappel, std::string_view jour) {
   const auto& proche = r.prochainement;
-  std::string detailProche = proche.enRetard > 0 ? factures(proche.factures) + remplacer(DONT_EN_RETARD, "{montant}", socle::formaterFrancs(proche.enRetard))
+  std::string detailProche = proche.enRetard > 0 ? nombreDeFactures(proche.factures) + remplacer(DONT_EN_RETARD, "{montant}", socle::formaterFrancs(proche.enRetard))
                              : proche.factures == 0 ? std::string(AUCUNE_POUR_LE_MOMENT)
-                                                    : factures(proche.factures);
+                                                    : nombreDeFactures(proche.factures);
   const std::string libelleProche = remplacer(remplacer(A_PAYER_D_ICI, "{rappel}", socle::formaterEntier(rappel)), "{jour}",
                                               socle::formaterJourMois(proche.jusquau, anneeDe(jour)));
   std::string detailEnTout = r.aPayer.derniereEcheance
-                                 ? remplacer(remplacer(LA_DERNIERE_LE, "{n factures}", factures(r.aPayer.factures)), "{date}",
+                                 ? remplacer(remplacer(LA_DERNIERE_LE, "{n factures}", nombreDeFactures(r.aPayer.factures)), "{date}",
                                              socle::formaterDate(*r.aPayer.derniereEcheance))
                                  : std::string(AUCUNE_A_PAYER);
   return Json::array({chiffre(libelleProche, socle::formaterFrancs(proche.montant), std::move(detailProche), proche.enRetard > 0),
@@ -161,11 +161,25 @@ std::int64_t rappelDes(const Json& reglages) {
 
 }  // namespace
 
-Json ecranDesFacturesRecues(const Json& registre, const Json& reglages, const ChoixDesFacturesRecues& c, std::int64_t page) {
+Json chiffresDesFacturesRecues(const Json& registre, const Json& reglages, std::string_view jour) {
+  const std::int64_t rappel = rappelDes(reglages);
+  const ResumeDesFactures resume = resumeDesFactures(registre, jour, rappel);
+  std::vector<const Json*> factures;
+  for (const Json& f : registre) factures.push_back(&f);
+  Json emetteurs = Json::array();
+  for (const std::string& e : emetteursDuRegistre(factures)) emetteurs.push_back({{"valeur", e}, {"libelle", e}});
+  return {{"rappelJours", rappel},
+          {"tuiles", tuiles(resume, rappel, jour)},
+          {"emetteurs", std::move(emetteurs)},
+          {"pied",
+           {{"detail", remplacer(remplacer(SUR, "{n factures}", nombreDeFactures(resume.aPayer.factures)), "{total}",
+                                 socle::formaterEntier(static_cast<std::int64_t>(registre.size())))},
+            {"montant", socle::formaterFrancs(resume.aPayer.montant)}}}};
+}
+
+Json pageDesFacturesRecues(const Json& registre, const Json& reglages, const ChoixDesFacturesRecues& c, std::int64_t page) {
   ChoixDeLaListe choix = c.liste;
   choix.rappelJours = rappelDes(reglages);
-  const ResumeDesFactures resume = resumeDesFactures(registre, choix.jour, choix.rappelJours);
-
   Json duDossier = Json::array();
   if (c.dossier) {
     for (const Json* f : facturesDuDossier(registre, *c.dossier)) duDossier.push_back(*f);
@@ -202,15 +216,9 @@ Json ecranDesFacturesRecues(const Json& registre, const Json& reglages, const Ch
                                {"total", socle::formaterEntier(g.total)},
                                {"lignes", std::move(lignes)}});
   }
-
-  Json emetteurs = Json::array();
-  std::vector<const Json*> toutesLesFactures;
-  for (const Json& f : registre) toutesLesFactures.push_back(&f);
-  for (const std::string& e : emetteursDuRegistre(toutesLesFactures)) emetteurs.push_back({{"valeur", e}, {"libelle", e}});
-
   Json numeroDemande = nullptr;
-  for (const Json* f : toutesLesFactures) {
-    if (c.facture && texteDe(*f, "id") == *c.facture) numeroDemande = valeurDe(*f, "numero");
+  for (const Json& f : registre) {
+    if (c.facture && texteDe(f, "id") == *c.facture) numeroDemande = valeurDe(f, "numero");
   }
   Json vide = nullptr;
   if (nombre == 0) {
@@ -219,18 +227,11 @@ Json ecranDesFacturesRecues(const Json& registre, const Json& reglages, const Ch
             {"effacer", !choix.recherche.empty()},
             {"payees", choix.onglet != "payees"}};
   }
-  return {{"rappelJours", choix.rappelJours},
-          {"tuiles", tuiles(resume, choix.rappelJours, choix.jour)},
-          {"compteurs", compteursDesOnglets(compteurs, ONGLETS_DES_FACTURES)},
-          {"emetteurs", std::move(emetteurs)},
+  return {{"compteurs", compteursDesOnglets(compteurs, ONGLETS_DES_FACTURES)},
           {"nombre", nombre},
           {"page", p.page},
           {"pages", p.pages},
           {"groupes", std::move(groupesDeLaPage)},
-          {"pied",
-           {{"detail", remplacer(remplacer(SUR, "{n factures}", factures(resume.aPayer.factures)), "{total}",
-                                 socle::formaterEntier(static_cast<std::int64_t>(registre.size())))},
-            {"montant", socle::formaterFrancs(resume.aPayer.montant)}}},
           {"vide", std::move(vide)},
           {"numeroDemande", std::move(numeroDemande)}};
 }

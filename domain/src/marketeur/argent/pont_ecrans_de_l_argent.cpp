@@ -104,9 +104,11 @@ Groupe exportsDesEcransDeLArgent() {
                                   reglages.empty() ? Json() : reglagesOuNul(reglages, 0), texte(a, 7), texte(a, 8), texte(a, 9));
        }},
       {"facturesDuRegistre", [](const Json& a) -> Json { return facturesDuRegistre(liste(a, 0), liste(a, 1)); }},
-      {"ecranDesFacturesRecues",
+      {"chiffresDesFacturesRecues",
+       [](const Json& a) -> Json { return chiffresDesFacturesRecues(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"pageDesFacturesRecues",
        [](const Json& a) -> Json {
-         return ecranDesFacturesRecues(liste(a, 0), liste(a, 1), choixDesFacturesRecuesDe(argument(a, 2)), entier(a, 3));
+         return pageDesFacturesRecues(liste(a, 0), liste(a, 1), choixDesFacturesRecuesDe(argument(a, 2)), entier(a, 3));
        }},
       {"dossiersDeLaFactureRecue",
        [](const Json& a) -> Json { return dossiersDeLaFactureRecue(argument(a, 0), argument(a, 1)); }},

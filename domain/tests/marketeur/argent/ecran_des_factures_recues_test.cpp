@@ -77,11 +77,9 @@ const Json& ligne(const Json& ecran, std::string_view numero) {
   throw std::out_of_range(std::string(numero));
 }
 
-TEST(EcranDesFacturesRecues, TilesSpeakOfTheWholeRegisterWhileTheListKeepsTheSupplyFilesInvoices) {
-  const Json ecran = ecranDesFacturesRecues(REGISTRE, REGLAGES, choix(), 1);
-  EXPECT_EQ(numeros(ecran), (std::vector<std::string>{"S-1", "G-1", "E-1"}));
-  EXPECT_EQ(ecran["compteurs"], (Json{{"a_payer", 3}, {"payees", 0}, {"toutes", 3}}));
-  const Json& t = ecran["tuiles"];
+TEST(ChiffresDesFacturesRecues, SpeakOfTheWholeRegister) {
+  const Json chiffres = chiffresDesFacturesRecues(REGISTRE, REGLAGES, "2026-11-09");
+  const Json& t = chiffres["tuiles"];
   EXPECT_EQ(t[0]["libelle"], "À payer d'ici 10 jours, au 19/11");
   EXPECT_EQ(lisible(t[0]["valeur"]), "7 000 000 GNF");
   EXPECT_EQ(lisible(t[0]["detail"]), "2 factures, dont 5 000 000 GNF en retard");
@@ -90,18 +88,23 @@ TEST(EcranDesFacturesRecues, TilesSpeakOfTheWholeRegisterWhileTheListKeepsTheSup
   EXPECT_EQ(t[1]["detail"], "3 factures, la dernière le 05/12/2026");
   EXPECT_EQ(t[2]["libelle"], "Payées en novembre");
   EXPECT_EQ(lisible(t[2]["valeur"]), "700 000 GNF");  // the cancelled payment counts for nothing
-  EXPECT_EQ(lisible(ecran["pied"]["detail"]), "3 factures sur 5");
-  EXPECT_EQ(ecran["emetteurs"][1], (Json{{"valeur", "SGP"}, {"libelle", "SGP"}}));
+  EXPECT_EQ(lisible(chiffres["pied"]["detail"]), "3 factures sur 5");
+  EXPECT_EQ(chiffres["emetteurs"][1], (Json{{"valeur", "SGP"}, {"libelle", "SGP"}}));
+  EXPECT_EQ(chiffresDesFacturesRecues(REGISTRE, Json::array(), "2026-11-09")["rappelJours"], 7);  // without the settings
+}
 
-  const Json duDossier = ecranDesFacturesRecues(REGISTRE, REGLAGES, choix({{"dossier", "d1"}}), 1);
+TEST(PageDesFacturesRecues, CountsEachTabOverTheSupplyFilesInvoicesWhenOneIsChosen) {
+  const Json ecran = pageDesFacturesRecues(REGISTRE, REGLAGES, choix(), 1);
+  EXPECT_EQ(numeros(ecran), (std::vector<std::string>{"S-1", "G-1", "E-1"}));
+  EXPECT_EQ(ecran["compteurs"], (Json{{"a_payer", 3}, {"payees", 0}, {"toutes", 3}}));
+  const Json duDossier = pageDesFacturesRecues(REGISTRE, REGLAGES, choix({{"dossier", "d1"}}), 1);
   EXPECT_EQ(numeros(duDossier), std::vector<std::string>{"S-1"});  // S-2 is paid and dated before the period
-  EXPECT_EQ(duDossier["tuiles"], ecran["tuiles"]);
-  const Json toutLeDossier = ecranDesFacturesRecues(REGISTRE, REGLAGES, choix({{"dossier", "d1"}, {"tout", true}}), 1);
+  const Json toutLeDossier = pageDesFacturesRecues(REGISTRE, REGLAGES, choix({{"dossier", "d1"}, {"tout", true}}), 1);
   EXPECT_EQ(toutLeDossier["compteurs"], (Json{{"a_payer", 1}, {"payees", 1}, {"toutes", 2}}));
 }
 
-TEST(EcranDesFacturesRecues, RowsSayTheDueDateWhatRemainsAndThePaymentsToCancel) {
-  const Json ecran = ecranDesFacturesRecues(REGISTRE, REGLAGES, choix({{"tout", true}}), 1);
+TEST(PageDesFacturesRecues, RowsSayTheDueDateWhatRemainsAndThePaymentsToCancel) {
+  const Json ecran = pageDesFacturesRecues(REGISTRE, REGLAGES, choix({{"tout", true}}), 1);
   const Json& s1 = ligne(ecran, "S-1");
   EXPECT_EQ(s1["echeance"], "31/10/2026");
   EXPECT_EQ(s1["datee"], "datée du 01/09, 60 jours");
@@ -123,11 +126,11 @@ TEST(EcranDesFacturesRecues, RowsSayTheDueDateWhatRemainsAndThePaymentsToCancel)
   EXPECT_TRUE(i1["payer"].is_null());
   EXPECT_EQ(i1["annuler"]["id"], "p3");
   EXPECT_EQ(lisible(i1["annuler"]["titre"]), "Annuler le paiement de 400 000 GNF ?");
-  EXPECT_EQ(numeros(ecranDesFacturesRecues(REGISTRE, REGLAGES, choix({{"tout", true}, {"onglet", "payees"}}), 1)),
+  EXPECT_EQ(numeros(pageDesFacturesRecues(REGISTRE, REGLAGES, choix({{"tout", true}, {"onglet", "payees"}}), 1)),
             (std::vector<std::string>{"I-1", "S-2"}));
 }
 
-TEST(EcranDesFacturesRecues, KeepsAnObjectsEndingOfSommiersApart) {
+TEST(PageDesFacturesRecues, KeepsAnObjectsEndingOfSommiersApart) {
   struct Cas {
     const char* objet;
     Json attendu;  // {objet, sommiers}
@@ -142,19 +145,19 @@ TEST(EcranDesFacturesRecues, KeepsAnObjectsEndingOfSommiersApart) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.objet);
     const Json registre = facturesDuRegistre(Json::array({facture("x", "SGP", "X", "2026-11-02", 10, 1, {{"objet", c.objet}})}), Json::array());
-    const Json ecran = ecranDesFacturesRecues(registre, REGLAGES, choix(), 1);
+    const Json ecran = pageDesFacturesRecues(registre, REGLAGES, choix(), 1);
     const Json& l = ligne(ecran, "X");
     EXPECT_EQ((Json{{"objet", l["objet"]}, {"sommiers", l["sommiers"]}}), c.attendu);
   }
 }
 
-TEST(EcranDesFacturesRecues, APageKeepsTheHeadingAndTotalOfEachOfItsGroups) {
+TEST(PageDesFacturesRecues, APageKeepsTheHeadingAndTotalOfEachOfItsGroups) {
   Json factures = Json::array();
   for (int n = 0; n < 60; ++n) {
     const std::string numero = std::to_string(100 + n);
     factures.push_back(facture("", n < 55 ? "SGP" : "EDG", numero.c_str(), "2026-11-03", 90, 1000));
   }
-  const Json deuxieme = ecranDesFacturesRecues(facturesDuRegistre(factures, Json::array()), REGLAGES, choix({{"parEmetteur", true}}), 2);
+  const Json deuxieme = pageDesFacturesRecues(facturesDuRegistre(factures, Json::array()), REGLAGES, choix({{"parEmetteur", true}}), 2);
   EXPECT_EQ(deuxieme["nombre"], 60);
   EXPECT_EQ(deuxieme["pages"], 2);
   ASSERT_EQ(deuxieme["groupes"].size(), 2u);
@@ -164,16 +167,15 @@ TEST(EcranDesFacturesRecues, APageKeepsTheHeadingAndTotalOfEachOfItsGroups) {
   EXPECT_EQ(deuxieme["groupes"][1]["titre"], "EDG · 5 factures");
 }
 
-TEST(EcranDesFacturesRecues, AnEmptyListSaysWhatWidensItAndAnAskedInvoiceGivesItsNumber) {
-  const Json ecran = ecranDesFacturesRecues(REGISTRE, Json::array(), choix({{"recherche", "zzz"}, {"facture", "e1"}}), 1);
-  EXPECT_EQ(ecran["rappelJours"], 7);  // without the settings
+TEST(PageDesFacturesRecues, AnEmptyListSaysWhatWidensItAndAnAskedInvoiceGivesItsNumber) {
+  const Json ecran = pageDesFacturesRecues(REGISTRE, Json::array(), choix({{"recherche", "zzz"}, {"facture", "e1"}}), 1);
   EXPECT_EQ(ecran["vide"], (Json{{"phrase", "Aucune facture ne correspond à ces filtres dans la période affichée."},
                                  {"toutePeriode", true},
                                  {"effacer", true},
                                  {"payees", true}}));
   EXPECT_TRUE(ecran["groupes"].empty());
   EXPECT_EQ(ecran["numeroDemande"], "E-1");
-  EXPECT_TRUE(ecranDesFacturesRecues(REGISTRE, REGLAGES, choix(), 1)["vide"].is_null());
+  EXPECT_TRUE(pageDesFacturesRecues(REGISTRE, REGLAGES, choix(), 1)["vide"].is_null());
 }
 
 TEST(DossiersDeLaFactureRecue, ExpectTheLitresReceivedAtTheDepotExitPrice) {

@@ -6,14 +6,15 @@ import { useEffect, useMemo, useState } from 'react';
 import { Icone, Note } from '../../design';
 import { MenuFiltre } from '../../design/choix/MenuFiltre';
 import {
+  type ChiffresDesFacturesRecues,
   type ChoixDesFacturesRecues,
-  type EcranDesFacturesRecues,
   type LigneDesFacturesRecues,
   type OngletDesFactures,
+  type PageDesFacturesRecues,
   periodeDesTroisDerniersMois,
   TOUTE_LA_PERIODE,
 } from '../../domaine';
-import { useLectureSuivie } from '../../donnees/lectures';
+import { useLecture, useLectureSuivie } from '../../donnees/lectures';
 import { useBandeauSansReseau, useCetAppareil } from '../../socle/coques';
 import { cloreLaCorrection, type CorrectionDemandee, useEnvoiDesLignes, useSaisieRefusee } from '../../socle/envois';
 import { QuestionAvecMotif } from '../../socle/formulaires';
@@ -40,7 +41,7 @@ import { EnTeteArgent } from '../pieces/EnTeteArgent';
 import { FenetrePayer } from '../pieces/FenetrePayer';
 import './facturesRecues.css';
 import { FormulaireFactureRecue } from './FormulaireFactureRecue';
-import { lectureDeLEcranDesFacturesRecues } from './lectures';
+import { lectureDeLaPageDesFacturesRecues, lectureDesChiffresDesFacturesRecues } from './lectures';
 import { type GestesDesFactures, TableDesFacturesRecues } from './TableDesFacturesRecues';
 import * as T from './textes';
 import { erreursDuRefus, useSaisieFacture, valeursDeDepart, valeursDuRefus } from './useSaisieFacture';
@@ -65,7 +66,9 @@ export function PageFactures() {
     [jour, onglet, emetteur, periode, groupement, recherche, dossier, facture],
   );
   const { demandee, poser: poserPage } = usePageDemandee();
-  const { valeur: ecran, pret } = useLectureSuivie(lectureDeLEcranDesFacturesRecues(useAbonne(), choix, demandee));
+  const abonne = useAbonne();
+  const { valeur: chiffres } = useLecture(lectureDesChiffresDesFacturesRecues(abonne, jour));
+  const { valeur: ecran, pret } = useLectureSuivie(lectureDeLaPageDesFacturesRecues(abonne, choix, demandee));
   const correction = useSaisieRefusee();
   useBandeauSansReseau(T.SANS_RESEAU.replace('{appareil}', useCetAppareil()));
   // An invoice named in the address gives its number to the search, once.
@@ -79,7 +82,7 @@ export function PageFactures() {
   const enTete = (
     <EnTeteArgent fil={T.FACTURES_RECUES} titre={T.FACTURES_RECUES} phrase={T.PHRASE} choixPeriode={<ChoixPeriode valeur={periode} onChange={poserPeriode} droite />} />
   );
-  if (!ecran || !correction.pret) {
+  if (!chiffres || !ecran || !correction.pret) {
     return (
       <div className="liste-marketeur ecran-des-factures-recues">
         {enTete}
@@ -103,7 +106,7 @@ export function PageFactures() {
   return (
     <div className="liste-marketeur ecran-des-factures-recues">
       {enTete}
-      <Factures key={correction.cle ?? ''} ecran={ecran} correction={correction} liste={liste} />
+      <Factures key={correction.cle ?? ''} chiffres={chiffres} ecran={ecran} correction={correction} liste={liste} />
     </div>
   );
 }
@@ -123,7 +126,14 @@ interface ListeDansLAdresse {
   groupement: 'emetteur' | null;
 }
 
-function Factures({ ecran, correction, liste }: { ecran: EcranDesFacturesRecues; correction: CorrectionDemandee; liste: ListeDansLAdresse }) {
+interface ProprietesFactures {
+  chiffres: ChiffresDesFacturesRecues;
+  ecran: PageDesFacturesRecues;
+  correction: CorrectionDemandee;
+  liste: ListeDansLAdresse;
+}
+
+function Factures({ chiffres, ecran, correction, liste }: ProprietesFactures) {
   const paiements = useActionsPaiementsFactures();
   const envoi = useEnvoiDesLignes();
   const [nouvelle, poserNouvelle] = useState<string | null>(null);
@@ -143,7 +153,7 @@ function Factures({ ecran, correction, liste }: { ecran: EcranDesFacturesRecues;
           {saisie.generale}
         </Note>
       )}
-      <ChiffresDeListe chiffres={ecran.tuiles} />
+      <ChiffresDeListe chiffres={chiffres.tuiles} />
       <div className="factures-et-saisie">
         <section className="card" aria-busy={!liste.pret} aria-label={T.LES_FACTURES}>
           <OngletsDeListe liste={liste} onglets={ONGLETS} libelles={T.LIBELLES_DES_ONGLETS} compteurs={ecran.compteurs} nom={T.ETAT_DES_FACTURES} />
@@ -157,7 +167,7 @@ function Factures({ ecran, correction, liste }: { ecran: EcranDesFacturesRecues;
             )}
             <MenuFiltre
               libelle={T.EMETTEUR}
-              choix={ecran.emetteurs}
+              choix={chiffres.emetteurs}
               valeur={liste.emetteur}
               onChoisir={liste.poserEmetteur}
               tous={T.TOUS_LES_EMETTEURS}
@@ -185,7 +195,7 @@ function Factures({ ecran, correction, liste }: { ecran: EcranDesFacturesRecues;
             </EcranVide>
           ) : (
             <div className="table-de-liste" tabIndex={0} role="group" aria-label={T.LES_FACTURES}>
-              <TableDesFacturesRecues ecran={ecran} nouvelle={nouvelle} gestes={gestes} envoi={envoi} />
+              <TableDesFacturesRecues groupes={ecran.groupes} pied={chiffres.pied} nouvelle={nouvelle} gestes={gestes} envoi={envoi} />
             </div>
           )}
           <Pages page={ecran.page} pages={ecran.pages} poser={liste.poserPage} total={ecran.nombre} nature={T.FACTURES} />
@@ -193,7 +203,7 @@ function Factures({ ecran, correction, liste }: { ecran: EcranDesFacturesRecues;
         <SiSaisie zone="factures_recues">
           <FormulaireFactureRecue
             saisie={saisie}
-            rappelJours={ecran.rappelJours}
+            rappelJours={chiffres.rappelJours}
             surEnregistree={async (id) => {
               poserNouvelle(id);
               await cloreLaCorrection(correction.saisie);

@@ -3,7 +3,7 @@
 // its last payment and the cancelled payments struck through; the foot says what remains to pay in all.
 import { Fragment } from 'react';
 import { Icone, Mono, Pastille } from '../../design';
-import type { EcranDesFacturesRecues, LigneDesFacturesRecues } from '../../domaine';
+import type { ChiffresDesFacturesRecues, LigneDesFacturesRecues, PageDesFacturesRecues } from '../../domaine';
 import { type EnvoiDesLignes, MarqueDEnvoi } from '../../socle/envois';
 import { SiSaisie, useGeste } from '../../socle/session';
 import * as T from './textes';
@@ -14,14 +14,15 @@ export interface GestesDesFactures {
 }
 
 interface ProprietesTable {
-  ecran: EcranDesFacturesRecues;
+  groupes: PageDesFacturesRecues['groupes'];
+  pied: ChiffresDesFacturesRecues['pied'];
   /** The invoice just recorded. */
   nouvelle: string | null;
   gestes: GestesDesFactures;
   envoi: EnvoiDesLignes;
 }
 
-export function TableDesFacturesRecues({ ecran, nouvelle, gestes, envoi }: ProprietesTable) {
+export function TableDesFacturesRecues({ groupes, pied, nouvelle, gestes, envoi }: ProprietesTable) {
   const peutAnnuler = useGeste('annuler');
   return (
     <table aria-label={T.LISTE_DES_FACTURES} className="table-des-factures-recues">
@@ -35,7 +36,7 @@ export function TableDesFacturesRecues({ ecran, nouvelle, gestes, envoi }: Propr
         </tr>
       </thead>
       <tbody>
-        {ecran.groupes.map((g) => (
+        {groupes.map((g) => (
           <Fragment key={g.cle}>
             {g.titre && (
               <tr>
@@ -63,10 +64,10 @@ export function TableDesFacturesRecues({ ecran, nouvelle, gestes, envoi }: Propr
         <tr>
           <td colSpan={2}>
             <strong>{T.A_PAYER_EN_TOUT}</strong>
-            <div className="sous">{ecran.pied.detail}</div>
+            <div className="sous">{pied.detail}</div>
           </td>
           <td className="r">
-            <strong>{ecran.pied.montant}</strong>
+            <strong>{pied.montant}</strong>
           </td>
           <td />
         </tr>
