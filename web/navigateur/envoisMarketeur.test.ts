@@ -1,7 +1,7 @@
 // The marketer's entries in "À envoyer et refusés", in Chromium over the worker's real database and the
 // real server: a received invoice that another workstation recorded first is refused, and "Corriger" opens
-// the register of received invoices with its form filled, whose save closes the refusal; cut off from the network, an order and the note issued from it wait,
-// told in business words. On a phone, the same screen at 390×844 is readable: no text squeezed to one
+// the register of received invoices with its form filled, whose save closes the refusal; cut off from the
+// network, an order and the note issued from it wait, told in business words. On a phone, the same screen at 390×844 is readable: no text squeezed to one
 // word per line, nothing cut, thumb-sized targets. Screenshots at both sizes.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';

@@ -21,7 +21,8 @@ namespace {
 
 constexpr int FACTURES_DU_REGISTRE = 30000;
 constexpr int JOURS_DU_REGISTRE = 4 * 365;
-const char* const EMETTEURS_DU_REGISTRE[] = {"SONAP", "SGP", "EDG", "Orange Guinée", "Imprimerie Baldé", "Guinée Assurances"};
+const char* const EMETTEURS_DU_REGISTRE[] = {
+    "SONAP", "SGP", "EDG", "Orange Guinée", "Imprimerie Baldé", "Guinée Assurances"};
 
 Json appelDuRegistre(std::string_view nom, const Json& arguments) {
   const Json reponse = pont::appeler(nom, arguments);
@@ -36,8 +37,8 @@ struct RegistreDuBanc {
 };
 
 // The company's received invoices, repeated with their own numbers and days until the register holds
-// FACTURES_DU_REGISTRE of them (divided by the size's diviseur); an invoice is paid 25 days after its date once that day
-// is past, every seventh one only in part.
+// FACTURES_DU_REGISTRE of them (divided by the size's diviseur); an invoice is paid 25 days after its date once that
+// day is past, every seventh one only in part.
 const RegistreDuBanc& registre(int diviseur) {
   static std::map<int, RegistreDuBanc> parTaille;
   auto [ou, nouveau] = parTaille.try_emplace(diviseur);
@@ -48,7 +49,8 @@ const RegistreDuBanc& registre(int diviseur) {
   for (int n = 0; n < nombre; ++n) {
     Json f = modeles[static_cast<std::size_t>(n) % modeles.size()];
     const std::string id = "fr-" + std::to_string(n);
-    const std::string le = *socle::ajouterJours(banc::AUJOURDHUI, -(JOURS_DU_REGISTRE - static_cast<std::int64_t>(n) * JOURS_DU_REGISTRE / nombre));
+    const std::string le = *socle::ajouterJours(
+        banc::AUJOURDHUI, -(JOURS_DU_REGISTRE - static_cast<std::int64_t>(n) * JOURS_DU_REGISTRE / nombre));
     f["id"] = id;
     f["emetteur"] = EMETTEURS_DU_REGISTRE[n % 6];
     f["numero"] = f["numero"].get<std::string>() + "-" + std::to_string(n);
@@ -56,10 +58,16 @@ const RegistreDuBanc& registre(int diviseur) {
     r.factures.push_back(f);
     const std::string paye = *socle::ajouterJours(le, 25);
     if (paye >= banc::AUJOURDHUI) continue;
-    r.paiements.push_back({{"id", "p-" + id}, {"facture_recue_id", id}, {"date_paiement", paye}, {"mode", "virement"},
-                           {"montant", n % 7 == 0 ? f["montant"].get<std::int64_t>() / 2 : f["montant"].get<std::int64_t>()},
-                           {"banque", "BICIGUI"}, {"cheque_numero", nullptr}, {"annule_le", nullptr},
-                           {"cree_le", paye + "T10:00:00.000Z"}});
+    r.paiements.push_back(
+        {{"id", "p-" + id},
+         {"facture_recue_id", id},
+         {"date_paiement", paye},
+         {"mode", "virement"},
+         {"montant", n % 7 == 0 ? f["montant"].get<std::int64_t>() / 2 : f["montant"].get<std::int64_t>()},
+         {"banque", "BICIGUI"},
+         {"cheque_numero", nullptr},
+         {"annule_le", nullptr},
+         {"cree_le", paye + "T10:00:00.000Z"}});
   }
   r.registre = appelDuRegistre("facturesDuRegistre", Json::array({r.factures, r.paiements}));
   return r;
@@ -77,16 +85,18 @@ void chiffresDesFacturesRecues(benchmark::State& state) {
 }
 
 void pageDesFacturesRecues(benchmark::State& state, const Json& periode, std::string_view onglet,
-                            const Json& groupement, std::string_view recherche, int page) {
+                           const Json& groupement, std::string_view recherche, int page) {
   const RegistreDuBanc& r = registre(banc::diviseurDe(state));
-  const Json choix = {{"jour", banc::AUJOURDHUI}, {"onglet", onglet},   {"emetteur", nullptr},  {"periode", periode},
-                      {"groupement", groupement}, {"recherche", recherche}, {"dossier", nullptr}, {"facture", nullptr}};
+  const Json choix = {{"jour", banc::AUJOURDHUI}, {"onglet", onglet},         {"emetteur", nullptr},
+                      {"periode", periode},       {"groupement", groupement}, {"recherche", recherche},
+                      {"dossier", nullptr},       {"facture", nullptr}};
   banc::mesurerLAppel(state, "pageDesFacturesRecues",
                       Json::array({r.registre, Json::array({{{"rappel_echeance_jours", 7}}}), choix, page}));
 }
 
 void pageDesFacturesRecuesALaFrappe(benchmark::State& state) {
-  pageDesFacturesRecues(state, socle::enJson(socle::periodeDesTroisDerniersMois(banc::AUJOURDHUI)), "toutes", "emetteur", "so", 1);
+  pageDesFacturesRecues(state, socle::enJson(socle::periodeDesTroisDerniersMois(banc::AUJOURDHUI)), "toutes",
+                        "emetteur", "so", 1);
 }
 
 void pageDesFacturesRecuesDesPayees(benchmark::State& state) {

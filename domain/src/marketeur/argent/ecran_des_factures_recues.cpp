@@ -38,7 +38,8 @@ constexpr std::string_view IL_RESTE = "{émetteur} : il reste {reste} à payer. 
 constexpr std::string_view ANNULER_LE_PAIEMENT_DE = "Annuler le paiement de {montant} ?";
 constexpr std::string_view ANNULE_LE = "{montant}, le {jour} · annulé : {motif}";
 constexpr std::string_view SUR = "{n factures} sur {total}";
-constexpr std::string_view AUCUNE_NE_CORRESPOND = "Aucune facture ne correspond à ces filtres dans la période affichée.";
+constexpr std::string_view AUCUNE_NE_CORRESPOND =
+    "Aucune facture ne correspond à ces filtres dans la période affichée.";
 constexpr std::string_view SOMMIER = "ommier";
 
 std::optional<int> anneeDe(std::string_view jour) {
@@ -86,26 +87,33 @@ std::optional<FinDeSommiers> finDeSommiers(std::string_view objet) {
 }
 
 Json chiffre(std::string libelle, std::string valeur, std::string detail, bool alerte) {
-  return {{"libelle", std::move(libelle)}, {"valeur", std::move(valeur)}, {"detail", std::move(detail)}, {"alerte", alerte}};
+  return {{"libelle", std::move(libelle)},
+          {"valeur", std::move(valeur)},
+          {"detail", std::move(detail)},
+          {"alerte", alerte}};
 }
 
 std::string nombreDeFactures(std::int64_t nombre) { return socle::pluriel(nombre, FACTURE); }
 
 Json tuiles(const ResumeDesFactures& r, std::int64_t rappel, std::string_view jour) {
   const auto& proche = r.prochainement;
-  std::string detailProche = proche.enRetard > 0 ? nombreDeFactures(proche.factures) + remplacer(DONT_EN_RETARD, "{montant}", socle::formaterFrancs(proche.enRetard))
+  std::string detailProche = proche.enRetard > 0
+                                 ? nombreDeFactures(proche.factures) +
+                                       remplacer(DONT_EN_RETARD, "{montant}", socle::formaterFrancs(proche.enRetard))
                              : proche.factures == 0 ? std::string(AUCUNE_POUR_LE_MOMENT)
                                                     : nombreDeFactures(proche.factures);
-  const std::string libelleProche = remplacer(remplacer(A_PAYER_D_ICI, "{rappel}", socle::formaterEntier(rappel)), "{jour}",
-                                              socle::formaterJourMois(proche.jusquau, anneeDe(jour)));
-  std::string detailEnTout = r.aPayer.derniereEcheance
-                                 ? remplacer(remplacer(LA_DERNIERE_LE, "{n factures}", nombreDeFactures(r.aPayer.factures)), "{date}",
-                                             socle::formaterDate(*r.aPayer.derniereEcheance))
-                                 : std::string(AUCUNE_A_PAYER);
-  return Json::array({chiffre(libelleProche, socle::formaterFrancs(proche.montant), std::move(detailProche), proche.enRetard > 0),
-                      chiffre(std::string(A_PAYER_EN_TOUT), socle::formaterFrancs(r.aPayer.montant), std::move(detailEnTout), false),
-                      chiffre(remplacer(PAYEES_EN, "{mois}", socle::nomDuMois(jour)), socle::formaterFrancs(r.payeesCeMois.montant),
-                              r.payeesCeMois.phrase, false)});
+  const std::string libelleProche = remplacer(remplacer(A_PAYER_D_ICI, "{rappel}", socle::formaterEntier(rappel)),
+                                              "{jour}", socle::formaterJourMois(proche.jusquau, anneeDe(jour)));
+  std::string detailEnTout =
+      r.aPayer.derniereEcheance
+          ? remplacer(remplacer(LA_DERNIERE_LE, "{n factures}", nombreDeFactures(r.aPayer.factures)), "{date}",
+                      socle::formaterDate(*r.aPayer.derniereEcheance))
+          : std::string(AUCUNE_A_PAYER);
+  return Json::array(
+      {chiffre(libelleProche, socle::formaterFrancs(proche.montant), std::move(detailProche), proche.enRetard > 0),
+       chiffre(std::string(A_PAYER_EN_TOUT), socle::formaterFrancs(r.aPayer.montant), std::move(detailEnTout), false),
+       chiffre(remplacer(PAYEES_EN, "{mois}", socle::nomDuMois(jour)), socle::formaterFrancs(r.payeesCeMois.montant),
+               r.payeesCeMois.phrase, false)});
 }
 
 Json ligneDeLaFacture(const Json& f, const ChoixDeLaListe& choix) {
@@ -121,20 +129,23 @@ Json ligneDeLaFacture(const Json& f, const ChoixDeLaListe& choix) {
   if (argent.reste > 0) {
     payer = {{"titre", remplacer(PAYER_LA_FACTURE, "{numéro}", numero)},
              {"beneficiaire", emetteur},
-             {"explication", remplacer(remplacer(IL_RESTE, "{émetteur}", emetteur), "{reste}", socle::formaterFrancs(argent.reste))},
+             {"explication",
+              remplacer(remplacer(IL_RESTE, "{émetteur}", emetteur), "{reste}", socle::formaterFrancs(argent.reste))},
              {"montant", argent.reste}};
   }
   Json annuler = nullptr;
   if (payee && argent.dernier) {
     annuler = {{"id", valeurDe(*argent.dernier, "id")},
-               {"titre", remplacer(ANNULER_LE_PAIEMENT_DE, "{montant}", socle::formaterFrancs(entierDe(*argent.dernier, "montant")))}};
+               {"titre", remplacer(ANNULER_LE_PAIEMENT_DE, "{montant}",
+                                   socle::formaterFrancs(entierDe(*argent.dernier, "montant")))}};
   }
   Json annules = Json::array();
   for (const Json& p : paiementsDe(f)) {
     if (socle::estEnCours(p)) continue;
-    annules.push_back(remplacer(remplacer(remplacer(ANNULE_LE, "{montant}", socle::formaterFrancs(entierDe(p, "montant"))), "{jour}",
-                                          socle::formaterJourEtMois(texteDe(p, "date_paiement"))),
-                                "{motif}", texteDe(p, "annule_motif")));
+    annules.push_back(
+        remplacer(remplacer(remplacer(ANNULE_LE, "{montant}", socle::formaterFrancs(entierDe(p, "montant"))), "{jour}",
+                            socle::formaterJourEtMois(texteDe(p, "date_paiement"))),
+                  "{motif}", texteDe(p, "annule_motif")));
   }
   return {{"id", valeurDe(f, "id")},
           {"emetteur", emetteur},
@@ -142,7 +153,8 @@ Json ligneDeLaFacture(const Json& f, const ChoixDeLaListe& choix) {
           {"objet", objet.empty() ? Json() : Json(fin ? fin->debut : objet)},
           {"sommiers", fin ? Json{{"mot", fin->mot}, {"numeros", fin->numeros}} : Json()},
           {"echeance", du ? socle::formaterDate(*du) : std::string()},
-          {"datee", remplacer(remplacer(DATEE_DU, "{jour}", socle::formaterJourMois(texteDe(f, "datee_du"), anneeDe(choix.jour))),
+          {"datee", remplacer(remplacer(DATEE_DU, "{jour}",
+                                        socle::formaterJourMois(texteDe(f, "datee_du"), anneeDe(choix.jour))),
                               "{n}", socle::pluriel(entierDe(f, "delai_jours"), JOUR))},
           {"payee", payee},
           {"montant", socle::formaterEntier(entierDe(f, "montant"))},
@@ -177,7 +189,8 @@ Json chiffresDesFacturesRecues(const Json& registre, const Json& reglages, std::
             {"montant", socle::formaterFrancs(resume.aPayer.montant)}}}};
 }
 
-Json pageDesFacturesRecues(const Json& registre, const Json& reglages, const ChoixDesFacturesRecues& c, std::int64_t page) {
+Json pageDesFacturesRecues(const Json& registre, const Json& reglages, const ChoixDesFacturesRecues& c,
+                           std::int64_t page) {
   ChoixDeLaListe choix = c.liste;
   choix.rappelJours = rappelDes(reglages);
   Json duDossier = Json::array();

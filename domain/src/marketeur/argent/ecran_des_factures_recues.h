@@ -34,7 +34,8 @@ Json chiffresDesFacturesRecues(const Json& registre, const Json& reglages, std::
 // `numeros`}), `echeance`, `datee`, `payee`, `montant`, `reste` (null, or "reste …"), `etat` ({`libelle`, `ton`,
 // `icone`}), `moyen`, `payer` (null, or the dialog's {`titre`, `beneficiaire`, `explication`, `montant`}),
 // `annuler` (null, or its last payment's {`id`, `titre`}), `annules` (each cancelled payment's line)}.
-Json pageDesFacturesRecues(const Json& registre, const Json& reglages, const ChoixDesFacturesRecues& choix, std::int64_t page);
+Json pageDesFacturesRecues(const Json& registre, const Json& reglages, const ChoixDesFacturesRecues& choix,
+                           std::int64_t page);
 
 // `dossiers`: dossiersVus (null while the settings are not read); `prix`: product id → depot exit price in force.
 // The form's choices, in the files' order: {`valeur`, `libelle`, `attendu` (montantFactureSonap of what the file

@@ -71,7 +71,9 @@ ChoixDesFacturesRecues choixDesFacturesRecuesDe(const Json& c) {
   choix.liste.emetteur = texteOuRienDans(c, "emetteur");
   choix.liste.periode = socle::periodeDepuisJson(champ(c, "periode"));
   const auto groupement = texteOuRienDans(c, "groupement");
-  if (groupement && *groupement != "emetteur") throw std::invalid_argument("le groupement des factures est emetteur, ou aucun");
+  if (groupement && *groupement != "emetteur") {
+    throw std::invalid_argument("le groupement des factures est emetteur, ou aucun");
+  }
   choix.liste.parEmetteur = groupement.has_value();
   choix.liste.recherche = texteDe(c, "recherche");
   choix.dossier = texteOuRienDans(c, "dossier");

@@ -12,23 +12,31 @@ namespace {
 // The figures' blanks (U+202F, U+00A0) as plain spaces.
 std::string lisible(std::string texte) {
   for (const std::string_view blanc : {"\u202F", "\u00A0"}) {
-    for (std::size_t ou = texte.find(blanc); ou != std::string::npos; ou = texte.find(blanc, ou)) texte.replace(ou, blanc.size(), " ");
+    for (std::size_t ou = texte.find(blanc); ou != std::string::npos; ou = texte.find(blanc, ou))
+      texte.replace(ou, blanc.size(), " ");
   }
   return texte;
 }
 std::string lisible(const Json& texte) { return lisible(texte.get<std::string>()); }
 
-Json facture(const char* id, const char* emetteur, const char* numero, const char* le, std::int64_t delai, std::int64_t montant,
-             const Json& plus = Json::object()) {
-  Json f = {{"id", id},      {"emetteur", emetteur},  {"numero", numero},     {"objet", nullptr}, {"datee_du", le},
-            {"montant", montant}, {"delai_jours", delai}, {"dossier_id", nullptr}};
+Json facture(const char* id, const char* emetteur, const char* numero, const char* le, std::int64_t delai,
+             std::int64_t montant, const Json& plus = Json::object()) {
+  Json f = {{"id", id},       {"emetteur", emetteur}, {"numero", numero},     {"objet", nullptr},
+            {"datee_du", le}, {"montant", montant},   {"delai_jours", delai}, {"dossier_id", nullptr}};
   f.update(plus);
   return f;
 }
 
-Json paiement(const char* id, const char* facture, std::int64_t montant, const char* le, const Json& plus = Json::object()) {
-  Json p = {{"id", id},          {"facture_recue_id", facture},          {"mode", "cheque"},     {"cheque_numero", "0041"},
-            {"montant", montant}, {"date_paiement", le}, {"cree_le", std::string(le) + "T09:00:00Z"}, {"annule_le", nullptr}};
+Json paiement(const char* id, const char* facture, std::int64_t montant, const char* le,
+              const Json& plus = Json::object()) {
+  Json p = {{"id", id},
+            {"facture_recue_id", facture},
+            {"mode", "cheque"},
+            {"cheque_numero", "0041"},
+            {"montant", montant},
+            {"date_paiement", le},
+            {"cree_le", std::string(le) + "T09:00:00Z"},
+            {"annule_le", nullptr}};
   p.update(plus);
   return p;
 }
@@ -44,7 +52,8 @@ const Json REGISTRE = facturesDuRegistre(
                  facture("i1", "Imprimerie Baldé", "I-1", "2026-10-03", 0, 400000),
                  facture("s2", "SONAP", "S-2", "2026-07-01", 60, 9000000, {{"dossier_id", "d1"}})}),
     Json::array({paiement("p0", "s2", 9000000, "2026-08-20", {{"mode", "virement"}, {"banque", "BICIGUI"}}),
-                 paiement("p1", "e1", 100000, "2026-11-07", {{"annule_le", "2026-11-07T10:00:00Z"}, {"annule_motif", "saisi deux fois"}}),
+                 paiement("p1", "e1", 100000, "2026-11-07",
+                          {{"annule_le", "2026-11-07T10:00:00Z"}, {"annule_motif", "saisi deux fois"}}),
                  paiement("p2", "e1", 300000, "2026-11-08"), paiement("p3", "i1", 400000, "2026-11-06")}));
 const Json REGLAGES = Json::array({{{"rappel_echeance_jours", 10}}});
 
@@ -90,7 +99,8 @@ TEST(ChiffresDesFacturesRecues, SpeakOfTheWholeRegister) {
   EXPECT_EQ(lisible(t[2]["valeur"]), "700 000 GNF");  // the cancelled payment counts for nothing
   EXPECT_EQ(lisible(chiffres["pied"]["detail"]), "3 factures sur 5");
   EXPECT_EQ(chiffres["emetteurs"][1], (Json{{"valeur", "SGP"}, {"libelle", "SGP"}}));
-  EXPECT_EQ(chiffresDesFacturesRecues(REGISTRE, Json::array(), "2026-11-09")["rappelJours"], 7);  // without the settings
+  EXPECT_EQ(chiffresDesFacturesRecues(REGISTRE, Json::array(), "2026-11-09")["rappelJours"],
+            7);  // without the settings
 }
 
 TEST(PageDesFacturesRecues, CountsEachTabOverTheSupplyFilesInvoicesWhenOneIsChosen) {
@@ -110,7 +120,8 @@ TEST(PageDesFacturesRecues, RowsSayTheDueDateWhatRemainsAndThePaymentsToCancel) 
   EXPECT_EQ(s1["datee"], "datée du 01/09, 60 jours");
   EXPECT_EQ(s1["etat"], (Json{{"libelle", "En retard de 9 jours"}, {"ton", "er"}, {"icone", "attention"}}));
   EXPECT_EQ(s1["payer"]["titre"], "Payer la facture S-1");
-  EXPECT_EQ(lisible(s1["payer"]["explication"]), "SONAP : il reste 5 000 000 GNF à payer. Elle se paie en une ou plusieurs fois.");
+  EXPECT_EQ(lisible(s1["payer"]["explication"]),
+            "SONAP : il reste 5 000 000 GNF à payer. Elle se paie en une ou plusieurs fois.");
   EXPECT_EQ(s1["payer"]["montant"], 5000000);
   EXPECT_TRUE(s1["annuler"].is_null());
 
@@ -136,7 +147,8 @@ TEST(PageDesFacturesRecues, KeepsAnObjectsEndingOfSommiersApart) {
     Json attendu;  // {objet, sommiers}
   };
   const Cas cas[] = {
-      {"Produit, sommiers 4521 et 4522", {{"objet", "Produit, "}, {"sommiers", {{"mot", "sommiers"}, {"numeros", {"4521", "4522"}}}}}},
+      {"Produit, sommiers 4521 et 4522",
+       {{"objet", "Produit, "}, {"sommiers", {{"mot", "sommiers"}, {"numeros", {"4521", "4522"}}}}}},
       {"Sommier 12", {{"objet", ""}, {"sommiers", {{"mot", "Sommier"}, {"numeros", {"12"}}}}}},
       {"Produit du sommier 12 et du 13", {{"objet", "Produit du sommier 12 et du 13"}, {"sommiers", nullptr}}},
       {"Les sommiers", {{"objet", "Les sommiers"}, {"sommiers", nullptr}}},
@@ -144,7 +156,8 @@ TEST(PageDesFacturesRecues, KeepsAnObjectsEndingOfSommiersApart) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.objet);
-    const Json registre = facturesDuRegistre(Json::array({facture("x", "SGP", "X", "2026-11-02", 10, 1, {{"objet", c.objet}})}), Json::array());
+    const Json registre = facturesDuRegistre(
+        Json::array({facture("x", "SGP", "X", "2026-11-02", 10, 1, {{"objet", c.objet}})}), Json::array());
     const Json ecran = pageDesFacturesRecues(registre, REGLAGES, choix(), 1);
     const Json& l = ligne(ecran, "X");
     EXPECT_EQ((Json{{"objet", l["objet"]}, {"sommiers", l["sommiers"]}}), c.attendu);
@@ -157,7 +170,8 @@ TEST(PageDesFacturesRecues, APageKeepsTheHeadingAndTotalOfEachOfItsGroups) {
     const std::string numero = std::to_string(100 + n);
     factures.push_back(facture("", n < 55 ? "SGP" : "EDG", numero.c_str(), "2026-11-03", 90, 1000));
   }
-  const Json deuxieme = pageDesFacturesRecues(facturesDuRegistre(factures, Json::array()), REGLAGES, choix({{"parEmetteur", true}}), 2);
+  const Json deuxieme =
+      pageDesFacturesRecues(facturesDuRegistre(factures, Json::array()), REGLAGES, choix({{"parEmetteur", true}}), 2);
   EXPECT_EQ(deuxieme["nombre"], 60);
   EXPECT_EQ(deuxieme["pages"], 2);
   ASSERT_EQ(deuxieme["groupes"].size(), 2u);
@@ -168,7 +182,8 @@ TEST(PageDesFacturesRecues, APageKeepsTheHeadingAndTotalOfEachOfItsGroups) {
 }
 
 TEST(PageDesFacturesRecues, AnEmptyListSaysWhatWidensItAndAnAskedInvoiceGivesItsNumber) {
-  const Json ecran = pageDesFacturesRecues(REGISTRE, Json::array(), choix({{"recherche", "zzz"}, {"facture", "e1"}}), 1);
+  const Json ecran =
+      pageDesFacturesRecues(REGISTRE, Json::array(), choix({{"recherche", "zzz"}, {"facture", "e1"}}), 1);
   EXPECT_EQ(ecran["vide"], (Json{{"phrase", "Aucune facture ne correspond à ces filtres dans la période affichée."},
                                  {"toutePeriode", true},
                                  {"effacer", true},
@@ -179,9 +194,10 @@ TEST(PageDesFacturesRecues, AnEmptyListSaysWhatWidensItAndAnAskedInvoiceGivesIts
 }
 
 TEST(DossiersDeLaFactureRecue, ExpectTheLitresReceivedAtTheDepotExitPrice) {
-  const Json dossiers = Json::array({{{"dossier", {{"id", "d1"}}}, {"produit", {{"id", "gasoil"}}}, {"nom", "Gasoil, Sea Star"}, {"recu", 1000}},
-                                     {{"dossier", {{"id", "d2"}}}, {"produit", {{"id", "essence"}}}, {"nom", "Essence"}, {"recu", 1000}},
-                                     {{"dossier", {{"id", "d3"}}}, {"produit", {{"id", "gasoil"}}}, {"nom", "Gasoil"}, {"recu", 0}}});
+  const Json dossiers = Json::array(
+      {{{"dossier", {{"id", "d1"}}}, {"produit", {{"id", "gasoil"}}}, {"nom", "Gasoil, Sea Star"}, {"recu", 1000}},
+       {{"dossier", {{"id", "d2"}}}, {"produit", {{"id", "essence"}}}, {"nom", "Essence"}, {"recu", 1000}},
+       {{"dossier", {{"id", "d3"}}}, {"produit", {{"id", "gasoil"}}}, {"nom", "Gasoil"}, {"recu", 0}}});
   const Json choix = dossiersDeLaFactureRecue(dossiers, {{"gasoil", 1050000}, {"essence", nullptr}});
   EXPECT_EQ(choix, (Json::array({{{"valeur", "d1"}, {"libelle", "Gasoil, Sea Star"}, {"attendu", 10500000}},
                                  {{"valeur", "d2"}, {"libelle", "Essence"}, {"attendu", nullptr}},
@@ -191,13 +207,21 @@ TEST(DossiersDeLaFactureRecue, ExpectTheLitresReceivedAtTheDepotExitPrice) {
 
 TEST(LotEnregistrerFactureRecue, WritesTheIssuerAsTheRegisterReadsItAndTrimsTheTexts) {
   const socle::ContexteEcriture contexte{"a1", std::string("u"), std::nullopt, true, "2026-11-09T10:00:00Z"};
-  const Json saisie = {{"emetteur", " sonap "}, {"numero", " S-9 "}, {"objet", "  "}, {"datee_du", "2026-11-02"},
-                       {"montant", 1500000},     {"delai_jours", 60},     {"dossier_id", "d1"}};
+  const Json saisie = {{"emetteur", " sonap "}, {"numero", " S-9 "}, {"objet", "  "},     {"datee_du", "2026-11-02"},
+                       {"montant", 1500000},    {"delai_jours", 60}, {"dossier_id", "d1"}};
   EXPECT_EQ(lotEnregistrerFactureRecue(saisie, contexte, "f"),
-            (std::vector<socle::Ecriture>{{"factures_recues", "PUT", "f",
-                                           {{"abonne_id", "a1"}, {"emetteur", "SONAP"}, {"numero", "S-9"}, {"objet", nullptr},
-                                            {"datee_du", "2026-11-02"}, {"montant", 1500000}, {"delai_jours", 60},
-                                            {"dossier_id", "d1"}, {"cree_le", "2026-11-09T10:00:00Z"}}}}));
+            (std::vector<socle::Ecriture>{{"factures_recues",
+                                           "PUT",
+                                           "f",
+                                           {{"abonne_id", "a1"},
+                                            {"emetteur", "SONAP"},
+                                            {"numero", "S-9"},
+                                            {"objet", nullptr},
+                                            {"datee_du", "2026-11-02"},
+                                            {"montant", 1500000},
+                                            {"delai_jours", 60},
+                                            {"dossier_id", "d1"},
+                                            {"cree_le", "2026-11-09T10:00:00Z"}}}}));
 }
 
 }  // namespace
