@@ -197,6 +197,16 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the received invoices over the whole time, searches them, changes tab and groups them by issuer', async () => {
+    await aller('/marketeur/factures-recues?periode=tout&groupe=emetteur');
+    await page.getByRole('table', { name: 'Liste des factures reçues' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByLabel('Chercher une facture').fill('sgp');
+    await page.getByRole('tab', { name: /^Payées/ }).click();
+    await page.locator('section.card[aria-busy="false"]').first().waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
   it('opens the client payments over the whole time, filters them on a state and groups them by client', async () => {
     await aller('/marketeur/reglements-des-clients?periode=tout');
     await page.getByRole('table', { name: 'Les factures et leurs règlements' }).waitFor({ timeout: LONGTEMPS });

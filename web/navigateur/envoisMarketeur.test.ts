@@ -1,7 +1,7 @@
 // The marketer's entries in "À envoyer et refusés", in Chromium over the worker's real database and the
 // real server: a received invoice that another workstation recorded first is refused, and "Corriger" opens
-// the register of received invoices; cut off from the network, an order and the note issued from it wait,
-// told in business words. On a phone, the same screen at 390×844 is readable: no text squeezed to one
+// the register of received invoices with its form filled, whose save closes the refusal; cut off from the
+// network, an order and the note issued from it wait, told in business words. On a phone, the same screen at 390×844 is readable: no text squeezed to one
 // word per line, nothing cut, thumb-sized targets. Screenshots at both sizes.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
@@ -181,6 +181,15 @@ describe('the marketer entries in "À envoyer et refusés" on a workstation', ()
     await capturer(poste.page, 'envois-marketeur');
     await refus.getByRole('link', { name: 'Corriger' }).click();
     await expect.poll(() => poste.page.evaluate(() => location.hash)).toMatch(new RegExp(`^#${FACTURES}\\?refus=`));
+    // The form comes back filled from the refused invoice, the refusal under its number; a save closes it.
+    const formulaire = poste.page.getByRole('form', { name: 'Nouvelle facture' });
+    await expect.poll(() => formulaire.getByLabel('N° de facture').inputValue()).toBe('S-88');
+    expect(await formulaire.getByRole('button', { name: '30 jours' }).getAttribute('aria-pressed')).toBe('true');
+    expect(await poste.page.locator('#facture-numero-ligne').innerText()).toMatch(/^La facture S-88 de SONAP est déjà enregistrée\./);
+    await formulaire.getByLabel('N° de facture').fill('S-88 B');
+    await formulaire.getByRole('button', { name: 'Enregistrer la facture' }).click();
+    await formulaire.getByText('Facture S-88 B de SONAP enregistrée : 1\u202f500\u202f000\u00a0GNF.').waitFor();
+    await expect.poll(async () => (await lire(poste, 'SELECT id FROM envois_refuses WHERE corrige_le IS NULL')).length).toBe(0);
     expect(navigateur.erreurs).toEqual([]);
   });
 });

@@ -230,3 +230,95 @@ export const listeDesFacturesRecues = <F extends FactureDuRegistre>(
 /** The invoices of one supply file, most recent first. */
 export const facturesDuDossier = <F extends FactureDuRegistre>(factures: readonly F[], dossierId: string): F[] =>
   appeler<number[]>('facturesDuDossier', factures, dossierId).map((i) => factures[i] as F);
+
+// The register's screen, computed in the worker.
+
+/** Over the invoices' rows and their payments' rows → the register (`RegistreDesFactures`), which the screen's two computations read. */
+export const facturesDuRegistre = 'facturesDuRegistre';
+/** What the worker keeps of the register between two choices of its screen. */
+export type RegistreDesFactures = { readonly __registreDesFactures: unique symbol };
+
+/** What the screen keeps in its address, with the day. */
+export interface ChoixDesFacturesRecues {
+  jour: string;
+  onglet: OngletDesFactures;
+  emetteur: string | null;
+  periode: Periode;
+  groupement: GroupeDeLaListe | null;
+  recherche: string;
+  /** The list shows that supply file's invoices only. */
+  dossier: string | null;
+  /** An invoice whose number the search takes. */
+  facture: string | null;
+}
+/** A row of the list, every text written. */
+export interface LigneDesFacturesRecues {
+  id: string;
+  emetteur: string;
+  numero: string;
+  /** Without its ending of sommiers. */
+  objet: string | null;
+  /** "sommiers 4521 et 4522", kept whole on one line. */
+  sommiers: { mot: string; numeros: string[] } | null;
+  echeance: string;
+  /** "datée du 01/09, 60 jours". */
+  datee: string;
+  payee: boolean;
+  montant: string;
+  /** "reste 500 000" while partly paid. */
+  reste: string | null;
+  etat: Pick<EtatAffiche, 'libelle' | 'ton' | 'icone'>;
+  moyen: string | null;
+  /** The payment dialog's words while something remains. */
+  payer: { titre: string; beneficiaire: string; explication: string; montant: number } | null;
+  /** The last payment of a paid invoice and the question's title. */
+  annuler: { id: string; titre: string } | null;
+  /** Each cancelled payment, struck through. */
+  annules: string[];
+}
+/** What the screen shows whatever the user chooses. */
+export interface ChiffresDesFacturesRecues {
+  rappelJours: number;
+  tuiles: { libelle: string; valeur: string; detail: string; alerte: boolean }[];
+  emetteurs: { valeur: string; libelle: string }[];
+  pied: { detail: string; montant: string };
+}
+/** Over the register, the settings' rows and the day → the tiles, issuers and foot. */
+export const chiffresDesFacturesRecues = 'chiffresDesFacturesRecues';
+/** The list for the user's choices. */
+export interface PageDesFacturesRecues {
+  compteurs: Record<OngletDesFactures, number>;
+  nombre: number;
+  page: number;
+  pages: number;
+  groupes: { cle: string; titre: string | null; total: string; lignes: LigneDesFacturesRecues[] }[];
+  /** `payees`: the tab is not "Payées". */
+  vide: { phrase: string; toutePeriode: boolean; effacer: boolean; payees: boolean } | null;
+  /** The number of the invoice asked (`facture`). */
+  numeroDemande: string | null;
+}
+/** Over the register, the settings' rows, ChoixDesFacturesRecues and the page asked → the list's page. */
+export const pageDesFacturesRecues = 'pageDesFacturesRecues';
+
+/** A supply file the form offers, with SONAP's expected amount once the file received litres at a known price. */
+export interface DossierDeLaFactureRecue {
+  valeur: string;
+  libelle: string;
+  attendu: number | null;
+}
+/** Over `dossiersVus` and the depot exit prices → the form's supply files. */
+export const dossiersDeLaFactureRecue = 'dossiersDeLaFactureRecue';
+
+/** What the form "Nouvelle facture" writes. */
+export interface SaisieFactureRecue {
+  emetteur: string;
+  numero: string;
+  objet: string;
+  datee_du: string;
+  montant: number;
+  delai_jours: number;
+  dossier_id: string | null;
+}
+/** One lot: the new invoice, its issuer as the register reads it. */
+export const lotEnregistrerFactureRecue = (saisie: SaisieFactureRecue, contexte: ContexteEcriture, id: string): Ecriture[] =>
+  appeler('lotEnregistrerFactureRecue', saisie, contexte, id);

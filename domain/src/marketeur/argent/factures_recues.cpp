@@ -1,6 +1,8 @@
 #include "marketeur/argent/factures_recues.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "socle/lire_ligne.h"
 #include "marketeur/argent/paiements_factures.h"
@@ -35,6 +37,20 @@ const Json& paiementsDe(const Json& facture) {
   static const Json aucun = Json::array();
   const Json& paiements = socle::valeurDe(facture, "paiements");
   return paiements.is_array() ? paiements : aucun;
+}
+
+Json facturesDuRegistre(const Json& factures, const Json& paiements) {
+  std::unordered_map<std::string_view, std::vector<const Json*>> parFacture;
+  for (const Json& paiement : paiements) parFacture[texteDe(paiement, "facture_recue_id")].push_back(&paiement);
+  Json registre = Json::array();
+  for (const Json& facture : factures) {
+    Json& avecSesPaiements = registre.emplace_back(facture);
+    Json& siens = avecSesPaiements["paiements"] = Json::array();
+    if (const auto trouves = parFacture.find(texteDe(facture, "id")); trouves != parFacture.end()) {
+      for (const Json* paiement : trouves->second) siens.push_back(*paiement);
+    }
+  }
+  return registre;
 }
 
 std::string_view cleDe(EtatFactureRecue etat) {

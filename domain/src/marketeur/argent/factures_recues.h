@@ -13,6 +13,9 @@
 
 namespace ambrelune::marketeur {
 
+// The reminder window of due days when the company's settings are not read, as a new company's settings say.
+inline constexpr std::int64_t RAPPEL_SANS_REGLAGES = 7;
+
 enum class EtatFactureRecue { payee, en_retard, echeance_proche, a_payer };
 
 std::string_view cleDe(EtatFactureRecue etat);
@@ -28,6 +31,9 @@ EtatFactureRecue etatFactureRecue(std::string_view jour, std::int64_t delaiJours
 
 // Its `paiements`; none when it has no such list.
 const Json& paiementsDe(const Json& facture);
+// The register: each row of `factures` in their order, with `paiements`, its rows of `paiements` (by their
+// `facture_recue_id`) in theirs.
+Json facturesDuRegistre(const Json& factures, const Json& paiements);
 
 struct ArgentDeLaFactureRecue {
   std::int64_t paye = 0;

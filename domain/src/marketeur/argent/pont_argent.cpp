@@ -6,6 +6,7 @@
 
 #include "marketeur/argent/apporteurs.h"
 #include "marketeur/argent/formulaire_apporteur.h"
+#include "marketeur/argent/gestes_factures_recues.h"
 #include "marketeur/argent/gestes_paiements_factures.h"
 #include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/argent/charges.h"
@@ -268,6 +269,8 @@ Groupe exportsDeLArgentDuMarketeur() {
       {"montantDuCarburant", [](const Json& a) -> Json { return montantDuCarburant(entier(a, 0), entier(a, 1)); }},
       {"lotPayer",
        [](const Json& a) -> Json { return lotEnJson(lotPayer(argument(a, 0), argument(a, 1), contexteDe(a, 2), texte(a, 3))); }},
+      {"lotEnregistrerFactureRecue",
+       [](const Json& a) -> Json { return lotEnJson(lotEnregistrerFactureRecue(argument(a, 0), contexteDe(a, 1), texte(a, 2))); }},
       {"lotAnnulerPaiementDeFacture",
        [](const Json& a) -> Json { return lotEnJson(lotAnnulerPaiementDeFacture(texte(a, 0), texte(a, 1), contexteDe(a, 2))); }},
       {"argentDeLaFactureTransporteur",

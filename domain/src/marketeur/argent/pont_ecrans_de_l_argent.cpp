@@ -8,8 +8,10 @@
 #include "marketeur/argent/charges.h"
 #include "marketeur/argent/ecran_de_la_perequation.h"
 #include "marketeur/argent/ecran_des_charges.h"
+#include "marketeur/argent/ecran_des_factures_recues.h"
 #include "marketeur/argent/ecran_des_reglements.h"
 #include "marketeur/argent/ecran_du_resultat.h"
+#include "marketeur/argent/factures_recues.h"
 #include "marketeur/argent/fiche_de_l_apporteur.h"
 #include "marketeur/argent/lectures_de_l_argent.h"
 #include "marketeur/argent/liste_des_apporteurs.h"
@@ -62,6 +64,23 @@ ChoixDesReglements choixDesReglementsDe(const Json& c) {
   return choix;
 }
 
+ChoixDesFacturesRecues choixDesFacturesRecuesDe(const Json& c) {
+  ChoixDesFacturesRecues choix;
+  choix.liste.jour = texteDe(c, "jour");
+  choix.liste.onglet = texteDe(c, "onglet");
+  choix.liste.emetteur = texteOuRienDans(c, "emetteur");
+  choix.liste.periode = socle::periodeDepuisJson(champ(c, "periode"));
+  const auto groupement = texteOuRienDans(c, "groupement");
+  if (groupement && *groupement != "emetteur") {
+    throw std::invalid_argument("le groupement des factures est emetteur, ou aucun");
+  }
+  choix.liste.parEmetteur = groupement.has_value();
+  choix.liste.recherche = texteDe(c, "recherche");
+  choix.dossier = texteOuRienDans(c, "dossier");
+  choix.facture = texteOuRienDans(c, "facture");
+  return choix;
+}
+
 }  // namespace
 
 Groupe exportsDesEcransDeLArgent() {
@@ -86,6 +105,15 @@ Groupe exportsDesEcransDeLArgent() {
          return ficheDeLApporteur(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
                                   reglages.empty() ? Json() : reglagesOuNul(reglages, 0), texte(a, 7), texte(a, 8), texte(a, 9));
        }},
+      {"facturesDuRegistre", [](const Json& a) -> Json { return facturesDuRegistre(liste(a, 0), liste(a, 1)); }},
+      {"chiffresDesFacturesRecues",
+       [](const Json& a) -> Json { return chiffresDesFacturesRecues(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"pageDesFacturesRecues",
+       [](const Json& a) -> Json {
+         return pageDesFacturesRecues(liste(a, 0), liste(a, 1), choixDesFacturesRecuesDe(argument(a, 2)), entier(a, 3));
+       }},
+      {"dossiersDeLaFactureRecue",
+       [](const Json& a) -> Json { return dossiersDeLaFactureRecue(argument(a, 0), argument(a, 1)); }},
       {"bonsARattacher", [](const Json& a) -> Json { return bonsARattacher(liste(a, 0)); }},
       {"bonsChiffres", [](const Json& a) -> Json { return bonsChiffres(liste(a, 0), liste(a, 1)); }},
       {"bonsDeLaPerequation", [](const Json& a) -> Json { return bonsDeLaPerequation(liste(a, 0), liste(a, 1)); }},

@@ -29,7 +29,13 @@ constexpr std::string_view FACTURE = "facture";
 constexpr std::string_view POINT_MEDIAN = " · ";
 constexpr std::string_view L_APOSTROPHE = "l'";
 
-bool payee(const Json& facture) { return argentDeLaFactureRecue(facture).reste <= 0; }
+// An invoice with that remainder is in the tab.
+bool resteDansLOnglet(std::int64_t reste, std::string_view onglet) {
+  if (onglet == "toutes") return true;
+  if (onglet == "payees") return reste <= 0;
+  if (onglet == "a_payer") return reste > 0;
+  throw std::invalid_argument("un onglet est a_payer, payees ou toutes");
+}
 
 // What an invoice paid this month was for: the first piece of its object, or its issuer.
 std::string quoi(const Json& facture) {
@@ -83,10 +89,7 @@ std::vector<const Json*> ordreDeLEcheance(std::vector<const Json*> factures) {
 }
 
 bool dansLOnglet(const Json& facture, std::string_view onglet) {
-  if (onglet == "toutes") return true;
-  if (onglet == "payees") return payee(facture);
-  if (onglet == "a_payer") return !payee(facture);
-  throw std::invalid_argument("un onglet est a_payer, payees ou toutes");
+  return resteDansLOnglet(argentDeLaFactureRecue(facture).reste, onglet);
 }
 
 std::vector<std::string> emetteursDuRegistre(const std::vector<const Json*>& factures) {
@@ -154,12 +157,16 @@ std::vector<GroupeDeFactures> listeDesFacturesRecues(const Json& factures, const
   std::vector<const Json*> proches;
   std::vector<const Json*> autres;
   for (const Json& f : factures) {
-    if (!dansLOnglet(f, choix.onglet)) continue;
+    const std::int64_t reste = argentDeLaFactureRecue(f).reste;
+    if (!resteDansLOnglet(reste, choix.onglet)) continue;
     if (emetteur && emetteurNormal(texteDe(f, "emetteur")) != *emetteur) continue;
-    const std::string textes[] = {std::string(texteDe(f, "numero")), std::string(texteDe(f, "emetteur")),
-                                  std::string(texteDe(f, "objet"))};
-    if (!recherche.correspond(textes)) continue;
-    const EtatFactureRecue etat = etatDeLaFactureRecue(f, choix.jour, choix.rappelJours);
+    if (!choix.recherche.empty()) {
+      const std::string textes[] = {std::string(texteDe(f, "numero")), std::string(texteDe(f, "emetteur")),
+                                    std::string(texteDe(f, "objet"))};
+      if (!recherche.correspond(textes)) continue;
+    }
+    const EtatFactureRecue etat =
+        etatFactureRecue(texteDe(f, "datee_du"), entierDe(f, "delai_jours"), reste, choix.jour, choix.rappelJours);
     if (etat == EtatFactureRecue::en_retard || etat == EtatFactureRecue::echeance_proche) {
       proches.push_back(&f);
     } else if (socle::dansLaPeriode(texteDe(f, "datee_du"), choix.periode)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "marketeur/argent/factures_recues.h"
 #include "marketeur/receptions/dossiers_vus.h"
 #include "marketeur/receptions/etapes_dossier.h"
 #include "marketeur/receptions/lignes_des_etapes.h"

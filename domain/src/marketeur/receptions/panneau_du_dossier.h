@@ -11,9 +11,6 @@
 
 namespace ambrelune::marketeur {
 
-// The reminder window of due days when the company's settings are not read, as a new company's settings say.
-inline constexpr std::int64_t RAPPEL_SANS_REGLAGES = 7;
-
 // What the panel reads besides the files and the one shown.
 struct DonneesDuPanneau {
   const Json& paiements;             // `paiements_factures` of the file's invoices, by day

@@ -38,7 +38,8 @@ function lectureDesDossiers(abonne: string | null, jour: string): Lecture<Dossie
   );
 }
 
-function dossiersDuTravailleur(abonne: string | null, prix: PrixDuReseau, jour: string) {
+/** The files as the worker keeps them, for the other computations over them. */
+export function dossiersDuTravailleur(abonne: string | null, prix: PrixDuReseau, jour: string) {
   return calculDuTravailleur<DossierVu[] | null>(
     dossiersVus,
     lignesDuTravailleur('SELECT * FROM dossiers_reception ORDER BY cree_le'),

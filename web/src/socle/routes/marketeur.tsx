@@ -14,6 +14,7 @@ import { ListeClients } from '../../marketeur/clients/ListeClients';
 import { FormulaireCommande } from '../../marketeur/commandes';
 import { FicheFacture, FormulaireFacture, ListeFactures } from '../../marketeur/factures-transport';
 import { FicheCommande } from '../../marketeur/commandes/FicheCommande';
+import { PageFactures } from '../../marketeur/factures-recues/PageFactures';
 import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
 import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../marketeur/receptions';
@@ -72,7 +73,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'factures-des-transporteurs', zone: 'factures_transporteurs', ecran: <ListeFactures /> },
     { chemin: 'factures-des-transporteurs/nouvelle', zone: 'factures_transporteurs', saisie: true, ecran: <FormulaireFacture /> },
     { chemin: 'factures-des-transporteurs/:id', zone: 'factures_transporteurs', ecran: <FicheFacture /> },
-    { chemin: 'factures-recues', zone: 'factures_recues', ecran: aVenir('Factures reçues') },
+    { chemin: 'factures-recues', zone: 'factures_recues', ecran: <PageFactures /> },
     { chemin: 'charges', zone: 'charges', ecran: <PageCharges /> },
     { chemin: 'resultat', zone: 'resultat', ecran: <PageResultat /> },
     { chemin: 'situations', zone: 'situations', ecran: aVenir('Situations') },
