@@ -1,0 +1,29 @@
+// The marketer's home and header search over the bridge, each computed in the database worker from the
+// rows of the shared reads.
+#include "marketeur/accueil/ecran_d_accueil.h"
+#include "marketeur/accueil/recherche_du_marketeur.h"
+#include "marketeur/pont_marketeur.h"
+#include "pont/arguments.h"
+
+namespace ambrelune::pont {
+
+using namespace marketeur;
+
+Groupe exportsDeLAccueil() {
+  return {
+      {"ecranDAccueil",
+       [](const Json& a) -> Json {
+         return ecranDAccueil({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
+                               liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), argument(a, 11)},
+                              texte(a, 12));
+       }},
+      {"rechercheDuMarketeur",
+       [](const Json& a) -> Json {
+         return rechercheDuMarketeur({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                                      liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9)},
+                                     texte(a, 10));
+       }},
+  };
+}
+
+}  // namespace ambrelune::pont

@@ -1,0 +1,215 @@
+// The marketer's dashboard: the sommiers of each product, the month's equalisation and the invoices to
+// pay soon as four linked tiles, the orders to handle with how each can be served, the notes in progress
+// and the alerts not set aside. Every figure and sentence is the worker's.
+import { Carre, Icone, Mono, N, Pastille, TitreEcran } from '../../design';
+import { Lien } from '../../design/Lien';
+import type { EcranDAccueil } from '../../domaine';
+import { sansLesRappelees, useRappels } from '../../socle/journal';
+import { useSaisie } from '../../socle/session';
+import { M } from '../adresses';
+import { useDossiersEnAttente } from '../lectures';
+import { useAlertes } from '../lectures/alertes';
+import { issueDeLAlerte, LigneDAlerte } from './alertes';
+
+const MARQUES = { essence: 'accent', gasoil: 'al' } as const;
+
+function Tuiles({ accueil }: { accueil: EcranDAccueil }) {
+  const { perequation, factures } = accueil;
+  return (
+    <div className="tuiles-de-l-accueil">
+      {accueil.sommiers.map((t) => (
+        <Lien key={t.produit} vers={M.sommiersChoisis({ produit: t.produit })} className="card kpi">
+          <div className="lbl">
+            <span className={`marque-du-chiffre ${MARQUES[t.produit]}`} aria-hidden="true" />
+            {t.libelle}
+          </div>
+          <div className="val">
+            <N>{t.valeur}</N>
+            {t.bas && (
+              <Pastille ton="al" icone="alerte">
+                Bas
+              </Pastille>
+            )}
+          </div>
+          <div className="sub">{t.detail}</div>
+        </Lien>
+      ))}
+      <Lien vers={M.perequation} className="card kpi">
+        <div className="lbl">
+          <span className="marque-du-chiffre ok" aria-hidden="true" />
+          {perequation.libelle}
+        </div>
+        <div className="val">
+          <N>{perequation.valeur}</N> <small>GNF</small>
+        </div>
+        <div className="sub">
+          Péréquation moins transport
+          {perequation.reste && (
+            <>
+              {' · '}
+              {perequation.reste.sens} <strong className="num">{perequation.reste.montant}</strong> depuis janvier
+            </>
+          )}
+        </div>
+      </Lien>
+      <Lien vers={M.facturesAPayer} className="card kpi">
+        <div className="lbl">
+          <span className="marque-du-chiffre er" aria-hidden="true" />
+          {factures.libelle}
+        </div>
+        <div className="val">
+          <N>{factures.valeur}</N> <small>GNF</small>
+        </div>
+        <div className={factures.retard ? 'sub er' : 'sub'}>
+          {factures.retard && <Icone nom="attention" />}
+          {factures.detail}
+        </div>
+      </Lien>
+    </div>
+  );
+}
+
+function CommandesATraiter({ commandes }: { commandes: EcranDAccueil['commandes'] }) {
+  const nouveauBon = useSaisie('bons_livraison');
+  return (
+    <section className="card" aria-label="Bons de commande à traiter">
+      <div className="sh">
+        <h2>
+          Bons de commande à traiter <span className="tc pe">{commandes.nombre}</span>
+        </h2>
+        <Lien vers={M.commandes}>
+          Tous les bons de commande
+          <Icone nom="chevron-droite" />
+        </Lien>
+      </div>
+      {commandes.lignes.length === 0 ? (
+        <p className="vide">Aucun bon de commande n'attend : tout est servi.</p>
+      ) : (
+        <ul className="lignes-de-l-accueil">
+          {commandes.lignes.map((c) => (
+            <li key={c.id}>
+              <Carre ton={c.ton} icone={c.icone} />
+              <div className="ligne-texte">
+                <strong>{c.titre}</strong>
+                <div className="sous">{c.detail}</div>
+              </div>
+              {c.nouveauBon ? (
+                nouveauBon && (
+                  <Lien vers={M.bonNouveauPour(c.id)} className="btn sm p">
+                    Nouveau bon de livraison
+                    <Icone nom="chevron-droite" />
+                  </Lien>
+                )
+              ) : (
+                <Lien vers={M.commande(c.id)} className="btn sm">
+                  Préparer les bons de livraison
+                </Lien>
+              )}
+            </li>
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}
+
+function BonsEnCours({ bons }: { bons: EcranDAccueil['bonsEnCours'] }) {
+  return (
+    <section className="card" aria-label="Bons de livraison en cours">
+      <div className="sh">
+        <h2>
+          Bons de livraison en cours <span className="tc">{bons.nombre}</span>
+        </h2>
+        <Lien vers={M.bons}>
+          Tous les bons de livraison
+          <Icone nom="chevron-droite" />
+        </Lien>
+      </div>
+      {bons.lignes.length === 0 ? (
+        <p className="vide">Aucun bon de livraison en cours.</p>
+      ) : (
+        <div className="table-de-l-accueil" tabIndex={0} role="group" aria-label="Bons de livraison en cours">
+          <table>
+            <thead>
+              <tr>
+                <th>Bon de livraison</th>
+                <th>Station et quantité</th>
+                <th>État</th>
+              </tr>
+            </thead>
+            <tbody>
+              {bons.lignes.map((b) => (
+                <tr key={b.id}>
+                  <td>
+                    <Lien vers={M.bon(b.id)}>
+                      <Mono>{b.numero}</Mono>
+                    </Lien>
+                    <div className="sous">{b.date}</div>
+                  </td>
+                  <td>
+                    {b.lieu}
+                    <div className="sous">{b.sous}</div>
+                  </td>
+                  <td>
+                    <Pastille ton={b.pastille.ton} icone={b.pastille.icone}>
+                      {b.pastille.libelle}
+                    </Pastille>
+                    {b.jours && <span className="sous"> {b.jours}</span>}
+                  </td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </div>
+      )}
+    </section>
+  );
+}
+
+function Alertes() {
+  const alertes = useAlertes();
+  const { rappelees } = useRappels();
+  const { dossiers } = useDossiersEnAttente();
+  const visibles = sansLesRappelees(alertes, rappelees);
+  return (
+    <section className="card" aria-label="Alertes">
+      <div className="sh">
+        <h2>
+          Alertes <span className="tc">{visibles.length}</span>
+        </h2>
+      </div>
+      {visibles.length === 0 ? (
+        <p className="vide">Rien ne demande votre attention.</p>
+      ) : (
+        <ul className="lignes-d-alertes">
+          {visibles.map((alerte) => (
+            <LigneDAlerte
+              key={`${alerte.nature}:${alerte.cible}:${alerte.titre}`}
+              alerte={alerte}
+              forme={alerte}
+              ou="accueil"
+              issue={issueDeLAlerte(alerte, 'accueil', dossiers)}
+            />
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}
+
+export function TableauDeBord({ accueil }: { accueil: EcranDAccueil }) {
+  return (
+    <div className="tableau-de-bord">
+      <TitreEcran
+        titre="Accueil"
+        introduction={`${accueil.date} · vos sommiers, la péréquation du mois et ce qui demande votre attention.`}
+      />
+      <Tuiles accueil={accueil} />
+      <CommandesATraiter commandes={accueil.commandes} />
+      <div className="deux-cartes">
+        <BonsEnCours bons={accueil.bonsEnCours} />
+        <Alertes />
+      </div>
+    </div>
+  );
+}
