@@ -49,7 +49,6 @@ constexpr std::string_view UN_SOMMIER_SUFFIT = "un sommier suffit";
 constexpr std::string_view SEUL_EN_ECART = "seul le sommier {code} a {reste}, en écart avec la SGP";
 constexpr std::string_view PAR_SOMMIER = "aucun sommier n'a assez : un bon de livraison par sommier";
 
-constexpr std::string_view PAS_DE_SOMMIER = "Pas encore de sommier";
 constexpr std::string_view FACTURE = "facture";
 constexpr std::string_view AUCUNE_FACTURE = "Aucune facture saisie";
 constexpr std::string_view GNF = " GNF";
@@ -95,11 +94,12 @@ Json tuilesDesSommiers(const Json& sommiers, const Json& reglage, const Produits
       detail = pluriel(p.ouverts, "sommier ouvert", "sommiers ouverts") +
                remplacer(DANS, "{m}", pluriel(p.receptions, "réception", "réceptions"));
     }
-    tuiles.push_back({{"produit", produit},
-                      {"libelle", remplacer(EN_SOMMIERS, "{Produit}", referentiels::nomDuProduit(produit, produits.nom(produit)))},
-                      {"valeur", formaterLitres(p.total)},
-                      {"bas", p.bas},
-                      {"detail", std::move(detail)}});
+    tuiles.push_back(
+        {{"produit", produit},
+         {"libelle", remplacer(EN_SOMMIERS, "{Produit}", referentiels::nomDuProduit(produit, produits.nom(produit)))},
+         {"valeur", formaterLitres(p.total)},
+         {"bas", p.bas},
+         {"detail", std::move(detail)}});
   }
   return tuiles;
 }
@@ -158,7 +158,8 @@ Json tuileDesFactures(const std::vector<FactureDue>& dues, std::int64_t rappel, 
   }
   std::string detail;
   if (!enRetard.empty()) {
-    detail = remplacer(remplacer(EN_RETARD, "{n}", std::to_string(enRetard.size())), "{emetteurs}", emetteurs(enRetard));
+    detail =
+        remplacer(remplacer(EN_RETARD, "{n}", std::to_string(enRetard.size())), "{emetteurs}", emetteurs(enRetard));
   } else if (aPayer.empty()) {
     detail = AUCUNE_ECHEANCE;
   } else {
@@ -190,7 +191,8 @@ Json commandesATraiter(const DonneesDeLAccueil& d, const Json& reglage, const Pr
     const std::string_view etat = texteDe(c, "etat");
     if (etat == "a_traiter" || etat == "en_partie_servie") aTraiter.push_back(&c);
   }
-  std::stable_sort(aTraiter.begin(), aTraiter.end(), [](const Json* a, const Json* b) { return parNumeroDeCommande(*a, *b) < 0; });
+  std::stable_sort(aTraiter.begin(), aTraiter.end(),
+                   [](const Json* a, const Json* b) { return parNumeroDeCommande(*a, *b) < 0; });
   Json lignes = Json::array();
   for (const Json* c : aTraiter) {
     const std::string_view produit = texteDe(*c, "produit_id");
@@ -211,15 +213,15 @@ Json commandesATraiter(const DonneesDeLAccueil& d, const Json& reglage, const Pr
     } else {
       suite = PAR_SOMMIER;
     }
-    lignes.push_back(
-        {{"id", texteDe(*c, "id")},
-         {"ton", plan.unSeulBonSuffit ? "pe" : "al"},
-         {"icone", plan.unSeulBonSuffit ? "bon-commande" : "sommiers"},
-         {"titre", numeroDeCommande(entierOuNulDe(*c, "numero"), true) + std::string(POINT) +
-                       std::string(nomOuVide(clients, texteDe(*c, "client_id")))},
-         {"detail", formaterLitres(entierDe(*c, "quantite_litres")) + " " + du + std::string(RECU_LE) +
-                        socle::formaterJourEtMois(texteDe(*c, "recu_le_client").substr(0, 10)) + std::string(POINT) + suite},
-         {"nouveauBon", plan.unSeulBonSuffit && !enPartie}});
+    lignes.push_back({{"id", texteDe(*c, "id")},
+                      {"ton", plan.unSeulBonSuffit ? "pe" : "al"},
+                      {"icone", plan.unSeulBonSuffit ? "bon-commande" : "sommiers"},
+                      {"titre", numeroDeCommande(entierOuNulDe(*c, "numero"), true) + std::string(POINT) +
+                                    std::string(nomOuVide(clients, texteDe(*c, "client_id")))},
+                      {"detail", formaterLitres(entierDe(*c, "quantite_litres")) + " " + du + std::string(RECU_LE) +
+                                     socle::formaterJourEtMois(texteDe(*c, "recu_le_client").substr(0, 10)) +
+                                     std::string(POINT) + suite},
+                      {"nouveauBon", plan.unSeulBonSuffit && !enPartie}});
   }
   return {{"nombre", lignes.size()}, {"lignes", std::move(lignes)}};
 }
@@ -238,13 +240,14 @@ Json bonsEnCours(const DonneesDeLAccueil& d, const Json& reglage, std::string_vi
       const auto n = socle::joursEntre(texteDe(b, "livre_signe_le").substr(0, 10), aujourdhui);
       if (n) jours = pluriel(*n, JOUR);
     }
-    lignes.push_back({{"id", texteDe(b, "id")},
-                      {"numero", texteDe(b, "numeroComplet")},
-                      {"date", socle::formaterDate(texteDe(b, "date_bon"))},
-                      {"lieu", station.empty() ? texteDe(b, "client_nom") : station},
-                      {"sous", std::string(destination) + std::string(POINT) + formaterLitres(entierDe(b, "quantite_litres"))},
-                      {"pastille", enJson(pastilleDuBon(b, retard))},
-                      {"jours", std::move(jours)}});
+    lignes.push_back(
+        {{"id", texteDe(b, "id")},
+         {"numero", texteDe(b, "numeroComplet")},
+         {"date", socle::formaterDate(texteDe(b, "date_bon"))},
+         {"lieu", station.empty() ? texteDe(b, "client_nom") : station},
+         {"sous", std::string(destination) + std::string(POINT) + formaterLitres(entierDe(b, "quantite_litres"))},
+         {"pastille", enJson(pastilleDuBon(b, retard))},
+         {"jours", std::move(jours)}});
   }
   return {{"nombre", lignes.size()}, {"lignes", std::move(lignes)}};
 }
@@ -271,8 +274,9 @@ Json premiereUtilisation(const DonneesDeLAccueil& d, const Json& reglage, const 
       aucun = false;
       if (!renseigne(s, "ferme_le")) litres += entierDe(s, "solde");
     }
-    sommiers.push_back({{"libelle", remplacer(EN_SOMMIERS, "{Produit}", referentiels::nomDuProduit(produit, produits.nom(produit)))},
-                        {"valeur", aucun ? Json(nullptr) : Json(formaterLitres(litres))}});
+    sommiers.push_back(
+        {{"libelle", remplacer(EN_SOMMIERS, "{Produit}", referentiels::nomDuProduit(produit, produits.nom(produit)))},
+         {"valeur", aucun ? Json(nullptr) : Json(formaterLitres(litres))}});
   }
   std::int64_t nonPayees = 0;
   for (const FactureDue& f : dues) nonPayees += f.reste > 0 ? 1 : 0;
@@ -281,8 +285,9 @@ Json premiereUtilisation(const DonneesDeLAccueil& d, const Json& reglage, const 
   return {{"etapes", std::move(etapes)},
           {"courante", std::move(courante)},
           {"sommiers", std::move(sommiers)},
-          {"perequation", d.bons.empty() ? Json(nullptr)
-                                         : Json(socle::formaterFrancsSignes(entierDe(d.solde.at("mois"), "due")) + std::string(GNF))},
+          {"perequation",
+           d.bons.empty() ? Json(nullptr)
+                          : Json(socle::formaterFrancsSignes(entierDe(d.solde.at("mois"), "due")) + std::string(GNF))},
           {"factures", dues.empty() ? std::string(AUCUNE_FACTURE) : pluriel(nonPayees, FACTURE)},
           {"bonsEnCours", enCours}};
 }
@@ -293,14 +298,15 @@ Json ecranDAccueil(const DonneesDeLAccueil& d, std::string_view aujourdhui) {
   const Json& reglage = premiere(d.reglages);
   const Produits produits(d.produits);
   const std::vector<FactureDue> dues = facturesRecuesDues(d.facturesRecues, d.paiements);
-  return {{"rienEncore", d.sommiers.empty() && d.bons.empty()},
-          {"date", socle::formaterDateLongue(aujourdhui)},
-          {"sommiers", tuilesDesSommiers(d.sommiers, reglage, produits)},
-          {"perequation", tuileDeLaPerequation(d.solde, aujourdhui)},
-          {"factures", tuileDesFactures(dues, reglageOu(reglage, "rappel_echeance_jours", RAPPEL_PAR_DEFAUT), aujourdhui)},
-          {"commandes", commandesATraiter(d, reglage, produits)},
-          {"bonsEnCours", bonsEnCours(d, reglage, aujourdhui)},
-          {"premiere", premiereUtilisation(d, reglage, dues, produits)}};
+  return {
+      {"rienEncore", d.sommiers.empty() && d.bons.empty()},
+      {"date", socle::formaterDateLongue(aujourdhui)},
+      {"sommiers", tuilesDesSommiers(d.sommiers, reglage, produits)},
+      {"perequation", tuileDeLaPerequation(d.solde, aujourdhui)},
+      {"factures", tuileDesFactures(dues, reglageOu(reglage, "rappel_echeance_jours", RAPPEL_PAR_DEFAUT), aujourdhui)},
+      {"commandes", commandesATraiter(d, reglage, produits)},
+      {"bonsEnCours", bonsEnCours(d, reglage, aujourdhui)},
+      {"premiere", premiereUtilisation(d, reglage, dues, produits)}};
 }
 
 }  // namespace ambrelune::marketeur

@@ -13,8 +13,8 @@ Groupe exportsDeLAccueil() {
   return {
       {"ecranDAccueil",
        [](const Json& a) -> Json {
-         return ecranDAccueil({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
-                               liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), argument(a, 11)},
+         return ecranDAccueil({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                               liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), argument(a, 11)},
                               texte(a, 12));
        }},
       {"rechercheDuMarketeur",

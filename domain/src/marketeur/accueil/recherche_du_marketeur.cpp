@@ -87,7 +87,8 @@ class Resultats {
   // Counts one more result; true while its row is still to show.
   bool compter() { return nombre_++ < PREMIERS; }
   void montrer(std::string_view genre, std::string_view id, std::string titre, bool mono, std::string detail) {
-    lignes_.push_back({{"genre", genre}, {"id", id}, {"titre", std::move(titre)}, {"mono", mono}, {"detail", std::move(detail)}});
+    lignes_.push_back(
+        {{"genre", genre}, {"id", id}, {"titre", std::move(titre)}, {"mono", mono}, {"detail", std::move(detail)}});
   }
   std::size_t nombre() const { return nombre_; }
 
@@ -152,7 +153,8 @@ Resultats clients(const Json& lignes, const Json& stations, const Filtre& filtre
     const std::vector<const Json*> aucune;
     const std::vector<const Json*>& siennes = trouve == stationsDe.end() ? aucune : trouve->second;
     std::string textes(texteDe(c, "nom"));
-    for (const Json* s : siennes) textes += " " + std::string(texteDe(*s, "nom")) + " " + std::string(texteDe(*s, "adresse"));
+    for (const Json* s : siennes)
+      textes += " " + std::string(texteDe(*s, "nom")) + " " + std::string(texteDe(*s, "adresse"));
     if (!filtre.retient({textes}) || !r.compter()) continue;
     const std::string detail = siennes.size() > 1 ? socle::remplacer(STATIONS, "{n}", std::to_string(siennes.size()))
                                : siennes.empty()  ? std::string()
@@ -165,7 +167,8 @@ Resultats clients(const Json& lignes, const Json& stations, const Filtre& filtre
 Resultats sommiers(const Json& lignes, const Filtre& filtre) {
   Resultats r(SOMMIERS);
   for (const Json& s : lignes) {
-    if (!filtre.retient({texteDe(s, "code"), texteDe(s, "reference_sgp"), texteDe(s, "bateau")}) || !r.compter()) continue;
+    if (!filtre.retient({texteDe(s, "code"), texteDe(s, "reference_sgp"), texteDe(s, "bateau")}) || !r.compter())
+      continue;
     r.montrer("sommier", texteDe(s, "id"), std::string(SOMMIER) + std::string(texteDe(s, "code")), false,
               std::string(texteDe(s, "bateau")) + std::string(SOLDE) + socle::formaterLitres(entierDe(s, "solde")));
   }
@@ -189,8 +192,9 @@ Resultats factures(const DonneesDeLaRecherche& d, const Index& transporteurs, co
   for (const Json& f : d.facturesClients) {
     const std::string numero = formaterNumeroFacture(prefixe, entierOuNulDe(f, "annee"), entierOuNulDe(f, "numero"));
     if (!filtre.retient({numero, texteDe(f, "client_nom")}) || !r.compter()) continue;
-    r.montrer("facture_client", texteDe(f, "id"), std::string(FACTURE) + numero, false,
-              std::string(texteDe(f, "client_nom")) + (renseigne(f, "annule_le") ? std::string(ANNULEE) : std::string()));
+    r.montrer(
+        "facture_client", texteDe(f, "id"), std::string(FACTURE) + numero, false,
+        std::string(texteDe(f, "client_nom")) + (renseigne(f, "annule_le") ? std::string(ANNULEE) : std::string()));
   }
   for (const Json& f : d.facturesTransporteur) {
     const std::string_view transporteur = nomDe(transporteurs, texteDe(f, "transporteur_id"));
@@ -207,9 +211,10 @@ Resultats factures(const DonneesDeLaRecherche& d, const Index& transporteurs, co
 }
 
 std::string chapeau(std::size_t total) {
-  const std::string nombre = total == 0   ? std::string(AUCUN_RESULTAT)
-                             : total == 1 ? std::string(UN_RESULTAT)
-                                          : socle::remplacer(RESULTATS, "{n}", socle::formaterEntier(static_cast<std::int64_t>(total)));
+  const std::string nombre =
+      total == 0   ? std::string(AUCUN_RESULTAT)
+      : total == 1 ? std::string(UN_RESULTAT)
+                   : socle::remplacer(RESULTATS, "{n}", socle::formaterEntier(static_cast<std::int64_t>(total)));
   return nombre + std::string(SUR_TOUTE_LA_PERIODE);
 }
 
@@ -218,7 +223,8 @@ std::string chapeau(std::size_t total) {
 Json rechercheDuMarketeur(const DonneesDeLaRecherche& d, std::string_view requete) {
   const std::string q(socle::unicode::rogner(requete));
   if (q.empty()) {
-    return {{"requete", q}, {"titre", RECHERCHE}, {"chapeau", SANS_REQUETE}, {"vide", nullptr}, {"groupes", Json::array()}};
+    return {
+        {"requete", q}, {"titre", RECHERCHE}, {"chapeau", SANS_REQUETE}, {"vide", nullptr}, {"groupes", Json::array()}};
   }
   const Filtre filtre(nomPourChercher(q));
   const Index parClient = parId(d.clients);

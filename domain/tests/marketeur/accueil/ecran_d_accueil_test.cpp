@@ -12,8 +12,14 @@ using essai::lignes;
 constexpr const char* AUJOURDHUI = "2026-11-09";
 
 Json sommier(const char* id, const char* produit, std::int64_t solde, const char* reception, bool ferme = false) {
-  return {{"id", id}, {"code", id}, {"produit_id", produit}, {"reception_id", reception}, {"ouvert_le", "2026-10-01"},
-          {"ferme_le", ferme ? Json("2026-11-01") : Json()}, {"quantite_litres", 500000}, {"solde", solde}};
+  return {{"id", id},
+          {"code", id},
+          {"produit_id", produit},
+          {"reception_id", reception},
+          {"ouvert_le", "2026-10-01"},
+          {"ferme_le", ferme ? Json("2026-11-01") : Json()},
+          {"quantite_litres", 500000},
+          {"solde", solde}};
 }
 
 struct Entreprise {
@@ -32,8 +38,8 @@ struct Entreprise {
   Json solde = {{"mois", {{"solde", 1200}, {"due", 5000}}}, {"annee", {{"reste", -300}}}};
 
   Json accueil() const {
-    return ecranDAccueil({reglages, produits, sommiers, situation, commandes, clients, transporteurs, bons, destinations,
-                          factures, paiements, solde},
+    return ecranDAccueil({reglages, produits, sommiers, situation, commandes, clients, transporteurs, bons,
+                          destinations, factures, paiements, solde},
                          AUJOURDHUI);
   }
 };
@@ -62,7 +68,8 @@ TEST(EcranDAccueil, FacturesAPayerDansLeDelaiDuRappel) {
       {"id":"f1","emetteur":"sonap","montant":1000,"datee_du":"2026-11-01","delai_jours":10},
       {"id":"f2","emetteur":"SGP","montant":500,"datee_du":"2026-11-01","delai_jours":30},
       {"id":"f3","emetteur":"Total","montant":700,"datee_du":"2026-10-01","delai_jours":10}])");
-  e.paiements = lignes("paiements_factures", R"([{"facture_recue_id":"f3","montant":700,"date_paiement":"2026-10-05"}])");
+  e.paiements =
+      lignes("paiements_factures", R"([{"facture_recue_id":"f3","montant":700,"date_paiement":"2026-10-05"}])");
   const Json proches = e.accueil()["factures"];
   EXPECT_EQ(proches["valeur"], "1 000");
   EXPECT_FALSE(proches["retard"]);
@@ -76,15 +83,38 @@ TEST(EcranDAccueil, FacturesAPayerDansLeDelaiDuRappel) {
 TEST(EcranDAccueil, CommandesATraiterAvecLeurPlanDeService) {
   Entreprise e;
   e.sommiers = Json::array({sommier("s1", "essence", 40000, "r1")});
-  e.commandes = Json::array(
-      {{{"id", "c2"}, {"numero", 120}, {"client_id", "cl1"}, {"produit_id", "essence"}, {"quantite_litres", 66000},
-        {"recu_le_client", "2026-11-08"}, {"etat", "en_partie_servie"}, {"reste", 33000}},
-       {{"id", "c1"}, {"numero", 119}, {"client_id", "cl1"}, {"produit_id", "essence"}, {"quantite_litres", 33000},
-        {"recu_le_client", "2026-11-08"}, {"etat", "a_traiter"}, {"reste", 33000}},
-       {{"id", "c3"}, {"numero", 121}, {"client_id", "cl1"}, {"produit_id", "gasoil"}, {"quantite_litres", 33000},
-        {"recu_le_client", "2026-11-08"}, {"etat", "a_traiter"}, {"reste", 33000}},
-       {{"id", "c4"}, {"numero", 100}, {"client_id", "cl1"}, {"produit_id", "essence"}, {"quantite_litres", 33000},
-        {"recu_le_client", "2026-11-01"}, {"etat", "servie"}, {"reste", 0}}});
+  e.commandes = Json::array({{{"id", "c2"},
+                              {"numero", 120},
+                              {"client_id", "cl1"},
+                              {"produit_id", "essence"},
+                              {"quantite_litres", 66000},
+                              {"recu_le_client", "2026-11-08"},
+                              {"etat", "en_partie_servie"},
+                              {"reste", 33000}},
+                             {{"id", "c1"},
+                              {"numero", 119},
+                              {"client_id", "cl1"},
+                              {"produit_id", "essence"},
+                              {"quantite_litres", 33000},
+                              {"recu_le_client", "2026-11-08"},
+                              {"etat", "a_traiter"},
+                              {"reste", 33000}},
+                             {{"id", "c3"},
+                              {"numero", 121},
+                              {"client_id", "cl1"},
+                              {"produit_id", "gasoil"},
+                              {"quantite_litres", 33000},
+                              {"recu_le_client", "2026-11-08"},
+                              {"etat", "a_traiter"},
+                              {"reste", 33000}},
+                             {{"id", "c4"},
+                              {"numero", 100},
+                              {"client_id", "cl1"},
+                              {"produit_id", "essence"},
+                              {"quantite_litres", 33000},
+                              {"recu_le_client", "2026-11-01"},
+                              {"etat", "servie"},
+                              {"reste", 0}}});
   const Json commandes = e.accueil()["commandes"];
   ASSERT_EQ(commandes["nombre"], 3);
   const Json& un = commandes["lignes"][0];
@@ -95,7 +125,8 @@ TEST(EcranDAccueil, CommandesATraiterAvecLeurPlanDeService) {
   const Json& enPartie = commandes["lignes"][1];
   EXPECT_EQ(enPartie["detail"], "66 000\u00a0L d'essence · reçu le 08/11 · reste 33 000\u00a0L à livrer");
   EXPECT_FALSE(enPartie["nouveauBon"]) << "a partly served order is always prepared from its card";
-  EXPECT_EQ(commandes["lignes"][2]["detail"], "33 000\u00a0L de gasoil · reçu le 08/11 · aucun sommier de gasoil n'a de solde");
+  EXPECT_EQ(commandes["lignes"][2]["detail"],
+            "33 000\u00a0L de gasoil · reçu le 08/11 · aucun sommier de gasoil n'a de solde");
   EXPECT_EQ(commandes["lignes"][2]["icone"], "sommiers");
 }
 
@@ -123,12 +154,23 @@ TEST(EcranDAccueil, PremiereUtilisationTantQueRienNExiste) {
 TEST(EcranDAccueil, BonsEnCoursEtPerequation) {
   Entreprise e;
   e.destinations = lignes("destinations", R"([{"id":"d1","nom":"Kindia"}])");
-  e.bons = Json::array(
-      {{{"id", "b1"}, {"numeroComplet", "KVR/26/010"}, {"date_bon", "2026-11-01"}, {"client_nom", "Sow et fils"},
-        {"station_nom", ""}, {"destination_id", "d1"}, {"destination_nom", "Kindia centre"}, {"quantite_litres", 33000},
-        {"imprime_le", "2026-11-01T08:00:00Z"}, {"livre_signe_le", "2026-11-06T08:00:00Z"}},
-       {{"id", "b2"}, {"numeroComplet", "KVR/26/009"}, {"date_bon", "2026-10-01"}, {"client_nom", "Sow et fils"},
-        {"imprime_le", "2026-10-01T08:00:00Z"}, {"retour_recu_le", "2026-10-09T08:00:00Z"}, {"quantite_litres", 1}}});
+  e.bons = Json::array({{{"id", "b1"},
+                         {"numeroComplet", "KVR/26/010"},
+                         {"date_bon", "2026-11-01"},
+                         {"client_nom", "Sow et fils"},
+                         {"station_nom", ""},
+                         {"destination_id", "d1"},
+                         {"destination_nom", "Kindia centre"},
+                         {"quantite_litres", 33000},
+                         {"imprime_le", "2026-11-01T08:00:00Z"},
+                         {"livre_signe_le", "2026-11-06T08:00:00Z"}},
+                        {{"id", "b2"},
+                         {"numeroComplet", "KVR/26/009"},
+                         {"date_bon", "2026-10-01"},
+                         {"client_nom", "Sow et fils"},
+                         {"imprime_le", "2026-10-01T08:00:00Z"},
+                         {"retour_recu_le", "2026-10-09T08:00:00Z"},
+                         {"quantite_litres", 1}}});
   const Json accueil = e.accueil();
   const Json enCours = accueil["bonsEnCours"];
   ASSERT_EQ(enCours["nombre"], 1);

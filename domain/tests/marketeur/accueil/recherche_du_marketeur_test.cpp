@@ -20,21 +20,30 @@ struct Entreprise {
   Json stations = lignes("stations_client", R"([{"id":"st1","client_id":"cl1","nom":"Station Kipé","adresse":"Ratoma"},
                                                {"id":"st2","client_id":"cl1","nom":"Station Matoto"},
                                                {"id":"st3","client_id":"cl2","nom":"Station Coyah"}])");
-  Json sommiers = Json::array({{{"id", "s1"}, {"code", "4521"}, {"reference_sgp", "SGP-88"}, {"bateau", "MT Kaloum"}, {"solde", 120000}}});
-  Json transporteurs = lignes("transporteurs", R"([{"id":"t1","nom":"Trans Diallo","actif":1},{"id":"t2","nom":"Bah Transit","actif":0}])");
-  Json facturesClients = lignes("factures_clients", R"([{"id":"fc1","client_nom":"Établissements Diallo","numero":4,"annee":2026,
+  Json sommiers = Json::array(
+      {{{"id", "s1"}, {"code", "4521"}, {"reference_sgp", "SGP-88"}, {"bateau", "MT Kaloum"}, {"solde", 120000}}});
+  Json transporteurs = lignes(
+      "transporteurs", R"([{"id":"t1","nom":"Trans Diallo","actif":1},{"id":"t2","nom":"Bah Transit","actif":0}])");
+  Json facturesClients =
+      lignes("factures_clients", R"([{"id":"fc1","client_nom":"Établissements Diallo","numero":4,"annee":2026,
                                                         "annule_le":"2026-11-02T08:00:00Z"}])");
-  Json facturesTransporteur = lignes("factures_transporteur", R"([{"id":"ft1","numero":"TD-7","transporteur_id":"t1"}])");
-  Json facturesRecues = lignes("factures_recues", R"([{"id":"fr1","numero":"S-12","emetteur":"SONAP","objet":"Diallo, acompte",
+  Json facturesTransporteur =
+      lignes("factures_transporteur", R"([{"id":"ft1","numero":"TD-7","transporteur_id":"t1"}])");
+  Json facturesRecues =
+      lignes("factures_recues", R"([{"id":"fr1","numero":"S-12","emetteur":"SONAP","objet":"Diallo, acompte",
                                                       "montant":1500000}])");
   Json reglages = lignes("reglages_marketeur", R"([{"prefixe_bons":"KVR"}])");
 
   explicit Entreprise(int bonsDeDiallo = 1) {
     for (int i = 0; i < bonsDeDiallo; ++i) {
-      bons.push_back({{"id", "b" + std::to_string(i)}, {"numeroComplet", "KVR/26/0" + std::to_string(10 + i)},
-                      {"client_nom", "Établissements Diallo"}, {"station_nom", i == 0 ? "" : "Station Kipé"},
-                      {"transporteur_nom", "Trans Diallo"}, {"immatriculation", "RC 4512 A"},
-                      {"chauffeur_nom", "Mamadou Bah"}, {"quantite_litres", 33000}});
+      bons.push_back({{"id", "b" + std::to_string(i)},
+                      {"numeroComplet", "KVR/26/0" + std::to_string(10 + i)},
+                      {"client_nom", "Établissements Diallo"},
+                      {"station_nom", i == 0 ? "" : "Station Kipé"},
+                      {"transporteur_nom", "Trans Diallo"},
+                      {"immatriculation", "RC 4512 A"},
+                      {"chauffeur_nom", "Mamadou Bah"},
+                      {"quantite_litres", 33000}});
     }
   }
 
@@ -98,7 +107,9 @@ TEST(RechercheDuMarketeur, GroupesDansLeurOrdreAvecLeurDetail) {
 
 TEST(RechercheDuMarketeur, CinqPremiersEtLeLienVersLaListeSeulementPourLesGroupesQuiEnOntUne) {
   Entreprise e(6);
-  for (int i = 2; i <= 6; ++i) e.sommiers.push_back({{"id", "s" + std::to_string(i)}, {"code", "45" + std::to_string(i)}, {"bateau", "MT Kaloum"}, {"solde", 0}});
+  for (int i = 2; i <= 6; ++i)
+    e.sommiers.push_back(
+        {{"id", "s" + std::to_string(i)}, {"code", "45" + std::to_string(i)}, {"bateau", "MT Kaloum"}, {"solde", 0}});
   const Json bons = e.chercher("kvr/26")["groupes"][0];
   EXPECT_EQ(bons["nombre"], 6);
   EXPECT_EQ(bons["lignes"].size(), PREMIERS);

@@ -16,7 +16,7 @@ import { Fil } from '../../socle/coques/Fil';
 import { type Rappelees, sansLesRappelees, useRappels } from '../../socle/journal';
 import { M } from '../adresses';
 import { useDossiersEnAttente, useReglages } from '../lectures';
-import { useAlertes } from '../lectures/alertes';
+import { useAlertesLues } from '../lectures/alertes';
 import { issueDeLAlerte, LigneDAlerte } from './alertes';
 import './accueil.css';
 
@@ -44,10 +44,10 @@ function rappelees(alertes: readonly AlerteMarketeur[], rappelees: Rappelees): s
 
 export function ListeAlertes() {
   const { reglages, pret } = useReglages();
-  const alertes = useAlertes();
+  const { alertes, pret: alertesLues } = useAlertesLues();
   const rappels = useRappels();
   const { dossiers } = useDossiersEnAttente();
-  if (!pret) return null;
+  if (!pret || !alertesLues || !rappels.pret) return null;
   const visibles = sansLesRappelees(alertes, rappels.rappelees);
   return (
     <div className="liste-des-alertes">

@@ -14,6 +14,7 @@ import { useAlertes } from '../lectures/alertes';
 import { useAbonne } from '../lectures/reglages';
 import { ChoixReception } from '../receptions/ChoixReception';
 import { lectureDeLAccueil } from './lectures';
+import { TeteDeCarte } from './TeteDeCarte';
 import './accueil.css';
 
 interface ProprietesEtape {
@@ -158,12 +159,11 @@ function PremiereUtilisation({ accueil }: { accueil: EcranDAccueil }) {
       </div>
       <div className="deux-cartes">
         <section className="card" aria-label="Bons de livraison en cours">
-          <div className="sh">
-            <h2>
-              Bons de livraison en cours <span className="tc">{premiere.bonsEnCours}</span>
-            </h2>
-            {premiere.bonsEnCours > 0 && <Lien vers={M.bons}>Tous les bons de livraison</Lien>}
-          </div>
+          <TeteDeCarte
+            titre="Bons de livraison en cours"
+            nombre={premiere.bonsEnCours}
+            lien={premiere.bonsEnCours > 0 ? { vers: M.bons, libelle: 'Tous les bons de livraison' } : undefined}
+          />
           {premiere.bonsEnCours === 0 ? (
             <div className="vide-premier">
               <Icone nom="bon-livraison" />
@@ -175,12 +175,11 @@ function PremiereUtilisation({ accueil }: { accueil: EcranDAccueil }) {
           )}
         </section>
         <section className="card" aria-label="Alertes">
-          <div className="sh">
-            <h2>
-              Alertes <span className="tc">{alertes.length}</span>
-            </h2>
-            {alertes.length > 0 && <Lien vers={M.alertes}>Toutes les alertes</Lien>}
-          </div>
+          <TeteDeCarte
+            titre="Alertes"
+            nombre={alertes.length}
+            lien={alertes.length > 0 ? { vers: M.alertes, libelle: 'Toutes les alertes' } : undefined}
+          />
           {alertes.length === 0 ? (
             <div className="vide-premier">
               <Icone nom="cloche" />

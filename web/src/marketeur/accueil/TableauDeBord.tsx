@@ -8,8 +8,9 @@ import { sansLesRappelees, useRappels } from '../../socle/journal';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
 import { useDossiersEnAttente } from '../lectures';
-import { useAlertes } from '../lectures/alertes';
+import { useAlertesLues } from '../lectures/alertes';
 import { issueDeLAlerte, LigneDAlerte } from './alertes';
+import { TeteDeCarte } from './TeteDeCarte';
 
 const MARQUES = { essence: 'accent', gasoil: 'al' } as const;
 
@@ -73,15 +74,12 @@ function CommandesATraiter({ commandes }: { commandes: EcranDAccueil['commandes'
   const nouveauBon = useSaisie('bons_livraison');
   return (
     <section className="card" aria-label="Bons de commande à traiter">
-      <div className="sh">
-        <h2>
-          Bons de commande à traiter <span className="tc pe">{commandes.nombre}</span>
-        </h2>
-        <Lien vers={M.commandes}>
-          Tous les bons de commande
-          <Icone nom="chevron-droite" />
-        </Lien>
-      </div>
+      <TeteDeCarte
+        titre="Bons de commande à traiter"
+        nombre={commandes.nombre}
+        ton="pe"
+        lien={{ vers: M.commandes, libelle: 'Tous les bons de commande' }}
+      />
       {commandes.lignes.length === 0 ? (
         <p className="vide">Aucun bon de commande n'attend : tout est servi.</p>
       ) : (
@@ -116,15 +114,7 @@ function CommandesATraiter({ commandes }: { commandes: EcranDAccueil['commandes'
 function BonsEnCours({ bons }: { bons: EcranDAccueil['bonsEnCours'] }) {
   return (
     <section className="card" aria-label="Bons de livraison en cours">
-      <div className="sh">
-        <h2>
-          Bons de livraison en cours <span className="tc">{bons.nombre}</span>
-        </h2>
-        <Lien vers={M.bons}>
-          Tous les bons de livraison
-          <Icone nom="chevron-droite" />
-        </Lien>
-      </div>
+      <TeteDeCarte titre="Bons de livraison en cours" nombre={bons.nombre} lien={{ vers: M.bons, libelle: 'Tous les bons de livraison' }} />
       {bons.lignes.length === 0 ? (
         <p className="vide">Aucun bon de livraison en cours.</p>
       ) : (
@@ -167,17 +157,14 @@ function BonsEnCours({ bons }: { bons: EcranDAccueil['bonsEnCours'] }) {
 }
 
 function Alertes() {
-  const alertes = useAlertes();
-  const { rappelees } = useRappels();
+  const { alertes, pret } = useAlertesLues();
+  const { rappelees, pret: rappelsLus } = useRappels();
   const { dossiers } = useDossiersEnAttente();
   const visibles = sansLesRappelees(alertes, rappelees);
+  if (!pret || !rappelsLus) return <section className="card" aria-label="Alertes" aria-busy="true" />;
   return (
     <section className="card" aria-label="Alertes">
-      <div className="sh">
-        <h2>
-          Alertes <span className="tc">{visibles.length}</span>
-        </h2>
-      </div>
+      <TeteDeCarte titre="Alertes" nombre={visibles.length} />
       {visibles.length === 0 ? (
         <p className="vide">Rien ne demande votre attention.</p>
       ) : (
