@@ -51,7 +51,6 @@ constexpr std::string_view PAR_SOMMIER = "aucun sommier n'a assez : un bon de li
 
 constexpr std::string_view FACTURE = "facture";
 constexpr std::string_view AUCUNE_FACTURE = "Aucune facture saisie";
-constexpr std::string_view GNF = " GNF";
 constexpr std::string_view JOUR = "jour";
 
 const Json& premiere(const Json& lignes) {
@@ -73,6 +72,9 @@ struct Produits {
     return trouve == noms.end() ? std::nullopt : std::optional<std::string_view>(trouve->second);
   }
 };
+
+// "+1 200", "−300", "0": the figure of formaterFrancsSignes without its currency, which the tile writes apart.
+std::string enChiffresSignes(std::int64_t francs) { return (francs > 0 ? "+" : "") + socle::formaterEntier(francs); }
 
 // "L'État vous doit" → "l'État vous doit": only the first letter goes down.
 std::string enMinusculeDevant(std::string phrase) {
@@ -112,7 +114,7 @@ Json tuileDeLaPerequation(const Json& solde, std::string_view aujourdhui) {
     resteEcrit = {{"sens", enMinusculeDevant(sens.phrase)}, {"montant", socle::formaterEntier(sens.montant)}};
   }
   return {{"libelle", remplacer(PEREQUATION_DE, "{mois}", socle::nomDuMois(aujourdhui))},
-          {"valeur", socle::formaterFrancsSignes(entierDe(solde.at("mois"), "solde"))},
+          {"valeur", enChiffresSignes(entierDe(solde.at("mois"), "solde"))},
           {"reste", std::move(resteEcrit)}};
 }
 
@@ -287,7 +289,7 @@ Json premiereUtilisation(const DonneesDeLAccueil& d, const Json& reglage, const 
           {"sommiers", std::move(sommiers)},
           {"perequation",
            d.bons.empty() ? Json(nullptr)
-                          : Json(socle::formaterFrancsSignes(entierDe(d.solde.at("mois"), "due")) + std::string(GNF))},
+                          : Json(socle::formaterFrancsSignes(entierDe(d.solde.at("mois"), "due")))},
           {"factures", dues.empty() ? std::string(AUCUNE_FACTURE) : pluriel(nonPayees, FACTURE)},
           {"bonsEnCours", enCours}};
 }

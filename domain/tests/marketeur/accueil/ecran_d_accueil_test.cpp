@@ -51,7 +51,7 @@ TEST(EcranDAccueil, TuilesDesSommiersBasOuvertesOuSansSommierOuvert) {
   const Json tuiles = e.accueil()["sommiers"];
   EXPECT_EQ(tuiles[0]["libelle"], "Essence en sommiers");
   EXPECT_TRUE(tuiles[0]["bas"]);
-  EXPECT_EQ(tuiles[0]["detail"], "Sous le seuil de 100 000\u00a0L");
+  EXPECT_EQ(tuiles[0]["detail"], "Sous le seuil de 100\u202f000\u00a0L");
   EXPECT_FALSE(tuiles[1]["bas"]) << "only closed or empty sommiers are never low";
   EXPECT_EQ(tuiles[1]["detail"], "Aucun sommier ouvert");
   e.reglages[0]["seuil_bas_essence_litres"] = 10000;
@@ -71,7 +71,7 @@ TEST(EcranDAccueil, FacturesAPayerDansLeDelaiDuRappel) {
   e.paiements =
       lignes("paiements_factures", R"([{"facture_recue_id":"f3","montant":700,"date_paiement":"2026-10-05"}])");
   const Json proches = e.accueil()["factures"];
-  EXPECT_EQ(proches["valeur"], "1 000");
+  EXPECT_EQ(proches["valeur"], "1\u202f000");
   EXPECT_FALSE(proches["retard"]);
   EXPECT_EQ(proches["detail"], "1 facture · SONAP");
   e.factures[1]["datee_du"] = "2026-10-01";
@@ -119,14 +119,14 @@ TEST(EcranDAccueil, CommandesATraiterAvecLeurPlanDeService) {
   ASSERT_EQ(commandes["nombre"], 3);
   const Json& un = commandes["lignes"][0];
   EXPECT_EQ(un["titre"], "N° 119 · Sow et fils");
-  EXPECT_EQ(un["detail"], "33 000\u00a0L d'essence · reçu le 08/11 · un sommier suffit");
+  EXPECT_EQ(un["detail"], "33\u202f000\u00a0L d'essence · reçu le 08/11 · un sommier suffit");
   EXPECT_TRUE(un["nouveauBon"]);
   EXPECT_EQ(un["icone"], "bon-commande");
   const Json& enPartie = commandes["lignes"][1];
-  EXPECT_EQ(enPartie["detail"], "66 000\u00a0L d'essence · reçu le 08/11 · reste 33 000\u00a0L à livrer");
+  EXPECT_EQ(enPartie["detail"], "66\u202f000\u00a0L d'essence · reçu le 08/11 · reste 33\u202f000\u00a0L à livrer");
   EXPECT_FALSE(enPartie["nouveauBon"]) << "a partly served order is always prepared from its card";
   EXPECT_EQ(commandes["lignes"][2]["detail"],
-            "33 000\u00a0L de gasoil · reçu le 08/11 · aucun sommier de gasoil n'a de solde");
+            "33\u202f000\u00a0L de gasoil · reçu le 08/11 · aucun sommier de gasoil n'a de solde");
   EXPECT_EQ(commandes["lignes"][2]["icone"], "sommiers");
 }
 
@@ -145,7 +145,7 @@ TEST(EcranDAccueil, PremiereUtilisationTantQueRienNExiste) {
   EXPECT_FALSE(ensuite["rienEncore"]);
   EXPECT_EQ(ensuite["premiere"]["etapes"], Json::array({true, true, false, false}));
   EXPECT_EQ(ensuite["premiere"]["courante"], 3) << "the take-over is never the current step";
-  EXPECT_EQ(ensuite["premiere"]["sommiers"][0]["valeur"], "40 000\u00a0L");
+  EXPECT_EQ(ensuite["premiere"]["sommiers"][0]["valeur"], "40\u202f000\u00a0L");
   EXPECT_TRUE(ensuite["premiere"]["sommiers"][1]["valeur"].is_null());
   e.reglages[0]["gabarit_regle_le"] = "2026-11-02T08:00:00Z";
   EXPECT_TRUE(e.accueil()["premiere"]["courante"].is_null());
@@ -175,12 +175,12 @@ TEST(EcranDAccueil, BonsEnCoursEtPerequation) {
   const Json enCours = accueil["bonsEnCours"];
   ASSERT_EQ(enCours["nombre"], 1);
   EXPECT_EQ(enCours["lignes"][0]["lieu"], "Sow et fils");
-  EXPECT_EQ(enCours["lignes"][0]["sous"], "Kindia · 33 000\u00a0L");
+  EXPECT_EQ(enCours["lignes"][0]["sous"], "Kindia · 33\u202f000\u00a0L");
   EXPECT_EQ(enCours["lignes"][0]["jours"], "3 jours");
   EXPECT_EQ(accueil["perequation"]["libelle"], "Péréquation de novembre");
-  EXPECT_EQ(accueil["perequation"]["valeur"], "+1 200");
+  EXPECT_EQ(accueil["perequation"]["valeur"], "+1\u202f200");
   EXPECT_EQ(accueil["perequation"]["reste"]["sens"], "vous devez à l'État");
-  EXPECT_EQ(accueil["premiere"]["perequation"], "+5 000 GNF");
+  EXPECT_EQ(accueil["premiere"]["perequation"], "+5\u202f000\u00a0GNF");
 }
 
 }  // namespace

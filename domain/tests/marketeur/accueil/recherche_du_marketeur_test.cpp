@@ -94,14 +94,14 @@ TEST(RechercheDuMarketeur, GroupesDansLeurOrdreAvecLeurDetail) {
   std::vector<std::string> cles;
   for (const Json& g : r["groupes"]) cles.push_back(g["cle"]);
   EXPECT_EQ(cles, (std::vector<std::string>{"bons", "commandes", "clients", "transporteurs", "factures"}));
-  EXPECT_EQ(r["groupes"][0]["lignes"][0]["detail"], "Établissements Diallo · 33 000\u00a0L");
+  EXPECT_EQ(r["groupes"][0]["lignes"][0]["detail"], "Établissements Diallo · 33\u202f000\u00a0L");
   EXPECT_EQ(r["groupes"][2]["lignes"][0]["detail"], "2 stations");
   EXPECT_EQ(r["groupes"][3]["lignes"][0]["detail"], "Transporteur");
   const Json& factures = r["groupes"][4];
   EXPECT_EQ(factures["compte"], "3 factures");
   EXPECT_EQ(factures["lignes"][0]["detail"], "Établissements Diallo · annulée");
   EXPECT_EQ(factures["lignes"][1]["detail"], "Trans Diallo");
-  EXPECT_EQ(factures["lignes"][2]["detail"], "SONAP · 1 500 000 GNF");
+  EXPECT_EQ(factures["lignes"][2]["detail"], "SONAP · 1\u202f500\u202f000\u00a0GNF");
   EXPECT_EQ(r["chapeau"], "7 résultats, sur toute la période, rangés par nature.");
 }
 
@@ -130,7 +130,7 @@ TEST(RechercheDuMarketeur, SansRequeteNiResultat) {
   const Json rien = e.chercher("zzz");
   EXPECT_EQ(rien["chapeau"], "Aucun résultat, sur toute la période, rangés par nature.");
   EXPECT_EQ(rien["vide"], "Rien ne correspond à « zzz », sur toute la période.");
-  EXPECT_EQ(e.chercher("sow")["chapeau"], "Un résultat, sur toute la période, rangés par nature.");
+  EXPECT_EQ(e.chercher("coyah")["chapeau"], "Un résultat, sur toute la période, rangés par nature.");
 }
 
 }  // namespace
