@@ -428,15 +428,19 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
                         c.table("factures_recues"), paiementsRecus(c),
                         appel("soldeDeLaPerequation", argumentsDe("soldeDeLaPerequation", l)), AUJOURDHUI});
   }
-  if (lecture == "rechercheDuMarketeur") {
-    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_RECHERCHE), colonnes(c.table("bons_commande"), {"id", "numero", "client_id", "quantite_litres"}),
+  if (lecture == "textesDeLaRecherche" || lecture == "rechercheDuMarketeur") {
+    Json arguments = Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_RECHERCHE), colonnes(c.table("bons_commande"), {"id", "numero", "client_id", "quantite_litres"}),
                         colonnes(c.table("clients"), {"id", "nom"}),
                         colonnes(c.table("stations_client"), {"id", "client_id", "nom", "adresse"}), l.sommiersVus,
                         colonnes(c.table("transporteurs"), {"id", "nom", "actif"}),
                         colonnes(c.table("factures_clients"), {"id", "client_nom", "numero", "annee", "annule_le"}),
                         colonnes(c.table("factures_transporteur"), {"id", "numero", "transporteur_id"}),
                         colonnes(c.table("factures_recues"), {"id", "numero", "emetteur", "objet", "montant"}),
-                        Json::array({l.reglages}), "diallo"});
+                        Json::array({l.reglages})});
+    if (lecture == "textesDeLaRecherche") return arguments;
+    arguments.push_back(appel("textesDeLaRecherche", arguments));
+    arguments.push_back("diallo");
+    return arguments;
   }
   if (lecture == "ecartsSgp") return Json::array({l.derniereSituation, l.reglages});
   if (lecture == "pourLEcheance") return Json::array({l.facturesRecues});

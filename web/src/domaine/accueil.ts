@@ -93,6 +93,9 @@ export interface RechercheDuMarketeur {
 }
 /**
  * Over the notes of `lignesDesBonsVus`, the orders, clients, stations, sommiers with their balances,
- * carriers, client, carrier and received invoices, the settings' rows and the query.
+ * carriers, client, carrier and received invoices and the settings' rows: the texts the search matches in,
+ * reduced once for every query.
  */
+export const textesDeLaRecherche = 'textesDeLaRecherche';
+/** Over the same rows, `textesDeLaRecherche` over them and the query. */
 export const rechercheDuMarketeur = 'rechercheDuMarketeur';

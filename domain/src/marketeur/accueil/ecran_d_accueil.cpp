@@ -288,8 +288,7 @@ Json premiereUtilisation(const DonneesDeLAccueil& d, const Json& reglage, const 
           {"courante", std::move(courante)},
           {"sommiers", std::move(sommiers)},
           {"perequation",
-           d.bons.empty() ? Json(nullptr)
-                          : Json(socle::formaterFrancsSignes(entierDe(d.solde.at("mois"), "due")))},
+           d.bons.empty() ? Json(nullptr) : Json(socle::formaterFrancsSignes(entierDe(d.solde.at("mois"), "due")))},
           {"factures", dues.empty() ? std::string(AUCUNE_FACTURE) : pluriel(nonPayees, FACTURE)},
           {"bonsEnCours", enCours}};
 }

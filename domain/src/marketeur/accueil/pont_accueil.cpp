@@ -9,6 +9,16 @@ namespace ambrelune::pont {
 
 using namespace marketeur;
 
+namespace {
+
+// The rows both steps of the search read, as its first ten arguments.
+DonneesDeLaRecherche donneesDeLaRecherche(const Json& a) {
+  return {liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4),
+          liste(a, 5), liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9)};
+}
+
+}  // namespace
+
 Groupe exportsDeLAccueil() {
   return {
       {"ecranDAccueil",
@@ -17,11 +27,10 @@ Groupe exportsDeLAccueil() {
                                liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), argument(a, 11)},
                               texte(a, 12));
        }},
+      {"textesDeLaRecherche", [](const Json& a) -> Json { return textesDeLaRecherche(donneesDeLaRecherche(a)); }},
       {"rechercheDuMarketeur",
        [](const Json& a) -> Json {
-         return rechercheDuMarketeur({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
-                                      liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9)},
-                                     texte(a, 10));
+         return rechercheDuMarketeur(donneesDeLaRecherche(a), argument(a, 10), texte(a, 11));
        }},
   };
 }

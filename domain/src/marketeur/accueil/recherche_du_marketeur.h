@@ -36,12 +36,18 @@ struct DonneesDeLaRecherche {
   const Json& reglages;
 };
 
+// What the search matches in, computed once for all the queries until a table under it changes: for each
+// of `bons`, `commandes`, `clients`, `sommiers`, `transporteurs`, `facturesClients`, `facturesTransporteur`
+// and `facturesRecues`, in that order, {texte, debuts}: every row's texts joined by blanks and reduced, one
+// after the other, and where each row's starts (one more, the end).
+Json textesDeLaRecherche(const DonneesDeLaRecherche& donnees);
+
 // {requete (trimmed), titre, chapeau, vide: null | sentence, groupes: [{cle, titre, compte, nombre,
 //  voirTout: null | "Voir les {n} dans la liste", lignes: [{genre, id, titre, mono, detail}]}]}, only the
 // groups with results, each with its first PREMIERS. `cle`: bons, commandes, clients, sommiers,
 // transporteurs, factures; a row's `genre`: bon, commande, client, sommier, transporteur, facture_client,
 // facture_transporteur, facture_recue. `voirTout` only for a group that has a list (not the sommiers nor
-// the invoices) and more results than it shows.
-Json rechercheDuMarketeur(const DonneesDeLaRecherche& donnees, std::string_view requete);
+// the invoices) and more results than it shows. `textes`: textesDeLaRecherche over the same rows.
+Json rechercheDuMarketeur(const DonneesDeLaRecherche& donnees, const Json& textes, std::string_view requete);
 
 }  // namespace ambrelune::marketeur

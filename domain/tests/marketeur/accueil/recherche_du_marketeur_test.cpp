@@ -48,9 +48,10 @@ struct Entreprise {
   }
 
   Json chercher(std::string_view q) const {
-    return rechercheDuMarketeur({bons, commandes, clients, stations, sommiers, transporteurs, facturesClients,
-                                 facturesTransporteur, facturesRecues, reglages},
-                                q);
+    const DonneesDeLaRecherche donnees{bons,           commandes,     clients,         stations,
+                                       sommiers,       transporteurs, facturesClients, facturesTransporteur,
+                                       facturesRecues, reglages};
+    return rechercheDuMarketeur(donnees, textesDeLaRecherche(donnees), q);
   }
 };
 
@@ -130,6 +131,9 @@ TEST(RechercheDuMarketeur, SansRequeteNiResultat) {
   const Json rien = e.chercher("zzz");
   EXPECT_EQ(rien["chapeau"], "Aucun résultat, sur toute la période, rangés par nature.");
   EXPECT_EQ(rien["vide"], "Rien ne correspond à « zzz », sur toute la période.");
+  EXPECT_EQ(rien["groupes"].size(), 0u);
+  EXPECT_EQ(e.chercher("fils\nstation")["vide"], "Rien ne correspond à « fils\nstation », sur toute la période.")
+      << "a query never runs from one record's texts into the next one's";
   EXPECT_EQ(e.chercher("coyah")["chapeau"], "Un résultat, sur toute la période, rangés par nature.");
 }
 

@@ -1,6 +1,6 @@
 // What the home, the first-use page and the header search read: each one computation in the database
 // worker over the module's shared reads, answering only what its screen shows.
-import { type EcranDAccueil, ecranDAccueil, rechercheDuMarketeur, type RechercheDuMarketeur } from '../../domaine';
+import { type EcranDAccueil, ecranDAccueil, rechercheDuMarketeur, type RechercheDuMarketeur, textesDeLaRecherche } from '../../domaine';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { bonsDeLaListe, COMMANDES_A_SERVIR } from '../lectures/bons';
 import { FACTURES_RECUES_DU_TRAVAILLEUR, PAIEMENTS_RECUS_DU_TRAVAILLEUR } from '../lectures/factures';
@@ -32,10 +32,9 @@ export function lectureDeLAccueil(abonne: string | null, jour: string): LectureD
   );
 }
 
-/** The results of the header search for the query, by nature, the first few of each. */
-export function lectureDeLaRecherche(abonne: string | null, requete: string): LectureDuTravailleur<RechercheDuMarketeur> {
-  return calculDuTravailleur(
-    rechercheDuMarketeur,
+/** What the search reads: every note, order, client with its stations, sommier, carrier and invoice. */
+function lignesDeLaRecherche(abonne: string | null) {
+  return [
     bonsDeLaListe(abonne),
     lignesDuTravailleur('SELECT id, numero, client_id, quantite_litres FROM bons_commande ORDER BY numero IS NOT NULL, numero DESC'),
     lignesDuTravailleur('SELECT id, nom FROM clients ORDER BY nom'),
@@ -46,6 +45,14 @@ export function lectureDeLaRecherche(abonne: string | null, requete: string): Le
     lignesDuTravailleur('SELECT id, numero, transporteur_id FROM factures_transporteur ORDER BY datee_du DESC'),
     lignesDuTravailleur('SELECT id, numero, emetteur, objet, montant FROM factures_recues ORDER BY datee_du DESC'),
     lignesDuTravailleur(REGLAGES, [abonne]),
-    requete,
-  );
+  ] as const;
+}
+
+/**
+ * The results of the header search for the query, by nature, the first few of each: the texts it matches
+ * in are reduced once for every query, a keystroke only looks through them.
+ */
+export function lectureDeLaRecherche(abonne: string | null, requete: string): LectureDuTravailleur<RechercheDuMarketeur> {
+  const lignes = lignesDeLaRecherche(abonne);
+  return calculDuTravailleur(rechercheDuMarketeur, ...lignes, calculDuTravailleur(textesDeLaRecherche, ...lignes), requete);
 }
