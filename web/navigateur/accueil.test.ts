@@ -35,7 +35,7 @@ describe('the home of a new company', () => {
   it('opens on the first-use page, then on the dashboard once a sommier exists', async () => {
     await allerDansLesListes(page, '/marketeur');
     await page.getByRole('heading', { level: 1, name: /^Bienvenue, / }).waitFor();
-    await page.getByText("Rien à signaler").waitFor();
+    await page.getByText("Aucun bon de livraison pour l'instant").waitFor();
     await allerDansLesListes(page, '/marketeur/premiere-utilisation');
     await capturerSurLesDeuxCoques(page, 'premiere-utilisation', () => page.getByRole('heading', { level: 1, name: /^Bienvenue, / }));
     await ecrire([
