@@ -250,7 +250,7 @@ describe('on a workstation', () => {
 
   it('finds nothing on the home, the alert list and the search results', async () => {
     await aller(page, '/marketeur');
-    await page.getByRole('region', { name: 'Bons de commande à traiter' }).waitFor();
+    await page.getByRole('region', { name: 'Alertes' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/alertes');
     await page.getByRole('region', { name: 'À traiter' }).waitFor();
