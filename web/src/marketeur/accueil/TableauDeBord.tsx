@@ -1,6 +1,7 @@
 // The marketer's dashboard: the sommiers of each product, the month's equalisation and the invoices to
 // pay soon as four linked tiles, the orders to handle with how each can be served, the notes in progress
 // and the alerts not set aside. Every figure and sentence is the worker's.
+import type { ReactNode } from 'react';
 import { Carre, Icone, Mono, N, Pastille, TitreEcran } from '../../design';
 import { Lien } from '../../design/Lien';
 import type { EcranDAccueil } from '../../domaine';
@@ -14,58 +15,90 @@ import { TeteDeCarte } from './TeteDeCarte';
 
 const MARQUES = { essence: 'accent', gasoil: 'al' } as const;
 
+interface ProprietesTuile {
+  vers: string;
+  /** The dot's tone before the label. */
+  marque: 'accent' | 'al' | 'ok' | 'er';
+  libelle: string;
+  valeur: ReactNode;
+  sous: ReactNode;
+  sousEnErreur?: boolean;
+}
+
+/** A linked figure of the home: the dot and the label, the value, what it says. */
+function Tuile({ vers, marque, libelle, valeur, sous, sousEnErreur = false }: ProprietesTuile) {
+  return (
+    <Lien vers={vers} className="card kpi">
+      <div className="lbl">
+        <span className={`marque-du-chiffre ${marque}`} aria-hidden="true" />
+        {libelle}
+      </div>
+      <div className="val">{valeur}</div>
+      <div className={sousEnErreur ? 'sub er' : 'sub'}>{sous}</div>
+    </Lien>
+  );
+}
+
+/** An amount with its currency in small type. */
+const enFrancs = (valeur: string) => (
+  <>
+    <N>{valeur}</N> <small>GNF</small>
+  </>
+);
+
 function Tuiles({ accueil }: { accueil: EcranDAccueil }) {
   const { perequation, factures } = accueil;
   return (
     <div className="tuiles-de-l-accueil">
       {accueil.sommiers.map((t) => (
-        <Lien key={t.produit} vers={M.sommiersChoisis({ produit: t.produit })} className="card kpi">
-          <div className="lbl">
-            <span className={`marque-du-chiffre ${MARQUES[t.produit]}`} aria-hidden="true" />
-            {t.libelle}
-          </div>
-          <div className="val">
-            <N>{t.valeur}</N>
-            {t.bas && (
-              <Pastille ton="al" icone="alerte">
-                Bas
-              </Pastille>
-            )}
-          </div>
-          <div className="sub">{t.detail}</div>
-        </Lien>
-      ))}
-      <Lien vers={M.perequation} className="card kpi">
-        <div className="lbl">
-          <span className="marque-du-chiffre ok" aria-hidden="true" />
-          {perequation.libelle}
-        </div>
-        <div className="val">
-          <N>{perequation.valeur}</N> <small>GNF</small>
-        </div>
-        <div className="sub">
-          Péréquation moins transport
-          {perequation.reste && (
+        <Tuile
+          key={t.produit}
+          vers={M.sommiersChoisis({ produit: t.produit })}
+          marque={MARQUES[t.produit]}
+          libelle={t.libelle}
+          valeur={
             <>
-              {' · '}
-              {perequation.reste.sens} <strong className="num">{perequation.reste.montant}</strong> depuis janvier
+              <N>{t.valeur}</N>
+              {t.bas && (
+                <Pastille ton="al" icone="alerte">
+                  Bas
+                </Pastille>
+              )}
             </>
-          )}
-        </div>
-      </Lien>
-      <Lien vers={M.facturesAPayer} className="card kpi">
-        <div className="lbl">
-          <span className="marque-du-chiffre er" aria-hidden="true" />
-          {factures.libelle}
-        </div>
-        <div className="val">
-          <N>{factures.valeur}</N> <small>GNF</small>
-        </div>
-        <div className={factures.retard ? 'sub er' : 'sub'}>
-          {factures.retard && <Icone nom="attention" />}
-          {factures.detail}
-        </div>
-      </Lien>
+          }
+          sous={t.detail}
+        />
+      ))}
+      <Tuile
+        vers={M.perequation}
+        marque="ok"
+        libelle={perequation.libelle}
+        valeur={enFrancs(perequation.valeur)}
+        sous={
+          <span>
+            Péréquation moins transport
+            {perequation.reste && (
+              <>
+                {' · '}
+                {perequation.reste.sens} <strong className="num">{perequation.reste.montant}</strong> depuis janvier
+              </>
+            )}
+          </span>
+        }
+      />
+      <Tuile
+        vers={M.facturesAPayer}
+        marque="er"
+        libelle={factures.libelle}
+        valeur={enFrancs(factures.valeur)}
+        sousEnErreur={factures.retard}
+        sous={
+          <>
+            {factures.retard && <Icone nom="attention" />}
+            {factures.detail}
+          </>
+        }
+      />
     </div>
   );
 }
