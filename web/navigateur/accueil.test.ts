@@ -1,8 +1,8 @@
 // The marketer's home, first-use page, alert list and search in Chromium over the worker's real database
 // (the module's test page with the real route table): a new company opens on its first-use page, and on
-// the dashboard once it has a sommier; the search finds a client written with accents and capitals and
-// keeps an "&" in the list's address; an alert set aside leaves the list and the notice says when it comes
-// back. Screenshots at both sizes, in both shells.
+// the dashboard once it has a sommier; the search finds a client written with accents and capitals, shows
+// five of six clients and keeps an "&" in the list's address; an alert set aside leaves the list and the home,
+// and the notice says when it comes back. Screenshots at both sizes, in both shells.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
@@ -55,7 +55,7 @@ describe('the home of a new company', () => {
     await capturerALaTaille(page, 'accueil', 1366, 768);
   });
 
-  it('finds a client written with accents and capitals, and keeps an "&" in the list address', async () => {
+  it('finds a client written with accents and capitals, shows five of six with the way to the list, and keeps an "&" in its address', async () => {
     await allerDansLesListes(page, '/marketeur/recherche?q=etablissements');
     const clients = page.getByRole('region', { name: 'Clients et stations' });
     await clients.getByRole('link', { name: 'Établissements Diallo' }).waitFor();
@@ -63,9 +63,18 @@ describe('the home of a new company', () => {
     await capturerSurLesDeuxCoques(page, 'recherche', () => clients.getByRole('link', { name: 'Établissements Diallo' }));
     await allerDansLesListes(page, '/marketeur/recherche?q=a%26b');
     await page.getByText('Rien ne correspond à « a&b », sur toute la période.').waitFor();
+    await ecrire(
+      [1, 2, 3, 4, 5, 6].map((n) =>
+        creer('clients', id(10 + n), { nom: `Dépôt a&b ${n}`, genre: 'station', telephone: '622000000', proprietaire: null, transporteur_id: null, plafond_credit: null, actif: 1 }),
+      ),
+    );
+    const six = page.getByRole('region', { name: 'Clients et stations' });
+    await six.getByRole('link', { name: 'Voir les 6 dans la liste' }).waitFor();
+    expect(await six.getByRole('listitem').count()).toBe(5);
+    expect(await six.getByRole('link', { name: 'Voir les 6 dans la liste' }).getAttribute('href')).toContain('/marketeur/clients?q=a%26b');
   });
 
-  it('sets an alert aside for seven days: it leaves the list, and the notice says when it comes back', async () => {
+  it('sets an alert aside for seven days: it leaves the list and the home, and the notice says when it comes back', async () => {
     await allerDansLesListes(page, '/marketeur/alertes');
     await titre().filter({ hasText: 'Alertes' }).waitFor();
     const rappeler = page.getByRole('button', { name: 'Rappeler dans 7 jours' });
@@ -75,5 +84,7 @@ describe('the home of a new company', () => {
     await rappeler.first().click();
     await expect.poll(() => rappeler.count()).toBe(avant - 1);
     await page.getByText(/1 alerte rappelée : la première revient le /).waitFor();
+    await allerDansLesListes(page, '/marketeur');
+    await page.getByRole('region', { name: 'Alertes' }).getByText('Rien ne demande votre attention.').waitFor();
   });
 });
