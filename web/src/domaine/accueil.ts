@@ -1,6 +1,8 @@
 // The marketer's home and header search, typed: each computed in the database worker beside the rows
 // (`calculDuTravailleur`) and answering what its screen shows. The names are the C++ functions of the bridge.
 import type { Pastille } from './bons';
+import { appeler } from './module';
+import type { LigneReglagesMarketeur } from './catalogue';
 
 export interface TuileDesSommiers {
   produit: 'essence' | 'gasoil';
@@ -99,3 +101,8 @@ export interface RechercheDuMarketeur {
 export const textesDeLaRecherche = 'textesDeLaRecherche';
 /** Over the same rows, `textesDeLaRecherche` over them and the query. */
 export const rechercheDuMarketeur = 'rechercheDuMarketeur';
+
+/** "Seuils : écart 500 L, sommier bas 20 000 L, rappel 7 jours avant l'échéance", from the settings row. */
+export const seuilsDesAlertes = (reglages: LigneReglagesMarketeur): string => appeler('seuilsDesAlertes', reglages);
+/** " 2 alertes rappelées : la première revient le 16/11." over the days the alerts set aside come back; "" for none. */
+export const alertesRappelees = (retours: readonly string[]): string => appeler('alertesRappelees', retours);

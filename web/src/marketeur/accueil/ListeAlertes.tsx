@@ -3,15 +3,7 @@
 // aside comes back.
 import { Icone, Note, Pastille, TitreEcran } from '../../design';
 import { Lien } from '../../design/Lien';
-import {
-  type AlerteMarketeur,
-  formaterJourMois,
-  formaterLitres,
-  type LigneReglagesMarketeur,
-  motDeLAlerte,
-  pluriel,
-  signatureDuRappel,
-} from '../../domaine';
+import { type AlerteMarketeur, alertesRappelees, motDeLAlerte, seuilsDesAlertes, signatureDuRappel } from '../../domaine';
 import { Fil } from '../../socle/coques/Fil';
 import { type Rappelees, sansLesRappelees, useRappels } from '../../socle/journal';
 import { M } from '../adresses';
@@ -23,23 +15,11 @@ import './accueil.css';
 const NOTICE =
   '« Rappeler dans 7 jours » retire une alerte de votre liste pour une semaine, sur tous vos appareils ; les autres personnes la voient toujours.';
 
-function seuils(r: LigneReglagesMarketeur): string {
-  const bas =
-    r.seuil_bas_essence_litres === r.seuil_bas_gasoil_litres
-      ? `sommier bas ${formaterLitres(r.seuil_bas_essence_litres)}`
-      : `sommier bas essence ${formaterLitres(r.seuil_bas_essence_litres)}, gasoil ${formaterLitres(r.seuil_bas_gasoil_litres)}`;
-  return `Seuils : écart ${formaterLitres(r.seuil_ecart_sgp_litres)}, ${bas}, rappel ${pluriel(r.rappel_echeance_jours, 'jour')} avant l'échéance`;
-}
-
-/** " 2 alertes rappelées : la première revient le 16/11." over the alerts of the day set aside; "" for none. */
-function rappelees(alertes: readonly AlerteMarketeur[], rappelees: Rappelees): string {
-  const retours = alertes
+/** The days the alerts of the day that the person set aside come back. */
+function retoursDesRappelees(alertes: readonly AlerteMarketeur[], rappelees: Rappelees): string[] {
+  return alertes
     .map((a) => rappelees[signatureDuRappel(a.nature, a.cible)])
-    .filter((jusquau): jusquau is string => jusquau !== undefined)
-    .map((jusquau) => jusquau.slice(0, 10))
-    .sort();
-  if (retours.length === 0) return '';
-  return ` ${pluriel(retours.length, 'alerte rappelée', 'alertes rappelées')} : la première revient le ${formaterJourMois(retours[0]!)}.`;
+    .filter((jusquau): jusquau is string => jusquau !== undefined);
 }
 
 export function ListeAlertes() {
@@ -66,7 +46,7 @@ export function ListeAlertes() {
           <h2>
             À traiter <span className="tc">{visibles.length}</span>
           </h2>
-          {reglages && <p>{seuils(reglages)}</p>}
+          {reglages && <p>{seuilsDesAlertes(reglages)}</p>}
         </div>
         {visibles.length === 0 ? (
           <p className="vide">Rien ne demande votre attention.</p>
@@ -92,7 +72,7 @@ export function ListeAlertes() {
       </section>
       <Note>
         {NOTICE}
-        {rappelees(alertes, rappels.rappelees)}
+        {alertesRappelees(retoursDesRappelees(alertes, rappels.rappelees))}
       </Note>
     </div>
   );
