@@ -60,6 +60,17 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the home, computed in the worker over every note, order and invoice, and the header search', async () => {
+    await aller('/marketeur');
+    await sansEchec();
+    await page.getByRole('heading', { level: 1, name: 'Accueil' }).waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('region', { name: 'Bons de commande à traiter' }).waitFor({ timeout: LONGTEMPS });
+    const [{ client_nom }] = (await lire('SELECT client_nom FROM bons_livraison LIMIT 1')) as [{ client_nom: string }];
+    await aller(`/marketeur/recherche?q=${encodeURIComponent(client_nom.split(' ')[0]!)}`);
+    await sansEchec();
+    await page.getByRole('region', { name: 'Bons de livraison' }).getByRole('link').first().waitFor({ timeout: LONGTEMPS });
+  });
+
   it('opens the order list, a note’s card and an order’s card', async () => {
     await aller('/marketeur/bons-de-commande');
     await sansEchec();

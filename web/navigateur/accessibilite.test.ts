@@ -248,6 +248,18 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
   });
 
+  it('finds nothing on the home, the alert list and the search results', async () => {
+    await aller(page, '/marketeur');
+    await page.getByRole('region', { name: 'Alertes' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/alertes');
+    await page.getByRole('region', { name: 'À traiter' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/recherche?q=a');
+    await page.getByRole('heading', { level: 1, name: /^Résultats pour/ }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+
   it("finds nothing on the carrier list, a carrier's card, the carrier form with its checks, the carrier invoices and one invoice's card", async () => {
     await aller(page, '/marketeur/transporteurs');
     const liste = page.getByRole('table', { name: 'Liste des transporteurs' });
@@ -475,6 +487,8 @@ describe('on a phone', () => {
     ['facture-transport-nouvelle', '/marketeur/factures-des-transporteurs/nouvelle', (o) => o.getByRole('heading', { name: 'Nouvelle facture', level: 1 }).waitFor()],
     ['reglements', '/marketeur/reglements-des-clients', (o) => o.getByRole('button', { name: 'Enregistrer le chèque' }).waitFor()],
     ['factures-recues', '/marketeur/factures-recues', (o) => o.getByRole('button', { name: 'Enregistrer la facture' }).waitFor()],
+    ['alertes', '/marketeur/alertes', (o) => o.getByRole('region', { name: 'À traiter' }).waitFor()],
+    ['recherche', '/marketeur/recherche?q=a', (o) => o.getByRole('heading', { level: 1, name: /^Résultats pour/ }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

@@ -70,6 +70,15 @@ Json choixDeLaListe(std::string_view onglet) {
 
 Json produits(const Compagnie& c) { return colonnes(triees(c.table("produits"), {{"ordre"}}), {"id", "nom"}); }
 
+// The payments of the received invoices, by day then entry, as the worker reads them.
+Json paiementsRecus(const Compagnie& c) {
+  Json paiements = Json::array();
+  for (const Json& p : triees(c.table("paiements_factures"), {{"date_paiement"}, {"cree_le"}})) {
+    if (!p["facture_recue_id"].is_null()) paiements.push_back(p);
+  }
+  return paiements;
+}
+
 Json enEcart(const LecturesMarketeur& l) {
   const Json ecarts = appel("ecartsSgp", argumentsDe("ecartsSgp", l));
   Json ids = Json::array();
@@ -409,6 +418,29 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
                                  {"id", "produit_id", "demande_id", "validee_tonnes", "cree_le"}),
                         colonnes(c.table("sommiers"), {"dossier_id"}),
                         colonnes(c.table("proformas"), {"dossier_id", "demande_id", "montant", "cree_le"})});
+  }
+  if (lecture == "ecranDAccueil") {
+    return Json::array({Json::array({l.reglages}), produits(c), l.sommiersVus, l.derniereSituation,
+                        appel("commandesAServirEnLignes", argumentsDe("commandesAServirEnLignes", l)),
+                        colonnes(c.table("clients"), {"id", "nom"}), colonnes(c.table("transporteurs"), {"id"}),
+                        colonnes(l.bonsVus, COLONNES_DE_LA_LISTE_DES_CLIENTS),
+                        appel("destinationsEffectives", Json::array({c.table("destinations"), c.table("destinations_abonne")})),
+                        c.table("factures_recues"), paiementsRecus(c),
+                        appel("soldeDeLaPerequation", argumentsDe("soldeDeLaPerequation", l)), AUJOURDHUI});
+  }
+  if (lecture == "textesDeLaRecherche" || lecture == "rechercheDuMarketeur") {
+    Json arguments = Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_RECHERCHE), colonnes(c.table("bons_commande"), {"id", "numero", "client_id", "quantite_litres"}),
+                        colonnes(c.table("clients"), {"id", "nom"}),
+                        colonnes(c.table("stations_client"), {"id", "client_id", "nom", "adresse"}), l.sommiersVus,
+                        colonnes(c.table("transporteurs"), {"id", "nom", "actif"}),
+                        colonnes(c.table("factures_clients"), {"id", "client_nom", "numero", "annee", "annule_le"}),
+                        colonnes(c.table("factures_transporteur"), {"id", "numero", "transporteur_id"}),
+                        colonnes(c.table("factures_recues"), {"id", "numero", "emetteur", "objet", "montant"}),
+                        Json::array({l.reglages})});
+    if (lecture == "textesDeLaRecherche") return arguments;
+    arguments.push_back(appel("textesDeLaRecherche", arguments));
+    arguments.push_back("diallo");
+    return arguments;
   }
   if (lecture == "ecartsSgp") return Json::array({l.derniereSituation, l.reglages});
   if (lecture == "pourLEcheance") return Json::array({l.facturesRecues});

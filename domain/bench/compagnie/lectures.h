@@ -32,6 +32,10 @@ inline const std::initializer_list<std::string_view> COLONNES_DE_LA_LISTE_DES_CL
     "bon_commande_id", "destination_id", "destination_nom", "station_nom", "transporteur_nom", "contre_plein_litres",
     "produit_id", "imprime_le", "annule_le", "edite_signe_le", "douane_le", "declaration_sgp_le", "liquidation_le",
     "sortie_ecor_le", "charge_le", "livre_signe_le", "retour_recu_le", "repris_le"};
+// The columns of a note that the header search reads.
+inline const std::initializer_list<std::string_view> COLONNES_DE_LA_RECHERCHE = {
+    "id", "numeroComplet", "client_nom", "station_nom", "transporteur_nom", "immatriculation", "chauffeur_nom",
+    "quantite_litres"};
 inline const std::initializer_list<std::string_view> COLONNES_DES_COMMANDES = {
     "id", "client_id", "numero", "recu_le_client", "station_id", "produit_id", "quantite_litres", "annule_le", "clos_le"};
 
@@ -60,7 +64,7 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // facturesDuClientEntree, facturesDesBons, contrePleinsRetenus, clientsVus, dossiersEnAttente, ecartsSgp,
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
 // bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (pageDeLaListeDesBons,
-// facturesNiControleesNiPayees, aTraiterDesBons, choixDeLaCommande, listeDesCommandesDesRangees, vueDesSommiers,
+// facturesNiControleesNiPayees, aTraiterDesBons, ecranDAccueil, textesDeLaRecherche, rechercheDuMarketeur, choixDeLaCommande, listeDesCommandesDesRangees, vueDesSommiers,
 // chargesDuResultat, listeDesFacturesRecues, situationsDesClients), the payments screen (reglementsVus,
 // ecranDesReglements over the last three months grouped by client), situation (bonsChiffresDeSituation,
 // situationDeLaPeriode, resultatParMois, releveDuMois) or equalisation (bonsDeLaPerequation,

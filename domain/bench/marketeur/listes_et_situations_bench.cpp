@@ -27,6 +27,9 @@ void liste(benchmark::State& state, std::string_view nom) {
 BENCHMARK_CAPTURE(liste, pageDeLaListeDesBons, "pageDeLaListeDesBons")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, facturesNiControleesNiPayees, "facturesNiControleesNiPayees")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, aTraiterDesBons, "aTraiterDesBons")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, ecranDAccueil, "ecranDAccueil")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, textesDeLaRecherche, "textesDeLaRecherche")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, rechercheDuMarketeur, "rechercheDuMarketeur")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, choixDeLaCommande, "choixDeLaCommande")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, listeDesCommandesDesRangees, "listeDesCommandesDesRangees")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, vueDesSommiers, "vueDesSommiers")->Apply(banc::pleineTaille);

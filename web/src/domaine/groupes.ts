@@ -1,5 +1,6 @@
 // Every typed group of the facade, one per C++ export group (the marketer's in several files): the names
 // they export are exactly the names the module registers (checked by domaine.test.ts).
+import * as accueil from './accueil';
 import * as alertes from './alertes';
 import * as argent from './argent';
 import * as bons from './bons';
@@ -67,4 +68,6 @@ export const GROUPES = {
   parcoursDuBon,
   // the marketer's group, continued: the pending and refused entries in business words
   saisiesDecrites,
+  // the marketer's group, continued: the home and the header search
+  accueil,
 } as const;

@@ -1,5 +1,6 @@
 #include "marketeur/argent/ecran_des_factures_recues.h"
 
+#include "marketeur/argent/mots_de_l_argent.h"
 #include <map>
 #include <optional>
 #include <vector>
@@ -29,8 +30,6 @@ constexpr std::string_view A_PAYER_EN_TOUT = "À payer en tout";
 constexpr std::string_view LA_DERNIERE_LE = "{n factures}, la dernière le {date}";
 constexpr std::string_view AUCUNE_A_PAYER = "Aucune facture à payer";
 constexpr std::string_view PAYEES_EN = "Payées en {mois}";
-constexpr std::string_view FACTURE = "facture";
-constexpr std::string_view JOUR = "jour";
 constexpr std::string_view DATEE_DU = "datée du {jour}, {n}";
 constexpr std::string_view RESTE = "reste {reste}";
 constexpr std::string_view PAYER_LA_FACTURE = "Payer la facture {numéro}";
@@ -93,7 +92,7 @@ Json chiffre(std::string libelle, std::string valeur, std::string detail, bool a
           {"alerte", alerte}};
 }
 
-std::string nombreDeFactures(std::int64_t nombre) { return socle::pluriel(nombre, FACTURE); }
+std::string nombreDeFactures(std::int64_t nombre) { return socle::pluriel(nombre, mots_de_l_argent::FACTURE); }
 
 Json tuiles(const ResumeDesFactures& r, std::int64_t rappel, std::string_view jour) {
   const auto& proche = r.prochainement;
@@ -155,7 +154,7 @@ Json ligneDeLaFacture(const Json& f, const ChoixDeLaListe& choix) {
           {"echeance", du ? socle::formaterDate(*du) : std::string()},
           {"datee", remplacer(remplacer(DATEE_DU, "{jour}",
                                         socle::formaterJourMois(texteDe(f, "datee_du"), anneeDe(choix.jour))),
-                              "{n}", socle::pluriel(entierDe(f, "delai_jours"), JOUR))},
+                              "{n}", socle::pluriel(entierDe(f, "delai_jours"), mots_de_l_argent::JOUR))},
           {"payee", payee},
           {"montant", socle::formaterEntier(entierDe(f, "montant"))},
           {"reste", etat.reste ? Json(remplacer(RESTE, "{reste}", socle::formaterEntier(*etat.reste))) : Json()},

@@ -1,4 +1,4 @@
-// The words the money screens share: how they name notes, a total, the currency and a statement.
+// The words the money screens share: how they name notes, invoices and days, a total, the currency and a statement.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,8 @@ namespace ambrelune::marketeur::mots_de_l_argent {
 
 inline constexpr std::string_view BON = "bon de livraison";
 inline constexpr std::string_view BONS = "bons de livraison";
+inline constexpr std::string_view FACTURE = "facture";
+inline constexpr std::string_view JOUR = "jour";
 inline constexpr std::string_view TOTAL = "Total ";
 inline constexpr std::string_view GNF = " GNF";
 inline constexpr std::string_view RELEVE = "Relevé ";

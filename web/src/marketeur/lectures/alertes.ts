@@ -32,7 +32,13 @@ export function lectureDesAlertes(abonne: string | null, jour: string): Lecture<
 }
 
 export function useAlertes(): AlerteMarketeur[] {
-  return useLecture(lectureDesAlertes(useAbonne(), aujourdhui())).valeur ?? AUCUNE;
+  return useAlertesLues().alertes;
+}
+
+/** The same, and whether they are computed yet: a screen that lists them waits for them. */
+export function useAlertesLues(): { alertes: AlerteMarketeur[]; pret: boolean } {
+  const { valeur, pret } = useLecture(lectureDesAlertes(useAbonne(), aujourdhui()));
+  return { alertes: valeur ?? AUCUNE, pret };
 }
 
 /** The same for the shell (menu counters, bell): a failed computation shows no count there, the screens say why. */

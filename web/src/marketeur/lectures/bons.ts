@@ -31,9 +31,9 @@ const DERNIERS_NUMEROS =
 
 const AUCUN: never[] = [];
 
-/** What the lists, the alerts and the credits read of the notes: their state, parties, litres, price, sommier and step columns. */
+/** What the lists, the alerts, the credits and the search read of the notes: their state, parties, truck, litres, price, sommier and step columns. */
 const BONS_DE_LA_LISTE = `SELECT id, prefixe, annee, numero, date_bon, client_id, client_nom, station_nom, transporteur_id,
-  transporteur_nom, produit_id, destination_id, destination_nom, quantite_litres, contre_plein_litres, imprime_le,
+  transporteur_nom, immatriculation, chauffeur_nom, produit_id, destination_id, destination_nom, quantite_litres, contre_plein_litres, imprime_le,
   edite_signe_le, douane_le, declaration_sgp_le, liquidation_le, sortie_ecor_le, charge_le, livre_signe_le,
   retour_recu_le, annule_le, repris_le, sommier_id, tarif_destination, bon_commande_id, prix_vente FROM bons_livraison`;
 

@@ -46,7 +46,7 @@ export const STRUCTURES_DU_TRAVAILLEUR = calculDuTravailleur(
 );
 
 /** Every destination with the company's own tariff and name over it. */
-const DESTINATIONS_DU_TRAVAILLEUR = calculDuTravailleur(
+export const DESTINATIONS_DU_TRAVAILLEUR = calculDuTravailleur(
   'destinationsEffectives',
   lignesDuTravailleur('SELECT * FROM destinations'),
   lignesDuTravailleur('SELECT * FROM destinations_abonne'),

@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { Accueil, ListeAlertes, PagePremiereUtilisation, PageRecherche } from '../../marketeur/accueil';
 import { FicheApporteur } from '../../marketeur/apporteurs/FicheApporteur';
 import { FormulaireApporteur } from '../../marketeur/apporteurs/FormulaireApporteur';
 import { ListeApporteurs } from '../../marketeur/apporteurs/ListeApporteurs';
@@ -32,7 +33,7 @@ import { aVenir, type TableDuModule } from './tables';
 export const TABLE_MARKETEUR: TableDuModule = {
   cle: 'marketeur',
   bureau: [
-    { chemin: '', ecran: aVenir('Accueil') },
+    { chemin: '', ecran: <Accueil /> },
     { chemin: 'bons-de-commande', zone: 'bons_commande', ecran: <ListeCommandes /> },
     { chemin: 'bons-de-commande/nouveau', zone: 'bons_commande', saisie: true, ecran: <FormulaireCommande /> },
     { chemin: 'bons-de-commande/:id', zone: 'bons_commande', ecran: <FicheCommande /> },
@@ -81,9 +82,9 @@ export const TABLE_MARKETEUR: TableDuModule = {
     ...ECRANS_DES_REGLAGES,
     { chemin: 'reprise-des-donnees', zone: 'reprise', saisie: true, ecran: aVenir('Reprise des données') },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/marketeur" emetBons /> },
-    { chemin: 'alertes', ecran: aVenir('Alertes') },
-    { chemin: 'recherche', ecran: aVenir('Recherche') },
-    { chemin: 'premiere-utilisation', ecran: aVenir('Première utilisation') },
+    { chemin: 'alertes', ecran: <ListeAlertes /> },
+    { chemin: 'recherche', ecran: <PageRecherche /> },
+    { chemin: 'premiere-utilisation', ecran: <PagePremiereUtilisation /> },
   ],
   telephone: [
     { chemin: '', ecran: aVenir('Accueil') },

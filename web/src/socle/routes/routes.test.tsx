@@ -36,6 +36,8 @@ import {
   accueilDuTelephone,
   voyagesDuTelephone,
   facturesDuTelephone,
+  ecranDAccueil,
+  rechercheDuMarketeur,
   listeDesChauffeurs,
   listeDesClients,
   listeDesReceptions,
@@ -147,7 +149,6 @@ const adresseDe = (cle: string, { chemin }: EcranDuModule) =>
   `/${cle}${chemin === '' ? '' : '/'}${chemin.replace(/:[a-zA-Z]+/g, 'x1').replace('*', 'sous/page')}`;
 /** The title a screen shows: a placeholder's is in its props, a built screen's is known by its address. */
 const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
-  '': 'Accueil',
   menu: 'Menu',
   'compte/*': 'Mon compte',
   envois: A_ENVOYER_ET_REFUSES,
@@ -216,6 +217,9 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'factures/nouvelle': 'Nouvelle facture',
   'rentabilite/*': 'Rentabilité par voyage',
   'factures-recues': 'Factures reçues',
+  'premiere-utilisation': 'Bienvenue, Awa',
+  alertes: 'Alertes',
+  recherche: 'Recherche',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = {
@@ -227,13 +231,13 @@ const REDIRECTIONS: Record<string, string> = {
 /** On a phone, addresses of a module that lead at once to another screen's: a trip not found, to the trip list. */
 const REDIRECTIONS_DU_TELEPHONE: Record<string, Record<string, string>> = { transport: { 'voyages/:id': 'voyages' } };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages', 'factures-des-transporteurs/:id', 'factures-recues']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages', 'factures-des-transporteurs/:id', 'factures-recues', '', 'premiere-utilisation', 'alertes', 'recherche']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, accueilDuTelephone, voyagesDuTelephone, facturesDuTelephone, chiffresDesFacturesRecues, pageDesFacturesRecues, dossiersDeLaFactureRecue];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, accueilDuTelephone, voyagesDuTelephone, facturesDuTelephone, chiffresDesFacturesRecues, pageDesFacturesRecues, dossiersDeLaFactureRecue, ecranDAccueil, rechercheDuMarketeur];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
@@ -271,12 +275,24 @@ const lireLesBons = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   o.base.repondreATous(['x1'], [], 'SELECT * FROM bons_livraison WHERE id = ?');
   o.base.repondreATous(['a1'], [], 'FROM reglages_marketeur');
 };
-const titreDe = (ecran: EcranDuModule) =>
-  (ecran.ecran as { props: { titre?: string } }).props.titre ?? TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
-/** The title of the screen an address leads to, among `ecrans` (a redirection's target, else its own). */
-const titreAuBout = (ecran: EcranDuModule, ecrans: EcranDuModule[], redirections = REDIRECTIONS) => {
+/** Built screens whose title depends on the module and the shell: `{module}/{chemin}`, on a phone `… (téléphone)`. */
+const TITRES_PAR_MODULE: Record<string, string> = {
+  // A company with nothing yet opens on its first-use page.
+  'marketeur/': 'Bienvenue, Awa',
+  'transport/ (téléphone)': 'Accueil',
+};
+const titreDe = (ecran: EcranDuModule, cle: string, telephone: boolean) =>
+  (ecran.ecran as { props: { titre?: string } }).props.titre ??
+  TITRES_PAR_MODULE[`${cle}/${ecran.chemin}${telephone ? ' (téléphone)' : ''}`] ??
+  TITRES_DES_ECRANS_CONSTRUITS[ecran.chemin];
+/**
+ * The title of the screen an address of `table` leads to, among `ecrans` (a redirection's target, else its own);
+ * on a phone, a screen of the phone's own table has the phone's title.
+ */
+const titreAuBout = (table: TableDuModule, ecran: EcranDuModule, ecrans: EcranDuModule[], surTelephone = false, redirections = REDIRECTIONS) => {
   const cible = redirections[ecran.chemin];
-  return titreDe(cible === undefined ? ecran : ecrans.find((e) => e.chemin === cible)!);
+  const aLaFin = cible === undefined ? ecran : ecrans.find((e) => e.chemin === cible)!;
+  return titreDe(aLaFin, table.cle, surTelephone && table.telephone.includes(aLaFin));
 };
 
 // Each walk renders some fifty screens inside their shell.
@@ -290,7 +306,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
       await allerALEcran(o, adresseDe(table.cle, ecran), ecran);
       lireLesProfils(o, ecran);
       lireLesBons(o, ecran);
-      expect(titre(), adresseDe(table.cle, ecran)).toBe(titreAuBout(ecran, table.bureau));
+      expect(titre(), adresseDe(table.cle, ecran)).toBe(titreAuBout(table, ecran, table.bureau));
     }
     o.base.repondre([UTILISATEUR], [profil('lecture', ['imprimer_bons'])], 'profils');
     for (const ecran of table.bureau.filter((e) => e.saisie)) {
@@ -331,7 +347,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
       await allerALEcran(o, adresse, ecran);
       lireLesProfils(o, ecran);
       if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
-      else expect(titre(), adresse).toBe(titreAuBout(ecran, ecrans, redirections));
+      else expect(titre(), adresse).toBe(titreAuBout(table, ecran, ecrans, true, redirections));
       const duBureau = !prises.has(REDIRECTIONS[ecran.chemin] ?? ecran.chemin);
       expect(document.querySelector('.bureau') !== null, adresse).toBe(duBureau);
       expect(screen.queryByRole('button', { name: 'Retour' }) !== null, adresse).toBe(duBureau);
