@@ -25,6 +25,7 @@ import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
+import { FicheBonTelephone } from '../../marketeur/telephone/FicheBonTelephone';
 import { FicheTransporteur, FormulaireTransporteur, ListeTransporteurs } from '../../marketeur/transporteurs';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -87,7 +88,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
   telephone: [
     { chemin: '', ecran: aVenir('Accueil') },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
-    { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
+    { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: <FicheBonTelephone /> },
     { chemin: 'argent', zone: 'reglements', ecran: aVenir('Argent') },
     { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },

@@ -316,6 +316,7 @@ describe('every address of both tables', { timeout: 60_000 }, () => {
       const adresse = adresseDe(table.cle, ecran);
       await allerALEcran(o, adresse, ecran);
       lireLesProfils(o, ecran);
+      lireLesBons(o, ecran);
       if (ecran.chemin === 'menu') expect(screen.getByRole('region', { name: 'Menu' })).toBeTruthy();
       else expect(titre(), adresse).toBe(titreAuBout(ecran, ecrans));
       const duBureau = !prises.has(REDIRECTIONS[ecran.chemin] ?? ecran.chemin);
