@@ -462,6 +462,8 @@ describe('on a phone', () => {
     ['nouvelle-facture', '/marketeur/reglements-des-clients/nouvelle-facture', (o) => o.getByRole('button', { name: 'Enregistrer la facture' }).waitFor()],
     ['facture-transport-nouvelle', '/marketeur/factures-des-transporteurs/nouvelle', (o) => o.getByRole('heading', { name: 'Nouvelle facture', level: 1 }).waitFor()],
     ['reglements', '/marketeur/reglements-des-clients', (o) => o.getByRole('button', { name: 'Enregistrer le chèque' }).waitFor()],
+    ['accueil', '/marketeur', (o) => o.getByRole('region', { name: 'Bons de livraison en cours' }).waitFor()],
+    ['argent', '/marketeur/argent', (o) => o.getByRole('link', { name: /^Dû par les clients/ }).waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

@@ -1,7 +1,6 @@
 #include "marketeur/alertes_du_jour.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "marketeur/alertes_marketeur.h"
@@ -38,22 +37,15 @@ Json alertesDuJour(const Json& reglages, const Json& sommiers, const Json& situa
   const Json& reglage = premiere(reglages);
   Json alertes = Json::array();
   if (!reglage.is_object()) return alertes;
-  std::unordered_map<std::string_view, std::vector<const Json*>> paiementsParFacture;
-  for (const Json& paiement : paiements) paiementsParFacture[texteDe(paiement, "facture_recue_id")].push_back(&paiement);
   Json factures = Json::array();
-  for (const Json& facture : facturesRecues) {
-    Json avecSesPaiements = facture;
-    Json& sesPaiements = avecSesPaiements["paiements"] = Json::array();
-    if (const auto trouves = paiementsParFacture.find(texteDe(facture, "id")); trouves != paiementsParFacture.end()) {
-      for (const Json* paiement : trouves->second) sesPaiements.push_back(*paiement);
-    }
+  for (const Json& facture : facturesAvecLeursPaiements(facturesRecues, paiements)) {
     factures.push_back({{"id", facture.at("id")},
                         {"emetteur", socle::valeurDe(facture, "emetteur")},
                         {"numero", socle::valeurDe(facture, "numero")},
                         {"montant", socle::valeurDe(facture, "montant")},
                         {"datee_du", socle::valeurDe(facture, "datee_du")},
                         {"delai_jours", socle::valeurDe(facture, "delai_jours")},
-                        {"reste", argentDeLaFactureRecue(avecSesPaiements).reste}});
+                        {"reste", argentDeLaFactureRecue(facture).reste}});
   }
   const std::string_view gabarit = texteDe(reglage, "gabarit_regle_le");
   const Json donnees = {{"aujourdhui", std::string(aujourdhui)},  {"seuils", reglage},          {"sommiers", sommiers},

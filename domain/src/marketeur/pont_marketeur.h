@@ -21,5 +21,6 @@ Groupe exportsDesEcransDeLArgent();     // the charges and result screens, compu
 Groupe exportsDesTransporteurs();       // the carriers and their invoices
 Groupe exportsDesAlertesEtCompteurs();  // the alerts of the day and the menu's counters
 Groupe exportsDesSaisiesDecrites();     // the pending and refused entries in business words
+Groupe exportsDuTelephone();            // the phone wording and the phone screens
 
 }  // namespace ambrelune::pont

@@ -25,6 +25,7 @@ import * as saisiesDecrites from './saisiesDecrites';
 import * as situations from './situations';
 import * as socle from './socle';
 import * as sommiers from './sommiers';
+import * as telephone from './telephone';
 import * as transport from './transport';
 import * as transporteurs from './transporteurs';
 import * as vuesMarketeur from './vuesMarketeur';
@@ -67,4 +68,6 @@ export const GROUPES = {
   parcoursDuBon,
   // the marketer's group, continued: the pending and refused entries in business words
   saisiesDecrites,
+  // the marketer's group, continued: the phone wording and the phone screens
+  telephone,
 } as const;

@@ -38,3 +38,4 @@ export * from './reglages';
 export * from './listes';
 export * from './parcoursDuBon';
 export * from './saisiesDecrites';
+export * from './telephone';

@@ -93,6 +93,8 @@ export type BonDeLaListeDesBons = Pick<
   | 'declaration_sgp_le'
   | 'liquidation_le'
   | 'sortie_ecor_le'
+  | 'chauffeur_nom'
+  | 'chauffeur_telephone'
 >;
 
 /** One page of the note list, as the worker computes it (`pageDeLaListeDesBons`). */

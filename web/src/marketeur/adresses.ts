@@ -53,6 +53,10 @@ export const M = {
   factureClient: (facture: string) => `${racine}/reglements-des-clients/factures/${id(facture)}`,
   facturesTransport: `${racine}/factures-des-transporteurs`,
   factures: `${racine}/factures-recues`,
+  /** One received invoice in their list. */
+  factureRecue: (facture: string) => `${racine}/factures-recues${requete({ facture })}`,
+  /** The received invoices left to pay. */
+  facturesAPayer: `${racine}/factures-recues${requete({ onglet: 'a_payer' })}`,
   /** The received invoices of one supply file, over the whole time. */
   facturesDuDossier: (dossier: string) => `${racine}/factures-recues${requete({ dossier, periode: 'tout' })}`,
   charges: `${racine}/charges`,

@@ -1,6 +1,8 @@
 #include "marketeur/argent/factures_recues.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "socle/lire_ligne.h"
 #include "marketeur/argent/paiements_factures.h"
@@ -30,6 +32,21 @@ std::optional<std::string> numeroDuBon(const Json& paiement, const NumerosDesBon
 }
 
 }  // namespace
+
+Json facturesAvecLeursPaiements(const Json& factures, const Json& paiements) {
+  std::unordered_map<std::string_view, std::vector<const Json*>> parFacture;
+  for (const Json& paiement : paiements) parFacture[texteDe(paiement, "facture_recue_id")].push_back(&paiement);
+  Json avecLeursPaiements = Json::array();
+  for (const Json& facture : factures) {
+    Json avecSesPaiements = facture;
+    Json& siens = avecSesPaiements["paiements"] = Json::array();
+    if (const auto trouves = parFacture.find(texteDe(facture, "id")); trouves != parFacture.end()) {
+      for (const Json* paiement : trouves->second) siens.push_back(*paiement);
+    }
+    avecLeursPaiements.push_back(std::move(avecSesPaiements));
+  }
+  return avecLeursPaiements;
+}
 
 const Json& paiementsDe(const Json& facture) {
   static const Json aucun = Json::array();

@@ -26,6 +26,8 @@ std::optional<std::string> echeance(std::string_view jour, std::int64_t delaiJou
 EtatFactureRecue etatFactureRecue(std::string_view jour, std::int64_t delaiJours, std::int64_t reste,
                                   std::string_view aujourdhui, std::int64_t rappelJours);
 
+// Each invoice row with `paiements`, its payments among `paiements` (rows of `paiements_factures`), in their order.
+Json facturesAvecLeursPaiements(const Json& factures, const Json& paiements);
 // Its `paiements`; none when it has no such list.
 const Json& paiementsDe(const Json& facture);
 

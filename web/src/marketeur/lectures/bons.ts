@@ -67,11 +67,12 @@ export function useBonsNumerotes(): { bons: BonVu[]; pret: boolean } {
   return { bons: valeur ?? AUCUN, pret };
 }
 
-/** What the lists, the alerts and the credits read of the notes: their state, parties, litres, price, sommier and step columns. */
+/** What the lists, the alerts and the credits read of the notes: their state, parties, litres, price, sommier, step and driver columns. */
 const BONS_DE_LA_LISTE = `SELECT id, prefixe, annee, numero, date_bon, client_id, client_nom, station_nom, transporteur_id,
   transporteur_nom, produit_id, destination_id, destination_nom, quantite_litres, contre_plein_litres, imprime_le,
   edite_signe_le, douane_le, declaration_sgp_le, liquidation_le, sortie_ecor_le, charge_le, livre_signe_le,
-  retour_recu_le, annule_le, repris_le, sommier_id, tarif_destination, bon_commande_id, prix_vente FROM bons_livraison`;
+  retour_recu_le, annule_le, repris_le, sommier_id, tarif_destination, bon_commande_id, prix_vente, chauffeur_nom,
+  chauffeur_telephone FROM bons_livraison`;
 
 /** The notes as the lists read them, with their full numbers, in reading order; kept in the worker. */
 export function bonsDeLaListe(abonne: string | null): LectureDuTravailleur<BonDeLaListeDesBons[]> {

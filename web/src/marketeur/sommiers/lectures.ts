@@ -76,7 +76,8 @@ const BONS_DATES = `SELECT sommier_id, quantite_litres, annule_le, date_bon, cha
 const CORRECTIONS_DATEES = 'SELECT sommier_id, litres, corrige_le FROM corrections_sommier';
 const DERNIERE_SITUATION = 'SELECT * FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1';
 
-function lectureDeLaVue(abonne: string | null, jour: string) {
+/** The sommier view, computed in the worker beside the notes. */
+export function lectureDeLaVue(abonne: string | null, jour: string) {
   return calculDuTravailleur<VueDesSommiers>(
     vueDesSommiersDuTravailleur,
     LECTURE_DES_SOMMIERS,

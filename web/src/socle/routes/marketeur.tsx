@@ -22,6 +22,7 @@ import { FicheFactureClient } from '../../marketeur/reglements/FicheFactureClien
 import { NouvelleFacture } from '../../marketeur/reglements/NouvelleFacture';
 import { PageReglements } from '../../marketeur/reglements/PageReglements';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
+import { AccueilTelephone, ArgentTelephone } from '../../marketeur/telephone';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
@@ -86,10 +87,10 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'premiere-utilisation', ecran: aVenir('Première utilisation') },
   ],
   telephone: [
-    { chemin: '', ecran: aVenir('Accueil') },
+    { chemin: '', ecran: <AccueilTelephone /> },
     { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: <FicheBonTelephone /> },
-    { chemin: 'argent', zone: 'reglements', ecran: aVenir('Argent') },
+    { chemin: 'argent', zone: 'reglements', ecran: <ArgentTelephone /> },
     { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },
   ],

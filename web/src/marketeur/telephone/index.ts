@@ -1,0 +1,5 @@
+// The marketer's phone screens and the pieces the notes lists share.
+export { AccueilTelephone } from './AccueilTelephone';
+export { ArgentTelephone } from './ArgentTelephone';
+export { LigneDeBon } from './LigneDeBon';
+export { lectureDesBonsEnCours, useBonsEnCours, useFacturesProches, usePerequationDuMois, useSoldesDus } from './lectures';
