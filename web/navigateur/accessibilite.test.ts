@@ -464,6 +464,17 @@ describe('on a phone', () => {
     ['reglements', '/marketeur/reglements-des-clients', (o) => o.getByRole('button', { name: 'Enregistrer le chèque' }).waitFor()],
     ['accueil', '/marketeur', (o) => o.getByRole('region', { name: 'Bons de livraison en cours' }).waitFor()],
     ['argent', '/marketeur/argent', (o) => o.getByRole('link', { name: /^Dû par les clients/ }).waitFor()],
+    ['bons', '/marketeur/bons-de-livraison', (o) => o.getByRole('region', { name: 'Bons de livraison en cours' }).getByRole('link').first().waitFor()],
+    ['retours', '/marketeur/bons-de-livraison?onglet=retour_recu', (o) => o.getByRole('region').first().getByRole('link').first().waitFor()],
+    [
+      'bon',
+      '/marketeur/bons-de-livraison',
+      async (o) => {
+        await o.getByRole('region', { name: 'Bons de livraison en cours' }).locator('a[href*="/bons-de-livraison/"]').first().click();
+        await o.getByRole('list', { name: /^Étapes du bon de livraison/ }).waitFor();
+      },
+    ],
+    ['sommiers', '/marketeur/sommiers', (o) => o.getByRole('region').first().getByRole('link').first().waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

@@ -167,3 +167,92 @@ describe("a note's card on the phone", () => {
     }
   });
 });
+
+describe('the notes lists on the phone', () => {
+  const liste = (nom: string) => page.getByRole('button', { name: nom, exact: true });
+  const carte = (titre: string | RegExp) => page.getByRole('region', { name: titre });
+
+  it('lists the orders to serve, the notes in progress and the finished ones by month, a taken-over note among them', async () => {
+    const commande = await geste('creerCommande', {
+      recu_le_client: '2026-11-09', client_id: CLIENT, station_id: STATION, produit_id: 'gasoil', quantite_litres: 2_000_000,
+      destination_id: destination.id, transporteur_id: null, proprietaire_gerant: null, telephone: null,
+    });
+    const rendu = await bonImprime('essence', 9000);
+    await cocherJusqua(rendu, 'charge_le');
+    await geste('enregistrerArrivee', rendu, { manquant: 0, contrePlein: 0, regleSurPlace: false });
+    await geste('cocherEtape', rendu, 'livre_signe_le');
+    await geste('cocherEtape', rendu, 'retour_recu_le');
+    await ecrire([
+      creer('bons_livraison', id(50), {
+        annee: 2026, numero: 7, date_bon: '2026-10-04', client_id: CLIENT, client_nom: 'Station Kaloum', station_nom: 'Station de Kaloum',
+        destination_id: destination.id, destination_nom: destination.nom, produit_id: 'gasoil', quantite_litres: 12000, regime_id: 'ttc-reseau',
+        depot_id: destination.depot_id, prix_vente: 1_200_000, tarif_destination: 45000, perequation: 55000, prefixe: 'ESS', reimpressions: 0,
+        contre_plein_regle_sur_place: 0, cree_par: null, bon_commande_id: null, sommier_id: null, transporteur_id: null,
+        repris_le: '2026-11-05T08:00:00.000Z', reprise_id: id(51),
+      }),
+    ]);
+
+    await aller('/marketeur/bons-de-livraison');
+    await carte('Bons de livraison en cours').waitFor();
+    expect(await liste('En cours').getAttribute('aria-pressed')).toBe('true');
+    expect(await carte('Bons de livraison en cours').getByRole('link').count()).toBeGreaterThan(3);
+    await capturerALaTaille(page, 'bons-telephone-en-cours', 390, 844);
+
+    await liste('À traiter').click();
+    const aTraiter = carte('Bons de commande à traiter');
+    const ligne = aTraiter.getByRole('link').filter({ has: page.getByText('2\u202f000\u202f000\u00a0L de gasoil, plusieurs bons de livraison') });
+    expect(await ligne.textContent()).toMatch(/^Numéro à venir · Station Kaloum.*À traiter$/);
+    expect(await ligne.getAttribute('href')).toContain(`/marketeur/bons-de-commande/${commande as string}`);
+    await capturerALaTaille(page, 'bons-telephone-a-traiter', 390, 844);
+
+    await liste('Retour reçu').click();
+    await carte(/^Novembre · 9\s000\sL$/).waitFor();
+    const [{ numero }] = (await lire('SELECT numero FROM bons_livraison WHERE id = ?', [rendu])) as [{ numero: number }];
+    expect(await carte(/^Novembre/).getByRole('link').textContent()).toContain(`/${String(numero).padStart(3, '0')}`);
+    expect(await carte(/^Octobre · 12\s000\sL$/).getByRole('link').textContent()).toMatch(/\/007.*Repris/);
+    expect(await petitesCibles(page)).toEqual([]);
+    await capturerALaTaille(page, 'bons-telephone-retour-recu', 390, 844);
+  });
+
+  it('keeps the chosen list through a reload', async () => {
+    await aller('/marketeur/bons-de-livraison?onglet=a_traiter');
+    await page.reload();
+    await page.waitForFunction(() => window.essaiBonsTelephone !== undefined);
+    await page.evaluate((s) => window.essaiBonsTelephone.preparer('essai-bons-telephone.db', s as never), session);
+    await page.evaluate(() => window.essaiBonsTelephone.montrer('telephone'));
+    await carte('Bons de commande à traiter').waitFor();
+    expect(await liste('À traiter').getAttribute('aria-pressed')).toBe('true');
+  });
+});
+
+describe('the sommiers on the phone', () => {
+  it('lists the open sommiers per product, the one in gap first, under the SGP tile, and opens the desktop detail in view', async () => {
+    await ecrire([
+      creer('situations_sgp', id(60), { date_situation: '2026-11-08', saisie_par: null }),
+      creer('lignes_situation_sgp', id(61), {
+        situation_id: id(60), sommier_id: SOMMIERS.gasoil.id, code_sommier: null, solde_local_litres: 1000, solde_sgp_litres: 0,
+        explication: null, expliquee_le: null,
+      }),
+    ]);
+    await aller('/marketeur/sommiers');
+    const tuile = page.getByRole('link', { name: /^Situation de la SGP du 08\/11/ });
+    await tuile.waitFor();
+    expect(await tuile.textContent()).toMatch(/1 écart : 4418, [+−][\d\s]+\sL chez vous$/);
+    const gasoil = page.getByRole('region', { name: /^Gasoil · / });
+    expect(await gasoil.getByRole('link').first().textContent()).toMatch(/^4418 · MT Kaloum.*Écart/);
+    expect(await page.getByRole('region', { name: /^Essence · / }).getByRole('link').count()).toBe(1);
+    expect(await petitesCibles(page)).toEqual([]);
+    await capturerALaTaille(page, 'sommiers-telephone', 390, 844);
+
+    await gasoil.getByRole('link').first().click();
+    const detail = page.locator('.bureau .detail-du-sommier');
+    await detail.waitFor();
+    await expect.poll(() => detail.evaluate((d) => d.getBoundingClientRect().top < innerHeight)).toBe(true);
+    await capturerALaTaille(page, 'sommiers-telephone-detail', 390, 844);
+    await page.evaluate(() => window.essaiBonsTelephone.montrer('poste'));
+    await page.locator('.detail-du-sommier').waitFor();
+    await capturerALaTaille(page, 'sommiers-telephone-detail', 1366, 768);
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.evaluate(() => window.essaiBonsTelephone.montrer('telephone'));
+  });
+});

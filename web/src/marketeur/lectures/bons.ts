@@ -2,6 +2,10 @@
 // state and notes.
 import {
   type BonAvancement,
+  bonsTerminesAuTelephone,
+  type BonsTerminesAuTelephone,
+  commandesATraiterAuTelephone,
+  type CommandesATraiterAuTelephone,
   type BonDeLaListeDesBons,
   type BonVu,
   etatsDesCommandes,
@@ -28,9 +32,11 @@ import {
 } from '../../donnees/lecturesPartagees';
 import { PRODUITS } from './referentiels';
 import { lectureDesReglages, REGLAGES, useAbonne } from './reglages';
+import { LIGNES_DE_LA_DERNIERE_SITUATION } from './sgp';
 import { LECTURE_DES_SOMMIERS } from './sommiers';
 
 const BONS = 'SELECT * FROM bons_livraison';
+const CLIENTS = 'SELECT id, nom FROM clients';
 const COMMANDES = 'SELECT * FROM bons_commande';
 // SQLite gives the bare column of a max() group from the row holding that max: the last note's own prefix.
 const DERNIERS_NUMEROS =
@@ -95,6 +101,28 @@ export function lectureDeLaPageDesBons(
     jour,
     page,
   );
+}
+
+/** The orders to serve as the phone lists them, computed in the worker. */
+export function lectureDesCommandesATraiterAuTelephone(abonne: string | null): LectureDuTravailleur<CommandesATraiterAuTelephone> {
+  return calculDuTravailleur(
+    commandesATraiterAuTelephone,
+    COMMANDES_A_SERVIR,
+    lignesDuTravailleur(CLIENTS),
+    LECTURE_DES_SOMMIERS,
+    LIGNES_DE_LA_DERNIERE_SITUATION,
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(PRODUITS),
+  );
+}
+
+/** One page of the finished notes by month as the phone lists them, computed in the worker. */
+export function lectureDesBonsTerminesAuTelephone(
+  abonne: string | null,
+  jour: string,
+  page: number,
+): LectureDuTravailleur<BonsTerminesAuTelephone> {
+  return calculDuTravailleur(bonsTerminesAuTelephone, bonsDeLaListe(abonne), jour, page);
 }
 
 /**

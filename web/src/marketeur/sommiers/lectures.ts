@@ -12,6 +12,8 @@ import {
   type SommiersALaDate,
   sommiersALaDate,
   type SommierVu,
+  sommiersAuTelephone,
+  type SommiersAuTelephone,
   type VueDesSommiers,
   vueDesSommiers,
   vueDesSommiersDuTravailleur,
@@ -99,6 +101,11 @@ export function lectureDeLEcranDesSommiers(
   jour: string,
 ): LectureDuTravailleur<EcranDesSommiers> {
   return calculDuTravailleur(ecranDesSommiers, lectureDeLaVue(abonne, jour), produit, etat, sommier, jour);
+}
+
+/** The sommiers as the phone lists them, for a product ("" for all). */
+export function lectureDesSommiersAuTelephone(abonne: string | null, produit: string, jour: string): LectureDuTravailleur<SommiersAuTelephone> {
+  return calculDuTravailleur(sommiersAuTelephone, lectureDeLaVue(abonne, jour), produit);
 }
 
 /** The notes that drew on one sommier, oldest first. */

@@ -24,3 +24,8 @@ export const CHOIX_DES_LISTES = [
   { valeur: 'retour_recu', libelle: 'Retour reçu' },
 ] as const;
 export const A_TRAITER = 'À traiter';
+export const COMMANDES_A_TRAITER = 'Bons de commande à traiter';
+export const AUCUNE_COMMANDE = 'Aucun bon de commande';
+export const BONS_EN_COURS = 'Bons de livraison en cours';
+export const AUCUN_BON = 'Aucun bon de livraison';
+export const RETOUR_RECU = 'Retour reçu';

@@ -22,11 +22,10 @@ import { FicheFactureClient } from '../../marketeur/reglements/FicheFactureClien
 import { NouvelleFacture } from '../../marketeur/reglements/NouvelleFacture';
 import { PageReglements } from '../../marketeur/reglements/PageReglements';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
-import { AccueilTelephone, ArgentTelephone } from '../../marketeur/telephone';
+import { AccueilTelephone, ArgentTelephone, BonsTelephone, FicheBonTelephone, SommiersTelephone } from '../../marketeur/telephone';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
-import { FicheBonTelephone } from '../../marketeur/telephone/FicheBonTelephone';
 import { FicheTransporteur, FormulaireTransporteur, ListeTransporteurs } from '../../marketeur/transporteurs';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -88,8 +87,9 @@ export const TABLE_MARKETEUR: TableDuModule = {
   ],
   telephone: [
     { chemin: '', ecran: <AccueilTelephone /> },
-    { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
+    { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: <BonsTelephone /> },
     { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: <FicheBonTelephone /> },
+    { chemin: 'sommiers', zone: 'sommiers', ecran: <SommiersTelephone /> },
     { chemin: 'argent', zone: 'reglements', ecran: <ArgentTelephone /> },
     { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },

@@ -39,6 +39,7 @@ import {
   pageDeLaListeDesFactures,
   parcSansVoyages,
   sommiersALaDate,
+  sommiersAuTelephone,
   voyagesDuNouveauVoyage,
   produitsAuTelephone,
   perequationDuMoisAuTelephone,
@@ -232,7 +233,7 @@ const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, produitsAuTelephone, perequationDuMoisAuTelephone, facturesProchesAuTelephone, bonsEnCoursAuTelephone, facturesDesTransporteursAuTelephone, soldesDusAuTelephone];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, sommiersAuTelephone, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, produitsAuTelephone, perequationDuMoisAuTelephone, facturesProchesAuTelephone, bonsEnCoursAuTelephone, facturesDesTransporteursAuTelephone, soldesDusAuTelephone];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
