@@ -116,7 +116,8 @@ function quand(vues: readonly EtapeVue[], rang: number, bon: BonVu): string {
 function EtapesAuTelephone({ bon, vues }: { bon: BonVu; vues: readonly EtapeVue[] }) {
   return (
     <section className="card">
-      <ol className="stl etapes-au-telephone" aria-label={T.ETAPES_DU_BON.replace('{numéro}', bon.numeroComplet)}>
+      {/* Focusable, so that a keyboard reaches and scrolls a card that may hold no control. */}
+      <ol className="stl etapes-au-telephone" tabIndex={0} aria-label={T.ETAPES_DU_BON.replace('{numéro}', bon.numeroComplet)}>
         {vues.map((vue, rang) => (
           <li key={vue.etape.cle} className={vue.passee ? 'fait' : vue.suivante ? 'on' : undefined}>
             <span className="cle">{vue.passee ? <Icone nom="coche" /> : vue.etape.rang}</span>
