@@ -143,7 +143,7 @@ describe('the phone home', () => {
     await alertes.getByRole('link', { name: 'Voir les 4 alertes' }).waitFor();
     expect(await alertes.locator('.carte-nombre').textContent()).toBe('4');
     expect(await alertes.locator('.ligne').count()).toBe(4);
-    expect(await page.getByRole('link', { name: /^Essence/ }).getAttribute('href')).toBe('/marketeur/sommiers?produit=essence');
+    expect(await page.getByRole('link', { name: /^Essence/ }).getAttribute('href')).toBe('#/marketeur/sommiers?produit=essence');
     expect(await page.getByRole('link', { name: /^Gasoil/ }).textContent()).toBe('Gasoil0 L');
     await page.getByRole('link', { name: /^Péréquation de novembre/ }).waitFor();
     const factures = page.getByRole('link', { name: /^Factures d'ici le \d\d\/\d\d/ });
@@ -158,6 +158,8 @@ describe('the phone home', () => {
 
     expect(await petitesCibles(page)).toEqual([]);
     await capturerALaTaille(page, 'telephone-accueil-marketeur', 390, 844);
+    await page.locator('.ecran-telephone').evaluate((ecran) => ecran.scrollTo(0, ecran.scrollHeight));
+    await capturerALaTaille(page, 'telephone-accueil-marketeur-bas', 390, 844);
   });
 });
 
@@ -180,5 +182,7 @@ describe('the phone money screen', () => {
 
     expect(await petitesCibles(page)).toEqual([]);
     await capturerALaTaille(page, 'telephone-argent-marketeur', 390, 844);
+    await page.locator('.ecran-telephone').evaluate((ecran) => ecran.scrollTo(0, ecran.scrollHeight));
+    await capturerALaTaille(page, 'telephone-argent-marketeur-bas', 390, 844);
   });
 });

@@ -9,20 +9,24 @@ namespace {
 
 constexpr const char* AUJOURDHUI = "2026-11-09";
 
+// The text with its no-break spaces (U+00A0, and U+202F between thousands) as plain ones.
 std::string sansInsecables(std::string texte) {
-  for (std::size_t i; (i = texte.find("\u00a0")) != std::string::npos;) texte.replace(i, 2, " ");
+  for (const std::string_view insecable : {"\u00a0", "\u202f"}) {
+    for (std::size_t i; (i = texte.find(insecable)) != std::string::npos;) texte.replace(i, insecable.size(), " ");
+  }
   return texte;
 }
 
 TEST(EcransDuTelephone, NotesInProgressBecomeLinesThatCallTheirDriver) {
-  const Json bons = essai::lignes("bons_livraison", R"([
-    {"id": "b1", "numeroComplet": "KVR/26/037", "imprime_le": "x", "livre_signe_le": "2026-11-06T10:00:00Z",
+  Json bons = essai::lignes("bons_livraison", R"([
+    {"id": "b1", "imprime_le": "x", "livre_signe_le": "2026-11-06T10:00:00Z",
      "station_nom": "Station de Kaloum", "destination_nom": "Conakry", "chauffeur_nom": " Mamadou Diallo ",
      "chauffeur_telephone": "655102030", "quantite_litres": 9000},
-    {"id": "b2", "numeroComplet": "KVR/26/036", "imprime_le": "x", "charge_le": "x", "client_nom": "Station de Kindia",
+    {"id": "b2", "imprime_le": "x", "charge_le": "x", "client_nom": "Station de Kindia",
      "destination_nom": "Kindia", "quantite_litres": 12000},
-    {"id": "b3", "numeroComplet": "KVR/26/035", "imprime_le": "x", "livre_signe_le": "x", "retour_recu_le": "x",
+    {"id": "b3", "imprime_le": "x", "livre_signe_le": "x", "retour_recu_le": "x",
      "chauffeur_nom": "Sékou"}])");
+  for (const auto& [rang, numero] : {std::pair{0, "KVR/26/037"}, {1, "KVR/26/036"}, {2, "KVR/26/035"}}) bons[rang]["numeroComplet"] = numero;
   const Json enCours = bonsEnCoursAuTelephone(bons, AUJOURDHUI);
   EXPECT_EQ(enCours["nombre"], 2);
   const Json& premiere = enCours["lignes"][0];
@@ -62,7 +66,7 @@ TEST(EcransDuTelephone, TheEqualisationTileSaysWhatStaysWithTheStateKeepingItsCa
 
 TEST(EcransDuTelephone, InvoicesDueByTheReminderLimitTellWhatIsLate) {
   const Json factures = Json::parse(R"([
-    {"id": "f1", "numero": "FA-1", "montant": 1000, "datee_du": "2026-10-01", "delai_jours": 37},
+    {"id": "f1", "numero": "FA-1", "montant": 1000, "datee_du": "2026-10-01", "delai_jours": 38},
     {"id": "f2", "numero": "FA-2", "montant": 4000, "datee_du": "2026-11-01", "delai_jours": 15},
     {"id": "f3", "numero": "FA-3", "montant": 9000, "datee_du": "2026-11-01", "delai_jours": 30}])");
   const Json paiements = Json::parse(R"([{"facture_recue_id": "f2", "montant": 1000, "date_paiement": "2026-11-02",

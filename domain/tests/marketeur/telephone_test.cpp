@@ -11,6 +11,7 @@ namespace {
 using essai::bon;
 
 constexpr const char* NBSP = "\u00a0";
+constexpr const char* FINE = "\u202f";  // between thousands
 
 TEST(TelephoneDuMarketeur, ANotesPillFollowsItsStateAndInCircuitNamesItsLastStep) {
   struct Cas {
@@ -41,7 +42,7 @@ TEST(TelephoneDuMarketeur, ANoteAwaitingItsReturnMeasuresItsDaysElseItsLitres) {
       {"signed 3 days ago", R"({"imprime_le": "x", "livre_signe_le": "2026-11-06T15:00:00Z", "quantite_litres": 9000})", "3 jours"},
       {"signed 1 day ago", R"({"imprime_le": "x", "livre_signe_le": "2026-11-08T15:00:00Z"})", "1 jour"},
       {"signed the same day", R"({"imprime_le": "x", "livre_signe_le": "2026-11-09T07:00:00Z"})", "0 jour"},
-      {"on the road", R"({"imprime_le": "x", "charge_le": "x", "quantite_litres": 9000})", std::string("9") + NBSP + "000" + NBSP + "L"},
+      {"on the road", R"({"imprime_le": "x", "charge_le": "x", "quantite_litres": 9000})", std::string("9") + FINE + "000" + NBSP + "L"},
       {"returned", R"({"imprime_le": "x", "livre_signe_le": "2026-11-01", "retour_recu_le": "x", "quantite_litres": 560})",
        std::string("560") + NBSP + "L"},
   };
@@ -67,7 +68,7 @@ TEST(TelephoneDuMarketeur, FinishedNotesGroupByMonthLatestFirstWithTheirFirstAnd
 
 TEST(TelephoneDuMarketeur, AnOrdersRemainderNamesItsProductAndWhetherSeveralNotesAreNeeded) {
   const PhraseDeLaCommande une = phraseDeLaCommande(12000, "essence", std::nullopt, false);
-  EXPECT_EQ(une.litres, std::string("12") + NBSP + "000" + NBSP + "L");
+  EXPECT_EQ(une.litres, std::string("12") + FINE + "000" + NBSP + "L");
   EXPECT_EQ(une.suite, "d'essence");
   EXPECT_EQ(phraseDeLaCommande(50000, "gasoil", std::nullopt, true).suite, "de gasoil, plusieurs bons de livraison");
 }

@@ -1,5 +1,6 @@
-// A line of a phone card: its title, the line under it and its pill. With an address the line opens it and
-// bears a chevron; with a driver, his call button stands at its end, outside the link.
+// A line of a phone card: its title with its pill beside it, and the line under them across the line's width.
+// With an address the line opens it and bears a chevron; with a driver, his call button stands at its end,
+// outside the link.
 import type { ReactNode } from 'react';
 import { AppelSurLaLigne } from '../Appel';
 import { Icone } from '../Icone';
@@ -18,10 +19,12 @@ export function Ligne({ titre, sous, pastille, vers, chauffeur }: ProprietesLign
   const contenu = (
     <>
       <span className="ligne-textes">
-        <strong className="ligne-titre">{titre}</strong>
+        <span className="ligne-tete">
+          <strong className="ligne-titre">{titre}</strong>
+          {pastille}
+        </span>
         {sous && <span className="ligne-sous">{sous}</span>}
       </span>
-      {pastille}
     </>
   );
   return (

@@ -85,7 +85,7 @@ describe('Carte and Ligne', () => {
     const ligne = screen.getByRole('link', { name: /^KVR/ });
     const appel = screen.getByRole('link', { name: /^Appeler Mamadou Diallo/ });
     expect(ligne.getAttribute('href')).toBe('/marketeur/bons-de-livraison/b1');
-    expect(ligne.textContent).toBe('KVR/26/037Doko · 3 joursRetour attendu');
+    expect(ligne.textContent).toBe('KVR/26/037Retour attenduDoko · 3 jours');
     expect(ligne.querySelector('.ligne-chevron')).not.toBeNull();
     expect(appel.getAttribute('href')).toBe('tel:655102030');
     expect(ligne.contains(appel)).toBe(false);
