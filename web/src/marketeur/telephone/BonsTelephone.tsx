@@ -35,7 +35,7 @@ export function BonsTelephone() {
 function CarteOuVide({ titre, nombre, vide, children }: { titre: string; nombre: number; vide: string; children?: ReactNode }) {
   return (
     <Carte titre={titre} nombre={nombre}>
-      {nombre === 0 ? <p className="carte-vide">{vide}</p> : children}
+      {nombre === 0 ? <Ligne titre={vide} /> : children}
     </Carte>
   );
 }

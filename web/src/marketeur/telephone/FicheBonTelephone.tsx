@@ -5,7 +5,7 @@
 import { useMemo } from 'react';
 import { Navigate, useParams } from 'react-router';
 import { Icone, Note } from '../../design';
-import { avancement, type BonVu, duProduit, etatBon, formaterInstantEtape, formaterLitres, formaterTelephone, NOMBRE_ETAPES } from '../../domaine';
+import { avancement, type BonVu, chiffresDuTexte, duProduit, etatBon, formaterInstantEtape, formaterLitres, formaterTelephone, NOMBRE_ETAPES } from '../../domaine';
 import { EnteteDetail, PiedTelephone, useBandeauSansReseau } from '../../socle/coques';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
@@ -48,7 +48,7 @@ function Fiche({ bon }: { bon: BonVu }) {
     [bon],
   );
   const arriveeAttendue = saisie && suivante?.cle === 'livre_signe' && !bon.arrivee_saisie_le;
-  const telephone = retourAttendu && bon.chauffeur_telephone ? bon.chauffeur_telephone.replace(/\D/g, '') : '';
+  const telephone = retourAttendu && bon.chauffeur_telephone ? chiffresDuTexte(bon.chauffeur_telephone) : '';
   const sous = T.EN_TETE_DE_LA_FICHE.replace('{station}', bon.station_nom ?? bon.client_nom)
     .replace('{fait}', String(fait))
     .replace('{total}', String(NOMBRE_ETAPES));
