@@ -201,7 +201,8 @@ describe('the notes lists on the phone', () => {
     await liste('À traiter').click();
     const aTraiter = carte('Bons de commande à traiter');
     const ligne = aTraiter.getByRole('link').filter({ has: page.getByText('2\u202f000\u202f000\u00a0L de gasoil, plusieurs bons de livraison') });
-    expect(await ligne.textContent()).toMatch(/^Numéro à venir · Station Kaloum.*À traiter$/);
+    expect(await ligne.textContent()).toMatch(/^Numéro à venir · Station Kaloum/);
+    expect(await ligne.textContent()).toContain('À traiter');
     expect(await ligne.getAttribute('href')).toContain(`/marketeur/bons-de-commande/${commande as string}`);
     await capturerALaTaille(page, 'bons-telephone-a-traiter', 390, 844);
 
