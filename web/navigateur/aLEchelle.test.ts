@@ -289,6 +289,29 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await page.getByRole('link', { name: /Bons de livraison/ }).first().waitFor({ timeout: LONGTEMPS });
     expect(await page.getByText('Unexpected Application Error').count()).toBe(0);
   });
+
+  it("opens the phone's home and money screens, read in the worker", async () => {
+    await aller('/marketeur');
+    await page.getByRole('region', { name: 'Bons de livraison en cours' }).waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('link', { name: /^Péréquation de / }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await aller('/marketeur/argent');
+    await page.getByRole('region', { name: 'Factures des transporteurs' }).waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('link', { name: /^Dû par les clients/ }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
+
+  it("opens the phone's notes lists, the finished ones by month read in the worker, and the sommiers", async () => {
+    await aller('/marketeur/bons-de-livraison');
+    await page.getByRole('region', { name: 'Bons de livraison en cours' }).waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('button', { name: 'Retour reçu', exact: true }).click();
+    await page.getByRole('region').first().getByRole('link').first().waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('button', { name: 'À traiter', exact: true }).click();
+    await page.getByRole('region', { name: 'Bons de commande à traiter' }).waitFor({ timeout: LONGTEMPS });
+    await aller('/marketeur/sommiers');
+    await page.getByRole('region').first().getByRole('link').first().waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+  });
 });
 
 describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS }, () => {

@@ -489,6 +489,19 @@ describe('on a phone', () => {
     ['factures-recues', '/marketeur/factures-recues', (o) => o.getByRole('button', { name: 'Enregistrer la facture' }).waitFor()],
     ['alertes', '/marketeur/alertes', (o) => o.getByRole('region', { name: 'À traiter' }).waitFor()],
     ['recherche', '/marketeur/recherche?q=a', (o) => o.getByRole('heading', { level: 1, name: /^Résultats pour/ }).waitFor()],
+    ['accueil', '/marketeur', (o) => o.getByRole('region', { name: 'Bons de livraison en cours' }).waitFor()],
+    ['argent', '/marketeur/argent', (o) => o.getByRole('link', { name: /^Dû par les clients/ }).waitFor()],
+    ['bons', '/marketeur/bons-de-livraison', (o) => o.getByRole('region', { name: 'Bons de livraison en cours' }).getByRole('link').first().waitFor()],
+    ['retours', '/marketeur/bons-de-livraison?onglet=retour_recu', (o) => o.getByRole('region').first().getByRole('link').first().waitFor()],
+    [
+      'bon',
+      '/marketeur/bons-de-livraison',
+      async (o) => {
+        await o.getByRole('region', { name: 'Bons de livraison en cours' }).locator('a[href*="/bons-de-livraison/"]').first().click();
+        await o.getByRole('list', { name: /^Étapes du bon de livraison/ }).waitFor();
+      },
+    ],
+    ['sommiers', '/marketeur/sommiers', (o) => o.getByRole('region').first().getByRole('link').first().waitFor()],
   ];
 
   it.each(ecrans)('finds nothing on the %s screen, whose every control takes the touch target', async (nom, chemin, attendre) => {

@@ -5,6 +5,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
+import { bonsDEssai } from './bonsDEssai';
 import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { fichesDuBon } from './pages/fiches';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
@@ -18,7 +19,6 @@ const RECEPTION = id(3);
 const CAMION = id(4);
 const CHAUFFEUR = id(5);
 const SOMMIERS = { essence: { id: id(6), dossier: id(7), code: '4417' }, gasoil: { id: id(8), dossier: id(9), code: '4418' } };
-type Produit = keyof typeof SOMMIERS;
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
@@ -26,6 +26,8 @@ let page: Page;
 let session: SessionDEssai;
 let destination: Ligne;
 let transporteur: Ligne;
+let bonImprime: ReturnType<typeof bonsDEssai>['bonImprime'];
+let cocherJusqua: ReturnType<typeof bonsDEssai>['cocherJusqua'];
 
 const lire = (sql: string, parametres: unknown[] = []) =>
   page.evaluate(([s, p]) => window.essaiFicheBon.lire(s, p), [sql, parametres] as const);
@@ -63,35 +65,12 @@ beforeAll(async () => {
   transporteur = (await lire('SELECT * FROM transporteurs WHERE propre = 1'))[0]!;
   const sommiers = Object.entries(SOMMIERS).map(([produit, sommier]) => ({ ...sommier, produit }));
   await ecrire(fichesDuBon(creer, { client: CLIENT, station: STATION, reception: RECEPTION, camion: CAMION, chauffeur: CHAUFFEUR, sommiers }, destination.id as string));
+  ({ bonImprime, cocherJusqua } = bonsDEssai(geste, bon, { client: CLIENT, station: STATION, camion: CAMION, chauffeur: CHAUFFEUR, sommiers: SOMMIERS, destination, transporteur }));
 }, 60_000);
 afterAll(async () => {
   await serveur?.fermer();
   await navigateur?.fermer();
 });
-
-/** A note of `litres` from an order of `commandees`, completed with the own carrier's truck, printed. */
-async function bonImprime(produit: Produit, litres: number, commandees = litres): Promise<string> {
-  const commande = await geste('creerCommande', {
-    recu_le_client: '2026-11-09', client_id: CLIENT, station_id: STATION, produit_id: produit, quantite_litres: commandees,
-    destination_id: destination.id, transporteur_id: null, proprietaire_gerant: null, telephone: null,
-  });
-  const note = (await geste('creerBon', commande, { sommierId: SOMMIERS[produit].id, quantiteLitres: litres })) as string;
-  await geste('completerBon', note, {
-    transporteur_id: transporteur.id, transporteur_nom: transporteur.nom, camion_id: CAMION, immatriculation: 'RC 4521 AE',
-    chauffeur_id: CHAUFFEUR, chauffeur_nom: 'Mamadou Diallo', chauffeur_telephone: '622123456',
-  });
-  await geste('imprimerBon', note);
-  return note;
-}
-
-/** Ticks the note's steps up to `derniere`, through the gesture, in order. */
-async function cocherJusqua(note: string, derniere: string): Promise<void> {
-  for (const colonne of ['edite_signe_le', 'douane_le', 'declaration_sgp_le', 'liquidation_le', 'sortie_ecor_le', 'charge_le']) {
-    if (colonne === 'sortie_ecor_le' && (await bon(note)).produit_id === 'gasoil') continue;
-    await geste('cocherEtape', note, colonne);
-    if (colonne === derniere) return;
-  }
-}
 
 async function ouvrir(note: string): Promise<void> {
   await page.evaluate((n) => {

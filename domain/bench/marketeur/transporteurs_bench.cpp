@@ -2,7 +2,7 @@
 // about 100 000 notes and their invoices): the carriers as the zone reads them, computed once per change of
 // their tables; then the list's figures (once a day), a keystroke's rows, and the card of the busiest carrier;
 // the carrier invoices as their zone reads them, a keystroke of their list, the new invoice form for the
-// busiest carrier, and one invoice's card over its own view and every note.
+// busiest carrier, one invoice's card over its own view and every note, and the phone's carrier invoices not paid.
 #include <benchmark/benchmark.h>
 
 #include "compagnie/lectures.h"
@@ -87,6 +87,11 @@ void ficheDuTransporteur(benchmark::State& state) {
                       Json::array({t.vus, t.bons, Json::array(), Json::array(), t.premier, banc::AUJOURDHUI}));
 }
 
+void facturesDesTransporteursAuTelephone(benchmark::State& state) {
+  const Transporteurs& t = transporteurs(banc::diviseurDe(state));
+  banc::mesurerLAppel(state, "facturesDesTransporteursAuTelephone", Json::array({t.facturesVues}));
+}
+
 void facturesTransportVues(benchmark::State& state) {
   const Transporteurs& t = transporteurs(banc::diviseurDe(state));
   banc::mesurerLAppel(state, "facturesTransportVues", t.argumentsDesFactures);
@@ -120,6 +125,7 @@ void ficheDeLaFactureDuTransporteur(benchmark::State& state) {
 BENCHMARK(ficheDeLaFactureDuTransporteur)->Apply(banc::pleineTaille);
 BENCHMARK(saisieDeFactureTransport)->Apply(banc::pleineTaille);
 BENCHMARK(facturesTransportVues)->Apply(banc::pleineEtDemiTaille);
+BENCHMARK(facturesDesTransporteursAuTelephone)->Apply(banc::pleineTaille);
 BENCHMARK(listeDesFacturesTransport)->Apply(banc::pleineTaille);
 BENCHMARK(transporteursVus)->Apply(banc::pleineEtDemiTaille);
 BENCHMARK(chiffresDesTransporteurs)->Apply(banc::pleineTaille);

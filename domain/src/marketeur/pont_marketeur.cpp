@@ -12,7 +12,7 @@ Groupe groupeMarketeur() {
                         exportsDesClients(), exportsDeLArgentDuMarketeur(), exportsDesEcransDeLArgent(),
                         exportsDesTransporteurs(), exportsDesReglages(), exportsDesReferentiels(), exportsDesSituations(),
                         exportsDeLaReprise(),
-                        exportsDesAlertesEtCompteurs(), exportsDesSaisiesDecrites(), exportsDeLAccueil()})
+                        exportsDesAlertesEtCompteurs(), exportsDesSaisiesDecrites(), exportsDeLAccueil(), exportsDuTelephone()})
     groupe.insert(groupe.end(), partie.begin(), partie.end());
   return groupe;
 }

@@ -22,5 +22,6 @@ Groupe exportsDesTransporteurs();       // the carriers and their invoices
 Groupe exportsDesAlertesEtCompteurs();  // the alerts of the day and the menu's counters
 Groupe exportsDesSaisiesDecrites();     // the pending and refused entries in business words
 Groupe exportsDeLAccueil();             // the home and the header search
+Groupe exportsDuTelephone();            // the phone wording and the phone screens
 
 }  // namespace ambrelune::pont

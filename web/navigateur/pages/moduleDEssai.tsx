@@ -7,9 +7,10 @@ import { type ReactNode, useEffect } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { createHashRouter, type RouteObject, RouterProvider } from 'react-router';
 import '../../src/design/style.css';
-import type { ContexteEcriture, Ecriture, Ligne } from '../../src/domaine';
+import type { ContexteEcriture, Ecriture, Ligne, Refus } from '../../src/domaine';
 import type { BaseLocale } from '../../src/donnees/baseLocale';
 import type { ConnexionBase } from '../../src/donnees/client';
+import { EcritureRefusee } from '../../src/donnees/ecritureRefusee';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import { Coque, CoqueTelephone, type DefinitionModule } from '../../src/socle/coques';
 import { GardeDesSaisies } from '../../src/socle/formulaires';
@@ -139,10 +140,14 @@ export function essaiDuModule(
 
 /**
  * The essay whose `preparer` also makes the next lot that `vise` picks fail once, each time `echouer` asks, as a
- * full disk would (nothing written); the shell opens the database again with that failure ready.
+ * full disk would (nothing written), or refused by a rule when `echouer` gives the refusal; the shell opens the
+ * database again with that failure ready.
  */
-export function avecDesEchecs<E extends EssaiDuModule>(essai: E, vise: (ecritures: Ecriture[]) => boolean): E & { echouer(): void } {
-  let echecs = 0;
+export function avecDesEchecs<E extends EssaiDuModule>(
+  essai: E,
+  vise: (ecritures: Ecriture[]) => boolean,
+): E & { echouer(refus?: Refus): void } {
+  const echecs: (Refus | null)[] = [];
   return {
     ...essai,
     async preparer(fichier, session) {
@@ -150,16 +155,16 @@ export function avecDesEchecs<E extends EssaiDuModule>(essai: E, vise: (ecriture
       const base = essai.base();
       const ecrire = base.ecrire;
       base.ecrire = (ecritures, contexte) => {
-        if (echecs > 0 && vise(ecritures)) {
-          echecs -= 1;
-          return Promise.reject(new Error('disque plein'));
+        if (echecs.length > 0 && vise(ecritures)) {
+          const refus = echecs.shift();
+          return Promise.reject(refus ? new EcritureRefusee(refus) : new Error('disque plein'));
         }
         return ecrire(ecritures, contexte);
       };
       essai.montrer('poste');
     },
-    echouer() {
-      echecs += 1;
+    echouer(refus) {
+      echecs.push(refus ?? null);
     },
   };
 }

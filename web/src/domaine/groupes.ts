@@ -26,6 +26,7 @@ import * as saisiesDecrites from './saisiesDecrites';
 import * as situations from './situations';
 import * as socle from './socle';
 import * as sommiers from './sommiers';
+import * as telephone from './telephone';
 import * as transport from './transport';
 import * as transporteurs from './transporteurs';
 import * as vuesMarketeur from './vuesMarketeur';
@@ -70,4 +71,6 @@ export const GROUPES = {
   saisiesDecrites,
   // the marketer's group, continued: the home and the header search
   accueil,
+  // the marketer's group, continued: the phone wording and the phone screens
+  telephone,
 } as const;

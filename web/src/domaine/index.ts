@@ -39,3 +39,4 @@ export * from './listes';
 export * from './parcoursDuBon';
 export * from './saisiesDecrites';
 export * from './accueil';
+export * from './telephone';

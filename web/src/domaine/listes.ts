@@ -4,6 +4,7 @@
 // its texts. The names are the C++ functions of the bridge.
 import type { TonPastille } from './bons';
 import type { Periode } from './socle';
+import type { LigneDeBonAuTelephone } from './telephone';
 import type { BonVu } from './vuesMarketeur';
 
 export type OngletListeBons = 'tous' | 'en_preparation' | 'en_route' | 'retour_attendu' | 'retour_recu' | 'annules';
@@ -93,6 +94,8 @@ export type BonDeLaListeDesBons = Pick<
   | 'declaration_sgp_le'
   | 'liquidation_le'
   | 'sortie_ecor_le'
+  | 'chauffeur_nom'
+  | 'chauffeur_telephone'
 >;
 
 /** One page of the note list, as the worker computes it (`pageDeLaListeDesBons`). */
@@ -182,3 +185,28 @@ export interface ListeDesCommandes {
  * balances, the latest statement's lines, the settings' rows, the choices and the day → ListeDesCommandes.
  */
 export const listeDesCommandesDesRangees = 'listeDesCommandesDesRangees';
+
+/** The orders to serve as the phone lists them. */
+export interface CommandesATraiterAuTelephone {
+  nombre: number;
+  /** "N° 119 · Kaloum", under it "20 000 L de gasoil, plusieurs bons de livraison". */
+  lignes: { id: string; titre: string; sous: string }[];
+}
+/**
+ * Computed in the worker over the orders to serve (`commandesAServirEnLignes`), the clients (`id`, `nom`), the
+ * sommiers with their balances, the latest SGP position's lines, the settings rows and the products.
+ */
+export const commandesATraiterAuTelephone = 'commandesATraiterAuTelephone';
+
+/** The finished notes as the phone lists them, by month, a page of lines at a time. */
+export interface BonsTerminesAuTelephone {
+  /** The months of the page's lines, each heading counted over the whole month. */
+  mois: { titre: string; nombre: number; lignes: LigneDeBonAuTelephone[] }[];
+  /** From 1, within the pages. */
+  page: number;
+  pages: number;
+  /** The lines of every page. */
+  total: number;
+}
+/** Computed in the worker over the notes of `lignesDesBonsVus`, the day and the page asked. */
+export const bonsTerminesAuTelephone = 'bonsTerminesAuTelephone';

@@ -2,6 +2,7 @@
 // operator's position, the sommier list and the lots of its gestures, and the choice of the sommier a note
 // draws on. Each is the C++ function of the same name.
 import type { ColonnesDuBon } from './bons';
+import type { PastilleAuTelephone } from './telephone';
 import type {
   LigneBonsLivraison,
   LigneCorrectionsSommier,
@@ -490,3 +491,20 @@ export interface ComparaisonSgp {
 }
 /** What the typed balances give, and the first fault that stops the recording or what to record. */
 export const comparaisonSgp = (saisie: SaisieDeLaSituation): ComparaisonSgp => appeler('comparaisonSgp', saisie);
+
+/** The sommiers as the phone lists them. */
+export interface SommiersAuTelephone {
+  /** Per product with open sommiers, in the products' order. */
+  cartes: {
+    produit: string;
+    /** "Essence · 120 000 L". */
+    titre: string;
+    nombre: number;
+    /** "4417 · MT Kaloum", under it the balance. */
+    sommiers: { id: string; titre: string; sous: string; pastille: PastilleAuTelephone }[];
+  }[];
+  /** The tile of the latest SGP position, null without one: its gaps' line, else the sentence without gap. */
+  sgp: { titre: string; alerte: string | null; phrase: string | null } | null;
+}
+/** Computed in the worker: over `vueDesSommiersDuTravailleur` and the product ("" for all) → `SommiersAuTelephone`. */
+export const sommiersAuTelephone = 'sommiersAuTelephone';

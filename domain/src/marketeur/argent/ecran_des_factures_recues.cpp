@@ -165,15 +165,10 @@ Json ligneDeLaFacture(const Json& f, const ChoixDeLaListe& choix) {
           {"annules", std::move(annules)}};
 }
 
-std::int64_t rappelDes(const Json& reglages) {
-  if (!reglages.is_array() || reglages.empty()) return RAPPEL_SANS_REGLAGES;
-  return entierOuNulDe(reglages.front(), "rappel_echeance_jours").value_or(RAPPEL_SANS_REGLAGES);
-}
-
 }  // namespace
 
 Json chiffresDesFacturesRecues(const Json& registre, const Json& reglages, std::string_view jour) {
-  const std::int64_t rappel = rappelDes(reglages);
+  const std::int64_t rappel = rappelDesReglages(reglages);
   const ResumeDesFactures resume = resumeDesFactures(registre, jour, rappel);
   std::vector<const Json*> factures;
   for (const Json& f : registre) factures.push_back(&f);
@@ -191,7 +186,7 @@ Json chiffresDesFacturesRecues(const Json& registre, const Json& reglages, std::
 Json pageDesFacturesRecues(const Json& registre, const Json& reglages, const ChoixDesFacturesRecues& c,
                            std::int64_t page) {
   ChoixDeLaListe choix = c.liste;
-  choix.rappelJours = rappelDes(reglages);
+  choix.rappelJours = rappelDesReglages(reglages);
   Json duDossier = Json::array();
   if (c.dossier) {
     for (const Json* f : facturesDuDossier(registre, *c.dossier)) duDossier.push_back(*f);

@@ -33,6 +33,11 @@ std::optional<std::string> numeroDuBon(const Json& paiement, const NumerosDesBon
 
 }  // namespace
 
+std::int64_t rappelDesReglages(const Json& reglages) {
+  if (!reglages.is_array() || reglages.empty()) return RAPPEL_SANS_REGLAGES;
+  return entierOuNulDe(reglages.front(), "rappel_echeance_jours").value_or(RAPPEL_SANS_REGLAGES);
+}
+
 const Json& paiementsDe(const Json& facture) {
   static const Json aucun = Json::array();
   const Json& paiements = socle::valeurDe(facture, "paiements");

@@ -15,6 +15,8 @@ namespace ambrelune::marketeur {
 
 // The reminder window of due days when the company's settings are not read, as a new company's settings say.
 inline constexpr std::int64_t RAPPEL_SANS_REGLAGES = 7;
+// The reminder days of the company's settings rows (none or one), RAPPEL_SANS_REGLAGES without them.
+std::int64_t rappelDesReglages(const Json& reglages);
 
 enum class EtatFactureRecue { payee, en_retard, echeance_proche, a_payer };
 

@@ -1,7 +1,9 @@
 // The note and order lists over the bridge: each list's one call over the rows of the shared reads and
-// the user's choices, what waits above the note list, and what the note table writes of its rows.
+// the user's choices, what waits above the note list, what the note table writes of its rows, and the
+// phone's lists of orders to serve and of finished notes.
 #include <stdexcept>
 
+#include "marketeur/bons/bons_au_telephone.h"
 #include "marketeur/bons/liste_des_bons.h"
 #include "marketeur/commandes/liste_des_commandes.h"
 #include "socle/lire_ligne.h"
@@ -47,6 +49,11 @@ Groupe exportsDesListes() {
          return pageDeLaListeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), choixDe<ChoixDeLaListeDesBons>(argument(a, 3)),
                                      texte(a, 4), entier(a, 5));
        }},
+      {"commandesATraiterAuTelephone",
+       [](const Json& a) -> Json {
+         return commandesATraiterAuTelephone({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5)});
+       }},
+      {"bonsTerminesAuTelephone", [](const Json& a) -> Json { return bonsTerminesAuTelephone(liste(a, 0), texte(a, 1), entier(a, 2)); }},
       {"facturesNiControleesNiPayees",
        [](const Json& a) -> Json { return facturesNiControleesNiPayees(liste(a, 0), liste(a, 1)); }},
       {"aTraiterDesBons", [](const Json& a) -> Json { return aTraiterDesBons(liste(a, 0), liste(a, 1), liste(a, 2), entier(a, 3)); }},

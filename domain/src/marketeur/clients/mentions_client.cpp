@@ -3,6 +3,7 @@
 #include <set>
 
 #include "socle/lire_ligne.h"
+#include "socle/noms_courts.h"
 #include "socle/dates.h"
 #include "socle/unicode.h"
 #include "socle/valeurs.h"
@@ -16,26 +17,6 @@ constexpr std::string_view GERANT = "Gérant";
 constexpr std::string_view _GERANTE = ", gérante";
 constexpr std::string_view _GERANT = ", gérant";
 constexpr std::string_view _PROPRIETAIRE = ", propriétaire";
-
-// The leading words a short name drops, in small letters; a blank in them stands for any blank.
-constexpr std::u32string_view DEBUTS_DE_STATION[] = {U"station de ", U"station du ", U"station des ", U"station d'",
-                                                     U"station d\u2019"};
-
-// The length of `debut` when `lettres` begins with it in any case, else nothing.
-std::optional<std::size_t> commencePar(std::u32string_view lettres, std::u32string_view debut) {
-  if (lettres.size() < debut.size()) return std::nullopt;
-  std::u32string petite;
-  for (std::size_t i = 0; i < debut.size(); ++i) {
-    if (debut[i] == U' ') {
-      if (!socle::unicode::estBlanc(lettres[i])) return std::nullopt;
-      continue;
-    }
-    petite.clear();
-    socle::unicode::minuscule(lettres[i], petite);
-    if (petite.size() != 1 || petite[0] != debut[i]) return std::nullopt;
-  }
-  return debut.size();
-}
 
 std::string rogne(std::string_view texte) { return std::string(socle::unicode::rogner(texte)); }
 
@@ -60,15 +41,8 @@ std::optional<ProprietaireDeLaFiche> proprietaireDeLaFiche(std::string_view prop
 }
 
 std::string nomCourt(std::string_view nom) {
-  const std::u32string lettres = socle::unicode::decoder(nom);
-  for (const std::u32string_view debut : DEBUTS_DE_STATION) {
-    auto suite = commencePar(lettres, debut);
-    if (!suite) continue;
-    while (*suite < lettres.size() && socle::unicode::estBlanc(lettres[*suite])) ++*suite;
-    if (*suite == lettres.size()) break;
-    return socle::unicode::encoder(std::u32string_view(lettres).substr(*suite));
-  }
-  return std::string(nom);
+  return socle::sansDebut(nom, {U"station de ", U"station du ", U"station des ", U"station d'", U"station d\u2019"})
+      .value_or(std::string(nom));
 }
 
 std::string libelleDuGerant(const Json& station) {

@@ -19,6 +19,7 @@
 #include "marketeur/receptions/seuil_de_sommier.h"
 #include "marketeur/receptions/situation_sgp.h"
 #include "marketeur/receptions/solde_sommier.h"
+#include "marketeur/receptions/sommiers_au_telephone.h"
 #include "marketeur/receptions/sommiers.h"
 #include "marketeur/receptions/sommiers_vus.h"
 #include "marketeur/receptions/tonnes.h"
@@ -315,6 +316,7 @@ Groupe exportsDesReceptions() {
        }},
       {"ecranDesSommiers",
        [](const Json& a) -> Json { return ecranDesSommiers(argument(a, 0), texte(a, 1), texte(a, 2), texte(a, 3), texte(a, 4)); }},
+      {"sommiersAuTelephone", [](const Json& a) -> Json { return sommiersAuTelephone(argument(a, 0), texte(a, 1)); }},
       {"bonsQuiOntPuise", [](const Json& a) -> Json { return bonsQuiOntPuise(liste(a, 0), liste(a, 1)); }},
       {"sommiersALaDate",
        [](const Json& a) -> Json { return sommiersALaDate(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), texte(a, 5)); }},

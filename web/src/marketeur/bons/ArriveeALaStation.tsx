@@ -11,12 +11,10 @@ import {
   formaterLitres,
   jourDeLInstant,
   troveALaStation,
-  verifierArrivee,
 } from '../../domaine';
-import { EcritureRefusee } from '../../donnees/ecritureRefusee';
-import { avecConfirmation, useEnregistrement } from '../../socle/formulaires';
+import { avecConfirmation } from '../../socle/formulaires';
 import { M } from '../adresses';
-import { useActionsMarketeur } from '../gestes';
+import { chargesDu, useNoterLArrivee } from './noterLArrivee';
 import {
   A_L_ARRIVEE,
   A_LA_CHARGE_DU_CHAUFFEUR,
@@ -57,8 +55,6 @@ export interface ProprietesArrivee {
   /** The user may enter and correct the arrival. */
   saisie: boolean;
 }
-
-const chargesDu = (bon: BonVu) => bon.charge_litres ?? bon.quantite_litres;
 
 function ceQuiDevientDuManquant(bon: BonVu, facture: string | null): string {
   const manquant = bon.manquant_litres ?? 0;
@@ -118,44 +114,26 @@ function ArriveeSaisie({ bon, factureDuTransporteur, surUneFacture, saisie, corr
 }
 
 function FormulaireDArrivee({ bon, correction, fermer }: { bon: BonVu; correction: boolean; fermer(): void }) {
-  const actions = useActionsMarketeur();
   const naviguer = useNavigate();
-  const { enCours, enregistrer } = useEnregistrement();
+  const { enCours, erreurDuChamp, erreur, noter: noterLArrivee } = useNoterLArrivee(bon, ARRIVEE_NON_ENREGISTREE);
   const [manquant, poserManquant] = useState(correction ? String(bon.manquant_litres ?? 0) : '');
   const [regleSurPlace, poserRegleSurPlace] = useState(correction && bon.contre_plein_regle_sur_place === 1);
-  const [erreurDuChamp, poserErreurDuChamp] = useState<string | null>(null);
-  const [erreur, poserErreur] = useState<string | null>(null);
   const charges = chargesDu(bon);
 
-  const noter = () =>
-    void enregistrer(async () => {
-      poserErreurDuChamp(null);
-      poserErreur(null);
-      const verifiee = verifierArrivee(charges, manquant, regleSurPlace);
-      if (!verifiee.ok) {
-        poserErreurDuChamp(verifiee.refus.message);
-        return;
-      }
-      try {
-        await actions.enregistrerArrivee(bon.id, verifiee.valeur);
-      } catch (echec) {
-        if (!(echec instanceof EcritureRefusee)) poserErreur(ARRIVEE_NON_ENREGISTREE);
-        else if (echec.refus.champ === 'manquant_litres') poserErreurDuChamp(echec.raison);
-        else poserErreur(echec.raison);
-        return;
-      }
-      if (!correction) return;
-      fermer();
-      const phrase = ARRIVEE_CORRIGEE.replace('{litres}', formaterLitres(verifiee.valeur.manquant));
-      void naviguer(M.bon(bon.id), { replace: true, state: avecConfirmation({ phrase }) });
-    });
+  const noter = async () => {
+    const arrivee = await noterLArrivee(manquant, regleSurPlace);
+    if (!arrivee || !correction) return;
+    fermer();
+    const phrase = ARRIVEE_CORRIGEE.replace('{litres}', formaterLitres(arrivee.manquant));
+    void naviguer(M.bon(bon.id), { replace: true, state: avecConfirmation({ phrase }) });
+  };
 
   return (
     <form
       className="formulaire-d-arrivee"
       onSubmit={(e) => {
         e.preventDefault();
-        noter();
+        void noter();
       }}
     >
       <p>{LE_MANQUANT_A_SAISIR}</p>

@@ -43,6 +43,7 @@ import {
   BON_REPRIS,
   BONS_DE_LIVRAISON,
   BONS_DE_LIVRAISON_EN_MINUSCULES,
+  CHANGEMENT_NON_ENREGISTRE,
   ETAPE_COMPLETER,
   COMPLETER_ET_IMPRIMER,
   ETAPES_FRANCHIES,
@@ -80,7 +81,7 @@ function Fiche({ bon }: { bon: BonVu }) {
   const note = useNoteDeLaFacture(bon);
   const facture = useFactureDuBon(bon.id);
   const voyage = useVoyageDuBon(bon.numeroComplet);
-  const etapes = useEtapesACocher(bon);
+  const etapes = useEtapesACocher(bon, CHANGEMENT_NON_ENREGISTRE);
   const [annulation, poserAnnulation] = useState(false);
   const [reimpression, poserReimpression] = useState(false);
   /** The reprint's confirmation sentence. */

@@ -1,7 +1,8 @@
 // Ticking a note's next step, and unticking the step just ticked. One gesture at a time; after either
 // write no step gesture is offered until the note's live read shows a newer row, so a quick second press
 // never aims at the step before. The step just ticked stays named in the address, so that its green note
-// and its "Décocher" survive a reload (which then unticks the last ticked step).
+// and its "Décocher" survive a reload (which then unticks the last ticked step). A failed write stores
+// nothing and frees the gestures at once, with the refusal's message or the device's own failure sentence.
 import { useState } from 'react';
 import { Note } from '../../design';
 import { type BonVu, derniereEtape, ETAPES_BON, type Etape } from '../../domaine';
@@ -10,13 +11,15 @@ import { useEnregistrement } from '../../socle/formulaires';
 import { useParametre } from '../../socle/listes';
 import { useActionsMarketeur } from '../gestes';
 import { prochaineEtape } from './etapes';
-import { CHANGEMENT_NON_ENREGISTRE, COCHER_L_ETAPE, DECOCHER, ETAPE_COCHEE, SAISISSEZ_L_ARRIVEE } from './textes';
+import { COCHER_L_ETAPE, DECOCHER, ETAPE_COCHEE, SAISISSEZ_L_ARRIVEE } from './textes';
 
 const PARAMETRE_ETAPE_COCHEE = 'cochee';
 
 export interface EtapesACocher {
   /** The step to tick now, or null when no step gesture is offered. */
   suivante: Etape | null;
+  /** A step gesture is being written, or its change is not read yet: none is offered. */
+  occupe: boolean;
   /** The next step awaits the arrival at the station. */
   attendLArrivee: boolean;
   cocher(): void;
@@ -27,7 +30,8 @@ export interface EtapesACocher {
   erreur: string | null;
 }
 
-export function useEtapesACocher(bon: BonVu): EtapesACocher {
+/** `nonEnregistre`: what a failure other than a refusal says ("… sur cet appareil. Réessayez."). */
+export function useEtapesACocher(bon: BonVu, nonEnregistre: string): EtapesACocher {
   const actions = useActionsMarketeur();
   const { enCours, enregistrer } = useEnregistrement();
   const [cleCochee, poserCleCochee] = useParametre(PARAMETRE_ETAPE_COCHEE);
@@ -48,12 +52,13 @@ export function useEtapesACocher(bon: BonVu): EtapesACocher {
         poserEcritSur(avant);
         ensuite();
       } catch (echec) {
-        poserErreur(echec instanceof EcritureRefusee ? echec.refus.message : CHANGEMENT_NON_ENREGISTRE);
+        poserErreur(echec instanceof EcritureRefusee ? echec.refus.message : nonEnregistre);
       }
     });
 
   return {
     suivante,
+    occupe: !libre,
     attendLArrivee: suivante?.cle === 'livre_signe' && !bon.arrivee_saisie_le,
     cocher() {
       if (!suivante) return;
@@ -95,8 +100,8 @@ export function CocherLEtape({ etapes }: { etapes: EtapesACocher }) {
   );
 }
 
-/** Under the card: the step just ticked with "Décocher", or why the last step gesture failed. */
-export function NotesDesEtapes({ etapes }: { etapes: EtapesACocher }) {
+/** Under the card: the step just ticked with "Décocher" (unless the screen offers it elsewhere), or why the last step gesture failed. */
+export function NotesDesEtapes({ etapes, avecDecocher = true }: { etapes: EtapesACocher; avecDecocher?: boolean }) {
   const { cochee, decocher, erreur } = etapes;
   return (
     <>
@@ -108,10 +113,15 @@ export function NotesDesEtapes({ etapes }: { etapes: EtapesACocher }) {
       {cochee && (
         <div role="status">
           <Note ton="ok" icone="coche">
-            {ETAPE_COCHEE.replace('{nom}', cochee.nom)}{' '}
-            <button type="button" className="lien" onClick={decocher}>
-              {DECOCHER}
-            </button>
+            {ETAPE_COCHEE.replace('{nom}', cochee.nom)}
+            {avecDecocher && (
+              <>
+                {' '}
+                <button type="button" className="lien" onClick={decocher}>
+                  {DECOCHER}
+                </button>
+              </>
+            )}
           </Note>
         </div>
       )}

@@ -213,7 +213,7 @@ export function useRemisesDAvant(stationId: string | null): Pick<LigneStationsCl
  * Every client as the client list reads it, computed in the worker from the whole tables and kept there
  * until one of them changes: a keystroke of the list's search does not compute it again.
  */
-function clientsDeLaListeDuTravailleur(
+export function clientsDeLaListeDuTravailleur(
   abonne: string | null,
   referentiel: ReferentielDeLaListeDesClients,
   jour: string,

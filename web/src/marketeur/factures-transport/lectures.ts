@@ -25,7 +25,7 @@ const ARRIVEES_EN_ROUTE = 'SELECT id FROM bons_livraison WHERE arrivee_saisie_le
 const PAIEMENTS = 'SELECT * FROM paiements_factures WHERE facture_transporteur_id IS NOT NULL ORDER BY date_paiement, cree_le';
 
 /** Every carrier invoice as the zone reads it, kept in the worker. */
-function lectureDesFacturesVues(abonne: string | null): LectureDuTravailleur<unknown[]> {
+export function lectureDesFacturesVues(abonne: string | null): LectureDuTravailleur<unknown[]> {
   return calculDuTravailleur(
     facturesTransportVues,
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),

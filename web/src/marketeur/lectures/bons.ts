@@ -1,6 +1,10 @@
 // The delivery notes as the lists and cards read them, and the purchase orders with their state and notes.
 import {
   type BonAvancement,
+  bonsTerminesAuTelephone,
+  type BonsTerminesAuTelephone,
+  commandesATraiterAuTelephone,
+  type CommandesATraiterAuTelephone,
   type BonDeLaListeDesBons,
   type BonVu,
   etatsDesCommandes,
@@ -22,8 +26,10 @@ import {
 } from '../../donnees/lecturesPartagees';
 import { PRODUITS } from './referentiels';
 import { REGLAGES, useAbonne } from './reglages';
+import { LIGNES_DE_LA_DERNIERE_SITUATION } from './sgp';
 import { LECTURE_DES_SOMMIERS } from './sommiers';
 
+const CLIENTS = 'SELECT id, nom FROM clients';
 const COMMANDES = 'SELECT * FROM bons_commande';
 // SQLite gives the bare column of a max() group from the row holding that max: the last note's own prefix.
 const DERNIERS_NUMEROS =
@@ -31,11 +37,12 @@ const DERNIERS_NUMEROS =
 
 const AUCUN: never[] = [];
 
-/** What the lists, the alerts, the credits and the search read of the notes: their state, parties, truck, litres, price, sommier and step columns. */
+/** What the lists, the alerts, the credits and the search read of the notes: their state, parties, truck, litres, price, sommier, step and driver columns. */
 const BONS_DE_LA_LISTE = `SELECT id, prefixe, annee, numero, date_bon, client_id, client_nom, station_nom, transporteur_id,
   transporteur_nom, immatriculation, chauffeur_nom, produit_id, destination_id, destination_nom, quantite_litres, contre_plein_litres, imprime_le,
   edite_signe_le, douane_le, declaration_sgp_le, liquidation_le, sortie_ecor_le, charge_le, livre_signe_le,
-  retour_recu_le, annule_le, repris_le, sommier_id, tarif_destination, bon_commande_id, prix_vente FROM bons_livraison`;
+  retour_recu_le, annule_le, repris_le, sommier_id, tarif_destination, bon_commande_id, prix_vente,
+  chauffeur_telephone FROM bons_livraison`;
 
 /** The notes as the lists read them, with their full numbers, in reading order; kept in the worker. */
 export function bonsDeLaListe(abonne: string | null): LectureDuTravailleur<BonDeLaListeDesBons[]> {
@@ -58,6 +65,28 @@ export function lectureDeLaPageDesBons(
     jour,
     page,
   );
+}
+
+/** The orders to serve as the phone lists them, computed in the worker. */
+export function lectureDesCommandesATraiterAuTelephone(abonne: string | null): LectureDuTravailleur<CommandesATraiterAuTelephone> {
+  return calculDuTravailleur(
+    commandesATraiterAuTelephone,
+    COMMANDES_A_SERVIR,
+    lignesDuTravailleur(CLIENTS),
+    LECTURE_DES_SOMMIERS,
+    LIGNES_DE_LA_DERNIERE_SITUATION,
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(PRODUITS),
+  );
+}
+
+/** One page of the finished notes by month as the phone lists them, computed in the worker. */
+export function lectureDesBonsTerminesAuTelephone(
+  abonne: string | null,
+  jour: string,
+  page: number,
+): LectureDuTravailleur<BonsTerminesAuTelephone> {
+  return calculDuTravailleur(bonsTerminesAuTelephone, bonsDeLaListe(abonne), jour, page);
 }
 
 /**

@@ -12,6 +12,8 @@ import {
   type SommiersALaDate,
   sommiersALaDate,
   type SommierVu,
+  sommiersAuTelephone,
+  type SommiersAuTelephone,
   type VueDesSommiers,
   vueDesSommiers,
   vueDesSommiersDuTravailleur,
@@ -76,7 +78,8 @@ const BONS_DATES = `SELECT sommier_id, quantite_litres, annule_le, date_bon, cha
 const CORRECTIONS_DATEES = 'SELECT sommier_id, litres, corrige_le FROM corrections_sommier';
 const DERNIERE_SITUATION = 'SELECT * FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1';
 
-function lectureDeLaVue(abonne: string | null, jour: string) {
+/** The sommier view, computed in the worker beside the notes. */
+export function lectureDeLaVue(abonne: string | null, jour: string) {
   return calculDuTravailleur<VueDesSommiers>(
     vueDesSommiersDuTravailleur,
     LECTURE_DES_SOMMIERS,
@@ -98,6 +101,11 @@ export function lectureDeLEcranDesSommiers(
   jour: string,
 ): LectureDuTravailleur<EcranDesSommiers> {
   return calculDuTravailleur(ecranDesSommiers, lectureDeLaVue(abonne, jour), produit, etat, sommier, jour);
+}
+
+/** The sommiers as the phone lists them, for a product ("" for all). */
+export function lectureDesSommiersAuTelephone(abonne: string | null, produit: string, jour: string): LectureDuTravailleur<SommiersAuTelephone> {
+  return calculDuTravailleur(sommiersAuTelephone, lectureDeLaVue(abonne, jour), produit);
 }
 
 /** The notes that drew on one sommier, oldest first. */

@@ -24,6 +24,7 @@ import { FicheFactureClient } from '../../marketeur/reglements/FicheFactureClien
 import { NouvelleFacture } from '../../marketeur/reglements/NouvelleFacture';
 import { PageReglements } from '../../marketeur/reglements/PageReglements';
 import { ListeSommiers } from '../../marketeur/sommiers/ListeSommiers';
+import { AccueilTelephone, ArgentTelephone, BonsTelephone, FicheBonTelephone, SommiersTelephone } from '../../marketeur/telephone';
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
@@ -87,10 +88,11 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'premiere-utilisation', ecran: <PagePremiereUtilisation /> },
   ],
   telephone: [
-    { chemin: '', ecran: aVenir('Accueil') },
-    { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: aVenir('Bons de livraison') },
-    { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: aVenir('Bon de livraison') },
-    { chemin: 'argent', zone: 'reglements', ecran: aVenir('Argent') },
+    { chemin: '', ecran: <AccueilTelephone /> },
+    { chemin: 'bons-de-livraison', zone: 'bons_livraison', ecran: <BonsTelephone /> },
+    { chemin: 'bons-de-livraison/:id', zone: 'bons_livraison', ecran: <FicheBonTelephone /> },
+    { chemin: 'sommiers', zone: 'sommiers', ecran: <SommiersTelephone /> },
+    { chemin: 'argent', zone: 'reglements', ecran: <ArgentTelephone /> },
     { chemin: 'envois', ecran: <Envois /> },
     { chemin: 'menu', ecran: <MenuTelephone /> },
   ],
