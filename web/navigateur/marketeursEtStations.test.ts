@@ -139,6 +139,7 @@ describe('the marketer card', () => {
     await page.getByRole('link', { name: 'Nouvelle station' }).click();
     await titre('Nouvelle station').waitFor();
     await expect.poll(() => page.getByLabel('Cliente de').inputValue()).toBe(TOTAL);
+    await capturer('station-nouvelle', 'Nouvelle station');
   });
 
   it('of a marketer with a note ready reads it in its last invoice row', async () => {
@@ -168,7 +169,8 @@ describe('the marketer form', () => {
       op: 'PATCH',
       type: 'marketeurs_clients',
       id: TOTAL,
-      data: { nom: 'Total', bureau: null, depot_id: null, mode_paiement: 'cheque', prix_contre_plein: 1170000 },
+      // Only what changed leaves: the estimate, now the record's.
+      data: { prix_contre_plein: 1170000 },
     });
     await titre('Total').waitFor();
   });

@@ -22,12 +22,20 @@ using marketeur::entierDe;
 using marketeur::texteDe;
 using socle::valeurDe;
 
-// What a card never reads of a trip: its run, its stages, its truck, driver and marketer.
-constexpr std::string_view LOURDS[] = {"duTrajet", "etapes", "camion", "chauffeur", "marketeur"};
+// What the screens read of a trip: its note, figures and stage, where it unloaded and its invoice.
+constexpr std::string_view COLONNES_DU_BON[] = {
+    "id",          "marketeur_client_id", "station_id",       "numero_bon",     "date_bon",
+    "litres_bon",  "tarif_destination",   "transport",        "etape",          "facturable",
+    "retourEnRetard", "charge_litres",    "charge_le",        "depote_litres",  "depote_le",
+    "bon_signe",   "retour_remis_le",     "contre_plein_litres", "contre_plein_regle_sur_place", "annule_le"};
 
 Json bonAllege(const Json& vu) {
-  Json bon = vu;
-  for (const std::string_view cle : LOURDS) bon.erase(std::string(cle));
+  Json bon = Json::object();
+  for (const std::string_view colonne : COLONNES_DU_BON) bon[std::string(colonne)] = valeurDe(vu, colonne);
+  const Json& station = valeurDe(vu, "station");
+  bon["station"] = station.is_object() ? Json{{"nom", valeurDe(station, "nom")}, {"localite", valeurDe(station, "localite")}} : Json();
+  const Json& facture = valeurDe(vu, "facture");
+  bon["facture"] = facture.is_object() ? Json{{"id", valeurDe(facture, "id")}, {"numero", valeurDe(facture, "numero")}} : Json();
   return bon;
 }
 

@@ -20,7 +20,8 @@ struct RangeesDesClients {
 // {marketeurs, stations, reglages (row or null), pret: true}
 // A marketer (every one, deactivated included, by name in French order): its row, `prix_contre_plein`
 // estimated by the network's price when it has none, plus `depot` ({id, nom} or null), `bons` (its trips not
-// cancelled, highest note number first, without their run, stages, truck, driver and marketer), `factures`
+// cancelled, highest note number first, with what the screens read of them: note, figures, stage, unloading,
+// `station` {nom, localite} and `facture` {id, numero}, each null when absent), `factures`
 // (its invoices not cancelled, oldest first then by number: {id, numero, numerotee, datee_du, etat, calcul:
 // {aRecevoir, retenue}, recu, reglements: [{date_reglement, annule_le}], voyages: [{id, numero_bon, etape}]}),
 // `synthese`, `aFacturer` ({prets, enAttente}) and `remboursements` (at its shortage price, 0 without one).

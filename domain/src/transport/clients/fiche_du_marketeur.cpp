@@ -199,7 +199,7 @@ Json fiche(const Json& m, bool cleTva) {
           {"factures",
            {{"sous", cleTva ? socle::remplacer(AVEC_VOTRE_CLE, "{retenue}", std::to_string(RETENUE_POURCENT)) : std::string(SANS_TVA_SOUS)},
             {"valeur", cleTva ? socle::remplacer(TVA, "{tva}", std::to_string(TVA_POURCENT)) : std::string(SANS_TVA)}}},
-          {"prix", socle::formaterParLitre(entierDe(m, "prix_contre_plein"))}};
+          {"prix", socle::formaterParLitre(entierDe(m, "prix_contre_plein")) + std::string(socle::ESPACE_INSECABLE) + "GNF"}};
 }
 
 Json contrePlein(const Json& m) {

@@ -161,7 +161,7 @@ TEST(MarketeursEtStations, AMarketerWithoutInvoicesOwesNothingAndTakesTheNetwork
   EXPECT_EQ(fiche["chiffres"][1]["ligne"], "aucune facture bloquée");
   EXPECT_EQ(fiche["chiffres"][3]["ligne"], "gardée sur chaque facture, pour l'État");
   EXPECT_EQ(fiche["factures"]["aFacturer"], "aucun pour le moment");
-  EXPECT_EQ(fiche["fiche"]["prix"], "12\u202F000");
+  EXPECT_EQ(fiche["fiche"]["prix"], "12\u202F000\u00A0GNF");
   EXPECT_EQ(fiche["lead"], "Bureau à Kaloum · dépôt Kaloum");
   EXPECT_TRUE(ficheDuMarketeurTransport(clients, "inconnu", "2026-11-09").is_null());
 }
@@ -186,7 +186,9 @@ TEST(MarketeursEtStations, AMarketersCardOverItsNotesAndInvoices) {
   EXPECT_EQ(fiche["chiffres"][2]["ligne"], "90\u202F000\u00A0L, novembre");
   EXPECT_EQ(fiche["chiffres"][3]["ligne"], "gardée sur VQM-1, pour l'État");
   EXPECT_EQ(fiche["factures"]["lignes"].size(), 2u) << "a cancelled invoice is not the marketer's any more";
-  EXPECT_EQ(fiche["factures"]["lignes"][0]["sous"], "datée du 05/11 · bon de livraison 037");
+  EXPECT_EQ(fiche["factures"]["lignes"][0]["numero"], "VQM-1") << "of the same day, by number";
+  EXPECT_EQ(fiche["factures"]["lignes"][1]["sous"], "datée du 05/11 · bon de livraison 037");
+  EXPECT_EQ(fiche["factures"]["lignes"][1]["etat"]["texte"], "bloquée : bon de retour");
   EXPECT_EQ(fiche["factures"]["aFacturer"], "le 038 dès son dépotage");
   EXPECT_EQ(fiche["bons"]["lignes"][0]["numero"], "038");
   EXPECT_EQ(fiche["bons"]["total"]["bons"], "3 bons");

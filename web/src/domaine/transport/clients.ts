@@ -8,8 +8,13 @@ import type { RemboursementProduit, SyntheseMarketeur } from './marketeurs';
 import type { EtatFactureTransport } from './factures';
 import type { VoyageVu } from './vus';
 
-/** A trip as a marketer's or a station's screens read it: without its run, stages, truck, driver and marketer. */
-export type BonDuClient = Omit<VoyageVu, 'duTrajet' | 'etapes' | 'camion' | 'chauffeur' | 'marketeur'>;
+/** A trip as a marketer's or a station's screens read it: its note, figures, stage, unloading and invoice. */
+export type BonDuClient = Pick<
+  VoyageVu,
+  | 'id' | 'marketeur_client_id' | 'station_id' | 'numero_bon' | 'date_bon' | 'litres_bon' | 'tarif_destination' | 'transport'
+  | 'etape' | 'facturable' | 'retourEnRetard' | 'charge_litres' | 'charge_le' | 'depote_litres' | 'depote_le' | 'bon_signe'
+  | 'retour_remis_le' | 'contre_plein_litres' | 'contre_plein_regle_sur_place' | 'annule_le'
+> & { station: { nom: string; localite: string | null } | null; facture: { id: string; numero: string } | null };
 /** One of a marketer's invoices as its card reads it. */
 export interface FactureDuClient {
   id: string;

@@ -191,7 +191,7 @@ function SaisieDuMarketeur({ marketeur }: { marketeur: LigneMarketeursClients | 
           erreur={erreurs.mode_paiement}
         />
         <Champ id="marketeur-prix" libelle="Prix du contre-plein" erreur={erreurs.prix_contre_plein}>
-          <div className="u">
+          <div className="u prix-au-litre">
             <input
               id="marketeur-prix"
               className={erreurs.prix_contre_plein ? 'fi num err' : 'fi num'}
