@@ -331,8 +331,8 @@ function SaisieDeLaStation({ station }: { station: LigneStationsLivrees | null }
           surSaisie={changer('telephone')}
           erreur={erreurs.telephone}
         />
-        <div className="f">
-          <label className="cible case-a-cocher">
+        <div className="f case-a-nous">
+          <label className="chk cible">
             <input type="checkbox" checked={valeur.aNous} onChange={(e) => changer('aNous')(e.target.checked)} />
             Cette station est à vous
           </label>
