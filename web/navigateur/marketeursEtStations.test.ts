@@ -3,7 +3,7 @@
 // where the test reads it: the list with no station of the company's own, stations by their short name; the
 // card of a marketer without invoices whose two notes wait for their unloading, and of one whose note is
 // ready; its form filled with the network's price, refusing a price in decimals, then storing the price; a
-// new station from the marketer's card; the card of a station without locality.
+// new station from the marketer's card, saved as the company's own; the card of a station without locality.
 // Screenshots at 1366×768 and in the phone shell at 390×844.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
@@ -140,6 +140,22 @@ describe('the marketer card', () => {
     await titre('Nouvelle station').waitFor();
     await expect.poll(() => page.getByLabel('Cliente de').inputValue()).toBe(TOTAL);
     await capturer('station-nouvelle', 'Nouvelle station');
+  });
+
+  it('saves a station of the company own with no marketer, and no manager named with no gerante', async () => {
+    const avant = (await enAttente()).length;
+    await page.getByLabel('Nom', { exact: true }).fill('  Dépôt de Matoto ');
+    await page.getByRole('group', { name: 'Gérant ou gérante' }).getByRole('button', { name: 'Gérante' }).click();
+    await page.getByLabel('Cette station est à vous').check();
+    expect(await page.getByLabel('Cliente de').isDisabled()).toBe(true);
+    await page.getByRole('button', { name: 'Enregistrer la station' }).click();
+    await vi.waitFor(async () => expect((await depuis(avant)).length).toBe(1), { timeout: 10_000 });
+    expect((await depuis(avant))[0]).toMatchObject({
+      op: 'PUT',
+      type: 'stations_livrees',
+      data: { nom: 'Dépôt de Matoto', marketeur_client_id: null, a_nous: 1, gerant: null, gerante: null, actif: 1 },
+    });
+    await titre('Dépôt de Matoto').waitFor();
   });
 
   it('of a marketer with a note ready reads it in its last invoice row', async () => {
