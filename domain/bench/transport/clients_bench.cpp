@@ -44,12 +44,14 @@ void laFicheDuMarketeur(benchmark::State& state) {
   for (const Json& m : clientsVus(l)["marketeurs"]) {
     if (!lePlusCharge || m["bons"].size() > (*lePlusCharge)["bons"].size()) lePlusCharge = &m;
   }
-  banc::mesurerLAppel(state, "ficheDuMarketeurTransport", Json::array({clientsVus(l), (*lePlusCharge)["id"], banc::AUJOURDHUI}));
+  banc::mesurerLAppel(state, "ficheDuMarketeurTransport",
+                      Json::array({clientsVus(l), (*lePlusCharge)["id"], banc::AUJOURDHUI}));
 }
 
 void laFicheDeLaStation(benchmark::State& state) {
   const banc::LecturesTransport& l = banc::lecturesTransport(banc::diviseurDe(state));
-  banc::mesurerLAppel(state, "ficheDeLaStationLivree", Json::array({clientsVus(l), clientsVus(l)["stations"].at(0)["id"]}));
+  banc::mesurerLAppel(state, "ficheDeLaStationLivree",
+                      Json::array({clientsVus(l), clientsVus(l)["stations"].at(0)["id"]}));
 }
 
 }  // namespace

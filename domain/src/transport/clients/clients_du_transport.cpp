@@ -23,19 +23,37 @@ using marketeur::texteDe;
 using socle::valeurDe;
 
 // What the screens read of a trip: its note, figures and stage, where it unloaded and its invoice.
-constexpr std::string_view COLONNES_DU_BON[] = {
-    "id",          "marketeur_client_id", "station_id",       "numero_bon",     "date_bon",
-    "litres_bon",  "tarif_destination",   "transport",        "etape",          "facturable",
-    "retourEnRetard", "charge_litres",    "charge_le",        "depote_litres",  "depote_le",
-    "bon_signe",   "retour_remis_le",     "contre_plein_litres", "contre_plein_regle_sur_place", "annule_le"};
+constexpr std::string_view COLONNES_DU_BON[] = {"id",
+                                                "marketeur_client_id",
+                                                "station_id",
+                                                "numero_bon",
+                                                "date_bon",
+                                                "litres_bon",
+                                                "tarif_destination",
+                                                "transport",
+                                                "etape",
+                                                "facturable",
+                                                "retourEnRetard",
+                                                "charge_litres",
+                                                "charge_le",
+                                                "depote_litres",
+                                                "depote_le",
+                                                "bon_signe",
+                                                "retour_remis_le",
+                                                "contre_plein_litres",
+                                                "contre_plein_regle_sur_place",
+                                                "annule_le"};
 
 Json bonAllege(const Json& vu) {
   Json bon = Json::object();
   for (const std::string_view colonne : COLONNES_DU_BON) bon[std::string(colonne)] = valeurDe(vu, colonne);
   const Json& station = valeurDe(vu, "station");
-  bon["station"] = station.is_object() ? Json{{"nom", valeurDe(station, "nom")}, {"localite", valeurDe(station, "localite")}} : Json();
+  bon["station"] = station.is_object()
+                       ? Json{{"nom", valeurDe(station, "nom")}, {"localite", valeurDe(station, "localite")}}
+                       : Json();
   const Json& facture = valeurDe(vu, "facture");
-  bon["facture"] = facture.is_object() ? Json{{"id", valeurDe(facture, "id")}, {"numero", valeurDe(facture, "numero")}} : Json();
+  bon["facture"] =
+      facture.is_object() ? Json{{"id", valeurDe(facture, "id")}, {"numero", valeurDe(facture, "numero")}} : Json();
   return bon;
 }
 
@@ -46,7 +64,8 @@ Json factureAllegee(const Json& vue) {
   }
   Json voyages = Json::array();
   for (const Json& v : valeurDe(vue, "voyages")) {
-    voyages.push_back({{"id", valeurDe(v, "id")}, {"numero_bon", valeurDe(v, "numero_bon")}, {"etape", valeurDe(v, "etape")}});
+    voyages.push_back(
+        {{"id", valeurDe(v, "id")}, {"numero_bon", valeurDe(v, "numero_bon")}, {"etape", valeurDe(v, "etape")}});
   }
   const Json& calcul = valeurDe(vue, "calcul");
   return {{"id", valeurDe(vue, "id")},
@@ -68,7 +87,7 @@ std::map<std::string, std::vector<const Json*>, std::less<>> parColonne(const Js
 }
 
 const std::vector<const Json*>& ceuxDe(const std::map<std::string, std::vector<const Json*>, std::less<>>& groupes,
-                                      std::string_view id) {
+                                       std::string_view id) {
   static const std::vector<const Json*> aucun;
   const auto trouve = groupes.find(id);
   return trouve == groupes.end() ? aucun : trouve->second;
@@ -112,7 +131,8 @@ Json parId(const Json& lignes, std::string_view id) {
 
 Json marketeurVu(Json marketeur, const RangeesDesClients& r, const std::vector<const Json*>& voyages,
                  const std::vector<const Json*>& factures) {
-  const Json depot = marketeur::renseigne(marketeur, "depot_id") ? parId(r.depots, texteDe(marketeur, "depot_id")) : Json();
+  const Json depot =
+      marketeur::renseigne(marketeur, "depot_id") ? parId(r.depots, texteDe(marketeur, "depot_id")) : Json();
   marketeur["depot"] = depot.is_null() ? Json() : Json{{"id", depot["id"]}, {"nom", valeurDe(depot, "nom")}};
   marketeur["bons"] = bonsParNumero(voyages, false);
   marketeur["factures"] = facturesDans(factures);
@@ -150,10 +170,12 @@ Json clientsDuTransport(const RangeesDesClients& r) {
     const Json* marketeur = sien == vuParId.end() ? nullptr : sien->second;
     s["marketeur"] = marketeur ? Json{{"id", (*marketeur)["id"]}, {"nom", (*marketeur)["nom"]}} : Json();
     s["voyages"] = bonsParNumero(ceuxDe(voyagesParStation, id), true);
-    const Json destination = marketeur::renseigne(s, "destination_id") ? parId(destinations, texteDe(s, "destination_id")) : Json();
-    s["destination"] = destination.is_null()
-                           ? Json()
-                           : Json{{"id", destination["id"]}, {"nom", valeurDe(destination, "nom")}, {"tarif", valeurDe(destination, "tarif")}};
+    const Json destination =
+        marketeur::renseigne(s, "destination_id") ? parId(destinations, texteDe(s, "destination_id")) : Json();
+    s["destination"] = destination.is_null() ? Json()
+                                             : Json{{"id", destination["id"]},
+                                                    {"nom", valeurDe(destination, "nom")},
+                                                    {"tarif", valeurDe(destination, "tarif")}};
     s["tarif"] = destination.is_null() ? Json() : valeurDe(destination, "tarif");
     Json remboursements = Json::array();
     if (marketeur) {

@@ -13,8 +13,8 @@ namespace ambrelune::transport {
 // overrides of them, the settings (none or one), the network's structure of essence in force (none or one)
 // and its overrides.
 struct RangeesDesClients {
-  const Json &voyages, &factures, &marketeurs, &stations, &depots, &destinations, &surchargesDesDestinations,
-      &reglages, &structures, &surchargesDesStructures;
+  const Json &voyages, &factures, &marketeurs, &stations, &depots, &destinations, &surchargesDesDestinations, &reglages,
+      &structures, &surchargesDesStructures;
 };
 
 // {marketeurs, stations, reglages (row or null), pret: true}

@@ -29,8 +29,6 @@ constexpr std::string_view AUCUN_VOYAGE = "Aucun voyage à cette station pour le
 constexpr std::string_view BON_DE_LIVRAISON_DU = "bon de livraison du ";
 constexpr std::string_view AUCUNE = "Aucune";
 
-Json pastille(std::string_view texte, std::string_view ton) { return {{"texte", texte}, {"ton", ton}}; }
-
 Json voyages(const Json& s) {
   Json lignes = Json::array();
   std::int64_t litres = 0;
@@ -45,8 +43,9 @@ Json voyages(const Json& s) {
                       {"facture", factureDuBon(*v)}});
   }
   const std::int64_t nombre = static_cast<std::int64_t>(lignes.size());
-  std::string titre = nombre == 0 ? std::string(AUCUN_VOYAGE)
-                                  : socle::pluriel(nombre, "voyage") + std::string(POINT_MEDIAN) + socle::formaterLitres(litres);
+  std::string titre =
+      nombre == 0 ? std::string(AUCUN_VOYAGE)
+                  : socle::pluriel(nombre, "voyage") + std::string(POINT_MEDIAN) + socle::formaterLitres(litres);
   return {{"titre", std::move(titre)}, {"lignes", std::move(lignes)}};
 }
 
@@ -62,16 +61,19 @@ Json ficheDeLaStationLivree(const Json& clients, std::string_view id) {
   const bool actif = marketeur::ouiDe(s, "actif");
   const bool aNous = marketeur::ouiDe(s, "a_nous");
   const Json& sien = valeurDe(s, "marketeur");
-  Json pastilles = Json::array({pastille(texteDe(s, "genre") == "industriel" ? INDUSTRIEL : STATION, "at")});
-  if (!actif) pastilles.push_back(pastille(DESACTIVEE, "at"));
+  Json pastilles = Json::array({pastilleDesClients(texteDe(s, "genre") == "industriel" ? INDUSTRIEL : STATION, "at")});
+  if (!actif) pastilles.push_back(pastilleDesClients(DESACTIVEE, "at"));
   std::string lead = marketeur::texteRogneDe(s, "localite");
   if (!lead.empty() && (aNous || sien.is_object())) lead += POINT_MEDIAN;
-  if (aNous) lead += A_VOUS;
-  else if (sien.is_object()) lead += CLIENTE_DE;
+  if (aNous)
+    lead += A_VOUS;
+  else if (sien.is_object())
+    lead += CLIENTE_DE;
   const ProprietaireDeStation proprietaire = proprietaireDeStation(s);
   const Json& destination = valeurDe(s, "destination");
   std::string laDestination = destination.is_object() ? std::string(texteDe(destination, "nom")) : std::string(AUCUNE);
-  if (const auto tarif = marketeur::entierOuNulDe(s, "tarif")) laDestination += std::string(POINT_MEDIAN) + socle::formaterParLitre(*tarif);
+  if (const auto tarif = marketeur::entierOuNulDe(s, "tarif"))
+    laDestination += std::string(POINT_MEDIAN) + socle::formaterParLitre(*tarif);
   return {{"id", valeurDe(s, "id")},
           {"nom", valeurDe(s, "nom")},
           {"actif", actif},

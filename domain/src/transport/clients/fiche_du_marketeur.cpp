@@ -62,8 +62,6 @@ constexpr std::string_view RETENUS_AU_CHAUFFEUR = ", retenus au chauffeur";
 constexpr std::string_view DEDUIT_SUR = "déduit sur ";
 constexpr std::string_view AU_DEPOTAGE = "au dépotage";
 
-Json pastille(std::string_view texte, std::string_view ton) { return {{"texte", texte}, {"ton", ton}}; }
-
 bool aRecevoir(const Json& facture) {
   const std::string_view etat = texteDe(facture, "etat");
   return etat == "a_recevoir" || etat == "payee_en_partie";
@@ -87,7 +85,8 @@ Json chiffre(std::string_view libelle, std::string valeur, std::string ligne, Js
 std::string numerosDesBons(const Json& voyages, bool sansRetourSeulement) {
   std::vector<std::string> courts;
   for (const Json& v : voyages) {
-    if (!sansRetourSeulement || texteDe(v, "etape") == "retour_attendu") courts.push_back(numeroCourtDuBon(texteDe(v, "numero_bon")));
+    if (!sansRetourSeulement || texteDe(v, "etape") == "retour_attendu")
+      courts.push_back(numeroCourtDuBon(texteDe(v, "numero_bon")));
   }
   return enumeration(courts);
 }
@@ -109,12 +108,13 @@ std::string moisDesBons(const Json& bons) {
 Json chiffres(const Json& m) {
   const Json& synthese = valeurDe(m, "synthese");
   const Json& factures = valeurDe(m, "factures");
-  const std::vector<std::string> aRecevoirNumeros = valeurDe(synthese, "facturesARecevoir").get<std::vector<std::string>>();
+  const std::vector<std::string> aRecevoirNumeros =
+      valeurDe(synthese, "facturesARecevoir").get<std::vector<std::string>>();
   const std::string attendu(texteDe(m, "mode_paiement") == "carburant" ? CARBURANT_ATTENDU : CHEQUE_ATTENDU);
   const Json* bloquee = premiere(factures, [](const Json& f) { return texteDe(f, "etat") == "bloquee"; });
-  const std::string ligneBloquee =
-      bloquee ? std::string(texteDe(*bloquee, "numero")) + std::string(BON_DE_RETOUR_DU) + numerosDesBons(valeurDe(*bloquee, "voyages"), true)
-              : std::string(AUCUNE_BLOQUEE);
+  const std::string ligneBloquee = bloquee ? std::string(texteDe(*bloquee, "numero")) + std::string(BON_DE_RETOUR_DU) +
+                                                 numerosDesBons(valeurDe(*bloquee, "voyages"), true)
+                                           : std::string(AUCUNE_BLOQUEE);
   std::string litres = socle::formaterLitres(entierDe(synthese, "litres"));
   if (const std::string mois = moisDesBons(valeurDe(m, "bons")); !mois.empty()) litres += ", " + mois;
   return Json::array({
@@ -124,8 +124,9 @@ Json chiffres(const Json& m) {
       chiffre(BLOQUE, formaterFrancs(entierDe(synthese, "bloque")), ligneBloquee, versLaFacture(bloquee)),
       chiffre(BONS_TRANSPORTES, formaterEntier(entierDe(synthese, "bons")), std::move(litres), {{"ecran", "voyages"}}),
       chiffre(RETENUE_DE_TVA, formaterFrancs(entierDe(synthese, "retenue")),
-              aRecevoirNumeros.empty() ? std::string(GARDEE_SUR_CHAQUE)
-                                       : std::string(GARDEE_SUR) + enumeration(aRecevoirNumeros) + std::string(POUR_L_ETAT),
+              aRecevoirNumeros.empty()
+                  ? std::string(GARDEE_SUR_CHAQUE)
+                  : std::string(GARDEE_SUR) + enumeration(aRecevoirNumeros) + std::string(POUR_L_ETAT),
               nullptr),
   });
 }
@@ -134,8 +135,8 @@ Json retours(const Json& m) {
   Json lignes = Json::array();
   for (const Json& b : valeurDe(m, "bons")) {
     if (texteDe(b, "etape") != "retour_attendu") continue;
-    std::string texte = socle::remplacer(socle::remplacer(RETOUR_PAS_REMIS, "{numero}", texteDe(b, "numero_bon")), "{nom}",
-                                         texteDe(m, "nom"));
+    std::string texte = socle::remplacer(socle::remplacer(RETOUR_PAS_REMIS, "{numero}", texteDe(b, "numero_bon")),
+                                         "{nom}", texteDe(m, "nom"));
     const Json& facture = valeurDe(b, "facture");
     if (facture.is_object()) texte += socle::remplacer(RESTE_BLOQUEE, "{facture}", texteDe(facture, "numero"));
     lignes.push_back({{"texte", std::move(texte)},
@@ -170,7 +171,10 @@ Json bons(const Json& m) {
   }
   const std::int64_t nombre = static_cast<std::int64_t>(lignes.size());
   return {{"lignes", std::move(lignes)},
-          {"total", {{"bons", socle::pluriel(nombre, "bon")}, {"litres", formaterEntier(litres)}, {"transport", formaterEntier(transport)}}}};
+          {"total",
+           {{"bons", socle::pluriel(nombre, "bon")},
+            {"litres", formaterEntier(litres)},
+            {"transport", formaterEntier(transport)}}}};
 }
 
 Json factures(const Json& m, std::optional<int> annee) {
@@ -180,11 +184,13 @@ Json factures(const Json& m, std::optional<int> annee) {
     lignes.push_back({{"id", valeurDe(f, "id")},
                       {"numero", valeurDe(f, "numero")},
                       {"sous", std::string(DATEE_DU) + socle::formaterJourMois(texteDe(f, "datee_du"), annee) +
-                                   std::string(POINT_MEDIAN) + std::string(voyages.size() == 1 ? BON_DE_LIVRAISON : BONS_DE_LIVRAISON) +
+                                   std::string(POINT_MEDIAN) +
+                                   std::string(voyages.size() == 1 ? BON_DE_LIVRAISON : BONS_DE_LIVRAISON) +
                                    [&] {
                                      std::string courts;
                                      for (const Json& v : voyages) {
-                                       courts += (courts.empty() ? "" : ", ") + numeroCourtDuBon(texteDe(v, "numero_bon"));
+                                       courts +=
+                                           (courts.empty() ? "" : ", ") + numeroCourtDuBon(texteDe(v, "numero_bon"));
                                      }
                                      return courts;
                                    }()},
@@ -197,9 +203,11 @@ Json factures(const Json& m, std::optional<int> annee) {
 Json fiche(const Json& m, bool cleTva) {
   return {{"mode", libelleModePaiement(texteDe(m, "mode_paiement"))},
           {"factures",
-           {{"sous", cleTva ? socle::remplacer(AVEC_VOTRE_CLE, "{retenue}", std::to_string(RETENUE_POURCENT)) : std::string(SANS_TVA_SOUS)},
+           {{"sous", cleTva ? socle::remplacer(AVEC_VOTRE_CLE, "{retenue}", std::to_string(RETENUE_POURCENT))
+                            : std::string(SANS_TVA_SOUS)},
             {"valeur", cleTva ? socle::remplacer(TVA, "{tva}", std::to_string(TVA_POURCENT)) : std::string(SANS_TVA)}}},
-          {"prix", socle::formaterParLitre(entierDe(m, "prix_contre_plein")) + std::string(socle::ESPACE_INSECABLE) + "GNF"}};
+          {"prix",
+           socle::formaterParLitre(entierDe(m, "prix_contre_plein")) + std::string(socle::ESPACE_INSECABLE) + "GNF"}};
 }
 
 Json contrePlein(const Json& m) {
@@ -212,13 +220,15 @@ Json contrePlein(const Json& m) {
     std::string titre = numeroCourtDuBon(texteDe(r, "numeroBon"));
     if (station != stationDuBon.end() && !station->second.empty()) titre += std::string(POINT_MEDIAN) + station->second;
     const Json& facture = valeurDe(r, "facture");
-    const std::string surLaFacture = facture.is_string() ? facture.get<std::string>() : std::string(LA_FACTURE_QUI_COUVRIRA);
+    const std::string surLaFacture =
+        facture.is_string() ? facture.get<std::string>() : std::string(LA_FACTURE_QUI_COUVRIRA);
     const bool connu = !valeurDe(r, "litres").is_null();
     lignes.push_back({{"titre", std::move(titre)},
-                      {"sous", connu ? socle::formaterLitres(entierDe(r, "litres")) + std::string(FOIS) + prix + std::string(DEDUITS_SUR) +
-                                           surLaFacture + std::string(RETENUS_AU_CHAUFFEUR)
+                      {"sous", connu ? socle::formaterLitres(entierDe(r, "litres")) + std::string(FOIS) + prix +
+                                           std::string(DEDUITS_SUR) + surLaFacture + std::string(RETENUS_AU_CHAUFFEUR)
                                      : std::string(DEDUIT_SUR) + std::string(LA_FACTURE_QUI_COUVRIRA)},
-                      {"montant", connu ? std::string(socle::SIGNE_MOINS) + formaterEntier(entierDe(r, "francs")) : std::string(AU_DEPOTAGE)}});
+                      {"montant", connu ? std::string(socle::SIGNE_MOINS) + formaterEntier(entierDe(r, "francs"))
+                                        : std::string(AU_DEPOTAGE)}});
   }
   return lignes;
 }
@@ -236,12 +246,14 @@ Json ficheDuMarketeurTransport(const Json& clients, std::string_view id, std::st
   const Json& reglages = valeurDe(clients, "reglages");
   const bool cleTva = reglages.is_object() && marketeur::ouiDe(reglages, "cle_tva");
   const bool actif = marketeur::ouiDe(m, "actif");
-  Json pastilles = Json::array({pastille(MARKETEUR, "at")});
-  if (!actif) pastilles.push_back(pastille(DESACTIVE, "at"));
-  pastilles.push_back(pastille(phraseModePaiement(texteDe(m, "mode_paiement")), "pe"));
+  Json pastilles = Json::array({pastilleDesClients(MARKETEUR, "at")});
+  if (!actif) pastilles.push_back(pastilleDesClients(DESACTIVE, "at"));
+  pastilles.push_back(pastilleDesClients(phraseModePaiement(texteDe(m, "mode_paiement")), "pe"));
   std::vector<std::string> lead;
-  if (const std::string bureau = marketeur::texteRogneDe(m, "bureau"); !bureau.empty()) lead.push_back(std::string(BUREAU_A) + bureau);
-  if (const Json& depot = valeurDe(m, "depot"); depot.is_object()) lead.push_back(std::string(DEPOT) + std::string(texteDe(depot, "nom")));
+  if (const std::string bureau = marketeur::texteRogneDe(m, "bureau"); !bureau.empty())
+    lead.push_back(std::string(BUREAU_A) + bureau);
+  if (const Json& depot = valeurDe(m, "depot"); depot.is_object())
+    lead.push_back(std::string(DEPOT) + std::string(texteDe(depot, "nom")));
   std::string leadTexte;
   for (const std::string& l : lead) leadTexte += (leadTexte.empty() ? "" : std::string(POINT_MEDIAN)) + l;
   return {{"id", valeurDe(m, "id")},

@@ -47,21 +47,24 @@ Json ligneDuMarketeur(const Json& m, bool cleTva) {
   const std::string retenue = socle::remplacer(RETENUE_PAR_LE_MARKETEUR, "{retenue}", std::to_string(RETENUE_POURCENT));
   const std::int64_t bloque = entierDe(synthese, "bloque");
   const Json& depot = valeurDe(m, "depot");
-  return {{"id", valeurDe(m, "id")},
-          {"nom", valeurDe(m, "nom")},
-          {"bureau", ouNul(marketeur::texteRogneDe(m, "bureau"))},
-          {"depot", depot.is_object() ? valeurDe(depot, "nom") : Json()},
-          {"paie", libelleModePaiement(texteDe(m, "mode_paiement"))},
-          {"factures", {{"texte", cleTva ? tva : std::string(SANS_TVA)}, {"sous", cleTva ? Json(retenue) : Json()}}},
-          {"bons", {{"nombre", socle::formaterEntier(entierDe(synthese, "bons"))}, {"plage", valeurDe(synthese, "plage")}}},
-          {"aRecevoir", socle::formaterEntier(entierDe(synthese, "aRecevoir"))},
-          {"bloque", bloque > 0 ? Json(socle::remplacer(ET_BLOQUES, "{montant}", socle::formaterEntier(bloque))) : Json()}};
+  return {
+      {"id", valeurDe(m, "id")},
+      {"nom", valeurDe(m, "nom")},
+      {"bureau", ouNul(marketeur::texteRogneDe(m, "bureau"))},
+      {"depot", depot.is_object() ? valeurDe(depot, "nom") : Json()},
+      {"paie", libelleModePaiement(texteDe(m, "mode_paiement"))},
+      {"factures", {{"texte", cleTva ? tva : std::string(SANS_TVA)}, {"sous", cleTva ? Json(retenue) : Json()}}},
+      {"bons", {{"nombre", socle::formaterEntier(entierDe(synthese, "bons"))}, {"plage", valeurDe(synthese, "plage")}}},
+      {"aRecevoir", socle::formaterEntier(entierDe(synthese, "aRecevoir"))},
+      {"bloque", bloque > 0 ? Json(socle::remplacer(ET_BLOQUES, "{montant}", socle::formaterEntier(bloque))) : Json()}};
 }
 
 std::string sousLaStation(const Json& s) {
   std::vector<std::string> morceaux;
-  if (const std::string localite = marketeur::texteRogneDe(s, "localite"); !localite.empty()) morceaux.push_back(localite);
-  if (const auto tarif = marketeur::entierOuNulDe(s, "tarif")) morceaux.push_back(std::string(TARIF) + socle::formaterParLitre(*tarif));
+  if (const std::string localite = marketeur::texteRogneDe(s, "localite"); !localite.empty())
+    morceaux.push_back(localite);
+  if (const auto tarif = marketeur::entierOuNulDe(s, "tarif"))
+    morceaux.push_back(std::string(TARIF) + socle::formaterParLitre(*tarif));
   const Json& sien = valeurDe(s, "marketeur");
   if (marketeur::ouiDe(s, "a_nous")) {
     morceaux.emplace_back(A_VOUS);
@@ -107,7 +110,8 @@ Json ligneDeLaStation(const Json& s) {
 
 Json listeDesMarketeursEtStations(const Json& clients) {
   const Json& reglages = valeurDe(clients, "reglages");
-  const bool cleTva = reglages.is_object() && marketeur::renseigne(reglages, "cle_tva") && marketeur::ouiDe(reglages, "cle_tva");
+  const bool cleTva =
+      reglages.is_object() && marketeur::renseigne(reglages, "cle_tva") && marketeur::ouiDe(reglages, "cle_tva");
   Json marketeurs = Json::array();
   Json stations = Json::array();
   Json desactives = {{"marketeurs", Json::array()}, {"stations", Json::array()}};
@@ -130,7 +134,9 @@ Json listeDesMarketeursEtStations(const Json& clients) {
   const std::size_t nombreDeStations = stations.size();
   return {{"marketeurs", {{"nombre", nombreDeMarketeurs}, {"lignes", std::move(marketeurs)}}},
           {"stations",
-           {{"nombre", nombreDeStations}, {"note", uneANous ? STATIONS : STATIONS_AUCUNE_A_VOUS}, {"lignes", std::move(stations)}}},
+           {{"nombre", nombreDeStations},
+            {"note", uneANous ? STATIONS : STATIONS_AUCUNE_A_VOUS},
+            {"lignes", std::move(stations)}}},
           {"desactives", std::move(desactives)}};
 }
 

@@ -30,8 +30,6 @@ constexpr std::string_view CHEQUE_ATTENDU = "chèque attendu";
 constexpr std::string_view CARBURANT_ATTENDU = "carburant attendu";
 constexpr std::string_view AUCUN_POUR_LE_MOMENT = "aucun pour le moment";
 
-Json pastille(std::string_view texte, std::string_view ton) { return {{"texte", texte}, {"ton", ton}}; }
-
 std::string_view court(std::string_view etat) { return socle::nomDEtat(socle::ETATS_DU_VOYAGE, etat).court; }
 
 // "le 036" or "les 036 et 038", then the singular or the plural ending.
@@ -45,15 +43,17 @@ std::string phraseDesNumeros(const Json& bons, std::string_view seul, std::strin
 
 }  // namespace
 
+Json pastilleDesClients(std::string_view texte, std::string_view ton) { return {{"texte", texte}, {"ton", ton}}; }
+
 Json etapeDuBon(const Json& bon) {
   const std::string_view etape = texteDe(bon, "etape");
-  if (etape == "a_charger") return pastille(court("a_charger"), "at");
-  if (etape == "en_route") return pastille(court("en_route"), "pe");
+  if (etape == "a_charger") return pastilleDesClients(court("a_charger"), "at");
+  if (etape == "en_route") return pastilleDesClients(court("en_route"), "pe");
   if (etape == "retour_attendu") {
-    return marketeur::ouiDe(bon, "retourEnRetard") ? pastille(court("retour_en_retard"), "er")
-                                                   : pastille(court("retour_attendu"), "al");
+    return marketeur::ouiDe(bon, "retourEnRetard") ? pastilleDesClients(court("retour_en_retard"), "er")
+                                                   : pastilleDesClients(court("retour_attendu"), "al");
   }
-  return pastille(court("termine"), "ok");
+  return pastilleDesClients(court("termine"), "ok");
 }
 
 Json factureDuBon(const Json& bon) {
@@ -62,8 +62,8 @@ Json factureDuBon(const Json& bon) {
     return {{"facture", {{"id", valeurDe(facture, "id")}, {"numero", valeurDe(facture, "numero")}}}, {"texte", ""}};
   }
   const std::string_view etape = texteDe(bon, "etape");
-  const std::string_view texte = etape == "a_charger"                ? APRES_LA_LIVRAISON
-                                 : etape == "en_route"               ? APRES_LE_DEPOTAGE
+  const std::string_view texte = etape == "a_charger"                  ? APRES_LA_LIVRAISON
+                                 : etape == "en_route"                 ? APRES_LE_DEPOTAGE
                                  : marketeur::ouiDe(bon, "facturable") ? A_FACTURER
                                                                        : APRES_LA_SIGNATURE;
   return {{"facture", nullptr}, {"texte", texte}};
@@ -71,19 +71,20 @@ Json factureDuBon(const Json& bon) {
 
 Json etatDeLaFactureDuMarketeur(const Json& facture, std::string_view mode, std::optional<int> annee) {
   const std::string_view etat = texteDe(facture, "etat");
-  if (etat == "bloquee") return pastille(BLOQUEE, "al");
+  if (etat == "bloquee") return pastilleDesClients(BLOQUEE, "al");
   if (etat == "payee") {
     std::string_view jour = texteDe(facture, "datee_du");
     for (const Json& r : valeurDe(facture, "reglements")) {
       if (!renseigne(r, "annule_le")) jour = texteDe(r, "date_reglement");
     }
-    return pastille(std::string(PAYEE_LE) + socle::formaterJourMois(jour, annee), "ok");
+    return pastilleDesClients(std::string(PAYEE_LE) + socle::formaterJourMois(jour, annee), "ok");
   }
   if (etat == "payee_en_partie") {
-    const std::int64_t reste = std::max<std::int64_t>(0, entierDe(valeurDe(facture, "calcul"), "aRecevoir") - entierDe(facture, "recu"));
-    return pastille(std::string(PAYEE_EN_PARTIE) + socle::formaterFrancs(reste), "pe");
+    const std::int64_t reste =
+        std::max<std::int64_t>(0, entierDe(valeurDe(facture, "calcul"), "aRecevoir") - entierDe(facture, "recu"));
+    return pastilleDesClients(std::string(PAYEE_EN_PARTIE) + socle::formaterFrancs(reste), "pe");
   }
-  return pastille(mode == "carburant" ? CARBURANT_ATTENDU : CHEQUE_ATTENDU, "at");
+  return pastilleDesClients(mode == "carburant" ? CARBURANT_ATTENDU : CHEQUE_ATTENDU, "at");
 }
 
 std::string phraseDesBonsAFacturer(const Json& aFacturer) {

@@ -11,6 +11,9 @@
 
 namespace ambrelune::transport {
 
+// A badge of these screens: {texte, ton}.
+Json pastilleDesClients(std::string_view texte, std::string_view ton);
+
 // The stage badge of a trip as clientsVus keeps it: "Pas encore chargé", "En route", "Retour en retard" (red)
 // or "Retour attendu" (amber), else "Terminé". {texte, ton}.
 Json etapeDuBon(const Json& bon);

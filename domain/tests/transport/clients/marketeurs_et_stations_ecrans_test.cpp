@@ -27,10 +27,13 @@ Json bon(const char* id, const char* numero, const char* etape, Json facture = n
           {"etape", etape},
           {"charge_litres", std::string(etape) == "a_charger" ? Json() : Json(30000)},
           {"charge_le", std::string(etape) == "a_charger" ? Json() : Json("2026-11-02")},
-          {"depote_litres", std::string(etape) == "retour_attendu" || std::string(etape) == "termine" ? Json(29700) : Json()},
-          {"depote_le", std::string(etape) == "retour_attendu" || std::string(etape) == "termine" ? Json("2026-11-03") : Json()},
+          {"depote_litres",
+           std::string(etape) == "retour_attendu" || std::string(etape) == "termine" ? Json(29700) : Json()},
+          {"depote_le",
+           std::string(etape) == "retour_attendu" || std::string(etape) == "termine" ? Json("2026-11-03") : Json()},
           {"retour_remis_le", std::string(etape) == "termine" ? Json("2026-11-05") : Json()},
-          {"contre_plein_litres", std::string(etape) == "retour_attendu" || std::string(etape) == "termine" ? Json(300) : Json()},
+          {"contre_plein_litres",
+           std::string(etape) == "retour_attendu" || std::string(etape) == "termine" ? Json(300) : Json()},
           {"bon_signe", std::string(etape) == "retour_attendu" || std::string(etape) == "termine" ? 1 : 0},
           {"annule_le", nullptr},
           {"facture", std::move(facture)},
@@ -40,15 +43,29 @@ Json bon(const char* id, const char* numero, const char* etape, Json facture = n
 }
 
 Json marketeur(const char* id, const char* nom, Json prix = nullptr) {
-  return {{"id", id}, {"nom", nom}, {"bureau", "Kaloum"}, {"depot_id", "kaloum"}, {"mode_paiement", "cheque"},
-          {"prix_contre_plein", std::move(prix)}, {"propre", 0}, {"actif", 1}};
+  return {{"id", id},
+          {"nom", nom},
+          {"bureau", "Kaloum"},
+          {"depot_id", "kaloum"},
+          {"mode_paiement", "cheque"},
+          {"prix_contre_plein", std::move(prix)},
+          {"propre", 0},
+          {"actif", 1}};
 }
 
 Json station(const char* id, const char* nom, Json marketeurId, Json localite = nullptr) {
-  return {{"id", id},           {"nom", nom},        {"marketeur_client_id", std::move(marketeurId)},
-          {"genre", "station"}, {"localite", std::move(localite)}, {"destination_id", "d-kindia"},
-          {"proprietaire", nullptr}, {"gerant", nullptr}, {"gerante", nullptr}, {"telephone", nullptr},
-          {"a_nous", 0},        {"actif", 1}};
+  return {{"id", id},
+          {"nom", nom},
+          {"marketeur_client_id", std::move(marketeurId)},
+          {"genre", "station"},
+          {"localite", std::move(localite)},
+          {"destination_id", "d-kindia"},
+          {"proprietaire", nullptr},
+          {"gerant", nullptr},
+          {"gerante", nullptr},
+          {"telephone", nullptr},
+          {"a_nous", 0},
+          {"actif", 1}};
 }
 
 struct Lignes {
@@ -78,9 +95,14 @@ TEST(MarketeursEtStations, TheNotesToInvoiceSayHowManyAreReadyOrWaitForTheirUnlo
     const char* phrase;
   } cas[] = {
       {"one ready", {bon("a", "KVR/26/036", "termine")}, Json::array(), "le KVR/26/036 est prêt"},
-      {"two ready", {bon("a", "038", "termine"), bon("b", "036", "retour_attendu")}, Json::array(), "les 036 et 038 sont prêts"},
+      {"two ready",
+       {bon("a", "038", "termine"), bon("b", "036", "retour_attendu")},
+       Json::array(),
+       "les 036 et 038 sont prêts"},
       {"one on the road", Json::array(), {bon("a", "036", "en_route")}, "le 036 dès son dépotage"},
-      {"two on the road, none ready", Json::array(), {bon("a", "038", "en_route"), bon("b", "036", "a_charger")},
+      {"two on the road, none ready",
+       Json::array(),
+       {bon("a", "038", "en_route"), bon("b", "036", "a_charger")},
        "les 036 et 038 dès leur dépotage"},
       {"unloaded, not signed", Json::array(), {bon("a", "036", "retour_attendu")}, "aucun pour le moment"},
       {"none", Json::array(), Json::array(), "aucun pour le moment"},
@@ -92,7 +114,10 @@ TEST(MarketeursEtStations, TheNotesToInvoiceSayHowManyAreReadyOrWaitForTheirUnlo
 
 TEST(MarketeursEtStations, AnInvoiceStateAsTheMarketerCardWritesIt) {
   const auto facture = [](const char* etat, Json reglements, std::int64_t recu) {
-    return Json{{"etat", etat}, {"datee_du", "2026-11-02"}, {"calcul", {{"aRecevoir", 1000000}}}, {"recu", recu},
+    return Json{{"etat", etat},
+                {"datee_du", "2026-11-02"},
+                {"calcul", {{"aRecevoir", 1000000}}},
+                {"recu", recu},
                 {"reglements", std::move(reglements)}};
   };
   struct Cas {
@@ -113,8 +138,10 @@ TEST(MarketeursEtStations, AnInvoiceStateAsTheMarketerCardWritesIt) {
       {"paid, its only payment cancelled: the invoice's date",
        facture("payee", {{{"date_reglement", "2026-11-07"}, {"annule_le", "2026-11-08T09:00:00Z"}}}, 0), "cheque",
        "payée le 02/11", "ok"},
-      {"partly paid", facture("payee_en_partie", Json::array(), 600000), "cheque", "payée en partie, reste 400\u202F000\u00A0GNF", "pe"},
-      {"partly paid beyond its amount", facture("payee_en_partie", Json::array(), 1200000), "cheque", "payée en partie, reste 0\u00A0GNF", "pe"},
+      {"partly paid", facture("payee_en_partie", Json::array(), 600000), "cheque",
+       "payée en partie, reste 400\u202F000\u00A0GNF", "pe"},
+      {"partly paid beyond its amount", facture("payee_en_partie", Json::array(), 1200000), "cheque",
+       "payée en partie, reste 0\u00A0GNF", "pe"},
       {"to receive in fuel", facture("a_recevoir", Json::array(), 0), "carburant", "carburant attendu", "at"},
       {"to hand over by cheque", facture("a_remettre", Json::array(), 0), "cheque", "chèque attendu", "at"},
   };
@@ -137,7 +164,8 @@ TEST(MarketeursEtStations, ATripsStageBadgeAndWhatStandsForItsInvoice) {
   } cas[] = {
       {"not loaded", bon("a", "036", "a_charger"), "Pas encore chargé", "at", "après la livraison"},
       {"on the road", bon("b", "036", "en_route"), "En route", "pe", "après le dépotage"},
-      {"return awaited", bon("c", "036", "retour_attendu"), "Retour attendu", "al", "après la signature du bon de livraison"},
+      {"return awaited", bon("c", "036", "retour_attendu"), "Retour attendu", "al",
+       "après la signature du bon de livraison"},
       {"return late", tard, "Retour en retard", "er", "après la signature du bon de livraison"},
       {"done, to invoice", bon("d", "036", "termine"), "Terminé", "ok", "à facturer"},
   };
@@ -170,16 +198,27 @@ TEST(MarketeursEtStations, AMarketersCardOverItsNotesAndInvoices) {
   Lignes l;
   l.voyages = {bon("v38", "038", "en_route"), bon("v37", "037", "retour_attendu", {{"id", "f2"}, {"numero", "VQM-2"}}),
                bon("v36", "036", "termine", {{"id", "f1"}, {"numero", "VQM-1"}})};
-  const auto facture = [](const char* id, const char* numero, const char* etat, const char* voyage, const char* numeroBon) {
-    return Json{{"id", id}, {"numero", numero}, {"numerotee", true}, {"marketeur_client_id", "m-total"},
-                {"datee_du", "2026-11-05"}, {"etat", etat}, {"calcul", {{"aRecevoir", 4914000}, {"retenue", 486000}}},
-                {"recu", 0}, {"reglements", Json::array()},
-                {"voyages", {{{"id", voyage}, {"numero_bon", numeroBon}, {"etape", etat == std::string("bloquee") ? "retour_attendu" : "termine"}}}}};
+  const auto facture = [](const char* id, const char* numero, const char* etat, const char* voyage,
+                          const char* numeroBon) {
+    return Json{{"id", id},
+                {"numero", numero},
+                {"numerotee", true},
+                {"marketeur_client_id", "m-total"},
+                {"datee_du", "2026-11-05"},
+                {"etat", etat},
+                {"calcul", {{"aRecevoir", 4914000}, {"retenue", 486000}}},
+                {"recu", 0},
+                {"reglements", Json::array()},
+                {"voyages",
+                 {{{"id", voyage},
+                   {"numero_bon", numeroBon},
+                   {"etape", etat == std::string("bloquee") ? "retour_attendu" : "termine"}}}}};
   };
   l.factures = {facture("f2", "VQM-2", "bloquee", "v37", "037"), facture("f1", "VQM-1", "a_recevoir", "v36", "036"),
                 facture("f0", "VQM-0", "annulee", "v36", "036")};
   const Json fiche = ficheDuMarketeurTransport(l.clients(), "m-total", "2026-11-09");
-  EXPECT_EQ(fiche["retours"][0]["texte"], "Bon de retour du 037 pas encore remis à Total. Sans lui, la facture VQM-2 reste bloquée.");
+  EXPECT_EQ(fiche["retours"][0]["texte"],
+            "Bon de retour du 037 pas encore remis à Total. Sans lui, la facture VQM-2 reste bloquée.");
   EXPECT_EQ(fiche["chiffres"][0]["ligne"], "VQM-1, chèque attendu");
   EXPECT_EQ(fiche["chiffres"][0]["vers"]["id"], "f1");
   EXPECT_EQ(fiche["chiffres"][1]["ligne"], "VQM-2, bon de retour du 037");
@@ -245,13 +284,22 @@ TEST(MarketeursEtStations, AStationCardOpensOnItsMarketerAndNamesItsDestinationA
 
 TEST(MarketeursEtStations, TheLotsOfTheFourGestures) {
   const socle::ContexteEcriture contexte{"a", std::nullopt, std::nullopt, false, "2026-11-09T10:00:00.000Z"};
-  const Json marketeurSaisi = {{"nom", "  Total  "}, {"bureau", " "}, {"depot_id", ""}, {"mode_paiement", "cheque"},
+  const Json marketeurSaisi = {{"nom", "  Total  "},
+                               {"bureau", " "},
+                               {"depot_id", ""},
+                               {"mode_paiement", "cheque"},
                                {"prix_contre_plein", 1170000}};
   const auto creation = lotCreerMarketeur(marketeurSaisi, contexte, "m1");
   ASSERT_EQ(creation.size(), 1u);
-  EXPECT_EQ(creation[0].donnees, (Json{{"abonne_id", "a"}, {"nom", "Total"}, {"bureau", nullptr}, {"depot_id", nullptr},
-                                       {"mode_paiement", "cheque"}, {"prix_contre_plein", 1170000}, {"propre", 0},
-                                       {"actif", 1}, {"cree_le", "2026-11-09T10:00:00.000Z"}}));
+  EXPECT_EQ(creation[0].donnees, (Json{{"abonne_id", "a"},
+                                       {"nom", "Total"},
+                                       {"bureau", nullptr},
+                                       {"depot_id", nullptr},
+                                       {"mode_paiement", "cheque"},
+                                       {"prix_contre_plein", 1170000},
+                                       {"propre", 0},
+                                       {"actif", 1},
+                                       {"cree_le", "2026-11-09T10:00:00.000Z"}}));
   EXPECT_EQ(lotModifierMarketeur("m1", marketeurSaisi)[0].donnees.size(), 5u);
 
   struct Cas {
@@ -260,16 +308,34 @@ TEST(MarketeursEtStations, TheLotsOfTheFourGestures) {
     Json marketeur, gerante, telephone, aNous;
   } cas[] = {
       {"the haulier's own station has no marketer",
-       {{"a_nous", true}, {"marketeur_client_id", "m1"}, {"gerant", "Binta"}, {"gerante", 1}, {"telephone", "655 10 20 30"}},
-       nullptr, 1, "655102030", 1},
+       {{"a_nous", true},
+        {"marketeur_client_id", "m1"},
+        {"gerant", "Binta"},
+        {"gerante", 1},
+        {"telephone", "655 10 20 30"}},
+       nullptr,
+       1,
+       "655102030",
+       1},
       {"no manager named: gerante null whatever the switch",
        {{"a_nous", false}, {"marketeur_client_id", "m1"}, {"gerant", "  "}, {"gerante", 1}, {"telephone", ""}},
-       "m1", nullptr, nullptr, 0},
-      {"a phone that does not read stays as typed", {{"a_nous", false}, {"gerant", "Sory"}, {"gerante", 0}, {"telephone", " 12 "}},
-       nullptr, 0, "12", 0},
+       "m1",
+       nullptr,
+       nullptr,
+       0},
+      {"a phone that does not read stays as typed",
+       {{"a_nous", false}, {"gerant", "Sory"}, {"gerante", 0}, {"telephone", " 12 "}},
+       nullptr,
+       0,
+       "12",
+       0},
   };
   for (Cas& c : cas) {
-    c.saisie.update({{"nom", "Kindia"}, {"genre", "station"}, {"localite", ""}, {"destination_id", nullptr}, {"proprietaire", nullptr}});
+    c.saisie.update({{"nom", "Kindia"},
+                     {"genre", "station"},
+                     {"localite", ""},
+                     {"destination_id", nullptr},
+                     {"proprietaire", nullptr}});
     const Json donnees = lotCreerStation(c.saisie, contexte, "s1")[0].donnees;
     EXPECT_EQ(donnees["marketeur_client_id"], c.marketeur) << c.nom;
     EXPECT_EQ(donnees["gerante"], c.gerante) << c.nom;
