@@ -406,6 +406,18 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 
+  it("opens the list of marketers and stations and a marketer's card, every trip and invoice read in the worker", async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport/marketeurs-et-stations';
+    });
+    const table = transport.getByRole('table', { name: /^Marketeurs/ });
+    await table.locator('tbody tr').first().waitFor({ timeout: LONGTEMPS });
+    await table.getByRole('link').first().click();
+    await transport.getByRole('heading', { name: 'Ses bons de livraison et vos voyages' }).waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
   it("opens a truck's form, the fleet read in the worker beside every trip", async () => {
     const [{ id }] = (await transport.evaluate(() =>
       window.essaiListeVoyages.lire('SELECT id FROM camions WHERE transporteur_id IS NULL AND actif = 1 LIMIT 1'),

@@ -393,6 +393,24 @@ describe('on a workstation', () => {
     await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
 
+  it("finds nothing on the marketers and stations, a marketer's card, a station's card and the station form", async () => {
+    await aller(page, '/transport/marketeurs-et-stations');
+    const marketeurs = page.getByRole('table', { name: /^Marketeurs/ });
+    await marketeurs.waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await marketeurs.getByRole('link').first().click();
+    await page.getByRole('heading', { name: 'Ses bons de livraison et vos voyages' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/marketeurs-et-stations');
+    await page.getByRole('table', { name: /^Stations/ }).getByRole('link').first().click();
+    await page.getByRole('heading', { name: 'Vos voyages à cette station' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/marketeurs-et-stations/nouvelle-station');
+    await page.getByRole('button', { name: 'Enregistrer la station' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Annuler' }).click();
+  });
+
   it('finds nothing on the new trip form, nor once an empty save shows its faults', async () => {
     await aller(page, '/transport/voyages/nouveau');
     const enregistrer = page.getByRole('button', { name: 'Enregistrer le voyage' });
@@ -465,6 +483,7 @@ describe('on a phone', () => {
     ['chauffeurs', '/transport/chauffeurs', (o) => o.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor()],
     ['chauffeur', '/transport/chauffeurs/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le chauffeur' }).waitFor()],
     ['camion', '/transport/camions/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le camion' }).waitFor()],
+    ['marketeurs-et-stations', '/transport/marketeurs-et-stations', (o) => o.getByRole('table', { name: /^Stations/ }).waitFor()],
     ['nouveau-voyage', '/transport/voyages/nouveau', (o) => o.getByRole('button', { name: 'Enregistrer le voyage' }).waitFor()],
     ['reglages-transport', '/transport/reglages', (o) => o.getByRole('heading', { level: 2, name: 'Les bons carburant' }).waitFor()],
     ['rentabilite', '/transport/rentabilite', (o) => o.getByText(/^Hors salaire du chauffeur/).waitFor()],

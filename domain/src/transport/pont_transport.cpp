@@ -19,6 +19,7 @@
 #include "transport/chauffeurs_vus.h"
 #include "transport/chiffres_du_voyage.h"
 #include "transport/citerne.h"
+#include "transport/clients/pont_clients.h"
 #include "transport/couts_du_voyage.h"
 #include "transport/decompte_chauffeur.h"
 #include "transport/ecran_de_la_rentabilite.h"
@@ -603,6 +604,7 @@ Groupe groupeTransport() {
   };
   for (Export& e : exportsDesFacturesTransport()) groupe.push_back(std::move(e));
   for (Export& e : exportsDuTelephoneTransport()) groupe.push_back(std::move(e));
+  for (Export& e : exportsDesClientsTransport()) groupe.push_back(std::move(e));
   return groupe;
 }
 

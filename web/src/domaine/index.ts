@@ -16,6 +16,8 @@ export type { SaisieCamion, SaisieChauffeur } from './transporteurs';
 // Both modules name their new invoice entry and an invoice's printed sheet so; the haulier's screens take
 // theirs from './transport'.
 export type { FeuilleDeLaFacture, SaisieFacture } from './facturesClients';
+// Both modules name their station entry so; the haulier's screens take theirs from './transport'.
+export type { SaisieStation } from './clients';
 export * from './alertes';
 export * from './situations';
 export * from './facturesRecues';

@@ -1,8 +1,8 @@
-// The three records a haulier's card may miss, as the list kit's `Introuvable` says them.
+// The records a haulier's card may miss, as the list kit's `Introuvable` says them.
 import type { ProprietesIntrouvable } from '../socle/listes';
 import { T } from './adresses';
 
-/** The three records a card may miss. */
+/** The records a card may miss. */
 export const INTROUVABLES = {
   voyage: {
     liste: 'Voyages',
@@ -24,5 +24,19 @@ export const INTROUVABLES = {
     titre: 'Chauffeur introuvable',
     phrase: 'Ce chauffeur est introuvable sur cet appareil.',
     retour: 'Voir les chauffeurs',
+  },
+  marketeur: {
+    liste: 'Marketeurs et stations',
+    vers: T.clients,
+    titre: 'Marketeur introuvable',
+    phrase: 'Ce marketeur est introuvable sur cet appareil.',
+    retour: 'Voir les marketeurs et stations',
+  },
+  station: {
+    liste: 'Marketeurs et stations',
+    vers: T.clients,
+    titre: 'Station introuvable',
+    phrase: 'Cette station est introuvable sur cet appareil.',
+    retour: 'Voir les marketeurs et stations',
   },
 } satisfies Record<string, ProprietesIntrouvable>;

@@ -19,3 +19,4 @@ export * from './ecransDesFactures';
 export * from './parc';
 export * from './camions';
 export * from './telephone';
+export * from './clients';

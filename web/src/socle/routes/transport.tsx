@@ -3,6 +3,7 @@ import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
 import { FicheCamion, FormulaireCamion, ListeCamions } from '../../transport/camions';
+import { FicheMarketeur, FicheStation, FormulaireClient, ListeClients } from '../../transport/clients';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs, ReglerLeDecompte } from '../../transport/chauffeurs';
 import { FicheFacture } from '../../transport/factures/FicheFacture';
 import { FormulaireFacture } from '../../transport/factures/FormulaireFacture';
@@ -33,13 +34,13 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'factures/nouvelle', zone: 'factures', saisie: true, ecran: <FormulaireFacture /> },
     { chemin: 'factures/:id', zone: 'factures', ecran: <FicheFacture /> },
     { chemin: 'rentabilite/*', zone: 'rentabilite', ecran: <Rentabilite /> },
-    { chemin: 'marketeurs-et-stations', zone: 'marketeurs_et_stations', ecran: aVenir('Marketeurs et stations') },
-    { chemin: 'marketeurs-et-stations/nouveau-marketeur', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Nouveau marketeur') },
-    { chemin: 'marketeurs-et-stations/nouvelle-station', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Nouvelle station') },
-    { chemin: 'marketeurs-et-stations/stations/:id', zone: 'marketeurs_et_stations', ecran: aVenir('Station') },
-    { chemin: 'marketeurs-et-stations/stations/:id/modifier', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Modifier la station') },
-    { chemin: 'marketeurs-et-stations/:id', zone: 'marketeurs_et_stations', ecran: aVenir('Marketeur') },
-    { chemin: 'marketeurs-et-stations/:id/modifier', zone: 'marketeurs_et_stations', saisie: true, ecran: aVenir('Modifier le marketeur') },
+    { chemin: 'marketeurs-et-stations', zone: 'marketeurs_et_stations', ecran: <ListeClients /> },
+    { chemin: 'marketeurs-et-stations/nouveau-marketeur', zone: 'marketeurs_et_stations', saisie: true, ecran: <FormulaireClient genre="marketeur" /> },
+    { chemin: 'marketeurs-et-stations/nouvelle-station', zone: 'marketeurs_et_stations', saisie: true, ecran: <FormulaireClient genre="station" /> },
+    { chemin: 'marketeurs-et-stations/stations/:id', zone: 'marketeurs_et_stations', ecran: <FicheStation /> },
+    { chemin: 'marketeurs-et-stations/stations/:id/modifier', zone: 'marketeurs_et_stations', saisie: true, ecran: <FormulaireClient genre="station" /> },
+    { chemin: 'marketeurs-et-stations/:id', zone: 'marketeurs_et_stations', ecran: <FicheMarketeur /> },
+    { chemin: 'marketeurs-et-stations/:id/modifier', zone: 'marketeurs_et_stations', saisie: true, ecran: <FormulaireClient genre="marketeur" /> },
     { chemin: 'chauffeurs', zone: 'chauffeurs', ecran: <ListeChauffeurs /> },
     { chemin: 'chauffeurs/nouveau', zone: 'chauffeurs', saisie: true, ecran: <FormulaireChauffeur /> },
     { chemin: 'chauffeurs/:id', zone: 'chauffeurs', ecran: <FicheChauffeur /> },
