@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -195,6 +197,32 @@ return { statut: reponse.status, corps: await reponse.json() };
             "modules":{"marketeur":true,"transport":false,"station":false}}})"));
   EXPECT_EQ(serveur.origines(), (std::vector<std::string>{"ambrelune://localhost", "ambrelune://localhost"}));
   EXPECT_EQ(serveur.versions(), std::vector<std::string>{"0.1.1"});
+}
+
+TEST_F(Coque, UnClasseurExporteDeuxFoisDonneDeuxFichiersSansRienEcraser) {
+  const fs::path telechargements = donnees.chemin / "telechargements";
+  fs::create_directories(telechargements);
+  fs::create_directories(donnees.chemin / "config");
+  std::ofstream(donnees.chemin / "config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"" << telechargements.string() << "\"\n";
+  std::ofstream(telechargements / "Situation Mars 2026.xlsx") << "ancien";
+  // As the page offers a workbook: an object address clicked as a link named for the download, twice.
+  const std::string exporter = R"(
+for (const contenu of ['premier', 'second']) {
+  const lien = document.createElement('a');
+  lien.href = URL.createObjectURL(new Blob([contenu], { type: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet' }));
+  lien.download = 'Situation Mars 2026.xlsx';
+  lien.click();
+}
+return true;
+)";
+  const Json compteRendu = lancer(exporter, {"--telechargements", "2"});
+  EXPECT_EQ(compteRendu["telechargements"].size(), 2U);
+  EXPECT_EQ(lireLeFichier(telechargements / "Situation Mars 2026.xlsx"), "ancien");
+  std::vector<std::string> nouveaux{lireLeFichier(telechargements / "Situation Mars 2026 (2).xlsx"),
+                                    lireLeFichier(telechargements / "Situation Mars 2026 (3).xlsx")};
+  std::sort(nouveaux.begin(), nouveaux.end());
+  EXPECT_EQ(nouveaux, (std::vector<std::string>{"premier", "second"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(telechargements), fs::directory_iterator()), 3);
 }
 
 }  // namespace

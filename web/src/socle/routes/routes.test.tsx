@@ -16,6 +16,7 @@ import {
   dossiersDeLArrivee,
   ecranDeLaRentabilite,
   ecranDesApporteurs,
+  ecranDesSituations,
   ecranDesSommiers,
   clientsAFacturer,
   ficheDeLaFactureClient,
@@ -171,6 +172,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   charges: 'Charges',
   perequation: 'Péréquation',
   resultat: 'Résultat',
+  situations: 'Situations',
   'frais-de-voyage/*': 'Frais de voyage',
   chauffeurs: 'Chauffeurs',
   'chauffeurs/nouveau': 'Nouveau chauffeur',
@@ -217,13 +219,13 @@ const REDIRECTIONS: Record<string, string> = {
   'factures-des-transporteurs/:id': 'factures-des-transporteurs',
 };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages', 'factures-des-transporteurs/:id']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages', 'factures-des-transporteurs/:id', 'situations']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, ecranDesSituations];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
