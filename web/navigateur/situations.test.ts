@@ -9,7 +9,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { chargerDomaine, type Ecriture, type Ligne, lireXlsx } from '../src/domaine';
 import { ZONE_FERMEE } from '../src/socle/session/portes';
-import { CAPTURES, petitesCibles } from './chromium';
+import { CAPTURES, capturerALaTaille, petitesCibles } from './chromium';
 import { allerDansLesListes, capturerSurLesDeuxCoques, ouvrirLesListes, type ListesOuvertes } from './listesDuMarketeur';
 import { contexteDuPosteEmetteur, ligneACreer } from './serveur';
 
@@ -125,6 +125,10 @@ describe('the situations of KOUROUMA PETROLEUM on 15 March 2026', () => {
     expect(defile).toBe(true);
     expect(largeur).toBeLessThanOrEqual(390);
     expect(await petitesCibles(page)).toEqual([]);
+    for (const [nom, tableau] of [['situation', 'Situation du mois'], ['historique', 'Historique des bons de livraison par client']]) {
+      await page.getByRole('table', { name: tableau }).scrollIntoViewIfNeeded();
+      await capturerALaTaille(page, `situations-${nom}`, 390, 844);
+    }
     await page.evaluate(() => window.essaiListesBons.montrer('poste'));
     await page.setViewportSize({ width: 1366, height: 768 });
     await page.getByRole('table', { name: 'Situation du mois' }).waitFor();

@@ -14,7 +14,6 @@ import { Blocs } from './Blocs';
 import { useDonneesDesSituations } from './lectures';
 import * as T from './textes';
 import '../../socle/listes/ChoixDeListe.css';
-import '../../design/impression.css';
 import './situations.css';
 
 const GENRES = ['trois-mois', 'depuis-janvier', 'mois', 'annee', 'tout'] as const;
