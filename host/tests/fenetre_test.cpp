@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -205,23 +204,23 @@ TEST_F(Coque, UnClasseurExporteDeuxFoisDonneDeuxFichiersSansRienEcraser) {
   fs::create_directories(donnees.chemin / "config");
   std::ofstream(donnees.chemin / "config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"" << telechargements.string() << "\"\n";
   std::ofstream(telechargements / "Situation Mars 2026.xlsx") << "ancien";
-  // As the page offers a workbook: an object address clicked as a link named for the download, twice.
-  const std::string exporter = R"(
-for (const contenu of ['premier', 'second']) {
-  const lien = document.createElement('a');
-  lien.href = URL.createObjectURL(new Blob([contenu], { type: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet' }));
-  lien.download = 'Situation Mars 2026.xlsx';
-  lien.click();
-}
+  // As the page offers a workbook: an object address clicked as a link named for the download; once, then again.
+  const auto exporter = [](const std::string& contenu) {
+    return R"(
+const lien = document.createElement('a');
+lien.href = URL.createObjectURL(new Blob([')" + contenu + R"('], { type: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet' }));
+lien.download = 'Situation Mars 2026.xlsx';
+lien.click();
 return true;
 )";
-  const Json compteRendu = lancer(exporter, {"--telechargements", "2"});
-  EXPECT_EQ(compteRendu["telechargements"].size(), 2U);
+  };
+  for (const std::string contenu : {"premier", "second"}) {
+    const Json compteRendu = lancer(exporter(contenu), {"--telechargements", "1"});
+    EXPECT_EQ(compteRendu["telechargements"].size(), 1U);
+  }
   EXPECT_EQ(lireLeFichier(telechargements / "Situation Mars 2026.xlsx"), "ancien");
-  std::vector<std::string> nouveaux{lireLeFichier(telechargements / "Situation Mars 2026 (2).xlsx"),
-                                    lireLeFichier(telechargements / "Situation Mars 2026 (3).xlsx")};
-  std::sort(nouveaux.begin(), nouveaux.end());
-  EXPECT_EQ(nouveaux, (std::vector<std::string>{"premier", "second"}));
+  EXPECT_EQ(lireLeFichier(telechargements / "Situation Mars 2026 (2).xlsx"), "premier");
+  EXPECT_EQ(lireLeFichier(telechargements / "Situation Mars 2026 (3).xlsx"), "second");
   EXPECT_EQ(std::distance(fs::directory_iterator(telechargements), fs::directory_iterator()), 3);
 }
 

@@ -444,6 +444,8 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
     return ja != jb ? ja < jb : entierDe(*a, "numero") < entierDe(*b, "numero");
   });
   Json bons = Json::array();
+  bons.get_ref<Json::array_t&>().reserve(ordre.size());
+  const Json sansFacture = nullptr;
   for (const Json* chiffre : ordre) {
     const std::string_view id = texteDe(*chiffre, "id");
     const auto ligne = ligneDuBon.find(id);
@@ -453,16 +455,27 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
     const auto nom = nomDuClient.find(clientId);
     const auto sommier = codeDuSommier.find(texteDe(b, "sommier_id"));
     const auto facture = factureDuBon.find(id);
-    Json bon = *chiffre;
-    bon["date_bon"] = bon["jour"];
-    bon["client_id"] = clientId;
-    if (nom != nomDuClient.end()) bon["client_nom"] = nom->second;
-    bon["quantite_litres"] = entierDe(b, "quantite_litres");
-    bon["sommier_code"] = sommier == codeDuSommier.end() ? Json(nullptr) : Json(sommier->second);
-    bon["reglement"] = facture == factureDuBon.end() ? Json("a_facturer") : facture->second["reglement"];
-    bon["facture"] = facture == factureDuBon.end() ? Json(nullptr) : facture->second;
-    for (const char* colonne : {"charge_le", "livre_signe_le", "retour_recu_le"}) bon[colonne] = socle::valeurDe(b, colonne);
-    bons.push_back(std::move(bon));
+    const Json& saFacture = facture == factureDuBon.end() ? sansFacture : facture->second;
+    // Built member by member: an order-keeping object searches its keys at each insertion.
+    bons.push_back(objet({{"id", id},
+                          {"numero", socle::valeurDe(*chiffre, "numero")},
+                          {"numeroComplet", socle::valeurDe(*chiffre, "numeroComplet")},
+                          {"jour", socle::valeurDe(*chiffre, "jour")},
+                          {"date_bon", socle::valeurDe(*chiffre, "jour")},
+                          {"client_id", clientId},
+                          {"client_nom", nom == nomDuClient.end() ? texteDe(*chiffre, "client_nom") : nom->second},
+                          {"destination_nom", socle::valeurDe(*chiffre, "destination_nom")},
+                          {"tarif_destination", socle::valeurDe(*chiffre, "tarif_destination")},
+                          {"perequation", socle::valeurDe(*chiffre, "perequation")},
+                          {"produit_id", socle::valeurDe(*chiffre, "produit_id")},
+                          {"quantite_litres", entierDe(b, "quantite_litres")},
+                          {"operation", socle::valeurDe(*chiffre, "operation")},
+                          {"sommier_code", sommier == codeDuSommier.end() ? Json(nullptr) : Json(sommier->second)},
+                          {"reglement", saFacture.is_null() ? Json("a_facturer") : saFacture["reglement"]},
+                          {"facture", saFacture},
+                          {"charge_le", socle::valeurDe(b, "charge_le")},
+                          {"livre_signe_le", socle::valeurDe(b, "livre_signe_le")},
+                          {"retour_recu_le", socle::valeurDe(b, "retour_recu_le")}}));
   }
   return objet({{"bons", std::move(bons)}, {"comptes", std::move(comptes)}});
 }
@@ -479,10 +492,17 @@ Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations&
   for (const Json& b : bons) avecDonnees.insert(socle::moisDuJour(texteDe(b, "date_bon")));
   for (const ChargeDuMois& c : charges) avecDonnees.insert(c.mois);
   const std::vector<std::string> mois = moisDeLaPeriode(periode, {avecDonnees.begin(), avecDonnees.end()}, aujourdhui);
-  Json duPeriode = Json::array();
-  for (const Json& b : bons) {
-    if (socle::dansLaPeriode(texteDe(b, "date_bon"), periode)) duPeriode.push_back(b);
+  // The notes of the period: the notes themselves when it holds them all, as "Toute la période" does.
+  std::size_t dedans = 0;
+  for (const Json& b : bons) dedans += socle::dansLaPeriode(texteDe(b, "date_bon"), periode) ? 1 : 0;
+  Json extraits = Json::array();
+  if (dedans < bons.size()) {
+    extraits.get_ref<Json::array_t&>().reserve(dedans);
+    for (const Json& b : bons) {
+      if (socle::dansLaPeriode(texteDe(b, "date_bon"), periode)) extraits.push_back(b);
+    }
   }
+  const Json& duPeriode = dedans < bons.size() ? extraits : bons;
   const SituationDeLaPeriode situation = situationDeLaPeriode(bons, charges, periode, mois, aujourdhui);
 
   const std::string annee = anneeDeLaPeriode(periode, aujourdhui);
