@@ -344,8 +344,14 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
                         Json::array({l.reglages}), c.table("paiements_perequation"), l.reglementsClients,
                         {{"periode", socle::enJson(socle::TOUTE_LA_PERIODE)}, {"page", 1}}, AUJOURDHUI, 10});
   }
-  if (lecture == "clientsDeLaListe" || lecture == "ficheDuClient" || lecture == "ficheDeLaFactureClient" ||
-      lecture == "donneesDesSituations") {
+  if (lecture == "donneesDesSituations") {
+    // The accounts' rows as reglementsVus reads them, the notes whole (the worker's hold their sommier).
+    Json arguments = argumentsDe("reglementsVus", l);
+    arguments[1] = l.bonsVus;
+    arguments.insert(arguments.begin(), appel("bonsChiffres", Json::array({l.bonsVus, structuresEffectives(c)})));
+    return arguments;
+  }
+  if (lecture == "clientsDeLaListe" || lecture == "ficheDuClient" || lecture == "ficheDeLaFactureClient") {
     const int hier = ecrire::nombreDeJours() - 1;
     const Json reseau = {{"essence", ecrire::prixDuReseau(ecrire::ESSENCE, hier)},
                          {"gasoil", ecrire::prixDuReseau(ecrire::GASOIL, hier)}};
@@ -354,12 +360,6 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
     const Json lignes = colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"});
     const Json transport = colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"});
     const Json controlees = colonnes(c.table("factures_transporteur"), {"id", "controlee_le"});
-    if (lecture == "donneesDesSituations") {
-      return Json::array({appel("bonsChiffres", Json::array({l.bonsVus, structuresEffectives(c)})), c.table("clients"),
-                          l.bonsVus, l.facturesClients, lignes,
-                          Json::array({l.reglages}), l.reglementsClients, l.sommiersVus, retenus, transport, controlees,
-                          AUJOURDHUI});
-    }
     if (lecture == "clientsDeLaListe") {
       Json noms = Json::object();
       for (const Json& d : c.table("destinations")) noms[d["id"].get<std::string>()] = d["nom"];

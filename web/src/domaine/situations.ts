@@ -221,10 +221,9 @@ export const phraseDesMois = (mois: readonly string[]): string => appeler('phras
 /** The stop time of a situation: "15/03/2026, 10 h". */
 export const arreteeAu = (aujourdhui: string, heure: number): string => appeler('arreteeAu', aujourdhui, heure);
 /**
- * Over `bonsChiffres`, then what the client list reads (clients, notes of `lignesDesBonsVus`, client
- * invoices, their lines, the settings rows, the settlements, the sommiers with their balance, the
- * withheld counter-fills' notes, carrier invoice lines and carrier invoices) and the day: the notes that
- * count with their client, sommier and invoice, and each client's account. Kept in the worker.
+ * Over `bonsChiffres`, then every client's account's rows as `reglementsVus` takes them (the orders
+ * unread), and the day: the notes that count with their client and invoice, and each client's account.
+ * Kept in the worker.
  */
 export const donneesDesSituations = 'donneesDesSituations';
 /**

@@ -286,7 +286,7 @@ Json pastilleAFacturer() { return enJson(Pastille{std::string(A_FACTURER), TonPa
 // The period's notes client by client, a page of BONS_DE_L_HISTORIQUE_PAR_PAGE notes; a client's row
 // heads each page its notes are on.
 Json historiqueVu(const Json& duPeriode, const std::map<std::string_view, const Json*>& comptes,
-                  const socle::Periode& periode, std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
+                  const std::map<std::string_view, std::string_view>& codeDuSommier, const socle::Periode& periode, std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
   const std::int64_t nombre = static_cast<std::int64_t>(duPeriode.size());
   const std::int64_t pages = std::max<std::int64_t>(1, (nombre + BONS_DE_L_HISTORIQUE_PAR_PAGE - 1) / BONS_DE_L_HISTORIQUE_PAR_PAGE);
   page = std::clamp<std::int64_t>(page, 1, pages);
@@ -310,7 +310,9 @@ Json historiqueVu(const Json& duPeriode, const std::map<std::string_view, const 
                         {"date", socle::formaterJourMois(texteDe(b, "date_bon"), anneeDuJour)},
                         {"produit", referentiels::nomDuProduit(texteDe(b, "produit_id"), std::nullopt)},
                         {"litres", formaterEntier(entierDe(b, "quantite_litres"))},
-                        {"sommier", socle::valeurDe(b, "sommier_code")},
+                        {"sommier", codeDuSommier.contains(texteDe(b, "sommier_id"))
+                                        ? Json(codeDuSommier.at(texteDe(b, "sommier_id")))
+                                        : Json(nullptr)},
                         {"montant", formaterEntier(entierDe(socle::valeurDe(b, "operation"), "vente"))},
                         {"facture", facture.is_object() ? facture : Json(nullptr)},
                         {"aFacturer", facture.is_object() ? Json(nullptr) : pastilleAFacturer()},
@@ -430,9 +432,8 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
                        {"contrePlein", compte.contrePlein}});
   });
 
-  std::map<std::string_view, std::string_view> nomDuClient, codeDuSommier;
+  std::map<std::string_view, std::string_view> nomDuClient;
   for (const Json& c : lignes.clients) nomDuClient[texteDe(c, "id")] = texteDe(c, "nom");
-  for (const Json& s : lignes.sommiers) codeDuSommier[texteDe(s, "id")] = texteDe(s, "code");
   std::map<std::string_view, const Json*> ligneDuBon;
   for (const Json& b : lignes.bons) ligneDuBon[texteDe(b, "id")] = &b;
 
@@ -453,7 +454,6 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
     const Json& b = *ligne->second;
     const std::string_view clientId = texteDe(b, "client_id");
     const auto nom = nomDuClient.find(clientId);
-    const auto sommier = codeDuSommier.find(texteDe(b, "sommier_id"));
     const auto facture = factureDuBon.find(id);
     const Json& saFacture = facture == factureDuBon.end() ? sansFacture : facture->second;
     // Built member by member: an order-keeping object searches its keys at each insertion.
@@ -470,7 +470,7 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
                           {"produit_id", socle::valeurDe(*chiffre, "produit_id")},
                           {"quantite_litres", entierDe(b, "quantite_litres")},
                           {"operation", socle::valeurDe(*chiffre, "operation")},
-                          {"sommier_code", sommier == codeDuSommier.end() ? Json(nullptr) : Json(sommier->second)},
+                          {"sommier_id", socle::valeurDe(b, "sommier_id")},
                           {"reglement", saFacture.is_null() ? Json("a_facturer") : saFacture["reglement"]},
                           {"facture", saFacture},
                           {"charge_le", socle::valeurDe(b, "charge_le")},
@@ -525,6 +525,8 @@ Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations&
 
   std::map<std::string_view, const Json*> compteDuClient;
   for (const Json& c : comptes) compteDuClient[texteDe(c, "client_id")] = &c;
+  std::map<std::string_view, std::string_view> codeDuSommier;
+  for (const Json& sommier : s.sommiers) codeDuSommier[texteDe(sommier, "id")] = texteDe(sommier, "code");
   const std::int64_t seuilDuRetour = entierOuNulDe(reglages, "retour_en_retard_jours").value_or(RETOUR_EN_RETARD_JOURS);
   const std::string_view entete = texteDe(reglages, "entete_nom");
 
@@ -537,7 +539,7 @@ Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations&
                 {"ventesParDestination", ventesDesDestinations(duPeriode)},
                 {"situation", situationVue(situation, periode, arretee)},
                 {"encaisse", encaisseVu(argentDeLaPeriode(s.reglements, comptes, periode), periode, arretee)},
-                {"historique", historiqueVu(duPeriode, compteDuClient, periode, choix.page, seuilDuRetour, aujourdhui)},
+                {"historique", historiqueVu(duPeriode, compteDuClient, codeDuSommier, periode, choix.page, seuilDuRetour, aujourdhui)},
                 {"sommiers", sommiersVus(sommiers, arretee)},
                 {"perequation", perequationVue(cumul, s.paiements, reste, aujourdhui)},
                 {"export", exportVu(bons, charges, mois, periode, entete, arretee, aujourdhui)}});

@@ -22,11 +22,11 @@ inline constexpr std::int64_t BONS_DE_L_HISTORIQUE_PAR_PAGE = 50;
 std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure);
 
 // `bonsChiffres`: the notes that count in the money with their operation (lectures_de_l_argent.h);
-// `lignes`: what the client list reads (clients_vus.h; stations and orders are not needed). Answers
+// `lignes`: what the client list reads (clients_vus.h; stations, orders and sommiers are not read). Answers
 // {`bons`: BonChiffreDeSituation, by date then number, each with `jour`, `numeroComplet`, its client's
-// name from the client record, `sommier_code`, `reglement`, `facture` (null, or {`id`, `numero`,
-// `pastille`, `etat`: the state in words}); `comptes`: each client's `du`, `enAttente`,
-// `montantAFacturer`, `avance`, `contrePlein`}.
+// name from the client record, `sommier_id` (its code is read beside the sommiers), `reglement`, `facture`
+// (null, or {`id`, `numero`, `pastille`, `etat`: the state in words}); `comptes`: each client's `du`,
+// `enAttente`, `montantAFacturer`, `avance`, `contrePlein`}.
 Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lignes, std::string_view aujourdhui);
 
 struct ChoixDesSituations {

@@ -119,10 +119,11 @@ Groupe exportsDesSituations() {
       {"arreteeAu", [](const Json& a) -> Json { return arreteeAu(texte(a, 0), entier(a, 1)); }},
       {"donneesDesSituations",
        [](const Json& a) -> Json {
-         const Json aucune = Json::array();
+         // The clients' rows as reglementsVus takes them; the orders are not read.
+         static const Json aucune = Json::array();
          return donneesDesSituations(liste(a, 0),
                                      {liste(a, 1), aucune, liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
-                                      aucune, liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10)},
+                                      aucune, aucune, liste(a, 8), liste(a, 9), liste(a, 10)},
                                      texte(a, 11));
        }},
       {"ecranDesSituations",

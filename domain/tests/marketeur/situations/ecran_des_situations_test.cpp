@@ -60,7 +60,7 @@ struct Societe {
   Json vide = Json::array();
 
   Json donnees() const {
-    return donneesDesSituations(bonsChiffres(bons, vide), {clients, vide, bons, factures, lignes, reglages, vide, vide, sommiers, vide, vide, vide},
+    return donneesDesSituations(bonsChiffres(bons, vide), {clients, vide, bons, factures, lignes, reglages, vide, vide, vide, vide, vide, vide},
                                 AUJOURDHUI);
   }
   Json ecran(const socle::Periode& periode, const Json& charges, const Json& reglements, std::int64_t page = 1) const {
@@ -83,7 +83,7 @@ TEST(DonneesDesSituations, KeepsTheNumberedNotesByDateWithTheirClientSommierAndI
   EXPECT_EQ(bons[1]["id"], "b2");
   EXPECT_EQ(bons[2]["id"], "b3");
   EXPECT_EQ(bons[0]["client_nom"], "Station Kaloum");
-  EXPECT_EQ(bons[0]["sommier_code"], "G-12");
+  EXPECT_EQ(bons[0]["sommier_id"], "s1");
   EXPECT_EQ(bons[0]["reglement"], "a_facturer");
   EXPECT_TRUE(bons[0]["facture"].is_null());
   EXPECT_EQ(bons[2]["facture"]["id"], "f1");
@@ -194,6 +194,7 @@ TEST(EcranDesSituations, PagesTheHistoryWithTheClientRowOnEachPageOfItsNotes) {
   ASSERT_EQ(premiere["historique"]["groupes"].size(), 1U);
   EXPECT_EQ(premiere["historique"]["groupes"][0]["lignes"].size(), 50U);
   EXPECT_EQ(premiere["historique"]["groupes"][0]["lignes"][0]["numero"], "KP/26/69");
+  EXPECT_EQ(premiere["historique"]["groupes"][0]["lignes"][0]["sommier"], "G-12");
   EXPECT_EQ(seconde["historique"]["groupes"][0]["lignes"].size(), 11U);
   EXPECT_EQ(seconde["historique"]["groupes"][0]["resume"], premiere["historique"]["groupes"][0]["resume"]);
   EXPECT_EQ(seconde["historique"]["groupes"][0]["lignes"][10]["numero"], "KP/26/3");

@@ -15,20 +15,8 @@ import {
   reglementsVus,
   type ReglementsVus,
 } from '../../domaine';
-import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
-import {
-  BONS_RETENUS,
-  CLIENTS,
-  COMMANDES,
-  FACTURES,
-  FACTURES_TRANSPORTEUR,
-  LIGNES_DES_FACTURES,
-  LIGNES_TRANSPORTEUR,
-  REGLEMENTS,
-  useClientsVus,
-} from '../clients/lectures';
-import { bonsDeLaListe } from '../lectures/bons';
-import { REGLAGES } from '../lectures/reglages';
+import { calculDuTravailleur, type LectureDuTravailleur } from '../../donnees/lecturesPartagees';
+import { lecturesDesComptes, useClientsVus } from '../clients/lectures';
 
 export interface FacturesEtReglements {
   /** The latest date first, then the invoice not yet numbered, then the higher number. */
@@ -60,16 +48,7 @@ export function useFacturesEtReglements(): FacturesEtReglements {
 function lectureDesReglementsVus(abonne: string | null, jour: string): LectureDuTravailleur<ReglementsVus> {
   return calculDuTravailleur(
     reglementsVus,
-    lignesDuTravailleur(CLIENTS),
-    bonsDeLaListe(abonne),
-    lignesDuTravailleur(FACTURES),
-    lignesDuTravailleur(LIGNES_DES_FACTURES),
-    lignesDuTravailleur(REGLAGES, [abonne]),
-    lignesDuTravailleur(REGLEMENTS),
-    lignesDuTravailleur(COMMANDES),
-    lignesDuTravailleur(BONS_RETENUS),
-    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
-    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    ...lecturesDesComptes(abonne),
     jour,
   );
 }

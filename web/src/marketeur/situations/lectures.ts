@@ -6,17 +6,8 @@ import { type ChoixDesSituations, donneesDesSituations, type EcranDesSituations,
 import { useLectureSuivie } from '../../donnees/lectures';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { CHARGES_DU_RESULTAT } from '../charges/lectures';
-import {
-  BONS_RETENUS,
-  CLIENTS,
-  FACTURES,
-  FACTURES_TRANSPORTEUR,
-  LIGNES_DES_FACTURES,
-  LIGNES_TRANSPORTEUR,
-  REGLEMENTS,
-} from '../clients/lectures';
+import { lecturesDesComptes, REGLEMENTS } from '../clients/lectures';
 import { lectureDesAlertes } from '../lectures/alertes';
-import { bonsDeLaListe } from '../lectures/bons';
 import { REGLAGES } from '../lectures/reglages';
 import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 import { lectureDesBonsChiffres, PAIEMENTS_PEREQUATION } from '../perequation/lectures';
@@ -25,16 +16,7 @@ function donneesDuTravailleur(abonne: string | null, jour: string): LectureDuTra
   return calculDuTravailleur(
     donneesDesSituations,
     lectureDesBonsChiffres(abonne),
-    lignesDuTravailleur(CLIENTS),
-    bonsDeLaListe(abonne),
-    lignesDuTravailleur(FACTURES),
-    lignesDuTravailleur(LIGNES_DES_FACTURES),
-    lignesDuTravailleur(REGLAGES, [abonne]),
-    lignesDuTravailleur(REGLEMENTS),
-    LECTURE_DES_SOMMIERS,
-    lignesDuTravailleur(BONS_RETENUS),
-    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
-    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    ...lecturesDesComptes(abonne),
     jour,
   );
 }
