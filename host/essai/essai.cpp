@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
     essai.vue = vue;
     g_signal_connect(vue, "load-changed", G_CALLBACK(surLeChargement), &essai);
     essai.compteRendu["telechargements"] = Json::array();
-    g_signal_connect(webkit_web_view_get_context(vue), "download-started", G_CALLBACK(surLeTelechargement), &essai);
+    g_signal_connect(webkit_web_view_get_context(vue), "download-started", G_CALLBACK(surLeTelechargement),
+                     &essai);
     g_timeout_add_seconds(DELAI_MAXIMAL_EN_SECONDES, [](gpointer) -> gboolean { abandonner("délai dépassé"); }, nullptr);
     if (!essai.adresse.empty()) {
       webkit_web_view_load_uri(vue, (std::string(ambrelune::hote::ORIGINE) + essai.adresse).c_str());

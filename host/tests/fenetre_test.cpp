@@ -202,13 +202,15 @@ TEST_F(Coque, UnClasseurExporteDeuxFoisDonneDeuxFichiersSansRienEcraser) {
   const fs::path telechargements = donnees.chemin / "telechargements";
   fs::create_directories(telechargements);
   fs::create_directories(donnees.chemin / "config");
-  std::ofstream(donnees.chemin / "config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"" << telechargements.string() << "\"\n";
+  std::ofstream(donnees.chemin / "config" / "user-dirs.dirs")
+      << "XDG_DOWNLOAD_DIR=\"" << telechargements.string() << "\"\n";
   std::ofstream(telechargements / "Situation Mars 2026.xlsx") << "ancien";
   // As the page offers a workbook: an object address clicked as a link named for the download; once, then again.
   const auto exporter = [](const std::string& contenu) {
     return R"(
 const lien = document.createElement('a');
-lien.href = URL.createObjectURL(new Blob([')" + contenu + R"('], { type: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet' }));
+const type = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
+lien.href = URL.createObjectURL(new Blob([')" + contenu + R"('], { type }));
 lien.download = 'Situation Mars 2026.xlsx';
 lien.click();
 return true;

@@ -218,8 +218,6 @@ export const phraseDesMois = (mois: readonly string[]): string => appeler('phras
 
 // The situations screen, computed in the worker.
 
-/** The stop time of a situation: "15/03/2026, 10 h". */
-export const arreteeAu = (aujourdhui: string, heure: number): string => appeler('arreteeAu', aujourdhui, heure);
 /**
  * Over `bonsChiffres`, then every client's account's rows as `reglementsVus` takes them (the orders
  * unread), and the day: the notes that count with their client and invoice, and each client's account.

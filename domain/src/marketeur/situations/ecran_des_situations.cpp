@@ -62,12 +62,14 @@ constexpr std::string_view TARIF = "tarif {montant}";
 constexpr std::string_view SITUATION_DU_MOIS = "Situation du mois";
 constexpr std::string_view SITUATION_PAR_MOIS = "Situation par mois et situation globale";
 constexpr std::string_view SITUATION_GLOBALE = "Situation globale";
-constexpr std::string_view ARRETEE_AU = "Arrêtée au {arrêtée} · chaque bon de livraison compte dans le mois où il est émis";
+constexpr std::string_view ARRETEE_AU =
+    "Arrêtée au {arrêtée} · chaque bon de livraison compte dans le mois où il est émis";
 constexpr std::string_view PIED_DU_MOIS = "Résultat du mois";
 constexpr std::string_view PIED = "Résultat";
 
-constexpr std::string_view ENCAISSE_SOUS = "L'encaissé {de} ; le dû, ce qui attend d'être encaissé et ce qui reste à "
-                                           "facturer, au {arrêtée}";
+constexpr std::string_view ENCAISSE_SOUS =
+    "L'encaissé {de} ; le dû, ce qui attend d'être encaissé et ce qui reste à "
+    "facturer, au {arrêtée}";
 constexpr std::string_view DE_LA_PERIODE = "de la période";
 constexpr std::string_view ENCAISSE = "Encaissé";
 constexpr std::string_view CHEQUES = "chèques {n}";
@@ -108,7 +110,8 @@ std::string jourMois(std::string_view jour) { return socle::formaterJourEtMois(j
 std::vector<ChargeDuMois> chargesDuMois(const Json& charges) {
   std::vector<ChargeDuMois> parMois;
   for (const Json& c : charges) {
-    if (!renseigne(c, "annule_le")) parMois.push_back({std::string(texteDe(c, "moisDeLaCharge")), entierDe(c, "montant")});
+    if (!renseigne(c, "annule_le"))
+      parMois.push_back({std::string(texteDe(c, "moisDeLaCharge")), entierDe(c, "montant")});
   }
   return parMois;
 }
@@ -128,9 +131,10 @@ Json tuiles(const Json& bons, const Json& duPeriode, const std::vector<ChargeDuM
     litres += entierDe(b, "quantite_litres");
     ventes += entierDe(socle::valeurDe(b, "operation"), "vente");
   }
-  Json vendu = tuile(remplacer(VENDU, "{phrase}", phrase), entier(litres), "L",
-                     remplacer(remplacer(BONS_ET_VENTES, "{bons}", bonsDeLivraison(static_cast<std::int64_t>(duPeriode.size()))),
-                               "{ventes}", formaterEntier(ventes)));
+  Json vendu =
+      tuile(remplacer(VENDU, "{phrase}", phrase), entier(litres), "L",
+            remplacer(remplacer(BONS_ET_VENTES, "{bons}", bonsDeLivraison(static_cast<std::int64_t>(duPeriode.size()))),
+                      "{ventes}", formaterEntier(ventes)));
 
   const bool unMois = periode.genre == socle::GenrePeriode::mois;
   const ColonneDeSituation& colonne = situation.globale ? *situation.globale : situation.colonnes.front();
@@ -151,8 +155,9 @@ Json tuiles(const Json& bons, const Json& duPeriode, const std::vector<ChargeDuM
   }
   Json resultat = tuile(std::move(titre), entier(colonne.resultat), "GNF", std::move(sous), "charges");
 
-  Json perequation = tuile(std::string(PEREQUATION), entier(reste.montant), "GNF",
-                           remplacer(remplacer(DEPUIS_JANVIER, "{phrase}", reste.phrase), "{année}", annee), "perequation");
+  Json perequation =
+      tuile(std::string(PEREQUATION), entier(reste.montant), "GNF",
+            remplacer(remplacer(DEPUIS_JANVIER, "{phrase}", reste.phrase), "{année}", annee), "perequation");
 
   std::int64_t essence = 0, gasoil = 0;
   bool gasoilBas = false;
@@ -186,16 +191,15 @@ Json ventesDesClients(const Json& duPeriode, std::string_view libelle) {
     total += v.ventes;
   }
   const std::string pied =
-      remplacer(remplacer(CLIENTS_ET_BONS, "{clients}", pluriel(static_cast<std::int64_t>(ventes.size()), "client")), "{bons}",
-                bonsDeLivraison(bons));
+      remplacer(remplacer(CLIENTS_ET_BONS, "{clients}", pluriel(static_cast<std::int64_t>(ventes.size()), "client")),
+                "{bons}", bonsDeLivraison(bons));
   return {{"sousTitre", libelle},
           {"lignes", std::move(lignes)},
           {"pied", {{"libelle", pied}, {"litres", formaterEntier(litres)}, {"ventes", formaterEntier(total)}}}};
 }
 
 Json ventesDesDestinations(const Json& duPeriode) {
-  const std::int64_t parLitre =
-      duPeriode.empty() ? PEREQUATION_SANS_BON : entierDe(duPeriode.front(), "perequation");
+  const std::int64_t parLitre = duPeriode.empty() ? PEREQUATION_SANS_BON : entierDe(duPeriode.front(), "perequation");
   Json zones = Json::array();
   std::int64_t destinations = 0, litres = 0, ventes = 0, perequation = 0;
   for (const ZoneDeVentes& z : ventesParDestination(duPeriode)) {
@@ -231,7 +235,8 @@ std::string litresDesProduitsEnMots(const std::vector<LitresDUnProduit>& litres)
   std::string texte;
   for (const LitresDUnProduit& l : litres) {
     if (!texte.empty()) texte += ", ";
-    texte += socle::unicode::enMinuscule(referentiels::nomDuProduit(l.produit_id, std::nullopt)) + " " + formaterEntier(l.litres);
+    texte += socle::unicode::enMinuscule(referentiels::nomDuProduit(l.produit_id, std::nullopt)) + " " +
+             formaterEntier(l.litres);
   }
   return texte;
 }
@@ -255,9 +260,9 @@ Json situationVue(const SituationDeLaPeriode& situation, const socle::Periode& p
   for (const ColonneDeSituation& c : situation.colonnes) colonnes.push_back(colonneVue(c));
   if (situation.globale) colonnes.push_back(colonneVue(*situation.globale));
   const bool unMois = periode.genre == socle::GenrePeriode::mois;
-  return {{"titre", unMois                                              ? SITUATION_DU_MOIS
+  return {{"titre", unMois                                             ? SITUATION_DU_MOIS
                     : periode.genre == socle::GenrePeriode::trois_mois ? SITUATION_PAR_MOIS
-                                                                        : SITUATION_GLOBALE},
+                                                                       : SITUATION_GLOBALE},
           {"sousTitre", remplacer(ARRETEE_AU, "{arrêtée}", arretee)},
           {"colonnes", std::move(colonnes)},
           {"pied", unMois ? PIED_DU_MOIS : PIED}};
@@ -274,11 +279,15 @@ Json encaisseVu(const ArgentDeLaPeriode& a, const socle::Periode& periode, const
   const auto ligne = [](std::string_view libelle, std::string_view sous, std::int64_t montant, bool alerte = false) {
     return Json{{"libelle", libelle}, {"sous", sous}, {"montant", formaterEntier(montant)}, {"alerte", alerte}};
   };
-  Json lignes = Json::array({ligne(ENCAISSE, detail, a.encaisse), ligne(DU, CE_QUE_LES_FACTURES, a.du, a.du > 0),
-                             ligne(EN_ATTENTE, CHEQUES_RECUS, a.enAttente), ligne(A_FACTURER, BONS_IMPRIMES, a.aFacturer)});
-  if (a.avances + a.contrePleins > 0) lignes.push_back(ligne(A_RENDRE, AVANCES_ET_CONTRE_PLEINS, a.avances + a.contrePleins));
-  const std::string de = periode.genre == socle::GenrePeriode::mois ? socle::deLeMois(periode.cle) : std::string(DE_LA_PERIODE);
-  return {{"sousTitre", remplacer(remplacer(ENCAISSE_SOUS, "{de}", de), "{arrêtée}", arretee)}, {"lignes", std::move(lignes)}};
+  Json lignes =
+      Json::array({ligne(ENCAISSE, detail, a.encaisse), ligne(DU, CE_QUE_LES_FACTURES, a.du, a.du > 0),
+                   ligne(EN_ATTENTE, CHEQUES_RECUS, a.enAttente), ligne(A_FACTURER, BONS_IMPRIMES, a.aFacturer)});
+  if (a.avances + a.contrePleins > 0)
+    lignes.push_back(ligne(A_RENDRE, AVANCES_ET_CONTRE_PLEINS, a.avances + a.contrePleins));
+  const std::string de =
+      periode.genre == socle::GenrePeriode::mois ? socle::deLeMois(periode.cle) : std::string(DE_LA_PERIODE);
+  return {{"sousTitre", remplacer(remplacer(ENCAISSE_SOUS, "{de}", de), "{arrêtée}", arretee)},
+          {"lignes", std::move(lignes)}};
 }
 
 Json pastilleAFacturer() { return enJson(Pastille{std::string(A_FACTURER), TonPastille::al, IconePastille::horloge}); }
@@ -286,9 +295,11 @@ Json pastilleAFacturer() { return enJson(Pastille{std::string(A_FACTURER), TonPa
 // The period's notes client by client, a page of BONS_DE_L_HISTORIQUE_PAR_PAGE notes; a client's row
 // heads each page its notes are on.
 Json historiqueVu(const Json& duPeriode, const std::map<std::string_view, const Json*>& comptes,
-                  const std::map<std::string_view, std::string_view>& codeDuSommier, const socle::Periode& periode, std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
+                  const std::map<std::string_view, std::string_view>& codeDuSommier, const socle::Periode& periode,
+                  std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
   const std::int64_t nombre = static_cast<std::int64_t>(duPeriode.size());
-  const std::int64_t pages = std::max<std::int64_t>(1, (nombre + BONS_DE_L_HISTORIQUE_PAR_PAGE - 1) / BONS_DE_L_HISTORIQUE_PAR_PAGE);
+  const std::int64_t pages =
+      std::max<std::int64_t>(1, (nombre + BONS_DE_L_HISTORIQUE_PAR_PAGE - 1) / BONS_DE_L_HISTORIQUE_PAR_PAGE);
   page = std::clamp<std::int64_t>(page, 1, pages);
   const std::int64_t debut = (page - 1) * BONS_DE_L_HISTORIQUE_PAR_PAGE, fin = debut + BONS_DE_L_HISTORIQUE_PAR_PAGE;
   int anneeDuJour = 0;
@@ -300,7 +311,8 @@ Json historiqueVu(const Json& duPeriode, const std::map<std::string_view, const 
     rang += g.bons;
     if (rang <= debut || premier >= fin) continue;
     const Json* compte = comptes.contains(g.client_id) ? comptes.at(g.client_id) : nullptr;
-    const ResteDuClient reste = resteDuClient(compte ? entierDe(*compte, "du") : 0, compte ? entierDe(*compte, "enAttente") : 0);
+    const ResteDuClient reste =
+        resteDuClient(compte ? entierDe(*compte, "du") : 0, compte ? entierDe(*compte, "enAttente") : 0);
     Json lignes = Json::array();
     for (std::int64_t i = std::max(premier, debut); i < std::min(rang, fin); ++i) {
       const Json& b = g.lignes[static_cast<std::size_t>(i - premier)];
@@ -320,8 +332,8 @@ Json historiqueVu(const Json& duPeriode, const std::map<std::string_view, const 
     }
     groupes.push_back({{"id", g.client_id},
                        {"nom", g.client_nom},
-                       {"resume", remplacer(remplacer(remplacer(RESUME_DU_CLIENT, "{bons}", bonsDeLivraison(g.bons)), "{litres}",
-                                                      socle::formaterLitres(g.litres)),
+                       {"resume", remplacer(remplacer(remplacer(RESUME_DU_CLIENT, "{bons}", bonsDeLivraison(g.bons)),
+                                                      "{litres}", socle::formaterLitres(g.litres)),
                                             "{ventes}", formaterEntier(g.ventes))},
                        {"reste", reste.libelle + " " + formaterEntier(reste.montant)},
                        {"signale", reste.signale},
@@ -377,10 +389,17 @@ Json perequationVue(const CumulDeLaPerequation& cumul, const Json& paiements, co
   }
   const std::optional<std::string> quand = periodeDesPaiements(enCours);
   return {{"mois", std::move(mois)},
-          {"annee", {{"libelle", remplacer(ANNEE_DU_CUMUL, "{année}", cumul.annee.annee)}, {"solde", signe(cumul.annee.solde)}}},
+          {"annee",
+           {{"libelle", remplacer(ANNEE_DU_CUMUL, "{année}", cumul.annee.annee)},
+            {"solde", signe(cumul.annee.solde)}}},
           {"regle",
-           {{"libelle", REGLE_AVEC_L_ETAT}, {"sous", quand ? Json(*quand) : Json(nullptr)}, {"montant", formaterEntier(cumul.annee.regle)}}},
-          {"reste", {{"libelle", reste.phrase}, {"montant", formaterEntier(reste.montant)}, {"ton", reste.ton ? Json(*reste.ton) : Json()}}}};
+           {{"libelle", REGLE_AVEC_L_ETAT},
+            {"sous", quand ? Json(*quand) : Json(nullptr)},
+            {"montant", formaterEntier(cumul.annee.regle)}}},
+          {"reste",
+           {{"libelle", reste.phrase},
+            {"montant", formaterEntier(reste.montant)},
+            {"ton", reste.ton ? Json(*reste.ton) : Json()}}}};
 }
 
 Json exportVu(const Json& bons, const std::vector<ChargeDuMois>& charges, const std::vector<std::string>& mois,
@@ -391,9 +410,9 @@ Json exportVu(const Json& bons, const std::vector<ChargeDuMois>& charges, const 
   colonnes.pop_back();
   const TableauDExport tableau = tableauDeLExport(globale, colonnes);
   const std::string enMinuscule = socle::unicode::enMinuscule(periode.libelle);
-  Json lignes = Json::array({Json::array({remplacer(remplacer(ENTETE_DE_LA_FEUILLE, "{entête}", entete), "{période}", enMinuscule)}),
-                             Json::array({remplacer(IMPRIMEE_LE, "{arrêtée}", arretee)}), Json::array(),
-                             Json(tableau.entetes)});
+  Json lignes = Json::array(
+      {Json::array({remplacer(remplacer(ENTETE_DE_LA_FEUILLE, "{entête}", entete), "{période}", enMinuscule)}),
+       Json::array({remplacer(IMPRIMEE_LE, "{arrêtée}", arretee)}), Json::array(), Json(tableau.entetes)});
   for (const Json& ligne : tableau.lignes) lignes.push_back(ligne);
   return {{"fichier", remplacer(FICHIER, "{période}", periode.libelle)},
           {"feuille", {{"nom", FEUILLE}, {"lignes", std::move(lignes)}}}};
@@ -410,8 +429,9 @@ std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure) {
 Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lignes, std::string_view aujourdhui) {
   const ComptesDesLignes comptesLus = comptesDesLignes(lignes);
   const Json vide = Json::array(), reseau = {{"essence", nullptr}, {"gasoil", nullptr}};
-  const SocieteDesClients societe{lignes.clients,    vide, lignes.bons, comptesLus.factures, lignes.reglements,
-                                  vide,              vide, comptesLus.contrePleins, reseau,  aujourdhui};
+  const SocieteDesClients societe{
+      lignes.clients,          vide,   lignes.bons, comptesLus.factures, lignes.reglements, vide, vide,
+      comptesLus.contrePleins, reseau, aujourdhui};
   std::map<std::string, Json, std::less<>> factureDuBon;
   Json comptes = Json::array();
   parcourirLesClients(societe, [&](ClientParcouru& c) {
@@ -519,8 +539,9 @@ Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations&
     if (texteDe(a, "nature") == "ecart_sommier") enEcart.emplace_back(texteDe(a, "cible"));
   }
   const Json& reglages = s.reglages.is_object() ? s.reglages : Json::object();
-  const SeuilsDesProduits seuils = {{std::string(referentiels::ESSENCE), entierDe(reglages, "seuil_bas_essence_litres")},
-                                    {std::string(referentiels::GASOIL), entierDe(reglages, "seuil_bas_gasoil_litres")}};
+  const SeuilsDesProduits seuils = {
+      {std::string(referentiels::ESSENCE), entierDe(reglages, "seuil_bas_essence_litres")},
+      {std::string(referentiels::GASOIL), entierDe(reglages, "seuil_bas_gasoil_litres")}};
   const std::vector<GroupeDeSommiersOuverts> sommiers = soldeDesSommiers(s.sommiers, enEcart, seuils);
 
   std::map<std::string_view, const Json*> compteDuClient;
@@ -533,16 +554,18 @@ Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations&
   Json impression = {{"entete", entete},
                      {"titre", remplacer(SITUATION_DE, "{période}", socle::unicode::enMinuscule(periode.libelle))},
                      {"imprimee", remplacer(IMPRIMEE_LE, "{arrêtée}", arretee)}};
-  return objet({{"impression", std::move(impression)},
-                {"tuiles", tuiles(bons, duPeriode, charges, periode, mois, situation, reste, annee, sommiers, aujourdhui)},
-                {"ventesParClient", ventesDesClients(duPeriode, periode.libelle)},
-                {"ventesParDestination", ventesDesDestinations(duPeriode)},
-                {"situation", situationVue(situation, periode, arretee)},
-                {"encaisse", encaisseVu(argentDeLaPeriode(s.reglements, comptes, periode), periode, arretee)},
-                {"historique", historiqueVu(duPeriode, compteDuClient, codeDuSommier, periode, choix.page, seuilDuRetour, aujourdhui)},
-                {"sommiers", sommiersVus(sommiers, arretee)},
-                {"perequation", perequationVue(cumul, s.paiements, reste, aujourdhui)},
-                {"export", exportVu(bons, charges, mois, periode, entete, arretee, aujourdhui)}});
+  return objet(
+      {{"impression", std::move(impression)},
+       {"tuiles", tuiles(bons, duPeriode, charges, periode, mois, situation, reste, annee, sommiers, aujourdhui)},
+       {"ventesParClient", ventesDesClients(duPeriode, periode.libelle)},
+       {"ventesParDestination", ventesDesDestinations(duPeriode)},
+       {"situation", situationVue(situation, periode, arretee)},
+       {"encaisse", encaisseVu(argentDeLaPeriode(s.reglements, comptes, periode), periode, arretee)},
+       {"historique",
+        historiqueVu(duPeriode, compteDuClient, codeDuSommier, periode, choix.page, seuilDuRetour, aujourdhui)},
+       {"sommiers", sommiersVus(sommiers, arretee)},
+       {"perequation", perequationVue(cumul, s.paiements, reste, aujourdhui)},
+       {"export", exportVu(bons, charges, mois, periode, entete, arretee, aujourdhui)}});
 }
 
 }  // namespace ambrelune::marketeur

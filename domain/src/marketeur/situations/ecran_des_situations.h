@@ -50,7 +50,7 @@ struct SourcesDesSituations {
 // Everything the screen shows for the period on that day at that hour, each figure written: {`impression`,
 // `tuiles`, `ventesParClient`, `ventesParDestination`, `situation`, `encaisse`, `historique`, `sommiers`,
 // `perequation`, `export` ({`fichier`, `feuille`: the sheet classeurXlsx writes})}.
-Json ecranDesSituations(const SourcesDesSituations& sources, const ChoixDesSituations& choix, std::string_view aujourdhui,
-                        std::int64_t heure);
+Json ecranDesSituations(const SourcesDesSituations& sources, const ChoixDesSituations& choix,
+                        std::string_view aujourdhui, std::int64_t heure);
 
 }  // namespace ambrelune::marketeur

@@ -116,15 +116,13 @@ Groupe exportsDesSituations() {
          return mois;
        }},
       {"phraseDesMois", [](const Json& a) -> Json { return phraseDesMois(textes(a, 0)); }},
-      {"arreteeAu", [](const Json& a) -> Json { return arreteeAu(texte(a, 0), entier(a, 1)); }},
       {"donneesDesSituations",
        [](const Json& a) -> Json {
          // The clients' rows as reglementsVus takes them; the orders are not read.
          static const Json aucune = Json::array();
-         return donneesDesSituations(liste(a, 0),
-                                     {liste(a, 1), aucune, liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
-                                      aucune, aucune, liste(a, 8), liste(a, 9), liste(a, 10)},
-                                     texte(a, 11));
+         const LignesDesClients lignes{liste(a, 1), aucune,      liste(a, 2), liste(a, 3), liste(a, 4),  liste(a, 5),
+                                       liste(a, 6), aucune,      aucune,      liste(a, 8), liste(a, 9), liste(a, 10)};
+         return donneesDesSituations(liste(a, 0), lignes, texte(a, 11));
        }},
       {"ecranDesSituations",
        [](const Json& a) -> Json {

@@ -39,9 +39,10 @@ Json bon(std::int64_t numero, const char* date, Json plus = Json::object()) {
 }
 
 struct Societe {
-  Json bons = Json::array({bon(1, "2026-01-20"), bon(3, "2026-03-02"), bon(2, "2026-02-10"),
-                           // prepared on another device: not numbered, it counts nowhere
-                           bon(0, "2026-03-03", {{"id", "sans-numero"}, {"numero", nullptr}, {"numeroComplet", nullptr}})});
+  Json bons =
+      Json::array({bon(1, "2026-01-20"), bon(3, "2026-03-02"), bon(2, "2026-02-10"),
+                   // prepared on another device: not numbered, it counts nowhere
+                   bon(0, "2026-03-03", {{"id", "sans-numero"}, {"numero", nullptr}, {"numeroComplet", nullptr}})});
   Json clients = Json::array({{{"id", "c1"}, {"nom", "Station Kaloum"}, {"genre", "station"}}});
   Json factures = Json::array({{{"id", "f1"},
                                 {"client_id", "c1"},
@@ -55,18 +56,24 @@ struct Societe {
                                 {"entete_nom", "KOUROUMA PETROLEUM"},
                                 {"seuil_bas_essence_litres", 0},
                                 {"seuil_bas_gasoil_litres", 5000}}});
-  Json sommiers = Json::array({{{"id", "s1"}, {"code", "G-12"}, {"produit_id", "gasoil"}, {"solde", 4000},
-                                {"bateau", "Atlantic"}, {"arrivee_le", "2026-01-05"}, {"ferme_le", nullptr}}});
+  Json sommiers = Json::array({{{"id", "s1"},
+                                {"code", "G-12"},
+                                {"produit_id", "gasoil"},
+                                {"solde", 4000},
+                                {"bateau", "Atlantic"},
+                                {"arrivee_le", "2026-01-05"},
+                                {"ferme_le", nullptr}}});
   Json vide = Json::array();
 
   Json donnees() const {
-    return donneesDesSituations(bonsChiffres(bons, vide), {clients, vide, bons, factures, lignes, reglages, vide, vide, vide, vide, vide, vide},
+    return donneesDesSituations(bonsChiffres(bons, vide),
+                                {clients, vide, bons, factures, lignes, reglages, vide, vide, vide, vide, vide, vide},
                                 AUJOURDHUI);
   }
   Json ecran(const socle::Periode& periode, const Json& charges, const Json& reglements, std::int64_t page = 1) const {
     const Json d = donnees();
-    return ecranDesSituations({d, charges, sommiers, vide, reglages.front(), vide, reglements}, {periode, page}, AUJOURDHUI,
-                              10);
+    return ecranDesSituations({d, charges, sommiers, vide, reglages.front(), vide, reglements}, {periode, page},
+                              AUJOURDHUI, 10);
   }
 };
 
@@ -96,8 +103,9 @@ TEST(DonneesDesSituations, KeepsTheNumberedNotesByDateWithTheirClientSommierAndI
 
 TEST(EcranDesSituations, ShowsTheColumnsAndWordsOfEachKindOfPeriod) {
   const Societe societe;
-  const Json charges = Json::array({{{"moisDeLaCharge", "2026-02"}, {"montant", 1000000}, {"annule_le", nullptr}},
-                                    {{"moisDeLaCharge", "2026-03"}, {"montant", 9}, {"annule_le", "2026-03-04T00:00:00Z"}}});
+  const Json charges =
+      Json::array({{{"moisDeLaCharge", "2026-02"}, {"montant", 1000000}, {"annule_le", nullptr}},
+                   {{"moisDeLaCharge", "2026-03"}, {"montant", 9}, {"annule_le", "2026-03-04T00:00:00Z"}}});
   struct Cas {
     const char* nom;
     socle::Periode periode;
@@ -109,15 +117,37 @@ TEST(EcranDesSituations, ShowsTheColumnsAndWordsOfEachKindOfPeriod) {
     const char* impression;
   };
   const Cas cas[] = {
-      {"mars", socle::periodeDuMois(2026, 3), {"Mars 2026, au 15/03"}, "Situation du mois", "Résultat du mois",
-       "Résultat de mars", "Au 15/03 · février : 11\u202F450\u202F000", "Situation mars 2026"},
-      {"février, clos", socle::periodeDuMois(2026, 2), {"Février 2026"}, "Situation du mois", "Résultat du mois",
-       "Résultat de février", "Mois clos · janvier : 12\u202F450\u202F000", "Situation février 2026"},
-      {"depuis janvier", socle::periodeDepuisJanvier(AUJOURDHUI), {"Depuis janvier"}, "Situation globale", "Résultat",
-       "Résultat, janvier à mars", "Au 15/03, charges comprises", "Situation depuis janvier"},
-      {"trois mois", socle::periodeDesTroisDerniersMois(AUJOURDHUI),
+      {"mars",
+       socle::periodeDuMois(2026, 3),
+       {"Mars 2026, au 15/03"},
+       "Situation du mois",
+       "Résultat du mois",
+       "Résultat de mars",
+       "Au 15/03 · février : 11\u202F450\u202F000",
+       "Situation mars 2026"},
+      {"février, clos",
+       socle::periodeDuMois(2026, 2),
+       {"Février 2026"},
+       "Situation du mois",
+       "Résultat du mois",
+       "Résultat de février",
+       "Mois clos · janvier : 12\u202F450\u202F000",
+       "Situation février 2026"},
+      {"depuis janvier",
+       socle::periodeDepuisJanvier(AUJOURDHUI),
+       {"Depuis janvier"},
+       "Situation globale",
+       "Résultat",
+       "Résultat, janvier à mars",
+       "Au 15/03, charges comprises",
+       "Situation depuis janvier"},
+      {"trois mois",
+       socle::periodeDesTroisDerniersMois(AUJOURDHUI),
        {"Janvier 2026", "Février 2026", "Mars 2026, au 15/03", "Situation globale"},
-       "Situation par mois et situation globale", "Résultat", "Résultat, janvier à mars", "Au 15/03, charges comprises",
+       "Situation par mois et situation globale",
+       "Résultat",
+       "Résultat, janvier à mars",
+       "Au 15/03, charges comprises",
        "Situation les trois derniers mois"},
   };
   for (const Cas& c : cas) {
@@ -169,10 +199,18 @@ TEST(EcranDesSituations, AMonthWithoutNotesShowsZerosAndNoSommierReadsZeroLitres
 }
 
 TEST(EcranDesSituations, SaysWhatWasCashedAndOwedAndWhatIsToGiveBackOnlyWhenThereIsSome) {
-  const Json reglements = Json::array({{{"genre", "cheque"}, {"sens", "recu"}, {"montant", 300}, {"date_reglement", "2026-03-01"},
-                                        {"encaisse_le", "2026-03-03"}, {"annule_le", nullptr}},
-                                       {{"genre", "especes"}, {"sens", "recu"}, {"montant", 200}, {"date_reglement", "2026-03-02"},
-                                        {"encaisse_le", nullptr}, {"annule_le", nullptr}}});
+  const Json reglements = Json::array({{{"genre", "cheque"},
+                                        {"sens", "recu"},
+                                        {"montant", 300},
+                                        {"date_reglement", "2026-03-01"},
+                                        {"encaisse_le", "2026-03-03"},
+                                        {"annule_le", nullptr}},
+                                       {{"genre", "especes"},
+                                        {"sens", "recu"},
+                                        {"montant", 200},
+                                        {"date_reglement", "2026-03-02"},
+                                        {"encaisse_le", nullptr},
+                                        {"annule_le", nullptr}}});
   const Json ecran = Societe().ecran(socle::periodeDuMois(2026, 3), Json::array(), reglements);
   const Json& lignes = ecran["encaisse"]["lignes"];
   ASSERT_EQ(lignes.size(), 4U);
@@ -180,8 +218,9 @@ TEST(EcranDesSituations, SaysWhatWasCashedAndOwedAndWhatIsToGiveBackOnlyWhenTher
   EXPECT_EQ(lignes[0]["sous"], "chèques 300, espèces 200");
   EXPECT_EQ(lignes[0]["montant"], "500");
   EXPECT_EQ(lignes[1]["alerte"], true);
-  EXPECT_EQ(ecran["encaisse"]["sousTitre"],
-            "L'encaissé de mars ; le dû, ce qui attend d'être encaissé et ce qui reste à facturer, au 15/03/2026, 10 h");
+  EXPECT_EQ(
+      ecran["encaisse"]["sousTitre"],
+      "L'encaissé de mars ; le dû, ce qui attend d'être encaissé et ce qui reste à facturer, au 15/03/2026, 10 h");
 }
 
 TEST(EcranDesSituations, PagesTheHistoryWithTheClientRowOnEachPageOfItsNotes) {
