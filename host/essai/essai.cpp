@@ -1,12 +1,15 @@
 // The host's test build: the shipped start-up, plus a way for tests to look inside. Once the page has
-// loaded, runs the body of an async JavaScript function in it, optionally captures the window, tries
-// to shrink it below its minimum, then prints one JSON line on stdout and closes the window.
+// loaded, runs the body of an async JavaScript function in it, waits for the downloads asked to have
+// ended, optionally captures the window, tries to shrink it below its minimum, then prints one JSON line
+// on stdout and closes the window.
 //
 //   ambrelune-poste-essai --script <fichier.js> [--adresse </chemin>] [--capture <fichier.png>]
+//                         [--telechargements <nombre>]
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -29,6 +32,9 @@ struct Essai {
   GtkWindow* fenetre = nullptr;
   WebKitWebView* vue = nullptr;
   bool lance = false;
+  bool scriptFini = false;
+  bool termine = false;
+  long telechargementsAttendus = 0;
   Json compteRendu = Json::object();
 };
 
@@ -80,6 +86,9 @@ void apresLaCapture(GObject* vue, GAsyncResult* resultat, gpointer donnees) {
 }
 
 void terminer(Essai& essai) {
+  const auto finis = static_cast<long>(essai.compteRendu["telechargements"].size());
+  if (essai.termine || !essai.scriptFini || finis < essai.telechargementsAttendus) return;
+  essai.termine = true;
   if (essai.capture.empty()) return decrireLaFenetre(essai);
   webkit_web_view_get_snapshot(essai.vue, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
                                apresLaCapture, &essai);
@@ -98,7 +107,19 @@ void apresLeScript(GObject* vue, GAsyncResult* resultat, gpointer donnees) {
     g_free(json);
     g_object_unref(valeur);
   }
+  essai.scriptFini = true;
   terminer(essai);
+}
+
+// Each ended download's destination, in the order they end.
+void surLeTelechargement(WebKitWebContext*, WebKitDownload* telechargement, gpointer donnees) {
+  g_signal_connect(telechargement, "finished", G_CALLBACK(+[](WebKitDownload* fini, gpointer d) {
+                     auto& essai = *static_cast<Essai*>(d);
+                     const char* destination = webkit_download_get_destination(fini);
+                     essai.compteRendu["telechargements"].push_back(destination ? destination : "");
+                     terminer(essai);
+                   }),
+                   donnees);
 }
 
 void surLeChargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
@@ -121,6 +142,7 @@ int main(int argc, char** argv) {
     if (option == "--script") fichierDuScript = argv[i + 1];
     else if (option == "--adresse") essai.adresse = argv[i + 1];
     else if (option == "--capture") essai.capture = argv[i + 1];
+    else if (option == "--telechargements") essai.telechargementsAttendus = std::strtol(argv[i + 1], nullptr, 10);
     else abandonner("option inconnue : " + option);
   }
   std::ifstream entree(fichierDuScript);
@@ -131,6 +153,9 @@ int main(int argc, char** argv) {
     essai.fenetre = fenetre;
     essai.vue = vue;
     g_signal_connect(vue, "load-changed", G_CALLBACK(surLeChargement), &essai);
+    essai.compteRendu["telechargements"] = Json::array();
+    g_signal_connect(webkit_web_view_get_context(vue), "download-started", G_CALLBACK(surLeTelechargement),
+                     &essai);
     g_timeout_add_seconds(DELAI_MAXIMAL_EN_SECONDES, [](gpointer) -> gboolean { abandonner("délai dépassé"); }, nullptr);
     if (!essai.adresse.empty()) {
       webkit_web_view_load_uri(vue, (std::string(ambrelune::hote::ORIGINE) + essai.adresse).c_str());

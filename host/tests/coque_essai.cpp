@@ -116,7 +116,8 @@ Sortie Coque::executerLaCoque(const std::string& script, const std::vector<std::
   return executer(arguments, {{"DISPLAY", Xvfb::affichage},
                               {"WAYLAND_DISPLAY", std::nullopt},
                               {"XDG_DATA_HOME", (donnees.chemin / "donnees").string()},
-                              {"XDG_CACHE_HOME", (donnees.chemin / "cache").string()}});
+                              {"XDG_CACHE_HOME", (donnees.chemin / "cache").string()},
+                              {"XDG_CONFIG_HOME", (donnees.chemin / "config").string()}});
 }
 
 Json Coque::lancer(const std::string& script, std::vector<std::string> options, const std::string& executable) {

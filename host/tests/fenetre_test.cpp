@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -195,6 +196,34 @@ return { statut: reponse.status, corps: await reponse.json() };
             "modules":{"marketeur":true,"transport":false,"station":false}}})"));
   EXPECT_EQ(serveur.origines(), (std::vector<std::string>{"ambrelune://localhost", "ambrelune://localhost"}));
   EXPECT_EQ(serveur.versions(), std::vector<std::string>{"0.1.1"});
+}
+
+TEST_F(Coque, UnClasseurExporteDeuxFoisDonneDeuxFichiersSansRienEcraser) {
+  const fs::path telechargements = donnees.chemin / "telechargements";
+  fs::create_directories(telechargements);
+  fs::create_directories(donnees.chemin / "config");
+  std::ofstream(donnees.chemin / "config" / "user-dirs.dirs")
+      << "XDG_DOWNLOAD_DIR=\"" << telechargements.string() << "\"\n";
+  std::ofstream(telechargements / "Situation Mars 2026.xlsx") << "ancien";
+  // As the page offers a workbook: an object address clicked as a link named for the download; once, then again.
+  const auto exporter = [](const std::string& contenu) {
+    return R"(
+const lien = document.createElement('a');
+const type = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
+lien.href = URL.createObjectURL(new Blob([')" + contenu + R"('], { type }));
+lien.download = 'Situation Mars 2026.xlsx';
+lien.click();
+return true;
+)";
+  };
+  for (const std::string contenu : {"premier", "second"}) {
+    const Json compteRendu = lancer(exporter(contenu), {"--telechargements", "1"});
+    EXPECT_EQ(compteRendu["telechargements"].size(), 1U);
+  }
+  EXPECT_EQ(lireLeFichier(telechargements / "Situation Mars 2026.xlsx"), "ancien");
+  EXPECT_EQ(lireLeFichier(telechargements / "Situation Mars 2026 (2).xlsx"), "premier");
+  EXPECT_EQ(lireLeFichier(telechargements / "Situation Mars 2026 (3).xlsx"), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(telechargements), fs::directory_iterator()), 3);
 }
 
 }  // namespace

@@ -260,6 +260,20 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the situations, every note, invoice and settlement read in the worker, over the whole time and its last page', async () => {
+    await aller('/marketeur/situations');
+    await page.getByRole('table', { name: 'Situation du mois' }).waitFor({ timeout: LONGTEMPS });
+    await sansEchec();
+    await page.getByRole('button', { name: /^Période : / }).click();
+    await page.getByRole('dialog', { name: 'Choisir la période' }).getByRole('button', { name: /^Toute la période/ }).click();
+    await page.getByRole('table', { name: 'Situation globale' }).waitFor({ timeout: LONGTEMPS });
+    await page.locator('.blocs-des-situations[aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
+    await page.getByRole('button', { name: 'Suivante' }).click();
+    await page.locator('.blocs-des-situations[aria-busy="false"]').waitFor({ timeout: LONGTEMPS });
+    expect(await page.getByText(/^Page 2 sur /).count()).toBe(1);
+    await sansEchec();
+  });
+
   it('shows a new order in the open order list', async () => {
     await aller('/marketeur/bons-de-commande');
     await rangees().first().waitFor({ timeout: LONGTEMPS });

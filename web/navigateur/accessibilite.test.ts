@@ -223,7 +223,7 @@ describe('on a workstation', () => {
     expect(await page.evaluate(() => document.querySelectorAll('[inert]').length)).toBe(0);
   });
 
-  it('finds nothing on the settings with the users card, on the profiles, the charges, the result, the equalisation, the new invoice and in the transport shell', async () => {
+  it('finds nothing on the settings with the users card, on the profiles, the charges, the result, the equalisation, the situations, the new invoice and in the transport shell', async () => {
     await aller(page, '/marketeur/reglages');
     await page.getByRole('table', { name: /Utilisateurs/ }).or(page.getByRole('region', { name: 'Utilisateurs' })).first().waitFor();
     expect(await auditer(page)).toEqual([]);
@@ -239,6 +239,9 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/perequation');
     await page.getByRole('table', { name: 'Par livraison' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/marketeur/situations');
+    await page.getByRole('table', { name: 'Situation du mois' }).waitFor();
     expect(await auditer(page)).toEqual([]);
     await aller(page, '/marketeur/reglements-des-clients/nouvelle-facture');
     await page.getByRole('button', { name: 'Enregistrer la facture' }).waitFor();
@@ -478,6 +481,7 @@ describe('on a phone', () => {
     ['clients', '/marketeur/clients', (o) => o.getByRole('table', { name: 'Liste des clients' }).locator('tbody tr').first().waitFor()],
     ['resultat', '/marketeur/resultat', (o) => o.getByRole('table', { name: 'Résultat par mois' }).waitFor()],
     ['perequation', '/marketeur/perequation', (o) => o.getByRole('table', { name: 'Par livraison' }).waitFor()],
+    ['situations', '/marketeur/situations', (o) => o.getByRole('table', { name: 'Situation du mois' }).waitFor()],
     ['transport', '/transport/menu', (o) => o.getByRole('region', { name: 'Menu' }).waitFor()],
     ['frais', '/transport/frais-de-voyage', (o) => o.getByRole('button', { name: 'Modifier les forfaits' }).waitFor()],
     ['chauffeurs', '/transport/chauffeurs', (o) => o.getByRole('table', { name: 'Liste des chauffeurs' }).waitFor()],

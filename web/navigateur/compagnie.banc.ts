@@ -1,11 +1,11 @@
 // The marketer's screens at a real company's size in Chromium (make bench; figures, no threshold; DIVISEUR
 // divides the company, 1 by default): a new device receives the company through its download stream up to a
 // home whose menu counts; then the note list opened, a search keystroke, a tab change and the next page
-// (medians and slowest of twenty), the order list, a note's card, an order's card, the new order form, and a
-// write seen in the open list; for each step the page's long tasks (count and longest) and the memory of
-// the browser's processes. The floors, measured in the same page: the list's first 50 matching rows as SQL
-// in the worker, its six tab counters as SQL, and a plain JavaScript filter over as many objects as there
-// are notes.
+// (medians and slowest of twenty), the order list, a note's card, an order's card, the new order form, the
+// situations of the month then of the whole time, and a write seen in the open list; for each step the page's
+// long tasks (count and longest) and the memory of the browser's processes. The floors, measured in the
+// same page: the list's first 50 matching rows as SQL in the worker, its six tab counters as SQL, and a plain
+// JavaScript filter over as many objects as there are notes.
 import type { Page } from 'playwright-core';
 import { afterAll, it } from 'vitest';
 import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
@@ -176,6 +176,21 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
     () => page.getByLabel('Client', { exact: true }).waitFor({ timeout: LONGTEMPS }),
   );
   await etape('nouveau bon de commande', ms(formulaire));
+
+  // The situations: every note, invoice and settlement read and computed in the worker, then another period.
+  const situations = await chronometrer(
+    () => aller('/marketeur/situations'),
+    () => page.getByRole('table', { name: 'Situation du mois' }).waitFor({ timeout: LONGTEMPS }),
+  );
+  await etape('situations du mois ouvertes', ms(situations));
+  const toutes = await chronometrer(
+    async () => {
+      await page.getByRole('button', { name: /^Période : / }).click();
+      await page.getByRole('dialog', { name: 'Choisir la période' }).getByRole('button', { name: /^Toute la période/ }).click();
+    },
+    () => page.getByRole('table', { name: 'Situation globale' }).waitFor({ timeout: LONGTEMPS }),
+  );
+  await etape('situations, toute la période', ms(toutes));
 
   await aller('/marketeur/bons-de-commande');
   await rangees().first().waitFor({ timeout: LONGTEMPS });

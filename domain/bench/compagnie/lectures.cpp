@@ -347,6 +347,19 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
                         colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"}),
                         colonnes(c.table("bons_commande"), {"id", "numero"})});
   }
+  if (lecture == "ecranDesSituations") {
+    return Json::array({appel("donneesDesSituations", argumentsDe("donneesDesSituations", l)),
+                        appel("chargesDuResultat", argumentsDe("chargesDuResultat", l)), l.sommiersVus, l.alertes,
+                        Json::array({l.reglages}), c.table("paiements_perequation"), l.reglementsClients,
+                        {{"periode", socle::enJson(socle::TOUTE_LA_PERIODE)}, {"page", 1}}, AUJOURDHUI, 10});
+  }
+  if (lecture == "donneesDesSituations") {
+    // The accounts' rows as reglementsVus reads them, the notes whole (the worker's hold their sommier).
+    Json arguments = argumentsDe("reglementsVus", l);
+    arguments[1] = l.bonsVus;
+    arguments.insert(arguments.begin(), appel("bonsChiffres", Json::array({l.bonsVus, structuresEffectives(c)})));
+    return arguments;
+  }
   if (lecture == "clientsDeLaListe" || lecture == "ficheDuClient" || lecture == "ficheDeLaFactureClient") {
     const int hier = ecrire::nombreDeJours() - 1;
     const Json reseau = {{"essence", ecrire::prixDuReseau(ecrire::ESSENCE, hier)},

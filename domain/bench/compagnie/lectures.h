@@ -67,8 +67,9 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // facturesNiControleesNiPayees, aTraiterDesBons, ecranDAccueil, textesDeLaRecherche, rechercheDuMarketeur, choixDeLaCommande, listeDesCommandesDesRangees, vueDesSommiers,
 // chargesDuResultat, listeDesFacturesRecues, situationsDesClients), the payments screen (reglementsVus,
 // ecranDesReglements over the last three months grouped by client), situation (bonsChiffresDeSituation,
-// situationDeLaPeriode, resultatParMois, releveDuMois) or equalisation (bonsDeLaPerequation,
-// soldeDeLaPerequation, prevusDeLaPerequation, and the screen's choixDeLaSimulation, livreDeLaPerequation
+// situationDeLaPeriode, resultatParMois, releveDuMois, and the screen's donneesDesSituations and, over the
+// whole time, ecranDesSituations) or equalisation (bonsDeLaPerequation, soldeDeLaPerequation,
+// prevusDeLaPerequation, and the screen's choixDeLaSimulation, livreDeLaPerequation
 // over every month, livraisonsDeLaPerequation's first page of the last three months), from the rows and the
 // reads before it.
 Json argumentsDe(std::string_view lecture, const LecturesMarketeur& lectures);

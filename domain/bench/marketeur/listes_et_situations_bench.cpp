@@ -5,9 +5,10 @@
 // the client list (its clients, then one keystroke of its search) and a client's card, the clients with
 // notes to invoice and an invoice's card, the client payments screen (its invoices and clients, then the
 // last three months grouped by client), the notes with their figures, the situation and the result of the
-// months, the bringers' statement, list and one person's card, the equalisation's notes, balance and note to
-// come, and the equalisation screen's simulation choices, ledger and page of deliveries. The heaviest also at
-// half the size, to show how they grow.
+// months, the situations screen (its notes and accounts, then what it shows over the whole time), the
+// bringers' statement, list and one person's card, the equalisation's notes, balance and note to come, and the
+// equalisation screen's simulation choices, ledger and page of deliveries. The heaviest also at half the
+// size, to show how they grow.
 #include <benchmark/benchmark.h>
 
 #include "compagnie/lectures.h"
@@ -45,6 +46,8 @@ BENCHMARK_CAPTURE(liste, reglementsVus, "reglementsVus")->Apply(banc::pleineEtDe
 BENCHMARK_CAPTURE(liste, ecranDesReglements, "ecranDesReglements")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, bonsChiffresDeSituation, "bonsChiffresDeSituation")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, situationDeLaPeriode, "situationDeLaPeriode")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, donneesDesSituations, "donneesDesSituations")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, ecranDesSituations, "ecranDesSituations")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, resultatParMois, "resultatParMois")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, releveDuMois, "releveDuMois")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, ecranDesApporteurs, "ecranDesApporteurs")->Apply(banc::pleineTaille);

@@ -21,6 +21,7 @@
 #include "pont.h"
 #include "redemarrage.h"
 #include "repartition.h"
+#include "telechargements.h"
 
 namespace ambrelune::hote {
 namespace {
@@ -112,6 +113,7 @@ void lancer_la_coque(const SurLaFenetre& surLaFenetre) {
     web = webkit_web_context_new_with_website_data_manager(donnees);
     g_object_unref(donnees);  // the context holds it
     servirLesRessources(web, *contexte.ressources);
+    enregistrerLesTelechargements(web);
     contenu = webkit_user_content_manager_new();
     auto* vue = WEBKIT_WEB_VIEW(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", contenu, nullptr));

@@ -3,7 +3,7 @@
 // of the history and the months in words. Each is the C++ function of the same name; a note's figures
 // are attached once by bonsChiffresDeSituation and read back from its `operation`.
 import type { BonPourLArgent, OperationArgent, PaiementDeLEtat } from './argent';
-import type { Pastille } from './bons';
+import type { Pastille, TonPastille } from './bons';
 import type { LigneBonsLivraison, LigneReglementsClients, LigneSommiers } from './catalogue';
 import type { EtatFactureClient } from './facturesClients';
 import { appeler, quandCharge } from './module';
@@ -215,3 +215,117 @@ export const moisDuCumul = (mois: readonly string[], aujourdhui: string): MoisDu
   appeler('moisDuCumul', mois, aujourdhui);
 /** "novembre", "octobre et novembre", "septembre à novembre"; none: "". */
 export const phraseDesMois = (mois: readonly string[]): string => appeler('phraseDesMois', mois);
+
+// The situations screen, computed in the worker.
+
+/**
+ * Over `bonsChiffres`, then every client's account's rows as `reglementsVus` takes them (the orders
+ * unread), and the day: the notes that count with their client and invoice, and each client's account.
+ * Kept in the worker.
+ */
+export const donneesDesSituations = 'donneesDesSituations';
+/**
+ * Over `donneesDesSituations`, the charges of `chargesDuResultat`, the sommiers with their balance, the
+ * alerts of the day, the settings rows, the settlements with the State, the clients' settlements, the
+ * choices, the day and the hour: what the situations screen shows.
+ */
+export const ecranDesSituations = 'ecranDesSituations';
+
+export interface ChoixDesSituations {
+  periode: Periode;
+  /** Of the history, from 1. */
+  page: number;
+}
+/** A written figure, negative ones shown in the error colour. */
+export interface ChiffreDeSituation {
+  texte: string;
+  negatif: boolean;
+}
+export interface TuileDeSituation {
+  titre: string;
+  valeur: ChiffreDeSituation;
+  unite: string;
+  sous: string;
+  lien: 'charges' | 'perequation' | 'sommiers' | null;
+  /** The alert icon before `sous`. */
+  alerte: boolean;
+}
+export interface ColonneDeLaSituationVue {
+  titre: string;
+  bons: string;
+  numeros: string;
+  litres: string;
+  /** "essence 149 000, gasoil 55 000". */
+  produits: string;
+  ventes: ChiffreDeSituation;
+  achat: ChiffreDeSituation;
+  perequation: ChiffreDeSituation;
+  resultatDesBons: ChiffreDeSituation;
+  charges: ChiffreDeSituation;
+  resultat: ChiffreDeSituation;
+}
+export interface FactureDeLHistorique {
+  id: string;
+  numero: string;
+  pastille: Pastille;
+  /** The invoice's state in words. */
+  etat: string;
+}
+export interface BonDeLHistorique {
+  id: string;
+  numero: string;
+  date: string;
+  produit: string;
+  litres: string;
+  sommier: string | null;
+  montant: string;
+  facture: FactureDeLHistorique | null;
+  /** "À facturer" when the note is on no invoice. */
+  aFacturer: Pastille | null;
+  retour: Pastille;
+}
+export interface EcranDesSituations {
+  impression: { entete: string; titre: string; imprimee: string };
+  tuiles: [TuileDeSituation, TuileDeSituation, TuileDeSituation, TuileDeSituation];
+  ventesParClient: {
+    sousTitre: string;
+    lignes: { id: string; nom: string; sous: string; litres: string; ventes: string }[];
+    pied: { libelle: string; litres: string; ventes: string };
+  };
+  ventesParDestination: {
+    sousTitre: string;
+    zones: {
+      bonneZone: boolean;
+      titre: string;
+      bons: string;
+      litres: string;
+      perequation: ChiffreDeSituation;
+      lignes: { destination: string; tarif: string; litres: string; ventes: string; perequation: ChiffreDeSituation }[];
+    }[];
+    pied: { libelle: string; litres: string; ventes: string; perequation: ChiffreDeSituation };
+  };
+  situation: { titre: string; sousTitre: string; colonnes: ColonneDeLaSituationVue[]; pied: string };
+  encaisse: { sousTitre: string; lignes: { libelle: string; sous: string; montant: string; alerte: boolean }[] };
+  historique: {
+    nombre: number;
+    page: number;
+    pages: number;
+    sousTitre: string;
+    groupes: { id: string; nom: string; resume: string; reste: string; signale: boolean; lignes: BonDeLHistorique[] }[];
+  };
+  sommiers: {
+    sousTitre: string;
+    groupes: {
+      titre: string;
+      total: string;
+      lignes: { id: string; code: string; reception: string; solde: string; etat: { libelle: string; ton: TonPastille } }[];
+    }[];
+  };
+  perequation: {
+    mois: { mois: string; sous: string; solde: ChiffreDeSituation; regle: string; reste: ChiffreDeSituation }[];
+    annee: { libelle: string; solde: ChiffreDeSituation };
+    regle: { libelle: string; sous: string | null; montant: string };
+    reste: { libelle: string; montant: string; ton: string | null };
+  };
+  export: { fichier: string; feuille: { nom: string; lignes: (string | number | null)[][] } };
+}

@@ -50,6 +50,7 @@ Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder gard
                        {"station_nom", socle::valeurDe(bon, "station_nom")},
                        {"destination_nom", texteDe(bon, "destination_nom")},
                        {"tarif_destination", entierDe(bon, "tarif_destination")},
+                       {"perequation", entierDe(bon, "perequation")},
                        {"produit_id", produit},
                        {"operation", enJson(operationDuBon(bon, prix->second))}}});
   }

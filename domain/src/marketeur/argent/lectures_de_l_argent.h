@@ -13,8 +13,8 @@ namespace ambrelune::marketeur {
 // `bons`: notes with their `numeroComplet`; `structures`: the effective price structures. The numbered
 // notes that count in the money (printed, not cancelled), never one taken over from earlier tools, the
 // latest day then the highest number first, each {`id`, `numeroComplet`, `numero`, `jour`, `client_nom`,
-// `station_nom`, `destination_nom`, `tarif_destination`, `produit_id`, `operation`} at the purchase price
-// of the structure of its regime and product in force on its day.
+// `station_nom`, `destination_nom`, `tarif_destination`, `perequation` (per litre), `produit_id`,
+// `operation`} at the purchase price of the structure of its regime and product in force on its day.
 Json bonsChiffres(const Json& bons, const Json& structures);
 // The same for the equalisation, the only figure taken-over notes count in: the notes of bonsChiffres and
 // the numbered notes taken over (`repris_le`) that are not cancelled, printed or not.

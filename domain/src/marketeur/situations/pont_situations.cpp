@@ -1,6 +1,7 @@
 // The management situations over the bridge. The return slip of each note in the history and the
 // remainder of each client take their list and answer one value per row.
 #include "marketeur/pont_marketeur.h"
+#include "marketeur/situations/ecran_des_situations.h"
 #include "marketeur/situations/situations.h"
 #include "pont/arguments.h"
 #include "pont/reponses.h"
@@ -115,6 +116,24 @@ Groupe exportsDesSituations() {
          return mois;
        }},
       {"phraseDesMois", [](const Json& a) -> Json { return phraseDesMois(textes(a, 0)); }},
+      {"donneesDesSituations",
+       [](const Json& a) -> Json {
+         // The clients' rows as reglementsVus takes them; the orders are not read.
+         static const Json aucune = Json::array();
+         const LignesDesClients lignes{liste(a, 1), aucune,      liste(a, 2), liste(a, 3), liste(a, 4),  liste(a, 5),
+                                       liste(a, 6), aucune,      aucune,      liste(a, 8), liste(a, 9), liste(a, 10)};
+         return donneesDesSituations(liste(a, 0), lignes, texte(a, 11));
+       }},
+      {"ecranDesSituations",
+       [](const Json& a) -> Json {
+         const Json& reglages = liste(a, 4);
+         const Json& choix = argument(a, 7);
+         if (!choix.is_object()) attendu(7, "{periode, page}");
+         const ChoixDesSituations lu{socle::periodeDepuisJson(champ(choix, "periode")), entierDans(choix, "page")};
+         return ecranDesSituations({argument(a, 0), liste(a, 1), liste(a, 2), liste(a, 3),
+                                    reglages.empty() ? Json(nullptr) : reglages.front(), liste(a, 5), liste(a, 6)},
+                                   lu, texte(a, 8), entier(a, 9));
+       }},
   };
 }
 

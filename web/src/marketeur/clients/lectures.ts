@@ -87,6 +87,26 @@ export function creditsDuTravailleur(abonne: string | null, jour: string): Lectu
 }
 
 /**
+ * What every client's account reads in the worker (LignesDesClients without the stations and sommiers):
+ * the clients, the notes, the invoices and their lines, the settings, the settlements, the orders and what
+ * the withheld counter-fills read.
+ */
+export function lecturesDesComptes(abonne: string | null): LectureDuTravailleur<unknown>[] {
+  return [
+    lignesDuTravailleur(CLIENTS),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur(FACTURES),
+    lignesDuTravailleur(LIGNES_DES_FACTURES),
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(REGLEMENTS),
+    lignesDuTravailleur(COMMANDES),
+    lignesDuTravailleur(BONS_RETENUS),
+    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
+    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+  ];
+}
+
+/**
  * What a client's account reads in the worker, as noteDeLaFactureDuBon and ficheDeLaFactureClient take them:
  * its invoices, their lines and notes (with full numbers), the settings, its settlements and what its withheld
  * counter-fills read. `client`: SQL giving the client's id from one `?`, `parametre`.

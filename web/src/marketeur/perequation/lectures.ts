@@ -33,7 +33,7 @@ import { REGLAGES, useAbonne } from '../lectures/reglages';
 /** What the money reads of a note: its number, parties, litres, frozen prices and state. */
 const BONS_DE_L_ARGENT = `SELECT id, prefixe, annee, numero, date_bon, client_nom, station_nom, destination_nom, produit_id,
   regime_id, quantite_litres, prix_vente, tarif_destination, perequation, imprime_le, annule_le, repris_le FROM bons_livraison`;
-const PAIEMENTS_PEREQUATION = 'SELECT * FROM paiements_perequation ORDER BY date_paiement';
+export const PAIEMENTS_PEREQUATION = 'SELECT * FROM paiements_perequation ORDER BY date_paiement';
 const CLIENTS = 'SELECT id, nom FROM clients';
 const COMMANDES_A_ANNONCER = `SELECT id, numero, client_id, station_id, produit_id, quantite_litres, destination_id, annule_le,
   clos_le FROM bons_commande`;

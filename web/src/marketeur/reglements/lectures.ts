@@ -6,34 +6,14 @@ import {
   reglementsVus,
   type ReglementsVus,
 } from '../../domaine';
-import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
-import {
-  BONS_RETENUS,
-  CLIENTS,
-  COMMANDES,
-  FACTURES,
-  FACTURES_TRANSPORTEUR,
-  LIGNES_DES_FACTURES,
-  LIGNES_TRANSPORTEUR,
-  REGLEMENTS,
-} from '../clients/lectures';
-import { bonsDeLaListe } from '../lectures/bons';
-import { REGLAGES } from '../lectures/reglages';
+import { calculDuTravailleur, type LectureDuTravailleur } from '../../donnees/lecturesPartagees';
+import { lecturesDesComptes } from '../clients/lectures';
 
 /** Every invoice with its row and every client with what the entry panel offers, kept in the worker. */
 function lectureDesReglementsVus(abonne: string | null, jour: string): LectureDuTravailleur<ReglementsVus> {
   return calculDuTravailleur(
     reglementsVus,
-    lignesDuTravailleur(CLIENTS),
-    bonsDeLaListe(abonne),
-    lignesDuTravailleur(FACTURES),
-    lignesDuTravailleur(LIGNES_DES_FACTURES),
-    lignesDuTravailleur(REGLAGES, [abonne]),
-    lignesDuTravailleur(REGLEMENTS),
-    lignesDuTravailleur(COMMANDES),
-    lignesDuTravailleur(BONS_RETENUS),
-    lignesDuTravailleur(LIGNES_TRANSPORTEUR),
-    lignesDuTravailleur(FACTURES_TRANSPORTEUR),
+    ...lecturesDesComptes(abonne),
     jour,
   );
 }

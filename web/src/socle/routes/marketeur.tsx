@@ -28,6 +28,7 @@ import { AccueilTelephone, ArgentTelephone, BonsTelephone, FicheBonTelephone, So
 import { SituationSgp } from '../../marketeur/sommiers/SituationSgp';
 import { PagePerequation } from '../../marketeur/perequation/PagePerequation';
 import { PageResultat } from '../../marketeur/resultat/PageResultat';
+import { PageSituations } from '../../marketeur/situations/PageSituations';
 import { FicheTransporteur, FormulaireTransporteur, ListeTransporteurs } from '../../marketeur/transporteurs';
 import { aVenir, type TableDuModule } from './tables';
 
@@ -78,7 +79,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'factures-recues', zone: 'factures_recues', ecran: <PageFactures /> },
     { chemin: 'charges', zone: 'charges', ecran: <PageCharges /> },
     { chemin: 'resultat', zone: 'resultat', ecran: <PageResultat /> },
-    { chemin: 'situations', zone: 'situations', ecran: aVenir('Situations') },
+    { chemin: 'situations', zone: 'situations', ecran: <PageSituations /> },
     { chemin: 'referentiels/*', zone: 'referentiels', ecran: <PageReferentiels /> },
     ...ECRANS_DES_REGLAGES,
     { chemin: 'reprise-des-donnees', zone: 'reprise', saisie: true, ecran: aVenir('Reprise des données') },

@@ -19,6 +19,7 @@ import {
   chiffresDesFacturesRecues,
   pageDesFacturesRecues,
   dossiersDeLaFactureRecue,
+  ecranDesSituations,
   ecranDesSommiers,
   clientsAFacturer,
   ficheDeLaFactureClient,
@@ -189,6 +190,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   charges: 'Charges',
   perequation: 'Péréquation',
   resultat: 'Résultat',
+  situations: 'Situations',
   'frais-de-voyage/*': 'Frais de voyage',
   chauffeurs: 'Chauffeurs',
   'chauffeurs/nouveau': 'Nouveau chauffeur',
@@ -251,13 +253,13 @@ const REDIRECTIONS: Record<string, string> = {
 /** On a phone, addresses of a module that lead at once to another screen's: a trip not found, to the trip list. */
 const REDIRECTIONS_DU_TELEPHONE: Record<string, Record<string, string>> = { transport: { 'voyages/:id': 'voyages' } };
 /** Screens that show once their reads answer: every read they start answers with no row. */
-const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages', 'factures-des-transporteurs/:id', 'factures-recues', '', 'premiere-utilisation', 'alertes', 'recherche', '', 'argent', 'marketeurs-et-stations', 'marketeurs-et-stations/nouveau-marketeur', 'marketeurs-et-stations/nouvelle-station', 'marketeurs-et-stations/stations/:id', 'marketeurs-et-stations/stations/:id/modifier', 'marketeurs-et-stations/:id', 'marketeurs-et-stations/:id/modifier']);
+const LUS_SANS_LIGNE = new Set(['receptions', 'receptions/nouvelle', 'receptions/arrivee', 'receptions/:id', 'receptions/:id/arrivee', 'clients/nouveau', 'clients/:id/modifier', 'clients/:id/stations/nouvelle', 'clients/:id/stations/:stationId/modifier', 'referentiels/*', 'frais-de-voyage/*', 'sommiers', 'sommiers/situation-sgp', 'ceux-qui-rapportent-l-affaire/nouveau', 'ceux-qui-rapportent-l-affaire/:id/modifier', 'voyages/nouveau', 'transporteurs', 'transporteurs/nouveau', 'transporteurs/:id', 'transporteurs/:id/modifier', 'clients/:id', 'voyages/:id', 'chauffeurs', 'chauffeurs/nouveau', 'chauffeurs/:id', 'chauffeurs/:id/modifier', 'ceux-qui-rapportent-l-affaire', 'reglements-des-clients/nouvelle-facture', 'reglements-des-clients/factures/:id', 'ceux-qui-rapportent-l-affaire/:id', 'factures-des-transporteurs/nouvelle', 'chauffeurs/:id/decompte', 'factures', 'factures/nouvelle', 'factures/:id', 'camions/nouveau', 'camions/:id/modifier', 'camions', 'camions/:id', 'rentabilite/*', 'reglages', 'factures-des-transporteurs/:id', 'factures-recues', '', 'premiere-utilisation', 'alertes', 'recherche', '', 'argent', 'marketeurs-et-stations', 'marketeurs-et-stations/nouveau-marketeur', 'marketeurs-et-stations/nouvelle-station', 'marketeurs-et-stations/stations/:id', 'marketeurs-et-stations/stations/:id/modifier', 'marketeurs-et-stations/:id', 'marketeurs-et-stations/:id/modifier', 'situations']);
 /** The profiles screen shows once the company's profiles are read. */
 const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, sommiersAuTelephone, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, accueilDuTelephone, voyagesDuTelephone, facturesDuTelephone, chiffresDesFacturesRecues, pageDesFacturesRecues, dossiersDeLaFactureRecue, ecranDAccueil, rechercheDuMarketeur, produitsAuTelephone, perequationDuMoisAuTelephone, facturesProchesAuTelephone, bonsEnCoursAuTelephone, facturesDesTransporteursAuTelephone, soldesDusAuTelephone, listeDesMarketeursEtStations, ficheDuMarketeurTransport, ficheDeLaStationLivree];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, sommiersAuTelephone, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, accueilDuTelephone, voyagesDuTelephone, facturesDuTelephone, chiffresDesFacturesRecues, pageDesFacturesRecues, dossiersDeLaFactureRecue, ecranDAccueil, rechercheDuMarketeur, produitsAuTelephone, perequationDuMoisAuTelephone, facturesProchesAuTelephone, bonsEnCoursAuTelephone, facturesDesTransporteursAuTelephone, soldesDusAuTelephone, listeDesMarketeursEtStations, ficheDuMarketeurTransport, ficheDeLaStationLivree, ecranDesSituations];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */

@@ -1,0 +1,56 @@
+// What the situations screen shows, computed beside the rows in two steps: once per change of the rows,
+// the notes that count with what the screen says of each (its client's name, its sommier, its invoice)
+// and each client's account (donneesDesSituations); then, for the chosen period, the four tiles, the
+// blocks from the sales to the equalisation, the printed sheet's header and the exported sheet
+// (ecranDesSituations). The page receives the second answer alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "marketeur/clients/clients_vus.h"
+#include "socle/json.h"
+#include "socle/periodes.h"
+
+namespace ambrelune::marketeur {
+
+// The notes of the history and of the export, a page.
+inline constexpr std::int64_t BONS_DE_L_HISTORIQUE_PAR_PAGE = 50;
+
+// The stop time of a situation: "15/03/2026, 10 h", the hour without its minutes.
+std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure);
+
+// `bonsChiffres`: the notes that count in the money with their operation (lectures_de_l_argent.h);
+// `lignes`: what the client list reads (clients_vus.h; stations, orders and sommiers are not read). Answers
+// {`bons`: BonChiffreDeSituation, by date then number, each with `jour`, `numeroComplet`, its client's
+// name from the client record, `sommier_id` (its code is read beside the sommiers), `reglement`, `facture`
+// (null, or {`id`, `numero`, `pastille`, `etat`: the state in words}); `comptes`: each client's `du`,
+// `enAttente`, `montantAFacturer`, `avance`, `contrePlein`}.
+Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lignes, std::string_view aujourdhui);
+
+struct ChoixDesSituations {
+  socle::Periode periode;
+  std::int64_t page = 1;  // of the history, from 1
+};
+
+// What the screen reads besides donneesDesSituations: the result's charges (ChargeVue), the sommiers with
+// their balance, the alerts of the day, the settings row (or null), the settlements with the State and
+// those of the clients.
+struct SourcesDesSituations {
+  const Json& donnees;
+  const Json& charges;
+  const Json& sommiers;
+  const Json& alertes;
+  const Json& reglages;
+  const Json& paiements;
+  const Json& reglements;
+};
+
+// Everything the screen shows for the period on that day at that hour, each figure written: {`impression`,
+// `tuiles`, `ventesParClient`, `ventesParDestination`, `situation`, `encaisse`, `historique`, `sommiers`,
+// `perequation`, `export` ({`fichier`, `feuille`: the sheet classeurXlsx writes})}.
+Json ecranDesSituations(const SourcesDesSituations& sources, const ChoixDesSituations& choix,
+                        std::string_view aujourdhui, std::int64_t heure);
+
+}  // namespace ambrelune::marketeur
