@@ -4,7 +4,9 @@
 
 #include "socle/lire_ligne.h"
 #include "socle/valeurs.h"
+#include "transport/alertes_transport.h"
 #include "transport/etape_voyage.h"
+#include "transport/papiers_camion.h"
 
 namespace ambrelune::transport {
 
@@ -29,9 +31,32 @@ Json voyagesDesAlertes(const Json& voyages) {
     }
     const Json& facture = socle::valeurDe(voyage, "facture");
     ligne["facture"] = facture.is_object() ? socle::valeurDe(facture, "numero") : Json(nullptr);
+    const Json& marketeur = socle::valeurDe(voyage, "marketeur");
+    ligne["marketeur"] = marketeur.is_object() ? Json{{"nom", socle::valeurDe(marketeur, "nom")}} : Json(nullptr);
     attendus.push_back(std::move(ligne));
   }
   return attendus;
+}
+
+Json alertesTransportDuJour(const Json& reglages, const Json& camions, const Json& papiers, const Json& chauffeurs,
+                            const Json& voyages, std::string_view aujourdhui) {
+  if (reglages.empty()) return nullptr;
+  const Json vus = camionsVus(camions, papiers);
+  Json courants = Json::array();
+  for (const Json& camion : vus) {
+    for (const Json& papier : socle::valeurDe(camion, "papiers")) courants.push_back(papier);
+  }
+  Json alertes = Json::array();
+  for (const AlerteTransport& alerte : alertesTransport({{"aujourdhui", aujourdhui},
+                                                         {"seuils", reglages.at(0)},
+                                                         {"camions", camions},
+                                                         {"papiers", std::move(courants)},
+                                                         {"chauffeurs", chauffeurs},
+                                                         {"voyages", voyages}})) {
+    alertes.push_back(enJson(alerte));
+  }
+  Json liste = alertesDeLaListe(alertes, {{"camions", camions}, {"voyages", voyages}});
+  return {{"alertes", std::move(alertes)}, {"liste", std::move(liste)}};
 }
 
 }  // namespace ambrelune::transport

@@ -18,3 +18,4 @@ export * from './avancement';
 export * from './ecransDesFactures';
 export * from './parc';
 export * from './camions';
+export * from './accueil';

@@ -140,7 +140,7 @@ const RECUS = "SELECT facture_id, montant FROM reglements_transport WHERE COALES
 const STATIONS_DE_LA_LISTE = 'SELECT id, nom, localite FROM stations_livrees';
 const DESTINATIONS_DE_LA_LISTE = 'SELECT id, nom FROM destinations';
 const CAMIONS_DE_LA_LISTE = 'SELECT id, immatriculation FROM camions WHERE transporteur_id IS NULL';
-const CHAUFFEURS_DE_LA_LISTE = 'SELECT id, nom FROM chauffeurs WHERE transporteur_id IS NULL';
+const CHAUFFEURS_DE_LA_LISTE = 'SELECT id, nom, telephone FROM chauffeurs WHERE transporteur_id IS NULL';
 const MARKETEURS_DE_LA_LISTE = 'SELECT id, nom, propre, prix_contre_plein FROM marketeurs_clients';
 const REGLAGES_DE_LA_LISTE = 'SELECT id, cle_tva, retour_en_retard_jours FROM reglages_transport WHERE id = ?';
 
