@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "socle/formats.h"
 #include "socle/phrases.h"
 
 namespace ambrelune::transport {
@@ -69,9 +70,8 @@ TEST(EcranDesAlertes, EachAlertWithItsToneIconWordAndWhatItOpens) {
   }
   EXPECT_EQ(texte(lignes[1].at("titre")), "Bon de retour du 0430 pas encore remis à Kaloum Pétrole");
   EXPECT_EQ(lignes[1].at("ouvrir").at("libelle"), "Ouvrir le voyage");
-  EXPECT_EQ(ecran.at("seuils"),
-            "Seuils : 30 jours avant l'expiration d'un papier, vidange à moins de 1 500 km, bon de retour en retard "
-            "après 7 jours");
+  EXPECT_EQ(ecran.at("seuils"), "Seuils : 30 jours avant l'expiration d'un papier, vidange à moins de " +
+                                    socle::formaterEntier(1500) + " km, bon de retour en retard après 7 jours");
   EXPECT_TRUE(ecran.at("vide").is_null());
 }
 

@@ -192,7 +192,7 @@ TEST(MenuTransport, CountsTheTripsOnTheRoadAndToInvoiceAndGivesTheAlertsOnlyTheT
   ASSERT_EQ(attendus.size(), 1u);
   EXPECT_EQ(attendus[0], Json::parse(R"({"id":"v3","numero_bon":"0430","date_bon":"2026-10-20","charge_litres":30000,
     "charge_le":"2026-10-21","depote_litres":29700,"depote_le":"2026-10-25","bon_signe":1,"retour_remis_le":null,
-    "annule_le":null,"facture":null})"));
+    "annule_le":null,"facture":null,"marketeur":{"nom":"Établissements Diallo"}})"));
 }
 
 }  // namespace

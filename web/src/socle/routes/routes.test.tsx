@@ -208,6 +208,10 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   factures: 'Factures',
   'factures/nouvelle': 'Nouvelle facture',
   'rentabilite/*': 'Rentabilité par voyage',
+  // The haulier's entry screens; the marketer's placeholders of these paths carry the same titles.
+  '': 'Accueil',
+  'alertes/*': 'Alertes',
+  recherche: 'Recherche',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = {

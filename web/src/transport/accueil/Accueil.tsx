@@ -64,11 +64,11 @@ function Tuiles({ tuiles }: { tuiles: AccueilTransport['tuiles'] }) {
   );
 }
 
-function TeteDeCarte({ titre, compte, lien, vers }: { titre: string; compte: number; lien: string; vers: string }) {
+function TeteDeCarte({ titre, compte, accent = false, lien, vers }: { titre: string; compte: number; accent?: boolean; lien: string; vers: string }) {
   return (
     <div className="sh">
       <h2>
-        {titre} <span className="tc">{compte}</span>
+        {titre} <span className={accent ? 'tc accent' : 'tc'}>{compte}</span>
       </h2>
       <Lien vers={vers}>{lien}</Lien>
     </div>
@@ -78,7 +78,7 @@ function TeteDeCarte({ titre, compte, lien, vers }: { titre: string; compte: num
 function AFaire({ lignes }: { lignes: AccueilTransport['aFaire'] }) {
   return (
     <section className="card" aria-label={A_FAIRE}>
-      <TeteDeCarte titre={A_FAIRE} compte={lignes.length} lien="Tous les voyages" vers={T.voyages} />
+      <TeteDeCarte titre={A_FAIRE} compte={lignes.length} accent lien="Tous les voyages" vers={T.voyages} />
       {lignes.length === 0 ? (
         <p className="ligne-vide">{RIEN_A_FAIRE}</p>
       ) : (
