@@ -20,6 +20,7 @@ const CAMION = id(3);
 const PAPIER = id(4);
 const CHAUFFEUR = id(5);
 const AUTRE_MARKETEUR = id(6);
+const AUTRE_STATION = id(7);
 const EN_ROUTE = id(11);
 const RETOUR_ATTENDU = id(12);
 const SECOND_RETOUR = id(13);
@@ -37,8 +38,8 @@ const ecrire = (ecritures: Ecriture[], contexte: ContexteEcriture = contexteDuPo
   page.evaluate(([e, c]) => window.essaiAccueilTransport.ecrire(e, c), [ecritures, contexte] as const);
 const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
 const patch = (ligneId: string, donnees: Ligne): Ecriture => ({ table: 'voyages', operation: 'PATCH', id: ligneId, donnees });
-const voyage = (ligneId: string, numero: string, dateBon: string, marketeur = MARKETEUR) =>
-  voyageDEssai(creer, ligneId, numero, dateBon, { marketeur, station: STATION, destination, camion: CAMION, chauffeur: CHAUFFEUR });
+const voyage = (ligneId: string, numero: string, dateBon: string, marketeur = MARKETEUR, station = STATION) =>
+  voyageDEssai(creer, ligneId, numero, dateBon, { marketeur, station, destination, camion: CAMION, chauffeur: CHAUFFEUR });
 const livre = (jour: string) => ({ charge_litres: 33000, charge_le: jour, depote_litres: 33000, depote_le: jour, bon_signe: 1 });
 async function aller(adresse: string): Promise<void> {
   await page.evaluate((a) => {
@@ -144,7 +145,8 @@ describe('the search', () => {
     await expect.poll(lead).toBe('Un résultat, sur toute la période, rangés par nature.');
     await ecrire([
       marketeurDEssai(creer, AUTRE_MARKETEUR, `${QUERY} Distribution`),
-      ...Array.from({ length: 6 }, (_, n) => voyage(id(20 + n), `KVR/26/11${n}`, '2026-11-07', AUTRE_MARKETEUR)),
+      stationLivreeDEssai(creer, AUTRE_STATION, 'Station de Kindia', AUTRE_MARKETEUR),
+      ...Array.from({ length: 6 }, (_, n) => voyage(id(20 + n), `KVR/26/11${n}`, '2026-11-07', AUTRE_MARKETEUR, AUTRE_STATION)),
     ]);
     await aller(`/transport/recherche?${new URLSearchParams({ q: QUERY })}`);
     const voir = page.getByRole('link', { name: 'Voir les 6 dans la liste' });
