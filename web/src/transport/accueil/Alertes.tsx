@@ -1,9 +1,11 @@
 // The full alert list: what to deal with today, each alert with its tone, icon and word, its reminder in
 // seven days, the renewal of a paper for who enters trucks, and what it opens; the thresholds and the notice
 // of the alerts set aside. Written by the worker; nothing shows until every alert is computed.
+import { useState } from 'react';
 import { Carre, Note, Pastille, Phrase, TitreEcran } from '../../design';
 import { Lien } from '../../design/Lien';
 import type { LigneDesAlertes } from '../../domaine/transport';
+import { EcritureRefusee } from '../../donnees/ecritureRefusee';
 import { useLecture } from '../../donnees/lectures';
 import { Fil } from '../../socle/coques/Fil';
 import { useEnregistrement } from '../../socle/formulaires';
@@ -75,6 +77,18 @@ function LigneDAlerte({ alerte }: { alerte: LigneDesAlertes }) {
   const { renouvellementEnCours } = useActionsCamions();
   const renouveler = useSaisie('camions') && alerte.papier;
   const { enCours, enregistrer } = useEnregistrement();
+  const [refus, poserRefus] = useState<string | null>(null);
+  // A refused gesture says why on its line; anything else fails as any write does.
+  const faire = (geste: () => Promise<void>) =>
+    void enregistrer(async () => {
+      poserRefus(null);
+      try {
+        await geste();
+      } catch (echec) {
+        if (!(echec instanceof EcritureRefusee)) throw echec;
+        poserRefus(echec.raison);
+      }
+    });
   return (
     <li className="ligne-a-traiter">
       <Carre ton={alerte.ton} icone={alerte.icone} />
@@ -86,9 +100,10 @@ function LigneDAlerte({ alerte }: { alerte: LigneDesAlertes }) {
         <p>
           <Phrase de={alerte.detail} />
         </p>
+        {refus && <p role="alert">{refus}</p>}
       </div>
       <div className="ligne-a-traiter-gestes">
-        <button type="button" className="btn sm" disabled={enCours} onClick={() => void enregistrer(() => rappeler(alerte))}>
+        <button type="button" className="btn sm" disabled={enCours} onClick={() => faire(() => rappeler(alerte))}>
           Rappeler dans 7 jours
         </button>
         {renouveler && (
@@ -96,7 +111,7 @@ function LigneDAlerte({ alerte }: { alerte: LigneDesAlertes }) {
             type="button"
             className="btn sm"
             disabled={enCours}
-            onClick={() => void enregistrer(() => renouvellementEnCours(alerte.cible))}
+            onClick={() => faire(() => renouvellementEnCours(alerte.cible))}
           >
             Renouvellement en cours
           </button>
