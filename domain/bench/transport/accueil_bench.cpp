@@ -32,9 +32,9 @@ const Json& voyages(const banc::LecturesTransport& l) {
 const Json& factures(const banc::LecturesTransport& l) {
   static const Json f = [&] {
     const Json r = banc::argumentsDe("facturesVues", l).at(0);
-    return banc::appel("facturesDeLaListe", Json::array({l.voyagesVus, r["factures"], r["lignes"], r["reglements"],
-                                                         l.marketeurs, Json::array({l.reglages}), Json::array(),
-                                                         Json::array()}));
+    return banc::appel("facturesDeLaListe",
+                       Json::array({l.voyagesVus, r["factures"], r["lignes"], r["reglements"], l.marketeurs,
+                                    Json::array({l.reglages}), Json::array(), Json::array()}));
   }();
   return f;
 }

@@ -91,7 +91,10 @@ std::string chauffeurDe(const Json& vu) {
 }
 
 Json tuile(std::string_view libelle, std::string valeur, std::string phrase, bool alerte, Json vers) {
-  return {{"libelle", libelle}, {"valeur", std::move(valeur)}, {"phrase", std::move(phrase)}, {"alerte", alerte},
+  return {{"libelle", libelle},
+          {"valeur", std::move(valeur)},
+          {"phrase", std::move(phrase)},
+          {"alerte", alerte},
           {"vers", std::move(vers)}};
 }
 
@@ -99,8 +102,12 @@ Json geste(std::string_view libelle, Json vers) { return {{"libelle", libelle}, 
 
 Json ligne(const Json& vu, std::string_view ton, std::string_view icone, socle::Phrase titre, std::string detail,
            Json gestes) {
-  return {{"id", texteDe(vu, "id")}, {"ton", ton},       {"icone", icone}, {"titre", socle::enJson(titre)},
-          {"detail", std::move(detail)}, {"gestes", std::move(gestes)}};
+  return {{"id", texteDe(vu, "id")},
+          {"ton", ton},
+          {"icone", icone},
+          {"titre", socle::enJson(titre)},
+          {"detail", std::move(detail)},
+          {"gestes", std::move(gestes)}};
 }
 
 // The trips by what they await, each group in the order of the reads, the returns oldest delivery first.
@@ -131,11 +138,12 @@ Json tuileEnCours(const VoyagesDuJour& t) {
   for (const Json* v : t.enCours) {
     if (!phrase.empty()) phrase += " · ";
     phrase += numeroDe(*v);
-    phrase += texteDe(*v, "etape") == cleDe(EtapeVoyage::en_route) ? std::string(EN_ROUTE_VERS) + std::string(ouIlVa(*v))
-                                                                    : std::string(PAS_ENCORE_CHARGE);
+    phrase += texteDe(*v, "etape") == cleDe(EtapeVoyage::en_route)
+                  ? std::string(EN_ROUTE_VERS) + std::string(ouIlVa(*v))
+                  : std::string(PAS_ENCORE_CHARGE);
   }
-  return tuile(VOYAGES_EN_COURS, nombre(t.enCours.size()), phrase.empty() ? std::string(AUCUN_EN_COURS) : phrase,
-               false, versLesVoyages("en_cours"));
+  return tuile(VOYAGES_EN_COURS, nombre(t.enCours.size()), phrase.empty() ? std::string(AUCUN_EN_COURS) : phrase, false,
+               versLesVoyages("en_cours"));
 }
 
 Json tuileARetourner(const VoyagesDuJour& t, std::string_view aujourdhui, std::optional<int> annee) {
@@ -148,7 +156,8 @@ Json tuileARetourner(const VoyagesDuJour& t, std::string_view aujourdhui, std::o
     phrase = numeroDe(*attendus.front()) + std::string(LIVRE_LE) + socle::formaterJourMois(livre, annee) + ", " +
              socle::pluriel(jours, "jour");
   } else {
-    phrase = socle::enumeration(numerosDe(attendus)) + std::string(LE_PLUS_ANCIEN) + socle::formaterJourMois(livre, annee);
+    phrase =
+        socle::enumeration(numerosDe(attendus)) + std::string(LE_PLUS_ANCIEN) + socle::formaterJourMois(livre, annee);
   }
   return tuile(A_RETOURNER, nombre(attendus.size()), std::move(phrase), true,
                attendus.size() == 1 ? versLeVoyage(*attendus.front()) : versLesVoyages("a_retourner"));
@@ -207,12 +216,13 @@ socle::Morceau numeroDuBon(const Json& vu) { return socle::numero(numeroDe(vu));
 
 Json aCharger(const Json& vu) {
   const Json& camion = valeurDe(vu, "camion");
-  std::string detail = std::string(nomDe(vu, "station", "nom")) + " · " + socle::formaterLitres(entierDe(vu, "litres_bon")) +
-                       " " + referentiels::duProduit(texteDe(vu, "produit_id"), std::nullopt) + " · camion " +
+  std::string detail = std::string(nomDe(vu, "station", "nom")) + " · " +
+                       socle::formaterLitres(entierDe(vu, "litres_bon")) + " " +
+                       referentiels::duProduit(texteDe(vu, "produit_id"), std::nullopt) + " · camion " +
                        std::string(camion.is_object() ? texteDe(camion, "immatriculation") : "") + " et " +
                        std::string(nomDe(vu, "chauffeur", "nom"));
-  return ligne(vu, "at", "horloge", socle::phraseDuModele(VOYAGE_PAS_CHARGE, {{"{numero}", numeroDuBon(vu)}}), std::move(detail),
-               Json::array({geste(NOTER_LE_CHARGEMENT, versLeVoyage(vu))}));
+  return ligne(vu, "at", "horloge", socle::phraseDuModele(VOYAGE_PAS_CHARGE, {{"{numero}", numeroDuBon(vu)}}),
+               std::move(detail), Json::array({geste(NOTER_LE_CHARGEMENT, versLeVoyage(vu))}));
 }
 
 Json enRoute(const Json& vu, std::optional<int> annee) {
@@ -221,8 +231,8 @@ Json enRoute(const Json& vu, std::optional<int> annee) {
   std::string detail = chauffeurDe(vu) + socle::remplacer(DEPOTAGE_A_SAISIR, "{station}", stationCourte(vu));
   return ligne(vu, "pe", "camion-route",
                socle::phraseDuModele(VOYAGE_EN_ROUTE, {{"{numero}", numeroDuBon(vu)},
-                                                        {"{lieu}", texteSimple(std::string(ouIlVa(vu)))},
-                                                        {"{jour}", texteSimple(jour)}}),
+                                                       {"{lieu}", texteSimple(std::string(ouIlVa(vu)))},
+                                                       {"{jour}", texteSimple(jour)}}),
                std::move(detail), Json::array({geste(NOTER_LE_DEPOTAGE, versLeVoyage(vu))}));
 }
 
@@ -241,18 +251,19 @@ Json attendu(const Json& vu, std::string_view aujourdhui, std::optional<int> ann
   Json gestes = Json::array({geste(NOTER_LE_RETOUR, versLeVoyage(vu))});
   if (facturable) gestes.push_back(geste(NOUVELLE_FACTURE, VERS_LA_NOUVELLE_FACTURE));
   const Json& marketeur = valeurDe(vu, "marketeur");
-  return ligne(vu, ouiDe(vu, "retourEnRetard") ? "er" : "al", "document",
-               titreBonDeRetour(numeroDe(vu), marketeur.is_object() ? std::optional(std::string(texteDe(marketeur, "nom")))
-                                                                     : std::nullopt),
-               std::move(detail), std::move(gestes));
+  return ligne(
+      vu, ouiDe(vu, "retourEnRetard") ? "er" : "al", "document",
+      titreBonDeRetour(numeroDe(vu),
+                       marketeur.is_object() ? std::optional(std::string(texteDe(marketeur, "nom"))) : std::nullopt),
+      std::move(detail), std::move(gestes));
 }
 
 Json aFacturer(const Json& vu) {
   std::string detail = std::string(nomDe(vu, "station", "nom")) + " · " +
                        socle::formaterLitres(entierDe(vu, "litres_bon")) + std::string(TRANSPORT_A_FACTURER) +
                        socle::formaterFrancs(entierDe(vu, "transport"));
-  return ligne(vu, "pe", "facture", socle::phraseDuModele(BON_A_FACTURER, {{"{numero}", numeroDuBon(vu)}}), std::move(detail),
-               Json::array({geste(NOUVELLE_FACTURE, VERS_LA_NOUVELLE_FACTURE)}));
+  return ligne(vu, "pe", "facture", socle::phraseDuModele(BON_A_FACTURER, {{"{numero}", numeroDuBon(vu)}}),
+               std::move(detail), Json::array({geste(NOUVELLE_FACTURE, VERS_LA_NOUVELLE_FACTURE)}));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 namespace ambrelune::transport {
 
 // `voyages` as voyagesDeLaListe answers them (most recent note first), `factures` as facturesDeLaListe does.
-//   {introduction (the date, then what the home holds), tuiles: [{libelle, valeur, phrase, alerte, vers}] (in progress, to return, to invoice, to receive),
+//   {introduction (the date, then what the home holds), tuiles: [{libelle, valeur, phrase, alerte, vers}] (in progress,
+//   to return, to invoice, to receive),
 //    aFaire: [{id, ton, icone, titre (Phrase), detail, gestes: [{libelle, vers}]}]}
 // `vers`: {ecran: "voyage", id} | {ecran: "voyages", onglet} | {ecran: "nouvelle"} | {ecran: "factures", onglet}.
 // `alerte`: the tile's sentence is a warning. Cancelled trips count nowhere.

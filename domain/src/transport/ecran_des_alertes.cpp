@@ -124,7 +124,8 @@ Json ecranDesAlertes(const Json& alertes, const Json& rappels, const Json& regla
   if (aTraiter.empty()) vide = {{"titre", RIEN_A_TRAITER}, {"phrase", g.rappelees > 0 ? REVIENNENT : A_JOUR}};
   std::string avis(AVIS);
   if (g.rappelees > 0) {
-    const std::string nombre = g.rappelees == 1 ? "1 alerte rappelée" : socle::pluriel(g.rappelees, "alerte") + " rappelées";
+    const std::string nombre =
+        g.rappelees == 1 ? "1 alerte rappelée" : socle::pluriel(g.rappelees, "alerte") + " rappelées";
     avis += socle::remplacer(socle::remplacer(RAPPELEES, "{n}", nombre), "{jour}",
                              socle::formaterJourMois(g.premierRetour, socle::lireNombre(aujourdhui, 0, 4)));
   }
@@ -142,8 +143,9 @@ Json papiersEtEntretiens(const Json& alertes, const Json& rappels, std::string_v
                       {"icone", iconeDeLAccueil(texteDe(*a, "nature"))},
                       {"titre", valeurDe(*a, "titre")},
                       {"detail", valeurDe(*a, "detail")},
-                      {"voir", {{"ecran", chauffeur ? "chauffeur" : "camion"},
-                                {"id", valeurDe(*a, chauffeur ? "chauffeurId" : "camionId")}}}});
+                      {"voir",
+                       {{"ecran", chauffeur ? "chauffeur" : "camion"},
+                        {"id", valeurDe(*a, chauffeur ? "chauffeurId" : "camionId")}}}});
   }
   Json vide = lignes.empty() ? Json(PAPIERS_A_JOUR) : Json(nullptr);
   return {{"lignes", std::move(lignes)}, {"vide", std::move(vide)}};

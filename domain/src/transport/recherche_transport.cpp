@@ -57,9 +57,11 @@ std::string texteACherche(std::initializer_list<std::string_view> textes) {
   return marketeur::nomPourChercher(joint);
 }
 
-Json fiche(std::string texte, const Json& ligne, std::string titre, bool mono, std::string detail, std::string_view ecran) {
-  return {{"texte", std::move(texte)}, {"id", valeurDe(ligne, "id")},     {"titre", std::move(titre)},
-          {"mono", mono},             {"detail", std::move(detail)}, {"vers", {{"ecran", ecran}, {"id", valeurDe(ligne, "id")}}}};
+Json fiche(std::string texte, const Json& ligne, std::string titre, bool mono, std::string detail,
+           std::string_view ecran) {
+  return {{"texte", std::move(texte)},   {"id", valeurDe(ligne, "id")},
+          {"titre", std::move(titre)},   {"mono", mono},
+          {"detail", std::move(detail)}, {"vers", {{"ecran", ecran}, {"id", valeurDe(ligne, "id")}}}};
 }
 
 Json fichesDesVoyages(const Json& voyages) {
@@ -83,7 +85,8 @@ Json fichesDesCamions(const Json& camions) {
   for (const Json& c : camions) {
     const std::string_view plaque = texteDe(c, "immatriculation");
     const bool actif = !renseigne(c, "actif") || ouiDe(c, "actif");
-    fiches.push_back(fiche(texteACherche({plaque}), c, std::string(plaque), true, actif ? "Camion" : "Désactivé", "camion"));
+    fiches.push_back(
+        fiche(texteACherche({plaque}), c, std::string(plaque), true, actif ? "Camion" : "Désactivé", "camion"));
   }
   return fiches;
 }
@@ -101,7 +104,8 @@ Json fichesDesChauffeurs(const Json& chauffeurs) {
 Json fichesDesMarketeursEtStations(const Json& marketeurs, const Json& stations) {
   Json fiches = Json::array();
   for (const Json& m : marketeurs) {
-    fiches.push_back(fiche(texteACherche({texteDe(m, "nom")}), m, std::string(texteDe(m, "nom")), false, "Marketeur", "marketeur"));
+    fiches.push_back(
+        fiche(texteACherche({texteDe(m, "nom")}), m, std::string(texteDe(m, "nom")), false, "Marketeur", "marketeur"));
   }
   for (const Json& s : stations) {
     const std::string_view localite = texteDe(s, "localite");
@@ -115,11 +119,10 @@ Json fichesDesFactures(const Json& factures) {
   Json fiches = Json::array();
   for (const Json& f : factures) {
     const std::string_view marketeur = nomDe(f, "marketeur", "nom");
-    fiches.push_back(fiche(texteACherche({texteDe(f, "numero"), marketeur}), f, "Facture " + std::string(texteDe(f, "numero")),
-                           false,
-                           std::string(marketeur) + " · " +
-                               socle::formaterFrancs(marketeur::entierDe(valeurDe(f, "calcul"), "aRecevoir")),
-                           "facture"));
+    fiches.push_back(fiche(
+        texteACherche({texteDe(f, "numero"), marketeur}), f, "Facture " + std::string(texteDe(f, "numero")), false,
+        std::string(marketeur) + " · " + socle::formaterFrancs(marketeur::entierDe(valeurDe(f, "calcul"), "aRecevoir")),
+        "facture"));
   }
   return fiches;
 }
@@ -134,13 +137,15 @@ std::string nombreDeResultats(std::size_t n) {
 
 Json indexDeLaRecherche(const Json& voyages, const Json& factures, const Json& camions, const Json& chauffeurs,
                         const Json& marketeurs, const Json& stations) {
-  return {{"groupes", Json::array({fichesDesVoyages(voyages), fichesDesCamions(camions), fichesDesChauffeurs(chauffeurs),
-                                   fichesDesMarketeursEtStations(marketeurs, stations), fichesDesFactures(factures)})}};
+  return {
+      {"groupes", Json::array({fichesDesVoyages(voyages), fichesDesCamions(camions), fichesDesChauffeurs(chauffeurs),
+                               fichesDesMarketeursEtStations(marketeurs, stations), fichesDesFactures(factures)})}};
 }
 
 Json rechercheTransport(const Json& index, std::string_view q) {
   const std::string requete(socle::unicode::rogner(q));
-  if (requete.empty()) return {{"q", ""}, {"titre", RECHERCHE}, {"phrase", SANS_REQUETE}, {"vide", nullptr}, {"groupes", Json::array()}};
+  if (requete.empty())
+    return {{"q", ""}, {"titre", RECHERCHE}, {"phrase", SANS_REQUETE}, {"vide", nullptr}, {"groupes", Json::array()}};
   const std::string cherche = marketeur::nomPourChercher(requete);
   const Json& fichesParGroupe = valeurDe(index, "groupes");
   Json groupes = Json::array();
@@ -164,7 +169,8 @@ Json rechercheTransport(const Json& index, std::string_view q) {
                        {"titre", groupe.titre},
                        {"compte", socle::pluriel(static_cast<std::int64_t>(trouves), groupe.singulier, groupe.pluriel)},
                        {"total", trouves},
-                       {"lien", lien ? Json(socle::remplacer(VOIR_DANS_LA_LISTE, "{n}", socle::formaterEntier(static_cast<std::int64_t>(trouves))))
+                       {"lien", lien ? Json(socle::remplacer(VOIR_DANS_LA_LISTE, "{n}",
+                                                             socle::formaterEntier(static_cast<std::int64_t>(trouves))))
                                      : Json(nullptr)},
                        {"resultats", std::move(resultats)}});
   }
