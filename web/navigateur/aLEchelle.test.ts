@@ -471,6 +471,24 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
   });
 
+  it('opens the home and the search, every trip and invoice read in the worker, and searches again', async () => {
+    await transport.evaluate(() => {
+      location.hash = '/transport';
+    });
+    await transport.getByRole('heading', { level: 2, name: /^Papiers et entretiens/ }).waitFor({ timeout: LONGTEMPS });
+    expect(await transport.locator('.chiffres-de-liste .kpi').count()).toBe(4);
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    await transport.evaluate(() => {
+      location.hash = '/transport/recherche?q=a';
+    });
+    await transport.getByRole('heading', { level: 1, name: 'Résultats pour « a »' }).waitFor({ timeout: LONGTEMPS });
+    await transport.getByRole('region', { name: 'Voyages' }).waitFor({ timeout: LONGTEMPS });
+    await transport.getByLabel('Chercher un voyage, un camion, un chauffeur, une station, un marketeur ou une facture').fill('zzzz');
+    await transport.getByText('Rien ne correspond à « zzzz », sur toute la période.').waitFor({ timeout: LONGTEMPS });
+    expect(await transport.getByText(ECRAN_EN_ECHEC).count()).toBe(0);
+    expect(await transport.getByText('Unexpected Application Error').count()).toBe(0);
+  });
+
   it("opens a trip's card, the trip read in the worker from its own rows", async () => {
     const [{ id, numero_bon }] = (await transport.evaluate(() =>
       window.essaiListeVoyages.lire('SELECT id, numero_bon FROM voyages ORDER BY date_bon DESC LIMIT 1'),

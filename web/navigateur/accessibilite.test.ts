@@ -369,6 +369,18 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
   });
 
+  it("finds nothing on the haulier's home, alert list and search", async () => {
+    await aller(page, '/transport');
+    await page.getByRole('heading', { level: 2, name: /^Papiers et entretiens/ }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/alertes');
+    await page.getByText(/^« Rappeler dans 7 jours »/).waitFor();
+    expect(await auditer(page)).toEqual([]);
+    await aller(page, '/transport/recherche?q=a');
+    await page.getByRole('region', { name: 'Voyages' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+
   it("finds nothing on the invoice list, an invoice's card and the new invoice", async () => {
     await aller(page, '/transport/factures');
     const liste = page.getByRole('table', { name: 'Liste des factures' });

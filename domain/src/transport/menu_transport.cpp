@@ -4,7 +4,9 @@
 
 #include "socle/lire_ligne.h"
 #include "socle/valeurs.h"
+#include "transport/alertes_transport.h"
 #include "transport/etape_voyage.h"
+#include "transport/papiers_camion.h"
 
 namespace ambrelune::transport {
 
@@ -34,6 +36,27 @@ Json voyagesDesAlertes(const Json& voyages) {
     attendus.push_back(std::move(ligne));
   }
   return attendus;
+}
+
+Json alertesTransportDuJour(const Json& reglages, const Json& camions, const Json& papiers, const Json& chauffeurs,
+                            const Json& voyages, std::string_view aujourdhui) {
+  if (reglages.empty()) return nullptr;
+  const Json vus = camionsVus(camions, papiers);
+  Json courants = Json::array();
+  for (const Json& camion : vus) {
+    for (const Json& papier : socle::valeurDe(camion, "papiers")) courants.push_back(papier);
+  }
+  Json alertes = Json::array();
+  for (const AlerteTransport& alerte : alertesTransport({{"aujourdhui", aujourdhui},
+                                                         {"seuils", reglages.at(0)},
+                                                         {"camions", camions},
+                                                         {"papiers", std::move(courants)},
+                                                         {"chauffeurs", chauffeurs},
+                                                         {"voyages", voyages}})) {
+    alertes.push_back(enJson(alerte));
+  }
+  Json liste = alertesDeLaListe(alertes, {{"camions", camions}, {"voyages", voyages}});
+  return {{"alertes", std::move(alertes)}, {"liste", std::move(liste)}};
 }
 
 }  // namespace ambrelune::transport

@@ -12,6 +12,7 @@
 #include "socle/periodes.h"
 #include "referentiels/destinations.h"
 #include "socle/phrases.h"
+#include "transport/accueil.h"
 #include "transport/alertes_transport.h"
 #include "transport/avancement_du_voyage.h"
 #include "transport/bons_des_stations.h"
@@ -23,6 +24,7 @@
 #include "transport/couts_du_voyage.h"
 #include "transport/decompte_chauffeur.h"
 #include "transport/ecran_de_la_rentabilite.h"
+#include "transport/ecran_des_alertes.h"
 #include "transport/ecran_des_camions.h"
 #include "transport/etape_voyage.h"
 #include "transport/factures_transport.h"
@@ -50,6 +52,7 @@
 #include "transport/papiers_camion.h"
 #include "transport/parc.h"
 #include "transport/reglages_transport.h"
+#include "transport/recherche_transport.h"
 #include "transport/regler_le_decompte.h"
 #include "transport/rentabilite.h"
 #include "transport/reste_des_voyages.h"
@@ -542,6 +545,21 @@ Groupe groupeTransport() {
       // The menu's counters and the trips the alerts can name, over the same trips.
       {"compteursDesVoyages", [](const Json& a) -> Json { return compteursDesVoyages(liste(a, 0)); }},
       {"voyagesDesAlertes", [](const Json& a) -> Json { return voyagesDesAlertes(liste(a, 0)); }},
+      {"alertesTransportDuJour",
+       [](const Json& a) -> Json {
+         return alertesTransportDuJour(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), texte(a, 5));
+       }},
+      // The home, the alert list and the search, computed in the worker.
+      {"accueilTransport", [](const Json& a) -> Json { return accueilTransport(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"ecranDesAlertes",
+       [](const Json& a) -> Json { return ecranDesAlertes(argument(a, 0), liste(a, 1), liste(a, 2), texte(a, 3)); }},
+      {"papiersEtEntretiens",
+       [](const Json& a) -> Json { return papiersEtEntretiens(argument(a, 0), liste(a, 1), texte(a, 2)); }},
+      {"indexDeLaRecherche",
+       [](const Json& a) -> Json {
+         return indexDeLaRecherche(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5));
+       }},
+      {"rechercheTransport", [](const Json& a) -> Json { return rechercheTransport(argument(a, 0), texte(a, 1)); }},
       {"pageDeLaListeDesVoyages",
        [](const Json& a) -> Json {
          return pageDeLaListeDesVoyages(liste(a, 0), choixDeLaListeDesVoyages(argument(a, 1)), texte(a, 2), entier(a, 3));

@@ -41,4 +41,6 @@ export * from './listes';
 export * from './parcoursDuBon';
 export * from './saisiesDecrites';
 export * from './accueil';
+// Both modules name a search result so; the haulier's screens take theirs from './transport'.
+export type { ResultatDeRecherche } from './accueil';
 export * from './telephone';

@@ -1,68 +1,48 @@
-// The haulier's alerts of the day, computed on the device from the local rows by the domain: papers and
-// licences, maintenances, late return slips; and the same as the lists say them, less those the person set
-// aside. Nothing while a read is missing or the settings have not arrived: a list shown early would miss an
-// alert.
+// The haulier's alerts of the day, computed once in the worker from the local rows by the domain (papers and
+// licences, maintenances, late return slips) for the menu, the bell, the home and the alert list alike; and the
+// same as the lists say them, less those the person set aside. Nothing while a read is missing or the settings
+// have not arrived: a list shown early would miss an alert.
 import { useMemo } from 'react';
-import {
-  type AlerteDeLaListe,
-  type AlerteTransport,
-  alertesDeLaListe,
-  alertesTransport,
-  type CamionVu,
-  type DonneesAlertesTransport,
-} from '../domaine';
+import { type AlerteDeLaListe, type AlerteTransport } from '../domaine';
+import { alertesTransportDuJour, type AlertesTransportDuJour } from '../domaine/transport';
 import { useEtatDeLecture } from '../donnees/lectures';
+import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../donnees/lecturesPartagees';
 import { sansLesRappelees, useRappels } from '../socle/journal';
 import { useSession } from '../socle/session';
 import { aujourdhui } from '../socle/horloge';
-import { useCamionsTransport, useChauffeursTransport, useReglagesTransportLus } from './lectures';
+import { CAMIONS, CHAUFFEURS, PAPIERS, REGLAGES } from './lectures';
 import { lectureDesVoyagesDesAlertes } from './voyages/lectures';
 
 const AUCUNE: never[] = [];
 
-/** The alerts, and the trucks and trips they were computed from, which the lists name. */
-interface LesAlertes {
-  alertes: AlerteTransport[];
-  pret: boolean;
-  camions: CamionVu[];
-  voyages: DonneesAlertesTransport['voyages'];
-}
-
-function useLesAlertes(): LesAlertes {
-  const jour = aujourdhui();
-  // The trips are read in the worker: only those whose return slip is awaited reach the page. The shell
-  // counts the alerts too: a failed read shows no count there rather than failing the page.
-  const lus = useEtatDeLecture(lectureDesVoyagesDesAlertes(useSession().session?.abonne.id ?? null, jour));
-  const voyages = lus.pret ? lus.valeur : null;
-  const voyagesLus = lus.pret;
-  const { reglages, pret: reglagesLus } = useReglagesTransportLus();
-  const { camions, pret: camionsLus } = useCamionsTransport();
-  const { chauffeurs, pret: chauffeursLus } = useChauffeursTransport();
-  const pret = reglagesLus && reglages !== null && camionsLus && voyagesLus && chauffeursLus;
-  const alertes = useMemo(
-    () =>
-      pret && reglages && voyages
-        ? alertesTransport({ aujourdhui: jour, seuils: reglages, camions, papiers: camions.flatMap((camion) => camion.papiers), chauffeurs, voyages })
-        : AUCUNE,
-    [pret, jour, reglages, camions, chauffeurs, voyages],
+/** The day's alerts, null while the settings row is missing; only the trips whose return slip is awaited are read. */
+export function lectureDesAlertesTransport(abonne: string | null, jour: string): LectureDuTravailleur<AlertesTransportDuJour | null> {
+  return calculDuTravailleur(
+    alertesTransportDuJour,
+    lignesDuTravailleur(REGLAGES, [abonne]),
+    lignesDuTravailleur(CAMIONS),
+    lignesDuTravailleur(PAPIERS),
+    lignesDuTravailleur(CHAUFFEURS),
+    lectureDesVoyagesDesAlertes(abonne, jour),
+    jour,
   );
-  return { alertes, pret, camions, voyages: voyages ?? AUCUNE };
 }
 
-export function useAlertesTransportLues(): { alertes: AlerteTransport[]; pret: boolean } {
-  const { alertes, pret } = useLesAlertes();
-  return { alertes, pret };
-}
-
-/** The day's alerts as the lists say them, less those the person set aside; `pret` once all is read. */
-export function useAlertesDeLaListe(): { alertes: AlerteDeLaListe[]; pret: boolean } {
-  const { alertes, camions, voyages, pret } = useLesAlertes();
-  const { rappelees, pret: rappelsLus } = useRappels();
-  const dites = useMemo(() => alertesDeLaListe(alertes, { camions, voyages }), [alertes, camions, voyages]);
-  return useMemo(() => ({ alertes: sansLesRappelees(dites, rappelees), pret: pret && rappelsLus }), [dites, rappelees, pret, rappelsLus]);
+export function useAlertesTransportLues(): { alertes: AlerteTransport[]; liste: AlerteDeLaListe[]; pret: boolean } {
+  // The shell counts the alerts too: a failed read shows no count there rather than failing the page.
+  const lues = useEtatDeLecture(lectureDesAlertesTransport(useSession().session?.abonne.id ?? null, aujourdhui()));
+  const valeur = lues.pret ? lues.valeur : null;
+  return { alertes: valeur?.alertes ?? AUCUNE, liste: valeur?.liste ?? AUCUNE, pret: valeur !== null };
 }
 
 /** The day's alerts; none until every read is done. */
 export function useAlertesTransport(): AlerteTransport[] {
   return useAlertesTransportLues().alertes;
+}
+
+/** The day's alerts as the lists say them, less those the person set aside; `pret` once all is read. */
+export function useAlertesDeLaListe(): { alertes: AlerteDeLaListe[]; pret: boolean } {
+  const { liste, pret } = useAlertesTransportLues();
+  const { rappelees, pret: rappelsLus } = useRappels();
+  return useMemo(() => ({ alertes: sansLesRappelees(liste, rappelees), pret: pret && rappelsLus }), [liste, rappelees, pret, rappelsLus]);
 }

@@ -22,8 +22,8 @@ import { aujourdhui } from '../socle/horloge';
 import { useSession } from '../socle/session';
 
 export const REGLAGES = 'SELECT * FROM reglages_transport WHERE id = ?';
-const MARKETEURS = 'SELECT * FROM marketeurs_clients ORDER BY nom';
-const STATIONS = 'SELECT * FROM stations_livrees ORDER BY nom';
+export const MARKETEURS = 'SELECT * FROM marketeurs_clients ORDER BY nom';
+export const STATIONS = 'SELECT * FROM stations_livrees ORDER BY nom';
 export const CHAUFFEURS = 'SELECT * FROM chauffeurs WHERE transporteur_id IS NULL ORDER BY nom';
 export const CAMIONS = 'SELECT * FROM camions WHERE transporteur_id IS NULL ORDER BY immatriculation';
 export const PAPIERS = 'SELECT * FROM documents_camion ORDER BY valable_jusquau';

@@ -20,3 +20,4 @@ export * from './parc';
 export * from './camions';
 export * from './telephone';
 export * from './clients';
+export * from './accueil';

@@ -203,10 +203,11 @@ describe('navigations away from a changed form', () => {
 });
 
 describe('"Annuler"', () => {
-  function AvecAnnuler() {
+  function AvecAnnuler({ children }: { children?: ReactNode }) {
     const naviguer = useNavigate();
     return (
       <Saisie>
+        {children}
         <button type="button" onClick={() => void naviguer('/bons')}>
           Annuler
         </button>
@@ -217,6 +218,27 @@ describe('"Annuler"', () => {
   it('goes on unasked when nothing changed', () => {
     const routeur = monter(<AvecAnnuler />);
     fireEvent.click(screen.getByRole('button', { name: 'Annuler' }));
+    expect(routeur.state.location.pathname).toBe('/bons');
+  });
+
+  it('goes on unasked when the screen filled a field in after the shell focused its title', () => {
+    function TitreFocalise() {
+      const [valeur, poserValeur] = useState('');
+      return (
+        <AvecAnnuler>
+          <h1 tabIndex={-1}>Nouveau chauffeur</h1>
+          <input aria-label="Camion" value={valeur} onChange={() => undefined} />
+          <button type="button" onClick={() => poserValeur('RC 4521 AE')}>
+            Lu
+          </button>
+        </AvecAnnuler>
+      );
+    }
+    const routeur = monter(<TitreFocalise />);
+    act(() => screen.getByRole('heading', { name: 'Nouveau chauffeur' }).focus());
+    act(() => void screen.getByRole('button', { name: 'Lu' }).dispatchEvent(new MouseEvent('click', { bubbles: true })));
+    fireEvent.click(screen.getByRole('button', { name: 'Annuler' }));
+    expect(question()).toBeNull();
     expect(routeur.state.location.pathname).toBe('/bons');
   });
 

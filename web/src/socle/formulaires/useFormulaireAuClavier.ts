@@ -1,7 +1,7 @@
 // A keyboard form: Ctrl+Enter (Cmd+Enter) saves, Esc leaves through `quitter`, asking first when the form
 // is changed, as does its "Annuler" button; the cursor lands on the first empty field. The form is changed
 // once the person has made a first gesture in it and its snapshot differs from the one taken then: what
-// the screen fills in at opening, and the cursor the kit places, are not changes. An accepted write (the
+// the screen fills in at opening, the cursor the kit places and the title the shell focuses are not changes. An accepted write (the
 // window event "ambrelune:ecrit") makes it unchanged until the next gesture.
 import { type RefCallback, useCallback, useRef } from 'react';
 import { EVENEMENT_ECRITURE } from '../../donnees/ecritureRefusee';
@@ -28,13 +28,17 @@ export function useFormulaireAuClavier(options: OptionsDeSaisie = {}): RefCallba
 }
 
 const GESTES = ['pointerdown', 'focusin', 'keydown', 'beforeinput'] as const;
+/** What a person's focus lands on; a focus elsewhere (the screen's title) is no gesture. */
+const CONTROLES = 'input, select, textarea, button, a[href], [contenteditable]';
 /** The cursor is placed within this many display frames, while the screen's values are read. */
 const IMAGES_POUR_LE_CURSEUR = 30;
 
 function attacher(formulaire: HTMLFormElement, garde: Garde, options: () => OptionsDeSaisie): () => void {
   let depart: string | null = null;
   let curseurDuKit = false;
-  const geste = () => {
+  const geste = (evenement: Event) => {
+    // The title the shell focuses on arrival is no control: the screen may still be filling the form in.
+    if (evenement.type === 'focusin' && evenement.target instanceof Element && !evenement.target.matches(CONTROLES)) return;
     if (depart === null && !curseurDuKit) depart = instantane(formulaire);
   };
   const change = () => depart !== null && formulaire.isConnected && instantane(formulaire) !== depart;

@@ -29,12 +29,13 @@ export interface Rappels {
   rappeler(alerte: AlerteRappelable): Promise<void>;
 }
 
-const SQL = 'SELECT signature, jusquau FROM rappels_alertes WHERE utilisateur_id = ?';
+/** One person's reminders, by her id. */
+export const RAPPELS_DE_LA_PERSONNE = 'SELECT signature, jusquau FROM rappels_alertes WHERE utilisateur_id = ?';
 
 export function useRappels(): Rappels {
   const base = useBase();
   const personne = useSession().session?.utilisateur.id ?? null;
-  const { lignes, pret } = useRequete(SQL, [personne]);
+  const { lignes, pret } = useRequete(RAPPELS_DE_LA_PERSONNE, [personne]);
   const rappelees = useMemo(() => signaturesRappelees(lignes, aujourdhui()), [lignes]);
   const rappeler = useCallback(
     async ({ nature, cible }: AlerteRappelable) => {

@@ -48,6 +48,10 @@ import {
   pageDeLaListeDesFactures,
   parcSansVoyages,
   listeDesMarketeursEtStations,
+  accueilTransport,
+  papiersEtEntretiens,
+  ecranDesAlertes,
+  rechercheTransport,
   ficheDuMarketeurTransport,
   ficheDeLaStationLivree,
   sommiersALaDate,
@@ -242,6 +246,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'marketeurs-et-stations/stations/:id/modifier': 'Station introuvable',
   'marketeurs-et-stations/:id': 'Marketeur introuvable',
   'marketeurs-et-stations/:id/modifier': 'Marketeur introuvable',
+  'alertes/*': 'Alertes',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = {
@@ -259,7 +264,7 @@ const lireLesProfils = (o: { base: BaseDEssai }, ecran: EcranDuModule) => {
   if (ecran.chemin === 'reglages/profils') o.base.repondre([], [{ ...profil('lecture'), fourni: null }], 'fourni FROM profils');
 };
 /** The screens the worker computes, computed by the domain as the worker would over no row. */
-const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, sommiersAuTelephone, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, accueilDuTelephone, voyagesDuTelephone, facturesDuTelephone, chiffresDesFacturesRecues, pageDesFacturesRecues, dossiersDeLaFactureRecue, ecranDAccueil, rechercheDuMarketeur, produitsAuTelephone, perequationDuMoisAuTelephone, facturesProchesAuTelephone, bonsEnCoursAuTelephone, facturesDesTransporteursAuTelephone, soldesDusAuTelephone, listeDesMarketeursEtStations, ficheDuMarketeurTransport, ficheDeLaStationLivree, ecranDesSituations];
+const CALCULS_SUR_AUCUNE_LIGNE = [ecranDesSommiers, sommiersALaDate, sommiersAuTelephone, chiffresDesTransporteurs, listeDesTransporteurs, ficheDuTransporteur, ecranDesApporteurs, listeDesApporteurs, clientsAFacturer, ficheDeLaFactureClient, ficheDeLApporteur, saisieDeFactureTransport, pageDeLaListeDesFactures, nouvelleFacture, ficheDeLaFactureTransport, parcSansVoyages, listeDesCamions, ficheDuCamion, ecranDeLaRentabilite, ficheDeLaFactureDuTransporteur, listeDesFacturesTransport, accueilDuTelephone, voyagesDuTelephone, facturesDuTelephone, chiffresDesFacturesRecues, pageDesFacturesRecues, dossiersDeLaFactureRecue, ecranDAccueil, rechercheDuMarketeur, produitsAuTelephone, perequationDuMoisAuTelephone, facturesProchesAuTelephone, bonsEnCoursAuTelephone, facturesDesTransporteursAuTelephone, soldesDusAuTelephone, listeDesMarketeursEtStations, ficheDuMarketeurTransport, ficheDeLaStationLivree, ecranDesSituations, accueilTransport, papiersEtEntretiens, ecranDesAlertes, rechercheTransport];
 const surAucuneLigne = (d: DescriptionDeCalcul): unknown =>
   'requete' in d ? [] : appeler(d.appel, ...d.arguments.map((a) => ('valeur' in a ? a.valeur : surAucuneLigne(a))));
 /** What a read answers over no row: a list the worker computes is computed by the domain over no file. */
@@ -302,6 +307,7 @@ const TITRES_PAR_MODULE: Record<string, string> = {
   // A company with nothing yet opens on its first-use page.
   'marketeur/': 'Bienvenue, Awa',
   'marketeur/ (téléphone)': 'Accueil',
+  'transport/': 'Accueil',
   'transport/ (téléphone)': 'Accueil',
 };
 const titreDe = (ecran: EcranDuModule, cle: string, telephone: boolean) =>

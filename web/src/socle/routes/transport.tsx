@@ -2,6 +2,7 @@
 import { MenuTelephone } from '../coques';
 import { EcranCompte } from '../comptes';
 import { Envois } from '../envois';
+import { Accueil, Alertes, PageRecherche } from '../../transport/accueil';
 import { FicheCamion, FormulaireCamion, ListeCamions } from '../../transport/camions';
 import { FicheMarketeur, FicheStation, FormulaireClient, ListeClients } from '../../transport/clients';
 import { FicheChauffeur, FormulaireChauffeur, ListeChauffeurs, ReglerLeDecompte } from '../../transport/chauffeurs';
@@ -26,7 +27,7 @@ import { aVenir, type TableDuModule } from './tables';
 export const TABLE_TRANSPORT: TableDuModule = {
   cle: 'transport',
   bureau: [
-    { chemin: '', ecran: aVenir('Accueil') },
+    { chemin: '', ecran: <Accueil /> },
     { chemin: 'voyages', zone: 'voyages', ecran: <ListeVoyages /> },
     { chemin: 'voyages/nouveau', zone: 'voyages', saisie: true, ecran: <NouveauVoyage /> },
     { chemin: 'voyages/:id', zone: 'voyages', ecran: <FicheVoyage /> },
@@ -52,8 +53,8 @@ export const TABLE_TRANSPORT: TableDuModule = {
     { chemin: 'camions/:id/modifier', zone: 'camions', saisie: true, ecran: <FormulaireCamion /> },
     { chemin: 'frais-de-voyage/*', zone: 'frais_de_voyage', ecran: <Frais /> },
     ...ECRANS_DES_REGLAGES,
-    { chemin: 'alertes/*', ecran: aVenir('Alertes') },
-    { chemin: 'recherche', ecran: aVenir('Recherche') },
+    { chemin: 'alertes/*', ecran: <Alertes /> },
+    { chemin: 'recherche', ecran: <PageRecherche /> },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/transport" societe detailDuRole="voyages, chauffeurs, camions et factures" /> },
   ],
   telephone: [
