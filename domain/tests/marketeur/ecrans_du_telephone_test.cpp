@@ -78,8 +78,9 @@ TEST(EcransDuTelephone, InvoicesDueByTheReminderLimitTellWhatIsLate) {
   EXPECT_EQ(sansInsecables(proches["enRetard"]), "dont 1 000 GNF en retard");
   EXPECT_EQ(proches["phraseDuRetard"], "FA-1 en retard d'1 jour");
 
+  // Without the settings row, the reminder days of a new company's settings.
   const Json aucune = facturesProchesAuTelephone(Json::array(), Json::array(), Json::array(), AUJOURDHUI);
-  EXPECT_EQ(aucune["titre"], "Factures d'ici le 09/11");
+  EXPECT_EQ(aucune["titre"], "Factures d'ici le 16/11");
   EXPECT_TRUE(aucune["enRetard"].is_null());
   EXPECT_TRUE(aucune["phraseDuRetard"].is_null());
 }
