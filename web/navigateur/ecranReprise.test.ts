@@ -5,7 +5,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturer, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/ecranReprise.html';
@@ -139,12 +139,11 @@ describe('a note file', () => {
     const modele = (await lire('SELECT * FROM bons_livraison WHERE numero = 100'))[0]!;
     const arrivee: Ecriture = {
       table: 'bons_livraison', operation: 'PUT', id: id(9),
-      donnees: { ...modele, id: undefined, numero: 9, annee, reprise_id: id(10) },
+      donnees: { ...Object.fromEntries(Object.entries(modele).filter(([cle]) => cle !== 'id')), numero: 9, annee, reprise_id: id(10) },
     };
-    delete arrivee.donnees!.id;
     await page.evaluate(
       ([e, c]) => {
-        const ecrite = window.essaiEcranReprise.ecrire(e, c);
+        const ecrite = window.essaiEcranReprise.ecrire([...e], c);
         document.querySelector<HTMLButtonElement>('.barre-saisie .btn.p')!.click();
         return ecrite;
       },
@@ -190,5 +189,15 @@ describe('offline', () => {
     const bouton = page.getByRole('button', { name: 'Importer : il faut le réseau' });
     expect(await bouton.getAttribute('aria-disabled')).toBe('true');
     await capturer(page, 'reprise-hors-ligne');
+  });
+
+  it('reads on a phone, inside the desk screen, every control at the thumb\'s size', async () => {
+    await page.evaluate(() => window.essaiEcranReprise.montrer('telephone'));
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.getByRole('heading', { name: 'Reprise des données', level: 1 }).waitFor();
+    await choisirLeFichier('bons.csv', fichierDeBons([30, 31]));
+    await page.getByText('Le fichier et les colonnes restent prêts.').waitFor();
+    await capturerALaTaille(page, 'reprise-telephone', 390, 844);
+    expect(await petitesCibles(page)).toEqual([]);
   });
 });

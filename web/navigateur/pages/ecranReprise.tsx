@@ -1,9 +1,10 @@
-// A test page for the take-over screen in the marketer's shells, over the worker's real database, which
+// A test page for the take-over screen in the marketer's shells (inside EcranDuBureau on the phone), over the worker's real database, which
 // the real server fills with the national reference data; every other screen is a heading naming its
 // address.
 import { useLocation } from 'react-router';
 import { chargerDomaine } from '../../src/domaine';
 import { PageReprise } from '../../src/marketeur/reprise';
+import { EcranDuBureau } from '../../src/socle/coques';
 import { type EssaiDuMarketeur, essaiDuMarketeur } from './moduleMarketeur';
 
 declare global {
@@ -19,12 +20,15 @@ function Ecran() {
 
 await chargerDomaine();
 window.essaiEcranReprise = essaiDuMarketeur(
-  (coque) => [
+  (coque, genre) => [
     {
       path: '/marketeur',
       element: coque,
       children: [
-        { path: 'reprise-des-donnees', element: <PageReprise /> },
+        {
+          path: 'reprise-des-donnees',
+          element: genre === 'poste' ? <PageReprise /> : <EcranDuBureau>{<PageReprise />}</EcranDuBureau>,
+        },
         { path: '*', element: <Ecran /> },
       ],
     },

@@ -64,6 +64,7 @@ export function SectionColonnes({ sorte, lignes, reconnus, correspondance, chois
                   </td>
                   <td>
                     <select
+                    className="fi"
                       aria-label={`${T.CHAMP_DU_LOGICIEL} : ${nom}`}
                       value={correspondance[i] ?? ''}
                       onChange={(e) => choisir(i, e.target.value || null)}
@@ -139,6 +140,7 @@ export function SectionNoms({ noms, choix, choisir, fiches }: ProprietesSectionN
                 </td>
                 <td>
                   <select
+                    className="fi"
                     aria-label={`${T.FICHE_DANS_AMBRELUNE} : ${nom.nom}`}
                     value={choix[genre][nom.cle] ?? ''}
                     onChange={(e) => choisir(genre, nom.cle, e.target.value || null)}

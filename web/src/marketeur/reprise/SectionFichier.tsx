@@ -56,11 +56,9 @@ export function SectionFichier({ sorte, choisirLaSorte, fichier, feuille, choisi
         </div>
         <input
           ref={selecteur}
-          className="lu-seulement"
+          hidden
           type="file"
           accept=".csv,.xlsx,.xls"
-          tabIndex={-1}
-          aria-hidden
           onChange={(e) => {
             const choisi = e.target.files?.[0];
             e.target.value = '';
