@@ -208,6 +208,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   factures: 'Factures',
   'factures/nouvelle': 'Nouvelle facture',
   'rentabilite/*': 'Rentabilité par voyage',
+  'reprise-des-donnees': 'Reprise des données',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = {
