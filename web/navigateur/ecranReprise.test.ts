@@ -4,85 +4,31 @@
 // they are written, the imports' list and its undoing, and the offline bar; screenshots at both sizes.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturer, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
-import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
+import type { Ecriture } from '../src/domaine';
+import { capturer, capturerALaTaille, petitesCibles } from './chromium';
+import { idDEssai as id, MAINTENANT, ouvrirLaReprise, type RepriseOuverte } from './repriseDEssai';
+import { contexteDuPosteEmetteur, ligneACreer } from './serveur';
 
-const PAGE = '/navigateur/pages/ecranReprise.html';
-const MAINTENANT = '2026-11-09T10:52:00.000Z';
-const id = (n: number) => `e5000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
-
-let navigateur: NavigateurOuvert;
-let serveur: ServeurDEssai;
+let reprise: RepriseOuverte;
 let page: Page;
-let session: SessionDEssai;
-let prefixe: string;
-let destination: string;
-let transporteur: string;
-/** The day of the notes (dd/mm/yyyy), when a network price structure is in force, and its year. */
-let jour: string;
-let annee: number;
 
-const lire = (sql: string, parametres: unknown[] = []) =>
-  page.evaluate(([s, p]) => window.essaiEcranReprise.lire(s, p), [sql, parametres] as const);
-const ecrire = (ecritures: Ecriture[]) =>
-  page.evaluate(([e, c]) => window.essaiEcranReprise.ecrire(e, c), [ecritures, contexteDuPosteEmetteur(session, MAINTENANT)] as const);
+const lire = (sql: string, parametres: unknown[] = []) => reprise.lire(sql, parametres);
+const ecrire = (ecritures: Ecriture[]) => reprise.ecrire(ecritures);
 const combien = async (sql: string, parametres: unknown[] = []) => Number((await lire(sql, parametres))[0]!.n);
-
-const choisirLeFichier = (nom: string, contenu: string | Buffer) =>
-  page.locator('input[type=file]').setInputFiles({ name: nom, mimeType: 'application/octet-stream', buffer: Buffer.from(contenu) });
+const fichierDeBons: RepriseOuverte['fichierDeBons'] = (numeros, options) => reprise.fichierDeBons(numeros, options);
+const choisirLeFichier = (nom: string, contenu: string | Buffer) => reprise.choisirLeFichier(nom, contenu);
 const alerte = () => page.getByRole('alert').first().innerText();
 const alerteDit = async (texte: string) => expect.poll(alerte).toBe(texte);
 const boutonDImport = () => page.locator('.barre-saisie .btn.p');
 const sorte = (nom: string) => page.getByRole('group', { name: 'Un fichier Excel par sorte de données' }).getByRole('button', { name: nom });
 const etapeEnCours = () => page.locator('[aria-current="step"]').innerText();
 
-/** A note file, titles first, one line per number (its line in the file is its rank plus 2). */
-function fichierDeBons(numeros: number[], { client = 'Kaloum Énergie', sansTransporteur = false } = {}): string {
-  const titres = ['N°', 'Date', 'Client', 'Destination', 'Produit', 'Qté', ...(sansTransporteur ? [] : ['Transporteur'])];
-  const lignes = numeros.map((n) => [
-    `${prefixe}/${String(annee).slice(2)}/${String(n).padStart(3, '0')}`, jour, client, destination, 'Essence', '33 000', ...(sansTransporteur ? [] : [transporteur]),
-  ]);
-  return [titres, ...lignes].map((l) => l.join(';')).join('\n');
-}
-
 beforeAll(async () => {
-  navigateur = await ouvrirLeNavigateur({ essais: true });
-  page = await navigateur.ouvrirUnOnglet(PAGE);
-  serveur = await demarrerLeServeur(new URL(page.url()).origin, [], { referentiels: true });
-  session = await serveur.connecter('3f8fad5b-d9cb-469f-a165-70867728950e');
-  await page.setViewportSize({ width: 1366, height: 768 });
-  await page.waitForFunction(() => window.essaiEcranReprise !== undefined);
-  await page.evaluate((s) => window.essaiEcranReprise.preparer('essai-reprise.db', s as never), session);
-  await page.evaluate((a) => window.essaiEcranReprise.synchroniser(a), accesDeSynchro(serveur, session));
-  for (const sql of [
-    'SELECT id FROM reglages_marketeur',
-    'SELECT id FROM destinations',
-    'SELECT id FROM structures_prix',
-    'SELECT id FROM transporteurs WHERE propre = 1',
-  ]) {
-    await attendreQue(page, async (q) => (await window.essaiEcranReprise.lire(q)).length > 0, sql);
-  }
-  page.on('pageerror', (e) => console.error(e));
-  prefixe = (await lire('SELECT prefixe_bons FROM reglages_marketeur'))[0]!.prefixe_bons as string;
-  const d = (await lire('SELECT id, nom FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
-  destination = d.nom as string;
-  transporteur = (await lire('SELECT nom FROM transporteurs WHERE propre = 1'))[0]!.nom as string;
-  const enVigueur = (await lire("SELECT max(en_vigueur_le) AS le FROM structures_prix WHERE regime_id = 'ttc-reseau'"))[0]!.le as string;
-  annee = Number(enVigueur.slice(0, 4));
-  jour = `${enVigueur.slice(8, 10)}/${enVigueur.slice(5, 7)}/${annee}`;
-  const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
-  await ecrire([
-    creer('clients', id(1), { nom: 'Kaloum Énergie', genre: 'station', telephone: '622000000', proprietaire: null, transporteur_id: null, plafond_credit: null, actif: 1 }),
-    creer('stations_client', id(2), {
-      client_id: id(1), nom: 'Station Kaloum', destination_id: d.id, remise_essence: 0, remise_gasoil: 0, actif: 1,
-    }),
-  ]);
-  await page.getByRole('heading', { name: 'Reprise des données', level: 1 }).waitFor();
+  reprise = await ouvrirLaReprise('essai-reprise.db', '3f8fad5b-d9cb-469f-a165-70867728950e');
+  page = reprise.page;
 }, 120_000);
 afterAll(async () => {
-  await serveur?.fermer();
-  await navigateur?.fermer();
+  await reprise?.fermer();
 });
 
 describe('reading the file', () => {
@@ -139,7 +85,7 @@ describe('a note file', () => {
     const modele = (await lire('SELECT * FROM bons_livraison WHERE numero = 100'))[0]!;
     const arrivee: Ecriture = {
       table: 'bons_livraison', operation: 'PUT', id: id(9),
-      donnees: { ...Object.fromEntries(Object.entries(modele).filter(([cle]) => cle !== 'id')), numero: 9, annee, reprise_id: id(10) },
+      donnees: { ...Object.fromEntries(Object.entries(modele).filter(([cle]) => cle !== 'id')), numero: 9, annee: reprise.annee, reprise_id: id(10) },
     };
     await page.evaluate(
       ([e, c]) => {
@@ -147,7 +93,7 @@ describe('a note file', () => {
         document.querySelector<HTMLButtonElement>('.barre-saisie .btn.p')!.click();
         return ecrite;
       },
-      [[arrivee], contexteDuPosteEmetteur(session, MAINTENANT)] as const,
+      [[arrivee], contexteDuPosteEmetteur(reprise.session, MAINTENANT)] as const,
     );
     await page.getByText(/^24 lignes reprises dans Ambrelune, 1 refusée par les règles : ligne 10, /).waitFor();
     expect(await page.getByText(/^24 lignes reprises/).innerText()).toMatch(/ligne 10, .*009.* est déjà dans Ambrelune\.$/);
@@ -170,7 +116,7 @@ describe('a note file', () => {
 
     const bon = (await lire('SELECT id FROM bons_livraison WHERE numero = 100'))[0]!.id;
     await ecrire([
-      ligneACreer(session, MAINTENANT, 'charges', id(20), {
+      ligneACreer(reprise.session, MAINTENANT, 'charges', id(20), {
         genre: 'frais', libelle: 'Manquant', montant: 100000, rattachement: 'livraison', bon_livraison_id: bon, mois: null,
         date_charge: '2026-11-09', chaque_mois: 0,
       }),

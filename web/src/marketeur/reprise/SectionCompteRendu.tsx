@@ -1,6 +1,6 @@
 // Step 3: what the reading of the file gave, and the lines refused with their reason.
 import { Icone, Note } from '../../design';
-import { type CompteRendu, phraseDejaDansAmbrelune, type SorteDeReprise } from '../../domaine';
+import { type CompteRendu, formaterEntier, phraseDejaDansAmbrelune, type SorteDeReprise } from '../../domaine';
 import * as T from './textes';
 
 export function SectionCompteRendu({ sorte, compte }: { sorte: SorteDeReprise; compte: CompteRendu }) {
@@ -23,7 +23,7 @@ export function SectionCompteRendu({ sorte, compte }: { sorte: SorteDeReprise; c
         {chiffres.map(([libelle, n, sous]) => (
           <div key={libelle} className="kpi">
             <div className="lbl">{libelle}</div>
-            <div className="val">{n}</div>
+            <div className="val">{formaterEntier(n)}</div>
             <div className="sub">{sous}</div>
           </div>
         ))}

@@ -1,10 +1,14 @@
 // The take-over's sentences over counts: singular and plural, and one final period.
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { bornesDesNumeros, explicationDeLAnnulation, phraseDeLImport, phraseDesManquants } from './phrases';
+
+beforeAll(chargerLeDomaineConstruit);
 
 describe('phraseDeLImport', () => {
   it.each([
     [1, [], '1 ligne reprise dans Ambrelune.'],
+    [2000, [], '2\u202f000 lignes reprises dans Ambrelune.'],
     [24, [{ ligne: 9, reference: 'KVR/25/008', raison: 'Le bon de livraison KVR/25/008 est déjà dans Ambrelune.' }],
       '24 lignes reprises dans Ambrelune, 1 refusée par les règles : ligne 9, Le bon de livraison KVR/25/008 est déjà dans Ambrelune.'],
     [0, [{ ligne: 2, reference: 'a', raison: 'Non' }, { ligne: 3, reference: 'b', raison: 'Non.' }],

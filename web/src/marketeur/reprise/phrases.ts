@@ -1,8 +1,8 @@
 // The take-over screen's sentences that depend on counts.
-import type { LigneRefusee } from '../../domaine';
+import { formaterEntier, type LigneRefusee } from '../../domaine';
 import * as T from './textes';
 
-const selon = (n: number, un: string, plusieurs: string) => (n <= 1 ? un : plusieurs).replace('{n}', String(n));
+const selon = (n: number, un: string, plusieurs: string) => (n <= 1 ? un : plusieurs).replace('{n}', formaterEntier(n));
 
 /** "24 lignes reprises dans Ambrelune, 1 refusée par les règles : ligne 9, {raison}." (one final period). */
 export function phraseDeLImport(ecrites: number, refusees: readonly LigneRefusee[]): string {
