@@ -1,7 +1,7 @@
 // "Reprise des données": a marketer's earlier files brought in, in three steps (the file, its columns and
 // names, the report and the import), then the note imports that can still be undone. The domain reads,
 // checks and builds the writes; the page holds the choices and writes the lots.
-import { useMemo, useState } from 'react';
+import { useMemo, useRef, useState } from 'react';
 import { Link } from 'react-router';
 import { FilDEtapes, Note, Pastille } from '../../design';
 import {
@@ -52,7 +52,11 @@ export function PageReprise() {
   const [enCours, poserEnCours] = useState(false);
   const [importeCeFichier, poserImporteCeFichier] = useState(false);
 
-  const connu = useConnuPourLaReprise(noms);
+  // While an import writes, the file is not checked again at each lot it writes.
+  const connuLu = useConnuPourLaReprise(noms);
+  const connuGarde = useRef(connuLu);
+  if (!enCours) connuGarde.current = connuLu;
+  const connu = connuGarde.current;
   const lignes = fichier?.feuilles[feuille]?.lignes ?? null;
   const reconnus = useMemo(() => (lignes ? reconnaitreLesColonnes(sorte, lignes[0] ?? []) : []), [sorte, lignes]);
   const correspondance = choix ?? reconnus;
