@@ -1,6 +1,6 @@
 // The chosen file read into sheets, or the sentence that says why it cannot be taken over.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { classeurXlsx } from '../../domaine';
+import { archiveZip, classeurXlsx } from '../../domaine';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { lireLeFichier } from './lireLeFichier';
 
@@ -41,5 +41,27 @@ describe('lireLeFichier', () => {
     expect(await lireLeFichier('bons.xlsx', octets)).toEqual({
       fichier: { nom: 'bons.xlsx', premiere: 0, feuilles: [{ nom: 'Bons', lignes: [['N°', 'Qté'], ['KVR/25/001', '33000']] }] },
     });
+  });
+
+  it('opens a workbook on its first sheet with a line under its titles', async () => {
+    const cellule = (texte: string) => `<c t="inlineStr"><is><t>${texte}</t></is></c>`;
+    const feuille = (lignes: string[][]) =>
+      `<worksheet><sheetData>${lignes.map((l, i) => `<row r="${i + 1}">${l.map(cellule).join('')}</row>`).join('')}</sheetData></worksheet>`;
+    const octets = archiveZip([
+      {
+        nom: 'xl/workbook.xml',
+        contenu: '<workbook><sheets><sheet name="Notes" r:id="r1"/><sheet name="Bons" r:id="r2"/></sheets></workbook>',
+      },
+      {
+        nom: 'xl/_rels/workbook.xml.rels',
+        contenu:
+          '<Relationships><Relationship Id="r1" Target="worksheets/sheet1.xml"/><Relationship Id="r2" Target="worksheets/sheet2.xml"/></Relationships>',
+      },
+      { nom: 'xl/worksheets/sheet1.xml', contenu: feuille([['Rien ici']]) },
+      { nom: 'xl/worksheets/sheet2.xml', contenu: feuille([['N°'], ['KVR/25/001']]) },
+    ]);
+    const lu = await lireLeFichier('bons.xlsx', octets);
+    expect(lu.fichier?.feuilles.map((f) => f.nom)).toEqual(['Notes', 'Bons']);
+    expect(lu.fichier?.premiere).toBe(1);
   });
 });
