@@ -121,7 +121,7 @@ describe('a note file', () => {
         date_charge: '2026-11-09', chaque_mois: 0,
       }),
     ]);
-    const citee = page.locator('.reprise-reprises > li').filter({ hasText: '1 bon de livraison repris' }).first();
+    const citee = page.locator('.reprise-reprises > li').filter({ hasText: '/100' });
     await citee.getByText(/un de ses bons de livraison est sur une facture : elle ne s'annule plus$/).waitFor();
     expect(await citee.getByRole('button').count()).toBe(0);
   });

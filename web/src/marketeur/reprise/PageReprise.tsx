@@ -88,12 +88,12 @@ export function PageReprise() {
   const oublierLesChoix = () => {
     poserChoix(null);
     poserNoms(SANS_NOM);
-    poserResultat(null);
   };
   const choisirLaSorte = (s: SorteDeReprise) => {
     poserSorte(s);
     poserFichier(null);
     oublierLesChoix();
+    poserResultat(null);
     poserMessage(null);
     poserErreur(null);
   };
@@ -167,6 +167,7 @@ export function PageReprise() {
         choisirLaFeuille={(rang) => {
           poserFeuille(rang);
           oublierLesChoix();
+          poserResultat(null);
         }}
         message={message}
         lire={(f) => void lire(f)}
