@@ -170,6 +170,7 @@ export function PageReprise() {
           poserResultat(null);
         }}
         message={message}
+        colonneDesNumeros={sorte === 'bons' ? correspondance.indexOf('numero') : -1}
         lire={(f) => void lire(f)}
       />
       {lignes && (

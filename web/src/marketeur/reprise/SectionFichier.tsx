@@ -13,13 +13,15 @@ export interface ProprietesSectionFichier {
   feuille: number;
   choisirLaFeuille: (rang: number) => void;
   message: string | null;
+  /** For a note file: the column of the numbers, or -1. */
+  colonneDesNumeros: number;
   lire: (fichier: File) => void;
 }
 
-export function SectionFichier({ sorte, choisirLaSorte, fichier, feuille, choisirLaFeuille, message, lire }: ProprietesSectionFichier) {
+export function SectionFichier(proprietes: ProprietesSectionFichier) {
+  const { sorte, choisirLaSorte, fichier, feuille, choisirLaFeuille, message, colonneDesNumeros, lire } = proprietes;
   const selecteur = useRef<HTMLInputElement>(null);
   const lignes = fichier?.feuilles[feuille]?.lignes;
-  const colonneDuNumero = lignes && sorte === 'bons' ? 0 : -1;
   return (
     <section className="card reprise-section" aria-labelledby="reprise-fichier">
       <div className="sh">
@@ -44,7 +46,7 @@ export function SectionFichier({ sorte, choisirLaSorte, fichier, feuille, choisi
               <strong>{fichier.nom}</strong>
               <p>
                 {T.LIGNES_DU_FICHIER.replace('{n}', String(lignes.length))}
-                {colonneDuNumero >= 0 && bornesDesNumeros(lignes.slice(1).map((l) => l[colonneDuNumero] ?? ''))}
+                {colonneDesNumeros >= 0 && bornesDesNumeros(lignes.slice(1).map((l) => l[colonneDesNumeros] ?? ''))}
               </p>
             </>
           ) : (
