@@ -170,6 +170,18 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
+  it('opens the take-over and checks a note file against every note, their keys read in the worker', async () => {
+    const [bon] = await lire('SELECT prefixe, annee, numero FROM bons_livraison WHERE numero IS NOT NULL LIMIT 1');
+    const numero = `${String(bon!.prefixe)}/${String(bon!.annee).slice(2)}/${String(bon!.numero).padStart(3, '0')}`;
+    await aller('/marketeur/reprise-des-donnees');
+    await sansEchec();
+    const fichier = `N°;Date;Client;Produit;Qté;Transporteur\n${numero};01/10/2025;Client;Essence;33 000;Bah\n`;
+    await page.locator('input[type=file]').setInputFiles({ name: 'bons.csv', mimeType: 'text/csv', buffer: Buffer.from(fichier) });
+    await page.getByRole('heading', { name: /Le compte rendu/ }).waitFor({ timeout: LONGTEMPS });
+    expect(await page.locator('.reprise-chiffres .val').allInnerTexts()).toEqual(['1', '0', '0']);
+    await sansEchec();
+  });
+
   it("opens the carrier list, searches it, and opens a carrier's card", async () => {
     await aller('/marketeur/transporteurs');
     await page.getByRole('table', { name: 'Liste des transporteurs' }).waitFor({ timeout: LONGTEMPS });

@@ -263,6 +263,14 @@ describe('on a workstation', () => {
     expect(await auditer(page)).toEqual([]);
   });
 
+  it('finds nothing on the take-over of a note file with a name to match', async () => {
+    await aller(page, '/marketeur/reprise-des-donnees');
+    const fichier = 'N°;Date;Client;Produit;Qté;Transporteur\nKVR/25/001;01/10/2025;Diallo et Fils;Essence;33 000;Bah\n';
+    await page.locator('input[type=file]').setInputFiles({ name: 'bons.csv', mimeType: 'text/csv', buffer: Buffer.from(fichier) });
+    await page.getByRole('heading', { name: 'Faire correspondre les noms' }).waitFor();
+    expect(await auditer(page)).toEqual([]);
+  });
+
   it("finds nothing on the carrier list, a carrier's card, the carrier form with its checks, the carrier invoices and one invoice's card", async () => {
     await aller(page, '/marketeur/transporteurs');
     const liste = page.getByRole('table', { name: 'Liste des transporteurs' });

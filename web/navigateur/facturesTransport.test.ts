@@ -305,7 +305,7 @@ describe("an invoice's card", () => {
     await question.getByRole('button', { name: 'Cocher : facture contrôlée' }).click();
     await question.getByText("Le contrôle n'a pas pu être enregistré sur cet appareil. Réessayez.").waitFor();
     await question.getByRole('button', { name: 'Cocher : facture contrôlée' }).click();
-    await page.getByRole('heading', { name: 'Le paiement', level: 2 }).waitFor();
+    await page.getByRole('heading', { name: 'Le paiement', exact: true, level: 2 }).waitFor();
 
     await page.getByRole('button', { name: 'Payer', exact: true }).first().click();
     const fenetre = page.getByRole('dialog');
@@ -319,7 +319,7 @@ describe("an invoice's card", () => {
     const annulation = page.getByRole('dialog', { name: 'Annuler le paiement de 30\u202F000\u202F000\u00A0GNF ?' });
     await annulation.getByRole('textbox').fill('chèque perdu');
     await annulation.getByRole('button', { name: 'Annuler le paiement' }).click();
-    await page.getByRole('heading', { name: 'Le paiement', level: 2 }).waitFor();
+    await page.getByRole('heading', { name: 'Le paiement', exact: true, level: 2 }).waitFor();
     await page.locator('.pill', { hasText: 'Contrôlée, à payer' }).waitFor();
     await page.locator('li.annule', { hasText: ' · annulé le 09/11 : chèque perdu' }).waitFor();
     await page.evaluate(() => window.essaiFacturesTransport.poserLesGestes([]));

@@ -174,3 +174,26 @@ export const ecrituresDeLaReprise = (
 ): Ecriture[] => appeler('ecrituresDeLaReprise', sorte, pretes, contexte);
 export const ecrituresDAnnulationDeLaReprise = (bonsIds: readonly string[]): Ecriture[] =>
   appeler('ecrituresDAnnulationDeLaReprise', bonsIds);
+
+/**
+ * Computed in the worker (`calculDuTravailleur`): the notes' rows (`annee`, `numero`) and the received
+ * invoices' rows (`emetteur`, `numero`) → the keys of `bonsExistants` and `facturesExistantes`.
+ */
+export const clesDejaDansAmbrelune = 'clesDejaDansAmbrelune';
+
+/** A note import: `le` its earliest `repris_le`; `citee`: a note of it is on an invoice, a payment or a charge. */
+export interface RepriseDeBons {
+  id: string;
+  nombre: number;
+  le: string;
+  /** "{prefixe}/{yy}/{nnn}" of the lowest and highest number. */
+  premier: string;
+  dernier: string;
+  citee: boolean;
+}
+
+/**
+ * Computed in the worker: the rows of the notes taken over (`reprise_id`, `repris_le`, `annee`, `numero`,
+ * `prefixe`, `cite`) → RepriseDeBons[], most recent first.
+ */
+export const reprisesDeBons = 'reprisesDeBons';

@@ -5,6 +5,7 @@
 #include "marketeur/pont_marketeur.h"
 #include "marketeur/reprise/controle_de_la_reprise.h"
 #include "marketeur/reprise/ecritures_de_la_reprise.h"
+#include "marketeur/reprise/lectures_de_la_reprise.h"
 #include "marketeur/reprise/normaliser.h"
 #include "marketeur/reprise/valeurs_du_fichier.h"
 #include "pont/arguments.h"
@@ -248,6 +249,8 @@ Groupe exportsDeLaReprise() {
        [](const Json& a) -> Json {
          return ecrituresEnJson(ecrituresDeLaReprise(sorteDe(a, 0), pretesDe(a, 1), contexteDeLImportDe(a, 2)));
        }},
+      {"clesDejaDansAmbrelune", [](const Json& a) -> Json { return clesDejaDansAmbrelune(liste(a, 0), liste(a, 1)); }},
+      {"reprisesDeBons", [](const Json& a) -> Json { return reprisesDeBons(liste(a, 0)); }},
       {"ecrituresDAnnulationDeLaReprise",
        [](const Json& a) -> Json { return ecrituresEnJson(ecrituresDAnnulationDeLaReprise(textes(a, 0))); }},
   };

@@ -20,6 +20,7 @@ import { ListeCommandes } from '../../marketeur/commandes/ListeCommandes';
 import { PageReferentiels } from '../../marketeur/referentiels';
 import { Arrivee, Dossier, ListeReceptions, NouvelleDemande } from '../../marketeur/receptions';
 import { ECRANS_DES_REGLAGES } from '../../marketeur/reglages';
+import { PageReprise } from '../../marketeur/reprise';
 import { FicheFactureClient } from '../../marketeur/reglements/FicheFactureClient';
 import { NouvelleFacture } from '../../marketeur/reglements/NouvelleFacture';
 import { PageReglements } from '../../marketeur/reglements/PageReglements';
@@ -82,7 +83,7 @@ export const TABLE_MARKETEUR: TableDuModule = {
     { chemin: 'situations', zone: 'situations', ecran: <PageSituations /> },
     { chemin: 'referentiels/*', zone: 'referentiels', ecran: <PageReferentiels /> },
     ...ECRANS_DES_REGLAGES,
-    { chemin: 'reprise-des-donnees', zone: 'reprise', saisie: true, ecran: aVenir('Reprise des données') },
+    { chemin: 'reprise-des-donnees', zone: 'reprise', saisie: true, ecran: <PageReprise /> },
     { chemin: 'compte/*', ecran: <EcranCompte accueil="/marketeur" emetBons /> },
     { chemin: 'alertes', ecran: <ListeAlertes /> },
     { chemin: 'recherche', ecran: <PageRecherche /> },

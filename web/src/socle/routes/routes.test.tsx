@@ -247,6 +247,7 @@ const TITRES_DES_ECRANS_CONSTRUITS: Record<string, string> = {
   'marketeurs-et-stations/:id': 'Marketeur introuvable',
   'marketeurs-et-stations/:id/modifier': 'Marketeur introuvable',
   'alertes/*': 'Alertes',
+  'reprise-des-donnees': 'Reprise des données',
 };
 /** Addresses that lead at once to another screen's. */
 const REDIRECTIONS: Record<string, string> = {

@@ -1,0 +1,2 @@
+// The take-over screen.
+export { PageReprise } from './PageReprise';
