@@ -1,6 +1,8 @@
 // A row's columns packed one after another (name, kind, value) in one buffer: how a downloaded change
-// waits for its checkpoint, holding little more than its text, and how a row reaches SQLite without
-// going through a JSON tree. Values are simple: null, an integer, a real, a text (yes/no as 1/0).
+// waits for its checkpoint, holding less than its text, and how a row reaches SQLite without going
+// through a JSON tree. Values are simple: null, an integer, a real, a text (yes/no as 1/0). A column's
+// name is held as its number among the names every packet shares (the catalogue's few hundred columns
+// come back in every row), lengths and integers in as few bytes as their size needs.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +16,15 @@ namespace ambrelune::localdb {
 class LignePaquet {
  public:
   void ajouter(std::string_view nom, const ValeurSimple& valeur);
+  // Gives back what the buffer reserved beyond its bytes: a packet that will wait holds only them.
+  void compacter() { octets_.shrink_to_fit(); }
+  std::size_t taille() const { return octets_.size(); }
 
   // Calls `f(nom, valeur)` for each column in the order added; the views live as long as the packet.
   template <class F>
   void parcourir(F&& f) const {
     for (std::size_t curseur = 0; curseur < octets_.size();) {
-      const std::string_view nom = lireTexte(curseur);
+      const std::string_view nom = lireNom(curseur);
       f(nom, lireValeur(curseur));
     }
   }
@@ -31,7 +36,9 @@ class LignePaquet {
   bool operator==(const LignePaquet&) const = default;
 
  private:
+  std::uint64_t lireNombre(std::size_t& curseur) const;
   std::string_view lireTexte(std::size_t& curseur) const;
+  std::string_view lireNom(std::size_t& curseur) const;
   ValeurSimple lireValeur(std::size_t& curseur) const;
 
   std::string octets_;

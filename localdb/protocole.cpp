@@ -134,6 +134,7 @@ class LecteurDeLigne {
     if (id_->empty() || id_->size() > LONGUEUR_MAX_D_ID) return LigneMalformee{"id de longueur invalide"};
     if (suppression) return ChangementDescendu{std::move(*table_), std::move(*id_), *version_, std::nullopt};
     if (!ligne_) return LigneMalformee{"ligne manquante"};
+    ligne_->compacter();  // it may wait long for its checkpoint, among a whole company's rows
     return ChangementDescendu{std::move(*table_), std::move(*id_), *version_, std::move(ligne_)};
   }
 
