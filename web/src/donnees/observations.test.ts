@@ -42,6 +42,27 @@ describe('live queries', () => {
     expect(bons.relances).toBe(2);
   });
 
+  it('after a download re-run one per task, in turn with what came meanwhile, and not once stopped', () => {
+    const taches: Array<() => void> = [];
+    const observations = new Observations((tache) => taches.push(tache));
+    const [bons, clients, commandes] = [observation('bons_livraison'), observation('clients'), observation('bons_commande')];
+    for (const o of [bons, clients, commandes]) observations.ajouter(o);
+    observations.commencerRafale();
+    observations.changement(['bons_livraison', 'clients', 'bons_commande']);
+    observations.finirRafale();
+    expect(taches).toHaveLength(1);
+    taches.shift()!();
+    expect([bons.relances, clients.relances, commandes.relances]).toEqual([1, 0, 0]);
+    observations.retirer(clients);
+    taches.shift()!();
+    expect([bons.relances, clients.relances, commandes.relances]).toEqual([1, 0, 1]);
+    // A page's write meanwhile re-runs at once what changed; the next task finds nothing left.
+    observations.changement(['bons_livraison']);
+    expect(bons.relances).toBe(2);
+    while (taches.length > 0) taches.shift()!();
+    expect([bons.relances, clients.relances, commandes.relances]).toEqual([2, 0, 1]);
+  });
+
   it('all re-run when the database was read back from its store', () => {
     const observations = new Observations();
     const bons = observation('bons_livraison');

@@ -2,7 +2,10 @@
 // when it started) and re-runs only when a stored commit changed one of them. During a large download
 // (a run of commits, between commencerRafale and finirRafale) re-runs are held back and made at most once
 // per DELAI_EN_RAFALE, then once more when the run ends: a screen follows the download without re-reading
-// after every batch. A page's write or read re-runs them at once, before it is answered.
+// after every batch. A page's write or read re-runs them at once, before it is answered. The re-runs a run
+// of commits holds back are made one at a time, each a task of the worker's queue in turn with the pages'
+// requests (`planifier`): a screen opened meanwhile does not wait for every other one's computation, and
+// a live query stopped meanwhile does not re-run.
 
 export const DELAI_EN_RAFALE = 300;
 
@@ -17,6 +20,10 @@ export class Observations {
   private readonly aRelancer = new Set<Observation>();
   private rafales = 0;
   private minuterie: ReturnType<typeof setTimeout> | undefined;
+  private peuAPeu = false;
+
+  /** `planifier`: runs a task after the requests that arrived meanwhile; without it, re-runs are made at once. */
+  constructor(private readonly planifier?: (tache: () => void) => void) {}
 
   ajouter(observation: Observation): void {
     this.actives.add(observation);
@@ -35,7 +42,7 @@ export class Observations {
       if ([...o.tables].some((t) => changees.has(t))) this.aRelancer.add(o);
     }
     if (this.rafales === 0) this.relancer();
-    else this.minuterie ??= setTimeout(() => this.relancer(), DELAI_EN_RAFALE);
+    else this.minuterie ??= setTimeout(() => this.relancerPeuAPeu(), DELAI_EN_RAFALE);
   }
 
   /** Every observation re-runs (the database was read back from its store). */
@@ -55,7 +62,7 @@ export class Observations {
 
   finirRafale(): void {
     this.rafales = Math.max(0, this.rafales - 1);
-    if (this.rafales === 0) this.relancer();
+    if (this.rafales === 0) this.relancerPeuAPeu();
   }
 
   private relancer(): void {
@@ -64,5 +71,29 @@ export class Observations {
     const aRelancer = [...this.aRelancer];
     this.aRelancer.clear();
     for (const o of aRelancer) o.relancer();
+  }
+
+  /** The same, one live query per task; what a re-run at once took meanwhile is not made again. */
+  private relancerPeuAPeu(): void {
+    const planifier = this.planifier;
+    if (!planifier) return this.relancer();
+    clearTimeout(this.minuterie);
+    this.minuterie = undefined;
+    if (this.peuAPeu) return;
+    this.peuAPeu = true;
+    const suivante = () => {
+      const o = this.aRelancer.values().next();
+      if (o.done) {
+        this.peuAPeu = false;
+        return;
+      }
+      this.aRelancer.delete(o.value);
+      try {
+        o.value.relancer();
+      } finally {
+        planifier(suivante);
+      }
+    };
+    planifier(suivante);
   }
 }

@@ -151,6 +151,9 @@ function banc({ creee = false } = {}) {
   return { moteur, ouverte, stockages, service, envoyer, attendre };
 }
 
+/** A run's held-back re-runs: after its delay, each in a turn of its own of the worker's queue (a timer). */
+const apresLaRafale = () => vi.advanceTimersByTimeAsync(DELAI_EN_RAFALE + 1);
+
 const bon = (id: string): Ecriture => ({ table: 'bons_livraison', operation: 'PUT', id, donnees: { numero: 1 } });
 
 describe('the worker serving pages', () => {
@@ -297,7 +300,7 @@ describe('the worker serving pages', () => {
     expect(page.reponse(etat)).toBeUndefined();
     stockages[1]!.fini();
     expect(await tache).toBe(true);
-    await vi.advanceTimersByTimeAsync(DELAI_EN_RAFALE);
+    await apresLaRafale();
     expect(page.resultats(3).at(-1)).toMatchObject({ resultat: [] });
     expect(page.reponse(etat)).toMatchObject({ ok: true, valeur: { lotsEnAttente: 0 } });
   });
@@ -314,7 +317,7 @@ describe('the worker serving pages', () => {
     }
     await Promise.all(taches);
     expect(page.resultats(1)).toHaveLength(1);
-    await vi.advanceTimersByTimeAsync(DELAI_EN_RAFALE);
+    await apresLaRafale();
     expect(page.resultats(1)).toHaveLength(2);
     expect(page.resultats(1).at(-1)).toMatchObject({ resultat: [{ id: 'b1' }, { id: 'b2' }, { id: 'b3' }] });
     envoyer(page, 'ecrire', [bon('b4')], CONTEXTE);
@@ -324,6 +327,24 @@ describe('the worker serving pages', () => {
     expect(page.resultats(1)).toHaveLength(3);
     await vi.advanceTimersByTimeAsync(10 * DELAI_EN_RAFALE);
     expect(page.resultats(1)).toHaveLength(3);
+  });
+
+  it('makes the re-runs a run of worker tasks held back one per turn, after the requests that came meanwhile', async () => {
+    const { service, envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observer', 1, 'bons_livraison', []);
+    envoyer(page, 'observer', 2, 'bons_livraison', []);
+    const tache = service.executer((moteur) => moteur.ecrire([bon('b1')], CONTEXTE));
+    await attendre();
+    stockages[0]!.fini();
+    await tache;
+    await apresLaRafale();
+    expect([page.resultats(1).length, page.resultats(2).length]).toEqual([2, 1]);
+    // The page left the screen of the second meanwhile: it is not computed again.
+    envoyer(page, 'arreter', 2);
+    await vi.advanceTimersByTimeAsync(10);
+    expect([page.resultats(1).length, page.resultats(2).length]).toEqual([2, 1]);
   });
 
   it('re-runs the live queries a page’s read or write would see changed before answering it, even during a run of worker tasks', async () => {

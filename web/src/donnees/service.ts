@@ -30,7 +30,18 @@ function texteDe(erreur: unknown): string {
 export class Service {
   private base: { fichier: string; ouverte: BaseOuverte } | undefined;
   private file: Promise<void> = Promise.resolve();
-  private readonly observations = new Observations();
+  // A re-run held back by a run of commits takes its turn after the requests that came meanwhile.
+  private readonly observations = new Observations((tache) =>
+    setTimeout(() => {
+      this.file = this.file.then(() => {
+        try {
+          tache();
+        } catch {
+          // a re-run answers its own failure to its page
+        }
+      });
+    }, 0),
+  );
   /** Each page, with its observations by the number it gave them. */
   private readonly pages = new Map<PortDePage, Map<number, Observation>>();
   /** The computed reads followed, whichever page follows them. */
