@@ -147,9 +147,161 @@ class LecteurDeLigne {
   std::optional<std::string> erreur_;
 };
 
+// The stream's usual line, read without the general parser, into the same events: an object whose
+// fields are texts without escapes, integers of at most 18 digits, null, true and false, and objects of
+// those (`ligne`). Anything else — a real, an escape, a list, an object deeper down, a text that is not
+// UTF-8 or holds a control character, anything malformed — and it gives up: the general parser then reads
+// the line again from its start, and knows every form and every fault. A field the reader refuses ends
+// the reading as with the general parser (false, with the reason in the reader).
+class LectureRapide {
+ public:
+  explicit LectureRapide(std::string_view texte) : texte_(texte) {}
+
+  // False when it gave up; true when the reader took every event or refused one.
+  bool lire(LecteurDeLigne& lecteur) {
+    if (!objet(lecteur, 1)) return refuse_;
+    blancs();
+    return curseur_ == texte_.size();
+  }
+
+ private:
+  static constexpr int CHIFFRES_MAX = 18;
+
+  // Gives up (false) or stops for the reader (false, refuse_ set): either way the reading is over.
+  bool evenement(bool pris) {
+    if (!pris) refuse_ = true;
+    return pris;
+  }
+
+  bool objet(LecteurDeLigne& lecteur, int profondeur) {
+    blancs();
+    if (!prendre('{') || !evenement(lecteur.start_object(static_cast<std::size_t>(-1)))) return false;
+    blancs();
+    if (prendre('}')) return evenement(lecteur.end_object());
+    for (;;) {
+      blancs();
+      if (!texte() || !evenement(lecteur.key(tampon_))) return false;
+      blancs();
+      if (!prendre(':')) return false;
+      blancs();
+      if (curseur_ < texte_.size() && texte_[curseur_] == '{') {
+        if (profondeur > 1 || !objet(lecteur, profondeur + 1)) return false;
+      } else if (!scalaire(lecteur)) {
+        return false;
+      }
+      blancs();
+      if (prendre('}')) return evenement(lecteur.end_object());
+      if (!prendre(',')) return false;
+    }
+  }
+
+  bool scalaire(LecteurDeLigne& lecteur) {
+    if (curseur_ >= texte_.size()) return false;
+    switch (texte_[curseur_]) {
+      case '"':
+        return texte() && evenement(lecteur.string(tampon_));
+      case 'n':
+        return mot("null") && evenement(lecteur.null());
+      case 't':
+        return mot("true") && evenement(lecteur.boolean(true));
+      case 'f':
+        return mot("false") && evenement(lecteur.boolean(false));
+      default:
+        return nombre(lecteur);
+    }
+  }
+
+  bool nombre(LecteurDeLigne& lecteur) {
+    const bool negatif = prendre('-');
+    const std::size_t debut = curseur_;
+    std::uint64_t valeur = 0;
+    while (curseur_ < texte_.size() && texte_[curseur_] >= '0' && texte_[curseur_] <= '9') {
+      valeur = valeur * 10 + static_cast<std::uint64_t>(texte_[curseur_++] - '0');
+      if (curseur_ - debut > CHIFFRES_MAX) return false;
+    }
+    const std::size_t chiffres = curseur_ - debut;
+    if (chiffres == 0 || (chiffres > 1 && texte_[debut] == '0')) return false;
+    if (curseur_ < texte_.size() && (texte_[curseur_] == '.' || texte_[curseur_] == 'e' || texte_[curseur_] == 'E'))
+      return false;
+    if (negatif) return evenement(lecteur.number_integer(-static_cast<std::int64_t>(valeur)));
+    return evenement(lecteur.number_unsigned(valeur));
+  }
+
+  // A text without escapes nor control characters, its bytes UTF-8, into tampon_.
+  bool texte() {
+    if (!prendre('"')) return false;
+    const std::size_t debut = curseur_;
+    while (curseur_ < texte_.size()) {
+      const auto octet = static_cast<unsigned char>(texte_[curseur_]);
+      if (octet == '"') {
+        tampon_.assign(texte_.substr(debut, curseur_ - debut));
+        ++curseur_;
+        return true;
+      }
+      if (octet == '\\' || octet < 0x20) return false;
+      if (octet < 0x80) {
+        ++curseur_;
+      } else if (!caractereUtf8()) {
+        return false;
+      }
+    }
+    return false;
+  }
+
+  // One character of two to four bytes, as UTF-8 allows it (no overlong form, no surrogate, at most U+10FFFF).
+  bool caractereUtf8() {
+    const auto octet = [&](std::size_t rang) {
+      return curseur_ + rang < texte_.size() ? static_cast<unsigned char>(texte_[curseur_ + rang]) : 0u;
+    };
+    const auto suite = [](unsigned c, unsigned bas = 0x80, unsigned haut = 0xBF) { return c >= bas && c <= haut; };
+    const unsigned premier = octet(0);
+    std::size_t longueur = 0;
+    if (premier >= 0xC2 && premier <= 0xDF) {
+      longueur = suite(octet(1)) ? 2 : 0;
+    } else if (premier >= 0xE0 && premier <= 0xEF) {
+      const unsigned bas = premier == 0xE0 ? 0xA0 : 0x80, haut = premier == 0xED ? 0x9F : 0xBF;
+      longueur = suite(octet(1), bas, haut) && suite(octet(2)) ? 3 : 0;
+    } else if (premier >= 0xF0 && premier <= 0xF4) {
+      const unsigned bas = premier == 0xF0 ? 0x90 : 0x80, haut = premier == 0xF4 ? 0x8F : 0xBF;
+      longueur = suite(octet(1), bas, haut) && suite(octet(2)) && suite(octet(3)) ? 4 : 0;
+    }
+    curseur_ += longueur;
+    return longueur != 0;
+  }
+
+  bool mot(std::string_view attendu) {
+    if (texte_.substr(curseur_, attendu.size()) != attendu) return false;
+    curseur_ += attendu.size();
+    return true;
+  }
+
+  bool prendre(char attendu) {
+    if (curseur_ >= texte_.size() || texte_[curseur_] != attendu) return false;
+    ++curseur_;
+    return true;
+  }
+
+  void blancs() {
+    while (curseur_ < texte_.size() &&
+           (texte_[curseur_] == ' ' || texte_[curseur_] == '\t' || texte_[curseur_] == '\n' || texte_[curseur_] == '\r'))
+      ++curseur_;
+  }
+
+  std::string_view texte_;
+  std::size_t curseur_ = 0;
+  std::string tampon_;
+  bool refuse_ = false;
+};
+
 }  // namespace
 
 LigneDeFlux lireLigneDeFlux(std::string_view ligne) {
+  if (ligne.size() > LONGUEUR_MAX_DE_LIGNE) return LigneMalformee{"ligne trop longue"};
+  if (LecteurDeLigne rapide; LectureRapide(ligne).lire(rapide)) return std::move(rapide).resultat();
+  return lireLigneDeFluxEnGeneral(ligne);
+}
+
+LigneDeFlux lireLigneDeFluxEnGeneral(std::string_view ligne) {
   if (ligne.size() > LONGUEUR_MAX_DE_LIGNE) return LigneMalformee{"ligne trop longue"};
   LecteurDeLigne lecteur;
   try {

@@ -128,25 +128,37 @@ struct ChangementDescendu {
   std::string id;
   std::int64_t version = 0;
   std::optional<LignePaquet> ligne;  // nothing: a tombstone
+
+  bool operator==(const ChangementDescendu&) const = default;
 };
 
 struct Point {
   std::string position;
   std::int64_t dernierLotDecide = 0;
+
+  bool operator==(const Point&) const = default;
 };
 
-struct Veille {};
-struct TypeInconnu {};
+struct Veille {
+  bool operator==(const Veille&) const = default;
+};
+struct TypeInconnu {
+  bool operator==(const TypeInconnu&) const = default;
+};
 
 struct LigneMalformee {
   std::string raison;
+
+  bool operator==(const LigneMalformee&) const = default;
 };
 
 using LigneDeFlux = std::variant<ChangementDescendu, Point, Veille, TypeInconnu, LigneMalformee>;
 
 // One line of the stream, without its "\n", read in one pass without building a JSON tree. Outside
-// input: never throws.
+// input: never throws. The usual line (simple texts and integers) is read by a shortcut; any other by
+// the general parser, lireLigneDeFluxEnGeneral, which the shortcut agrees with wherever it reads.
 LigneDeFlux lireLigneDeFlux(std::string_view ligne);
+LigneDeFlux lireLigneDeFluxEnGeneral(std::string_view ligne);
 
 // A number the protocol carries as decimal text (a lot's number, the server's parts of a position): 1 to
 // 15 digits and nothing else, so that it is a safe integer; else nothing. Outside input: never throws.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace ambrelune::localdb::protocole {
 namespace {
 
@@ -70,6 +73,32 @@ TEST(Protocole, RejectsMalformedAndTruncatedLines) {
   for (const std::string& ligne : lignes) {
     EXPECT_TRUE(std::holds_alternative<LigneMalformee>(lireLigneDeFlux(ligne))) << ligne.substr(0, 120);
   }
+}
+
+// The usual line is read by a shortcut; whatever it is given, it answers as the general parser does.
+TEST(Protocole, ReadsEveryLineAsTheGeneralParserDoes) {
+  const std::string debut = R"({"type":"ligne","table":"clients","id":"c1","version":7,"ligne":{"v":)";
+  const std::string valeurs[] = {
+      R"("Kaloum Pétrole — Dépôt 🚚")", R"("")", "0", "-0", "-60", "33000", "9007199254740991", "9007199254740993",
+      "999999999999999999", "1234567890123456789", "-1234567890123456789", "0.185", "1e3", "-1E-2", "01", "-",
+      "1.", "true", "false", "null", "nul", R"("L\u00e9a \"K\"")", R"("a\\b")", "\"tab\there\"", "\"\xc0\x80\"",
+      "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe2\x82\"", "\"\xf0\x9f\x9a\x9a\"", "\"\x7f\"", "[]", "{}",
+      R"({"a":1})", R"("x",)", "\"x\"",
+  };
+  std::vector<std::string> lignes;
+  for (const std::string& valeur : valeurs) lignes.push_back(debut + valeur + "}}");
+  for (const std::string& ligne : {
+           std::string(R"( { "type" : "point" , "position" : "12.3" , "dernierLotDecide" : 7 } )"),
+           std::string("\t{\"type\":\"veille\"}\r"), std::string("\xef\xbb\xbf{\"type\":\"veille\"}"),
+           std::string(R"({"type":"veille","futur":{"a":{"b":1}}})"), std::string(R"({"type":"veille","futur":{"a":1,"b":"c"}})"),
+           std::string(R"({"type":"ligne","table":"t","id":"c1","version":1,"ligne":{"a":1},"ligne":{"b":2}})"),
+           std::string(R"({"ligne":{"a":1},"version":1,"id":"c1","table":"t","type":"ligne"})"),
+           std::string(R"({"type":"point","position":"p","dernierLotDecide":0,"type":"veille"})"),
+           std::string(R"({"type":"ligne","table":"t","id":"c1","version":1,"ligne":{}})"), std::string(R"({})"),
+           std::string(R"({"type":"veille"})") + " x", std::string(R"({"type":"veille")"), std::string(R"({"type":"veille",})"),
+       })
+    lignes.push_back(ligne);
+  for (const std::string& ligne : lignes) EXPECT_EQ(lireLigneDeFlux(ligne), lireLigneDeFluxEnGeneral(ligne)) << ligne;
 }
 
 TEST(Protocole, BuildsTheBodyOfAnUpload) {
