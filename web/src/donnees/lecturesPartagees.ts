@@ -15,7 +15,9 @@
 // `calculDuTravailleur` a domain function over them (and over plain values: the user's search, tab, page),
 // and the page receives only the last function's answer, a page of rows with its counters. The worker
 // keeps what each function made until a table under it changes, for every tab: a keystroke recomputes
-// the list's page, not the whole table's view, and never on the page's thread.
+// the list's page, not the whole table's view, and never on the page's thread. After a download, the
+// worker makes the re-runs it held back one per turn, after the requests that came meanwhile: a screen
+// opened then does not wait for every other screen's computation.
 import type { Ligne } from '../domaine';
 import type { BaseLocale } from './baseLocale';
 import type { DescriptionDeCalcul } from './protocole';
