@@ -38,6 +38,13 @@ Groupe exportsDesAlertesEtCompteurs() {
 
       // The menu's counters.
       {"commandesAServir", [](const Json& a) -> Json { return enJson(commandesAServir(liste(a, 0))); }},
+      // The same for the worker, over each order's state as `etatsDesCommandes` gives them.
+      {"compteurDesCommandesAServir",
+       [](const Json& a) -> Json {
+         Json etats = Json::array();
+         for (const Json& commande : liste(a, 0)) etats.push_back(commande.value("etat", Json()));
+         return enJson(commandesAServir(etats));
+       }},
       {"bonsAFaireAvancer",
        [](const Json& a) -> Json { return enJson(bonsAFaireAvancer(liste(a, 0), texte(a, 1), entier(a, 2))); }},
       {"dossiersASuivre", [](const Json& a) -> Json { return enJson(dossiersASuivre(entier(a, 0))); }},

@@ -105,6 +105,8 @@ export const dossiersASuivre = (nombre: number): CompteurDuMenu => appeler('doss
 export const facturesAControler = 'facturesAControler';
 /** Computed in the worker: the orders' and the notes' rows → each order's `id`, `numero` and `etat`, in list order. */
 export const etatsDesCommandes = 'etatsDesCommandes';
+/** Computed in the worker: the orders as `etatsDesCommandes` gives them → CompteurDuMenu of the orders to serve. */
+export const compteurDesCommandesAServir = 'compteurDesCommandesAServir';
 /** `rappelJours`: the settings' reminder days, 0 while they are not read. */
 export const facturesEnRetard = (
   factures: readonly Pick<FactureRecueVue, 'datee_du' | 'delai_jours' | 'montant' | 'paiements'>[],

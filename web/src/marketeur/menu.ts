@@ -4,7 +4,7 @@
 import { useMemo } from 'react';
 import {
   bonsAFaireAvancer,
-  commandesAServir,
+  compteurDesCommandesAServir,
   type CompteurDuMenu,
   dossiersASuivre,
   facturesAControler,
@@ -47,7 +47,7 @@ function useCompteurs(): Compteurs {
   const rappelJours = reglages?.rappel_echeance_jours ?? 0;
   // Over the notes and orders, computed in the worker; the page only gives each its tone.
   const aServir = useCompteur(
-    calcul('commandesAServir', [ETATS_DES_COMMANDES], (commandes) => avecLeTon(commandesAServir(commandes.map((c) => c.etat)), 'pe')),
+    calcul('avecLeTon', [calculDuTravailleur<CompteurDuMenu>(compteurDesCommandesAServir, ETATS_DES_COMMANDES)], (c) => avecLeTon(c, 'pe')),
   );
   const aFaireAvancer = useCompteur(
     calcul('avecLeTon', [calculDuTravailleur<CompteurDuMenu>(bonsAFaireAvancer, BONS_DE_SUIVI, aujourdhui, seuil)], (c) => avecLeTon(c)),

@@ -59,6 +59,9 @@ TEST(EtatsDesCommandes, ListEachOrdersStateInTheOrdersListOrder) {
   const Json etats = Json::parse(pont::appelerEnTexte("etatsDesCommandes", Json::array({commandes, bons}).dump()))["valeur"];
   EXPECT_EQ(etats, Json::parse(R"([{"id":"o2","numero":2,"etat":"a_traiter"},{"id":"o1","numero":1,"etat":"servie"},
                                    {"id":"o3","numero":null,"etat":"a_traiter"}])"));
+  // The menu's counter, from those states in the worker.
+  EXPECT_EQ(Json::parse(pont::appelerEnTexte("compteurDesCommandesAServir", Json::array({etats}).dump()))["valeur"],
+            Json::parse(R"({"valeur":2,"titre":"2 bons de commande à servir"})"));
 
   const Json enLignes = commandesVuesEnLignes(commandes, bons);
   ASSERT_EQ(enLignes.size(), 3u);
