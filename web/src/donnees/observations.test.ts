@@ -24,6 +24,14 @@ describe('live queries', () => {
     expect([bons.relances, commandes.relances]).toEqual([1, 1]);
   });
 
+  it('re-run at once the newest first: the screen just opened before the shell’s counters', () => {
+    const ordre: string[] = [];
+    const observations = new Observations();
+    for (const nom of ['compteurs', 'liste']) observations.ajouter({ tables: new Set(['bons_commande']), relancer: () => ordre.push(nom) });
+    observations.changement(['bons_commande']);
+    expect(ordre).toEqual(['liste', 'compteurs']);
+  });
+
   it('during a download re-run once per delay, and once more when it ends', () => {
     const observations = new Observations();
     const bons = observation('bons_livraison');

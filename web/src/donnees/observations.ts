@@ -65,10 +65,11 @@ export class Observations {
     if (this.rafales === 0) this.relancerPeuAPeu();
   }
 
+  /** The newest first: the screen the user just opened (after the shell's counters) shows a write first. */
   private relancer(): void {
     clearTimeout(this.minuterie);
     this.minuterie = undefined;
-    const aRelancer = [...this.aRelancer];
+    const aRelancer = [...this.aRelancer].reverse();
     this.aRelancer.clear();
     for (const o of aRelancer) o.relancer();
   }
