@@ -74,7 +74,10 @@ export class Observations {
     for (const o of aRelancer) o.relancer();
   }
 
-  /** The same, one live query per task; what a re-run at once took meanwhile is not made again. */
+  /**
+   * One live query per task, in the order they started (the shell's counters first, which say the download
+   * is in); what a re-run at once took meanwhile is not made again.
+   */
   private relancerPeuAPeu(): void {
     const planifier = this.planifier;
     if (!planifier) return this.relancer();
