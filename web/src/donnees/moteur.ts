@@ -1,10 +1,12 @@
 // The local database engine as the worker sees it: the C++ engine of one database file (localdb),
 // inside the worker's WebAssembly module. Synchronous; a database failure or a programming error throws
-// ErreurDuMoteur, a business refusal is a value.
+// ErreurDuMoteur, a business refusal is a value; a failure of the module itself throws ModuleCasse, and
+// so does every later call into it.
 import creerModuleBase, { type ModuleBase } from '@modules/ambrelune-base.js';
 import type { ContexteEcriture, Ecriture, Ligne, NomTable, PlanDeSuppression } from '../domaine';
 import { appelerAvecDesTextes, enMemoire } from '../domaine/appelWasm';
 import { instancierEnFlux } from '../domaine/instanciation';
+import { ModuleCasse } from './moduleCasse';
 import type { DescriptionDeCalcul, EtatBase, LotEnAttente, ResultatEcriture } from './protocole';
 
 export class ErreurDuMoteur extends Error {
@@ -85,6 +87,8 @@ export function chargerLeModuleBase(): Promise<ModuleBase> {
 /** The engine of one database file, through its C interface (localdb/api.h). */
 export class MoteurWasm implements Moteur {
   private base = 0;
+  /** Why the module failed, once it did: every later call fails the same way. */
+  private casse: string | null = null;
 
   constructor(private readonly module: ModuleBase) {}
 
@@ -183,13 +187,16 @@ export class MoteurWasm implements Moteur {
 
   recevoir(octets: Uint8Array, maintenant: string): Reception {
     const m = this.module;
-    const adresse = m._malloc(Math.max(octets.length, 1));
-    try {
-      m.HEAPU8.set(octets, adresse);
-      return this.appeler([maintenant], (b, instant) => m._localdb_recevoir(b, adresse, octets.length, instant!));
-    } finally {
-      m._free(adresse);
-    }
+    return this.appeler([maintenant], (b, instant) => {
+      const adresse = m._malloc(Math.max(octets.length, 1));
+      if (adresse === 0) throw new Error('mémoire épuisée');
+      try {
+        m.HEAPU8.set(octets, adresse);
+        return m._localdb_recevoir(b, adresse, octets.length, instant!);
+      } finally {
+        m._free(adresse);
+      }
+    });
   }
 
   prochaineRemontee(emetteur: boolean): Remontee | null {
@@ -201,7 +208,14 @@ export class MoteurWasm implements Moteur {
   }
 
   private appeler<T>(textes: string[], fonction: (base: number, ...textes: Array<number | undefined>) => number): T {
-    const reponse = appelerAvecDesTextes(this.module, textes, (...adresses) => fonction(this.base, ...adresses));
+    if (this.casse) throw new ModuleCasse(this.casse);
+    let reponse: ReturnType<typeof appelerAvecDesTextes>;
+    try {
+      reponse = appelerAvecDesTextes(this.module, textes, (...adresses) => fonction(this.base, ...adresses));
+    } catch (erreur) {
+      this.casse = `le module de la base s’est arrêté : ${erreur instanceof Error ? erreur.message : String(erreur)}`;
+      throw new ModuleCasse(this.casse);
+    }
     if (!reponse.ok) throw new ErreurDuMoteur(reponse.erreur);
     return reponse.valeur as T;
   }

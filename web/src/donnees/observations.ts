@@ -45,9 +45,9 @@ export class Observations {
     else this.minuterie ??= setTimeout(() => this.relancerPeuAPeu(), DELAI_EN_RAFALE);
   }
 
-  /** Every observation re-runs (the database was read back from its store). */
-  toutRelancer(): void {
-    for (const o of this.actives) this.aRelancer.add(o);
+  /** Every observation re-runs (the database was read back from its store), but those set `sauf`. */
+  toutRelancer(sauf: ReadonlySet<Observation> = new Set()): void {
+    for (const o of this.actives) if (!sauf.has(o)) this.aRelancer.add(o);
     this.relancer();
   }
 

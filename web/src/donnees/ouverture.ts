@@ -18,6 +18,11 @@ export interface BaseOuverte {
   enregistrer(): Promise<void>;
   /** Folds some blocks of the store into larger records, the file unchanged; false when none was worth it. */
   replier(): Promise<boolean>;
+  /**
+   * The module failed (ModuleCasse): a new one reads the stored file back and `moteur` becomes its engine.
+   * What was not stored is lost, as when a store fails; the lock stays held.
+   */
+  repartir(): Promise<void>;
 }
 
 /** Resolves, once the lock is held, with the function that lets it go. */
@@ -41,9 +46,9 @@ export async function ouvrirLaBase(fichier: string, crochets: Crochets = {}): Pr
 }
 
 async function ouvrirSousLeVerrou(fichier: string, crochets: Crochets): Promise<BaseOuverte> {
-  const module = await chargerLeModuleBase();
+  let module = await chargerLeModuleBase();
   const magasin = await MagasinDePages.ouvrir(fichier, module._miroir_taille_des_blocs());
-  const moteur = new MoteurWasm(module);
+  let moteur = new MoteurWasm(module);
   const lireLeFichier = async () => {
     await restaurer(module, magasin, fichier);
     moteur.ouvrir(fichier);
@@ -60,5 +65,17 @@ async function ouvrirSousLeVerrou(fichier: string, crochets: Crochets): Promise<
   };
   await lireLeFichier();
   await enregistrer(); // the schema, created or brought up to date at open
-  return { moteur, creee: magasin.cree, enregistrer, replier: () => replierDesSegments(module, magasin, fichier) };
+  const ouverte: BaseOuverte = {
+    moteur,
+    creee: magasin.cree,
+    enregistrer,
+    replier: () => replierDesSegments(module, magasin, fichier),
+    repartir: async () => {
+      module = await chargerLeModuleBase();
+      moteur = new MoteurWasm(module);
+      ouverte.moteur = moteur;
+      await lireLeFichier();
+    },
+  };
+  return ouverte;
 }

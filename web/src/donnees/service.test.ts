@@ -3,6 +3,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { ContexteEcriture, Ecriture, Ligne, NomTable } from '../domaine';
 import type { Moteur } from './moteur';
+import { ModuleCasse } from './moduleCasse';
 import type { BaseOuverte } from './ouverture';
 import type { Demande, DescriptionDeCalcul, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
 import { DELAI_EN_RAFALE } from './observations';
@@ -39,8 +40,12 @@ class FauxMoteur implements Moteur {
       ? { refus: { code: 'interdit', message: 'Interdit.', champ: 'nom' } }
       : { alertes: [], lot: null };
   }
+  casse = false;
   lire(sql: string) {
     if (sql === 'illisible') throw new Error('near "illisible": syntax error');
+    // A module that failed fails every later call, until a new one takes its place (repartir).
+    if (sql === 'trop_grande') this.casse = true;
+    if (this.casse) throw new ModuleCasse('le module de la base s’est arrêté : mémoire épuisée');
     return this.tables.get(sql) ?? [];
   }
   tablesLues(sql: string) {
@@ -139,6 +144,12 @@ function banc({ creee = false } = {}) {
     creee,
     enregistrer: () => new Promise<void>((fini, echec) => stockages.push({ fini, echec })),
     replier: vi.fn(async () => false),
+    // A new module: a new engine over the same stored rows.
+    repartir: vi.fn(async () => {
+      const neuf = new FauxMoteur();
+      neuf.tables = moteur.tables;
+      ouverte.moteur = neuf;
+    }),
   };
   const service = new Service(async () => ouverte);
   let id = 0;
@@ -283,6 +294,31 @@ describe('the worker serving pages', () => {
     stockages[1]!.fini();
     await attendre();
     expect(page.resultats(2).length).toBe(2);
+  });
+
+  it('puts a new module in place of one that failed: only the read that met the failure fails, the others re-run on it', async () => {
+    const { ouverte, envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observerCalcul', 1, { requete: 'bons_livraison', parametres: [] });
+    envoyer(page, 'observer', 3, 'file', []);
+    envoyer(page, 'observerCalcul', 2, { requete: 'trop_grande', parametres: [] });
+    const lu = envoyer(page, 'lire', 'bons_livraison', []);
+    await attendre();
+    expect(page.resultats(2)).toEqual([expect.objectContaining({ erreur: expect.stringContaining('mémoire épuisée') })]);
+    expect(ouverte.repartir).toHaveBeenCalledTimes(1);
+    expect(page.resultats(1)).toHaveLength(2);
+    expect(page.resultats(1).at(-1)).toMatchObject({ resultat: 0 });
+    expect(page.reponse(lu)).toMatchObject({ ok: true });
+    // It comes back once its tables change, and meets the failure again: another new module. The live
+    // query re-run after it in the same turn waits for the new module rather than failing too.
+    envoyer(page, 'ecrire', [{ table: 'trop_grande', operation: 'PUT', id: 'x', donnees: {} }], CONTEXTE);
+    await attendre();
+    stockages[0]!.fini();
+    await attendre();
+    expect(page.resultats(2)).toHaveLength(2);
+    expect(ouverte.repartir).toHaveBeenCalledTimes(2);
+    expect(page.resultats(3).every((m) => 'resultat' in m)).toBe(true);
   });
 
   it('runs a task of the worker in turn with the requests, and stores what it committed before the next', async () => {

@@ -3,9 +3,12 @@
 // stored, and only then do the live queries that read a changed table re-run and the new state go out.
 // Once no commit came for DELAI_D_ENTRETIEN, the file is looked after a step at a time, each step in
 // turn with the requests: its free pages given back (stored as any commit), then its stored blocks
-// folded into larger records.
+// folded into larger records. When the module itself fails (ModuleCasse: out of memory…), the request or
+// live query that met it fails, a new module reads the stored file back before the next task, and every
+// live query re-runs on it but those whose last run met the failure: the rest of the application goes on.
 import { DELAI_EN_RAFALE, type Observation, Observations } from './observations';
 import type { Moteur } from './moteur';
+import { ModuleCasse } from './moduleCasse';
 import type { BaseOuverte } from './ouverture';
 import type { DescriptionDeCalcul, Demande, EtatBase, Methodes, MessageDuTravailleur, Pousse } from './protocole';
 import { Synchronisation } from './synchronisation';
@@ -33,7 +36,8 @@ export class Service {
   // A re-run held back by a run of commits takes its turn after the requests that came meanwhile.
   private readonly observations = new Observations((tache) =>
     setTimeout(() => {
-      this.file = this.file.then(() => {
+      this.file = this.file.then(async () => {
+        await this.repartirSiCasse();
         try {
           tache();
         } catch {
@@ -46,6 +50,9 @@ export class Service {
   private readonly pages = new Map<PortDePage, Map<number, Observation>>();
   /** The computed reads followed, whichever page follows them. */
   private readonly calculs = new Map<Observation, DescriptionDeCalcul>();
+  /** The live queries whose last run met the module's failure: not run again until their tables change. */
+  private readonly cassantes = new Set<Observation>();
+  private moduleCasse = false;
   private minuterieDOubli: ReturnType<typeof setTimeout> | undefined;
   private lignesALacher = false;
   private dernierEtat = '';
@@ -70,11 +77,15 @@ export class Service {
    */
   executer<T>(tache: (moteur: Moteur) => T): Promise<T> {
     const resultat = this.file.then(async () => {
+      await this.repartirSiCasse();
       this.observations.commencerRafale();
       try {
         const valeur = tache(this.moteur());
         await this.apresCommit();
         return valeur;
+      } catch (erreur) {
+        this.apresUnEchec(erreur);
+        throw erreur;
       } finally {
         setTimeout(() => this.observations.finirRafale(), DELAI_EN_RAFALE);
       }
@@ -87,12 +98,14 @@ export class Service {
   }
 
   private async traiter(port: PortDePage, { id, methode, args }: Demande): Promise<void> {
+    await this.repartirSiCasse();
     try {
       const traitement = Object.hasOwn(this.traitements, methode) ? this.traitements[methode] : undefined;
       if (!traitement || !Array.isArray(args)) throw new Error(`demande inconnue : ${String(methode)}`);
       const valeur = await (traitement as (port: PortDePage, ...args: unknown[]) => unknown)(port, ...args);
       port.postMessage({ id, ok: true, valeur: valeur ?? null });
     } catch (erreur) {
+      this.apresUnEchec(erreur);
       port.postMessage({ id, ok: false, erreur: texteDe(erreur) });
     }
   }
@@ -122,11 +135,10 @@ export class Service {
       this.suivre(port, observation, tables, () => this.moteur().lire(sql, parametres));
     },
     observerCalcul: (port, observation, description) => {
-      const moteur = this.moteur();
-      const tables = new Set(moteur.tablesDuCalcul(description));
+      const tables = new Set(this.moteur().tablesDuCalcul(description));
       const suivie = this.suivre(port, observation, tables, () => {
         this.lacherLesLignesApres();
-        return moteur.calculer(description);
+        return this.moteur().calculer(description);
       });
       this.calculs.set(suivie, description);
     },
@@ -187,6 +199,7 @@ export class Service {
   /** An observation ends; what its computed read alone named is let go a little later. */
   private retirer(observation: Observation): void {
     this.observations.retirer(observation);
+    this.cassantes.delete(observation);
     if (!this.calculs.delete(observation)) return;
     clearTimeout(this.minuterieDOubli);
     this.minuterieDOubli = setTimeout(() => {
@@ -209,10 +222,14 @@ export class Service {
     const observation: Observation = {
       tables,
       relancer: () => {
+        if (this.moduleCasse) return; // it re-runs on the new module, with every other one
         let pousse: Pousse;
         try {
           pousse = { pousse: 'resultat', observation: numero, resultat: lire() };
+          this.cassantes.delete(observation);
         } catch (erreur) {
+          if (erreur instanceof ModuleCasse) this.cassantes.add(observation);
+          this.apresUnEchec(erreur);
           pousse = { pousse: 'resultat', observation: numero, erreur: texteDe(erreur) };
         }
         port.postMessage(pousse);
@@ -222,6 +239,25 @@ export class Service {
     this.observations.ajouter(observation);
     observation.relancer();
     return observation;
+  }
+
+  /** The module failed: a new one is put in its place before the next task (this one's turn at the latest). */
+  private apresUnEchec(erreur: unknown): void {
+    if (!(erreur instanceof ModuleCasse) || this.moduleCasse) return;
+    this.moduleCasse = true;
+    this.file = this.file.then(() => this.repartirSiCasse());
+  }
+
+  /** A new module reads the stored file back; then every live query re-runs but those that met the failure. */
+  private async repartirSiCasse(): Promise<void> {
+    if (!this.moduleCasse || !this.base) return;
+    try {
+      await this.base.ouverte.repartir();
+    } catch {
+      return; // the next task tries again
+    }
+    this.moduleCasse = false;
+    this.observations.toutRelancer(this.cassantes);
   }
 
   /**
