@@ -97,7 +97,9 @@ std::string argumentsDesCommandes() {
     for (const char* ajoute : {"etat", "reste", "bons"}) commande.erase(ajoute);
     commandes.push_back(std::move(commande));
   }
-  return Json::array({commandes, bons, d["clients"], d["stations"], d["transporteurs"], d["destinations"], d["produits"],
+  // The orders as the worker keeps them between two requests of the list.
+  const Json vues = Json::parse(pont::appelerEnTexte("commandesDeLaListe", Json::array({commandes, bons}).dump()))["valeur"];
+  return Json::array({vues, d["clients"], d["stations"], d["transporteurs"], d["destinations"], d["produits"],
                       d["sommiers"], Json::array(), Json::array(), choix("", nullptr), AUJOURDHUI})
       .dump();
 }

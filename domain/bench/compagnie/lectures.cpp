@@ -133,13 +133,16 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
                         std::move(alertes), appel("facturesNiControleesNiPayees", argumentsDe("facturesNiControleesNiPayees", l))});
   }
   if (lecture == "choixDeLaCommande") return Json::array({l.commandesVues, l.sommiersVus, enEcart(l)});
-  if (lecture == "listeDesCommandesDesRangees") {
+  if (lecture == "commandesDeLaListe") {
     Json bonsDesCommandes = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);
     for (std::size_t i = 0; i < bonsDesCommandes.size(); ++i) {
       bonsDesCommandes[i]["bon_commande_id"] = l.bonsVus[i]["bon_commande_id"];
       bonsDesCommandes[i]["sommier_id"] = l.bonsVus[i]["sommier_id"];
     }
-    return Json::array({colonnes(c.table("bons_commande"), COLONNES_DES_COMMANDES), std::move(bonsDesCommandes),
+    return Json::array({colonnes(c.table("bons_commande"), COLONNES_DES_COMMANDES), std::move(bonsDesCommandes)});
+  }
+  if (lecture == "listeDesCommandesDesRangees") {
+    return Json::array({appel("commandesDeLaListe", argumentsDe("commandesDeLaListe", l)),
                         colonnes(c.table("clients"), {"id", "nom", "genre"}),
                         colonnes(c.table("stations_client"), {"id", "client_id", "nom"}),
                         colonnes(c.table("transporteurs"), {"id", "nom"}), colonnes(c.table("destinations"), {"id", "nom"}),

@@ -423,11 +423,15 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   };
 }
 
+Json commandesDeLaListe(const Json& commandes, const Json& bons) {
+  return commandesVuesEnLignes(commandes, bons,
+                               {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id", "annule_le",
+                                "transporteur_id", "transporteur_nom"});
+}
+
 Json listeDesCommandesDesRangees(const RangeesDesCommandes& r, const ChoixDeLaListeDesCommandes& choix,
                                  std::string_view aujourdhui) {
-  const Json commandes = commandesVuesEnLignes(r.commandes, r.bons,
-                                               {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id",
-                                                "annule_le", "transporteur_id", "transporteur_nom"});
+  const Json& commandes = r.commandes;
   const Json& reglage = r.reglages.is_array() && !r.reglages.empty() ? r.reglages.front() : Json();
   const auto ecarts = ecartsSgp(r.situation, reglage);
   Json enEcart = Json::array();

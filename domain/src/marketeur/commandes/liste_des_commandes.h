@@ -50,14 +50,17 @@ struct DonneesDesCommandes {
 Json listeDesCommandes(const DonneesDesCommandes& donnees, const ChoixDeLaListeDesCommandes& choix,
                        std::string_view aujourdhui);
 
-// The same as the database worker computes it from the rows: the orders' rows (`commandes`) and the notes
-// with their full numbers (`bons`, lignesDesBonsVus) give the orders with their state and notes; the
-// sommiers with their balance (`sommiers`), the latest statement's lines (`situation`) and the settings'
-// rows (`reglages`, none or one) give those in gap; the others as listeDesCommandes reads them. Every row
-// and every order to handle also carries its order's `id`.
+// The orders as the list reads them, from the orders' rows and the notes with their full numbers
+// (lignesDesBonsVus): each with its state, remainder and notes (the list's columns of them). The database
+// worker computes it once per change of the orders or the notes, not at each search or tab.
+Json commandesDeLaListe(const Json& commandes, const Json& bons);
+
+// The same as the database worker computes it: the orders as commandesDeLaListe gives them
+// (`commandes`); the sommiers with their balance (`sommiers`), the latest statement's lines
+// (`situation`) and the settings' rows (`reglages`, none or one) give those in gap; the others as
+// listeDesCommandes reads them. Every row and every order to handle also carries its order's `id`.
 struct RangeesDesCommandes {
   const Json& commandes;
-  const Json& bons;
   const Json& clients;
   const Json& stations;
   const Json& transporteurs;

@@ -258,7 +258,8 @@ TEST(ListeDesCommandesDesRangees, ComputesTheOrdersStateFromTheRowsAndNamesEachR
   }
   const Json aucune = Json::array();
   const Json liste = listeDesCommandesDesRangees(
-      {commandes, bons, s.clients, s.stations, s.transporteurs, s.destinations, aucune, s.sommiers, aucune, aucune},
+      {commandesDeLaListe(commandes, bons), s.clients, s.stations, s.transporteurs, s.destinations, aucune, s.sommiers,
+       aucune, aucune},
       choix("tout"), AUJOURDHUI);
   std::map<std::string, std::string> etats;
   for (const Json& groupe : liste["groupes"]) {

@@ -10,6 +10,7 @@ import {
   type LigneProduits,
   type LigneStationsClient,
   type LigneTransporteurs,
+  commandesDeLaListe,
   type ListeDesCommandes,
   listeDesCommandesDesRangees,
   type OngletListeCommandes,
@@ -66,8 +67,7 @@ export function lectureDeLaListeDesCommandes(
 ): LectureDuTravailleur<ListeDesCommandes> {
   return calculDuTravailleur(
     listeDesCommandesDesRangees,
-    lignesDuTravailleur('SELECT * FROM bons_commande'),
-    bonsDeLaListe(abonne),
+    calculDuTravailleur(commandesDeLaListe, lignesDuTravailleur('SELECT * FROM bons_commande'), bonsDeLaListe(abonne)),
     lignesDuTravailleur('SELECT id, nom, genre FROM clients'),
     lignesDuTravailleur('SELECT id, client_id, nom FROM stations_client'),
     lignesDuTravailleur('SELECT id, nom FROM transporteurs'),
