@@ -4,64 +4,34 @@
 // three lists of notes; the sommiers per product and the desktop detail. Screenshots of each.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Ecriture, Ligne } from '../src/domaine';
-import { bonsDEssai } from './bonsDEssai';
-import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, petitesCibles } from './chromium';
-import { fichesDuBon } from './pages/fiches';
-import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
-
-const PAGE = '/navigateur/pages/bonsTelephone.html';
-const MAINTENANT = '2026-11-09T10:52:00.000Z';
-const id = (n: number) => `e5000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
-const CLIENT = id(1);
-const STATION = id(2);
-const RECEPTION = id(3);
-const CAMION = id(4);
-const CHAUFFEUR = id(5);
-const SOMMIERS = { essence: { id: id(6), dossier: id(7), code: '4417' }, gasoil: { id: id(8), dossier: id(9), code: '4418' } };
+import type { Ligne } from '../src/domaine';
+import { type BonsOuverts, CLIENT, id, MAINTENANT, ouvrirLesBonsDEssai, SOMMIERS, STATION } from './bonsDEssai';
+import { capturerALaTaille, type NavigateurOuvert, petitesCibles } from './chromium';
+import type { ServeurDEssai, SessionDEssai } from './serveur';
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
 let page: Page;
 let session: SessionDEssai;
 let destination: Ligne;
-let transporteur: Ligne;
-let bonComplete: ReturnType<typeof bonsDEssai>['bonComplete'];
-let bonImprime: ReturnType<typeof bonsDEssai>['bonImprime'];
-let cocherJusqua: ReturnType<typeof bonsDEssai>['cocherJusqua'];
-
-const lire = (sql: string, parametres: unknown[] = []) =>
-  page.evaluate(([s, p]) => window.essaiBonsTelephone.lire(s, p), [sql, parametres] as const);
-const ecrire = (ecritures: Ecriture[]) =>
-  page.evaluate(([e, c]) => window.essaiBonsTelephone.ecrire(e, c), [ecritures, contexteDuPosteEmetteur(session, MAINTENANT)] as const);
-const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
-const geste = (nom: string, ...args: unknown[]) =>
-  page.evaluate(
-    ([n, a]) => (window.essaiBonsTelephone.actions() as unknown as Record<string, (...x: unknown[]) => Promise<unknown>>)[n]!(...a),
-    [nom, args] as const,
-  );
-const bon = async (bonId: string) => (await lire('SELECT * FROM bons_livraison WHERE id = ?', [bonId]))[0]!;
+let lire: BonsOuverts['lire'];
+let creer: BonsOuverts['creer'];
+let ecrire: BonsOuverts['ecrire'];
+let bon: BonsOuverts['bon'];
+let geste: BonsOuverts['geste'];
+let bonComplete: BonsOuverts['bonComplete'];
+let bonImprime: BonsOuverts['bonImprime'];
+let cocherJusqua: BonsOuverts['cocherJusqua'];
 
 beforeAll(async () => {
-  navigateur = await ouvrirLeNavigateur({ essais: true });
-  page = await navigateur.ouvrirUnOnglet(PAGE);
-  serveur = await demarrerLeServeur(new URL(page.url()).origin, [], { referentiels: true });
-  session = await serveur.connecter('5f8fad5b-d9cb-469f-a165-70867728950e');
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.waitForFunction(() => window.essaiBonsTelephone !== undefined);
-  await page.evaluate((s) => window.essaiBonsTelephone.preparer('essai-bons-telephone.db', s as never), session);
-  await page.evaluate(() => window.essaiBonsTelephone.poserLesGestes(['imprimer_bons']));
-  await page.evaluate((a) => window.essaiBonsTelephone.synchroniser(a), accesDeSynchro(serveur, session));
-  for (const sql of ['SELECT id FROM transporteurs WHERE propre = 1', 'SELECT id FROM reglages_transport', 'SELECT id FROM destinations']) {
-    await attendreQue(page, async (q) => (await window.essaiBonsTelephone.lire(q)).length > 0, sql);
-  }
-  // The test's lots wait in the queue: the screens show what this device holds.
-  await page.evaluate(() => window.essaiBonsTelephone.deconnecter());
-  destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
-  transporteur = (await lire('SELECT * FROM transporteurs WHERE propre = 1'))[0]!;
-  const sommiers = Object.entries(SOMMIERS).map(([produit, sommier]) => ({ ...sommier, produit }));
-  await ecrire(fichesDuBon(creer, { client: CLIENT, station: STATION, reception: RECEPTION, camion: CAMION, chauffeur: CHAUFFEUR, sommiers }, destination.id as string));
-  ({ bonComplete, bonImprime, cocherJusqua } = bonsDEssai(geste, bon, { client: CLIENT, station: STATION, camion: CAMION, chauffeur: CHAUFFEUR, sommiers: SOMMIERS, destination, transporteur }));
+  ({ navigateur, serveur, page, session, destination, lire, creer, ecrire, bon, geste, bonComplete, bonImprime, cocherJusqua } = await ouvrirLesBonsDEssai({
+    chemin: '/navigateur/pages/bonsTelephone.html',
+    essai: 'essaiBonsTelephone',
+    fichier: 'essai-bons-telephone.db',
+    compte: '5f8fad5b-d9cb-469f-a165-70867728950e',
+    taille: { width: 390, height: 844 },
+    attendues: ['SELECT id FROM transporteurs WHERE propre = 1', 'SELECT id FROM reglages_transport', 'SELECT id FROM destinations'],
+  }));
   await page.evaluate(() => window.essaiBonsTelephone.montrer('telephone'));
 }, 60_000);
 afterAll(async () => {

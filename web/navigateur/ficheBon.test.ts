@@ -4,68 +4,34 @@
 // gas-oil note's ECOR exit, and an arrival frozen by a client invoice; screenshots at both sizes.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Ecriture, Ligne } from '../src/domaine';
-import { bonsDEssai } from './bonsDEssai';
-import { attendreQue, capturer, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
-import { fichesDuBon } from './pages/fiches';
-import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
-
-const PAGE = '/navigateur/pages/ficheBon.html';
-const MAINTENANT = '2026-11-09T10:52:00.000Z';
-const id = (n: number) => `e4000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
-const CLIENT = id(1);
-const STATION = id(2);
-const RECEPTION = id(3);
-const CAMION = id(4);
-const CHAUFFEUR = id(5);
-const SOMMIERS = { essence: { id: id(6), dossier: id(7), code: '4417' }, gasoil: { id: id(8), dossier: id(9), code: '4418' } };
+import { type BonsOuverts, CLIENT, id, MAINTENANT, ouvrirLesBonsDEssai } from './bonsDEssai';
+import { capturer, type NavigateurOuvert } from './chromium';
+import type { ServeurDEssai } from './serveur';
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
 let page: Page;
-let session: SessionDEssai;
-let destination: Ligne;
-let transporteur: Ligne;
-let bonImprime: ReturnType<typeof bonsDEssai>['bonImprime'];
-let cocherJusqua: ReturnType<typeof bonsDEssai>['cocherJusqua'];
-
-const lire = (sql: string, parametres: unknown[] = []) =>
-  page.evaluate(([s, p]) => window.essaiFicheBon.lire(s, p), [sql, parametres] as const);
-const ecrire = (ecritures: Ecriture[]) =>
-  page.evaluate(([e, c]) => window.essaiFicheBon.ecrire(e, c), [ecritures, contexteDuPosteEmetteur(session, MAINTENANT)] as const);
-const creer = (table: string, ligneId: string, donnees: Ligne) => ligneACreer(session, MAINTENANT, table, ligneId, donnees);
-const geste = (nom: string, ...args: unknown[]) =>
-  page.evaluate(
-    ([n, a]) => (window.essaiFicheBon.actions() as unknown as Record<string, (...x: unknown[]) => Promise<unknown>>)[n]!(...a),
-    [nom, args] as const,
-  );
-const bon = async (bonId: string) => (await lire('SELECT * FROM bons_livraison WHERE id = ?', [bonId]))[0]!;
+let creer: BonsOuverts['creer'];
+let ecrire: BonsOuverts['ecrire'];
+let bon: BonsOuverts['bon'];
+let geste: BonsOuverts['geste'];
+let bonImprime: BonsOuverts['bonImprime'];
+let cocherJusqua: BonsOuverts['cocherJusqua'];
 
 beforeAll(async () => {
-  navigateur = await ouvrirLeNavigateur({ essais: true });
-  page = await navigateur.ouvrirUnOnglet(PAGE);
-  serveur = await demarrerLeServeur(new URL(page.url()).origin, [], { referentiels: true });
-  session = await serveur.connecter('0f8fad5b-d9cb-469f-a165-70867728950e');
-  await page.setViewportSize({ width: 1366, height: 768 });
-  await page.waitForFunction(() => window.essaiFicheBon !== undefined);
-  await page.evaluate((s) => window.essaiFicheBon.preparer('essai-fiche-bon.db', s as never), session);
-  await page.evaluate(() => window.essaiFicheBon.poserLesGestes(['imprimer_bons']));
-  await page.evaluate((a) => window.essaiFicheBon.synchroniser(a), accesDeSynchro(serveur, session));
-  for (const sql of [
-    'SELECT id FROM transporteurs WHERE propre = 1',
-    'SELECT id FROM marketeurs_clients WHERE propre = 1',
-    'SELECT id FROM reglages_transport',
-    'SELECT id FROM destinations',
-  ]) {
-    await attendreQue(page, async (q) => (await window.essaiFicheBon.lire(q)).length > 0, sql);
-  }
-  // The test's lots wait in the queue: the card shows what this device holds.
-  await page.evaluate(() => window.essaiFicheBon.deconnecter());
-  destination = (await lire('SELECT * FROM destinations ORDER BY ordre LIMIT 1'))[0]!;
-  transporteur = (await lire('SELECT * FROM transporteurs WHERE propre = 1'))[0]!;
-  const sommiers = Object.entries(SOMMIERS).map(([produit, sommier]) => ({ ...sommier, produit }));
-  await ecrire(fichesDuBon(creer, { client: CLIENT, station: STATION, reception: RECEPTION, camion: CAMION, chauffeur: CHAUFFEUR, sommiers }, destination.id as string));
-  ({ bonImprime, cocherJusqua } = bonsDEssai(geste, bon, { client: CLIENT, station: STATION, camion: CAMION, chauffeur: CHAUFFEUR, sommiers: SOMMIERS, destination, transporteur }));
+  ({ navigateur, serveur, page, creer, ecrire, bon, geste, bonImprime, cocherJusqua } = await ouvrirLesBonsDEssai({
+    chemin: '/navigateur/pages/ficheBon.html',
+    essai: 'essaiFicheBon',
+    fichier: 'essai-fiche-bon.db',
+    compte: '0f8fad5b-d9cb-469f-a165-70867728950e',
+    taille: { width: 1366, height: 768 },
+    attendues: [
+      'SELECT id FROM transporteurs WHERE propre = 1',
+      'SELECT id FROM marketeurs_clients WHERE propre = 1',
+      'SELECT id FROM reglages_transport',
+      'SELECT id FROM destinations',
+    ],
+  }));
 }, 60_000);
 afterAll(async () => {
   await serveur?.fermer();
