@@ -1,6 +1,7 @@
 // A line of a phone card: its title with its pill beside it, and the line under them across the line's width.
-// With an address the line opens it and bears a chevron; with a driver, his call button stands at its end,
-// outside the link.
+// The pill goes on two lines rather than cut the title: a note number stays whole beside a long pill and a
+// call button. With an address the line opens it and bears a chevron;
+// with a driver, his call button stands at its end, outside the link.
 import type { ReactNode } from 'react';
 import { AppelSurLaLigne } from '../Appel';
 import { Icone } from '../Icone';
@@ -21,7 +22,7 @@ export function Ligne({ titre, sous, pastille, vers, chauffeur }: ProprietesLign
       <span className="ligne-textes">
         <span className="ligne-tete">
           <strong className="ligne-titre">{titre}</strong>
-          {pastille}
+          {pastille && <span className="ligne-pastille">{pastille}</span>}
         </span>
         {sous && <span className="ligne-sous">{sous}</span>}
       </span>
