@@ -132,6 +132,25 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
     return Json::array({colonnes(l.commandesVues, {"id", "numero", "etat"}), colonnes(l.bonsVus, COLONNES_DE_LA_LISTE),
                         std::move(alertes), appel("facturesNiControleesNiPayees", argumentsDe("facturesNiControleesNiPayees", l))});
   }
+  if (lecture == "remarqueSurLeSommier") {
+    // The first order served from sommiers: the sommiers its next note may draw on, the notes drawn from them.
+    for (const Json& commande : l.commandesVues) {
+      std::set<std::string, std::less<>> sesSommiers;
+      for (const Json& rang : commande["bons"]) {
+        const Json& sommier = l.bonsVus[rang.get<std::size_t>()]["sommier_id"];
+        if (sommier.is_string()) sesSommiers.insert(sommier.get<std::string>());
+      }
+      if (sesSommiers.empty()) continue;
+      Json bons = Json::array();
+      for (const Json& bon : l.bonsVus) {
+        if (bon["sommier_id"].is_string() && sesSommiers.contains(bon["sommier_id"].get<std::string>())) bons.push_back(bon);
+      }
+      Json offerts = appel("sommiersAuChoix", Json::array({l.sommiersVus, commande["produit_id"], commande["id"], bons}));
+      Json laCommande = {{"id", commande["id"]}, {"recu_le_client", commande["recu_le_client"]}};
+      return Json::array({std::move(offerts), std::move(bons), std::move(laCommande), AUJOURDHUI});
+    }
+    throw std::runtime_error("aucun bon de commande servi depuis un sommier");
+  }
   if (lecture == "choixDeLaCommande") return Json::array({l.commandesVues, l.sommiersVus, enEcart(l)});
   if (lecture == "commandesDeLaListe") {
     Json bonsDesCommandes = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);

@@ -1,6 +1,7 @@
 // What the marketer's lists and situations cost the domain over the company of a real size (see
 // compagnie.h), one call of the bridge's registry with the arguments the page sends, already read: the
-// note list with what waits, the carrier invoices to check, the order proposed to a new note, the orders as
+// note list with what waits, the carrier invoices to check, the order proposed to a new note, an order card's
+// remarks on the sommiers its next note may draw on (over every note drawn from them), the orders as
 // the order list keeps them and one request of that list, the sommier list, the result's charges, the
 // received invoices' register, every client's situation,
 // the client list (its clients, then one keystroke of its search) and a client's card, the clients with
@@ -33,6 +34,7 @@ BENCHMARK_CAPTURE(liste, ecranDAccueil, "ecranDAccueil")->Apply(banc::pleineTail
 BENCHMARK_CAPTURE(liste, textesDeLaRecherche, "textesDeLaRecherche")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, rechercheDuMarketeur, "rechercheDuMarketeur")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, choixDeLaCommande, "choixDeLaCommande")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, remarqueSurLeSommier, "remarqueSurLeSommier")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, commandesDeLaListe, "commandesDeLaListe")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, listeDesCommandesDesRangees, "listeDesCommandesDesRangees")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, vueDesSommiers, "vueDesSommiers")->Apply(banc::pleineTaille);

@@ -130,13 +130,12 @@ export const gabaritDeLaCommande = (
   bons: readonly BonDeLaFiche[],
   sommiers: readonly SommierAvecSolde[],
 ): GabaritCommande => appeler('gabaritDeLaCommande', commande, bons, sommiers);
-/** The product's open sommiers with a balance, and those this order's notes exhausted. */
-export const sommiersAuChoix = <S extends SommierAvecSolde>(
-  sommiers: readonly S[],
-  produitId: string,
-  commandeId: string,
-  bons: readonly BonDeLaFiche[],
-): S[] => appeler('sommiersAuChoix', sommiers, produitId, commandeId, bons);
+/**
+ * Computed in the worker (`calculDuTravailleur`): the sommiers with their balances, the product's id, the order's id and
+ * the notes drawn from the sommiers its notes drew from → the product's open sommiers with a balance, and those this
+ * order's notes exhausted.
+ */
+export const sommiersAuChoix = 'sommiersAuChoix';
 /** The litres typed (or given) for a note on this sommier, against the order's remainder. */
 export const litresDuBon = (
   saisie: string | number | null,
@@ -173,25 +172,22 @@ export const phraseBonImprime = (
   reste: number,
   produitId: string,
 ): PhraseForte => appeler('phraseBonImprime', annonce, bons, sommiers, reste, produitId);
-/** Per sommier of the choice list, the remark beside it, or null. */
-export const remarqueSurLeSommier = (
-  sommiers: readonly SommierAvecSolde[],
-  bons: readonly BonDeLaFiche[],
-  commande: Pick<LigneBonsCommande, 'id' | 'recu_le_client'>,
-  aujourdhui: string,
-): (Phrase | null)[] => appeler('remarqueSurLeSommier', sommiers, bons, commande, aujourdhui);
-/** Per note of the order's list, the remark beside its sommier; `enCours` while the order is being served. */
-export const remarqueSurLeSommierDuBon = (
-  lignes: readonly { bon: BonDeLaFiche; sommier: SommierAvecSolde }[],
-  bons: readonly BonDeLaFiche[],
-  enCours: boolean,
-): Phrase[] => appeler('remarqueSurLeSommierDuBon', lignes, bons, enCours);
-/** `bons` are every note of the company; the sommiers carry their quantity and balance. */
-export const sommiersApresLaCommande = <S extends SommierAvecSolde & Pick<LigneSommiers, 'quantite_litres'>>(
-  commandeId: string,
-  sommiers: readonly S[],
-  bons: readonly BonDeLaFiche[],
-): SommierApresLaCommande<S>[] => appeler('sommiersApresLaCommande', commandeId, sommiers, bons);
+/**
+ * Computed in the worker (`calculDuTravailleur`): the sommiers of `sommiersAuChoix`, the notes drawn from them, the
+ * order (`id`, `recu_le_client`) and the day → per sommier of the choice list, the remark beside it, or null.
+ */
+export const remarqueSurLeSommier = 'remarqueSurLeSommier';
+/**
+ * Computed in the worker (`calculDuTravailleur`): the order's notes that have a sommier, in the list's order, each as
+ * `{ bon, sommier }`, the notes drawn from those sommiers, and `enCours` (while the order is being served) → per note,
+ * the remark beside its sommier (Phrase[]).
+ */
+export const remarqueSurLeSommierDuBon = 'remarqueSurLeSommierDuBon';
+/**
+ * Computed in the worker (`calculDuTravailleur`): the order's id, the sommiers with their quantity and balance, and the
+ * notes drawn from them → what each of the order's notes took from its sommier (SommierApresLaCommande[]).
+ */
+export const sommiersApresLaCommande = 'sommiersApresLaCommande';
 /** The sommier that alone covers the remainder, never one in gap; else null. */
 export const sommierQuiSuffit = <S extends SommierAvecSolde>(
   reste: number,

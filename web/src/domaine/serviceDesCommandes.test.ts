@@ -10,7 +10,6 @@ import {
   phraseEnsuite,
   projeterLeBon,
   sommierQuiSuffit,
-  sommiersApresLaCommande,
 } from './commandes';
 import { noteDeLaFacture } from './facturesClients';
 import { chargerDomaine } from './module';
@@ -64,7 +63,7 @@ describe('serving an order across sommiers through the facade', () => {
     expect(litresDuBon(12000, trois[0]!, 30000)).toEqual({ ok: true, valeur: 12000 });
   });
 
-  it('announces the note printed today and says what each sommier gave', () => {
+  it('announces the note printed today', () => {
     const bons = [
       bon({ id: 'b1', numero: 29, numeroComplet: 'KVR/26/029', sommier_id: '1111', quantite_litres: 12000 }),
       bon({
@@ -84,11 +83,6 @@ describe('serving an order across sommiers through the facade', () => {
     expect(texteDe(phrase.fort)).toBe(`Deuxième bon de livraison imprimé : KVR/26/030, ${L(18)} sur le sommier 2222.`);
     expect(texteDe(phrase.suite)).toBe(' Le bon de commande est servi en deux bons de livraison, un par sommier.');
 
-    const apres = sommiersApresLaCommande('c', [sommier('1111', 12000), sommier('2222', 20000)], bons);
-    expect(apres.map((l) => [l.sommier.code, l.avant, l.bons, l.pris])).toEqual([
-      ['1111', 12000, ['KVR/26/029'], 12000],
-      ['2222', 20000, ['KVR/26/030'], 18000],
-    ]);
   });
 
   it('carries the note sheet helpers', () => {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "socle/lire_ligne.h"
+#include "marketeur/bons/numero_bon.h"
 #include "marketeur/commandes/mots_du_rang.h"
 #include "socle/dates.h"
 #include "socle/formats.h"
@@ -97,11 +98,14 @@ const Json* sommierDuBon(const Json& bon, const Json& sommiers) {
   return nullptr;
 }
 
-// The last note issued on the sommier, any order.
-const Json* dernierBonSur(const Json& sommier, const Json& emis) {
+// The last note issued on the sommier, any order: the highest number, the later row of two with one number
+// (where bonsEmis's order ends). Read in place: a sommier's list may hold thousands of notes.
+const Json* dernierBonSur(const Json& sommier, const Json& bons) {
+  const std::string_view id = texteDe(sommier, "id");
   const Json* dernier = nullptr;
-  for (const Json& bon : emis) {
-    if (texteDe(bon, "sommier_id") == texteDe(sommier, "id")) dernier = &bon;
+  for (const Json& bon : bons) {
+    if (renseigne(bon, "annule_le") || texteDe(bon, "sommier_id") != id) continue;
+    if (!dernier || parNumeroDeBon(bon, *dernier) >= 0) dernier = &bon;
   }
   return dernier;
 }
@@ -204,8 +208,7 @@ PhraseForte phraseBonImprime(const BonAnnonce& annonce, const Json& bons, const 
 
 std::optional<Phrase> remarqueSurLeSommier(const Json& sommier, const Json& bons, const Json& commande,
                                            std::string_view aujourdhui) {
-  const Json emis = bonsEmis(bons);
-  if (const Json* dernier = dernierBonSur(sommier, emis)) {
+  if (const Json* dernier = dernierBonSur(sommier, bons)) {
     const Morceau numero = socle::numero(std::string(texteDe(*dernier, "numeroComplet")));
     if (soldeDe(sommier) <= 0 && texteDe(*dernier, "bon_commande_id") == texteDe(commande, "id")) {
       return phraseDuModele(EPUISE_PAR_LE_BON, {{"{numéro}", numero}});
@@ -225,8 +228,7 @@ std::optional<Phrase> remarqueSurLeSommier(const Json& sommier, const Json& bons
 
 Phrase remarqueSurLeSommierDuBon(const Json& bon, const Json& sommier, const Json& bons, bool enCours) {
   if (soldeDe(sommier) > 0) return phraseDuModele(IL_RESTE_AU_SOMMIER, {{"{solde}", litres(soldeDe(sommier))}});
-  const Json emis = bonsEmis(bons);
-  const Json* dernier = dernierBonSur(sommier, emis);
+  const Json* dernier = dernierBonSur(sommier, bons);
   const bool dernierSurLeSommier = dernier && texteDe(*dernier, "id") == texteDe(bon, "id");
   return {texte(std::string(enCours && dernierSurLeSommier ? EPUISE_PAR_CE_BON : EPUISE))};
 }

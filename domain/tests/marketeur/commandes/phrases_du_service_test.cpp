@@ -191,6 +191,10 @@ TEST(RemarqueSurLeSommierDuBon, SaysWhatRemainsOrWhichNoteExhaustedIt) {
   EXPECT_EQ(texteDe(remarqueSurLeSommierDuBon(bons[1], epuise, bons, true)), "épuisé par ce bon de livraison");
   EXPECT_EQ(texteDe(remarqueSurLeSommierDuBon(bons[0], epuise, bons, true)), "épuisé");
   EXPECT_EQ(texteDe(remarqueSurLeSommierDuBon(bons[1], epuise, bons, false)), "épuisé");
+  // The rows in any order: the highest number is the last note.
+  const Json aLEnvers = Json::array({bons[1], bons[0]});
+  EXPECT_EQ(texteDe(remarqueSurLeSommierDuBon(bons[1], epuise, aLEnvers, true)), "épuisé par ce bon de livraison");
+  EXPECT_EQ(texteDe(remarqueSurLeSommierDuBon(bons[0], epuise, aLEnvers, true)), "épuisé");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The notes that came from the order, cancelled ones included: each with its sommier and where it stands,
 // then, once at least two are issued, the order's total.
-import { useMemo } from 'react';
 import { Lien, Mono, N } from '../../design';
 import {
   bonsEmis,
@@ -8,9 +7,7 @@ import {
   formaterDate,
   formaterLitres,
   nomDuProduit,
-  parNumeroDeBon,
   pluriel,
-  remarqueSurLeSommierDuBon,
   type SommierVu,
 } from '../../domaine';
 import { M } from '../adresses';
@@ -46,24 +43,10 @@ export interface ProprietesBonsDeLaCommande {
 }
 
 export function BonsDeLaCommande({ fiche, quiSuffit }: ProprietesBonsDeLaCommande) {
-  const { commande, gabarit, sommiers, bons, produit } = fiche;
+  const { commande, gabarit, bonsEtSommiers: lignes, produit } = fiche;
   const retard = useRetardDuRetour();
   const demande = gabarit === 'demande';
   const produitNomme = { produitId: commande.produit_id, nom: produit?.nom ?? null };
-  const lignes = useMemo(() => {
-    const parId = new Map(sommiers.map((s) => [s.id, s]));
-    const enOrdre = [...commande.bons].sort(parNumeroDeBon);
-    const avecSommier = enOrdre.flatMap((bon) => {
-      const sommier = bon.sommier_id ? parId.get(bon.sommier_id) : undefined;
-      return sommier ? [{ bon, sommier }] : [];
-    });
-    const enCours = commande.etat === 'a_traiter' || commande.etat === 'en_partie_servie';
-    const remarques = remarqueSurLeSommierDuBon(avecSommier, bons, enCours);
-    return enOrdre.map((bon) => {
-      const rang = avecSommier.findIndex((l) => l.bon === bon);
-      return { bon, sommier: avecSommier[rang]?.sommier ?? null, remarque: rang < 0 ? null : remarques[rang]! };
-    });
-  }, [commande, sommiers, bons]);
   const emis = bonsEmis(commande.bons);
   const nombreDeSommiers = new Set(emis.map((b) => b.sommier_id).filter(Boolean)).size;
 

@@ -25,12 +25,9 @@ import {
   phraseResteApres,
   pluriel,
   projeterLeBon,
-  remarqueSurLeSommier,
-  sommiersAuChoix,
   type SommierVu,
 } from '../../domaine';
 import { RetourALaListe } from '../../socle/listes';
-import { aujourdhui } from '../../socle/horloge';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
 import { BandeauPremierBon } from './BandeauPremierBon';
@@ -69,7 +66,7 @@ const CHAMP = 'litres-du-bon';
 const QUANTITE = 'quantite_litres';
 
 export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Creation }) {
-  const { commande, sommiers, bons, produit } = fiche;
+  const { commande, sommiers, auChoix, produit } = fiche;
   const saisieDesBons = useSaisie('bons_livraison');
   const [choix, poserChoix] = useState<string | null>(null);
   const [litres, poserLitres] = useState('');
@@ -82,17 +79,16 @@ export function ChoixDuSommier({ fiche, creation }: { fiche: Fiche; creation: Cr
   const leRang = ordinal(rang);
   const rangDuBon = RANG_DU_BON.replace('{ordinal}', leRang);
   const { lignes, groupes, plusieursBons } = useMemo(() => {
-    const offerts = sommiersAuChoix(sommiers, commande.produit_id, commande.id, bons);
+    const offerts = auChoix.map((ligne) => ligne.sommier);
     const epuises = estEpuise(offerts.map((s) => s.solde));
-    const remarques = remarqueSurLeSommier(offerts, bons, commande, aujourdhui());
-    const lesLignes = offerts.map((sommier, rang) => ({ sommier, epuise: epuises[rang]!, remarque: remarques[rang] ?? null }));
+    const lesLignes = auChoix.map((ligne, rang) => ({ ...ligne, epuise: epuises[rang]! }));
     const parId = new Map(lesLignes.map((ligne) => [ligne.sommier.id, ligne]));
     return {
       lignes: lesLignes,
       groupes: grouperPourLeChoix(offerts).map((groupe) => ({ ...groupe, lignes: groupe.sommiers.map((s) => parId.get(s.id)!) })),
       plusieursBons: phrasePlusieursBons(commande.reste, sommiers, produitNomme, rang),
     };
-  }, [sommiers, bons, commande, produitNomme, rang]);
+  }, [sommiers, auChoix, commande.reste, produitNomme, rang]);
   const possible = lignes.some((ligne) => !ligne.epuise);
   const choisi = lignes.find((ligne) => ligne.sommier.id === choix)?.sommier ?? null;
   const verdict = choisi ? litresDuBon(litres, choisi, commande.reste) : null;

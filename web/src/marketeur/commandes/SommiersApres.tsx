@@ -2,7 +2,7 @@
 // with the balance before the order and the balance today, the one the depot operator's statement shows.
 import { useMemo } from 'react';
 import { Lien, Mono, N } from '../../design';
-import { bonsEmis, enLettres, enumeration, estEpuise, formaterDate, formaterLitres, sommiersApresLaCommande } from '../../domaine';
+import { bonsEmis, enLettres, enumeration, estEpuise, formaterDate, formaterLitres } from '../../domaine';
 import { RetourALaListe } from '../../socle/listes';
 import { M } from '../adresses';
 import {
@@ -38,8 +38,7 @@ function lesReceptions(receptions: readonly { bateau: string; arrivee_le: string
 }
 
 export function SommiersApres({ fiche }: { fiche: Fiche }) {
-  const { commande, sommiers, bons } = fiche;
-  const lignes = useMemo(() => sommiersApresLaCommande(commande.id, sommiers, bons), [commande.id, sommiers, bons]);
+  const { commande, apres: lignes } = fiche;
   const epuises = useMemo(() => estEpuise(lignes.map((l) => l.reste)), [lignes]);
   const receptions = [...new Map(lignes.map(({ sommier }) => [sommier.reception_id, sommier])).values()];
 

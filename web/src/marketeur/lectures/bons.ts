@@ -139,18 +139,16 @@ export function useCommande(id: string | null): CommandeVue | null | undefined {
   return valeur === undefined ? undefined : (valeur[0] ?? null);
 }
 
-/** The notes drawn from the sommiers one order's notes drew from, with their full numbers. */
-export function useBonsDesSommiersDeLaCommande(commandeId: string): { bons: BonVu[]; pret: boolean } {
-  const lecture = calculDuTravailleur<BonVu[]>(
+/** The notes drawn from the sommiers one order's notes drew from, with their full numbers; kept in the worker. */
+export function bonsDesSommiersDeLaCommande(abonne: string | null, commandeId: string): LectureDuTravailleur<BonVu[]> {
+  return calculDuTravailleur(
     lignesDesBonsVus,
     lignesDuTravailleur(
       'SELECT * FROM bons_livraison WHERE sommier_id IN (SELECT sommier_id FROM bons_livraison WHERE bon_commande_id = ?)',
       [commandeId],
     ),
-    lignesDuTravailleur(REGLAGES, [useAbonne()]),
+    lignesDuTravailleur(REGLAGES, [abonne]),
   );
-  const { valeur, pret } = useLecture(lecture);
-  return { bons: valeur ?? AUCUN, pret };
 }
 
 /** An order a new note can serve, with its state and remainder (its notes are not read). */

@@ -1,7 +1,7 @@
 // The live reads most marketer screens share: each reads whole tables and lets the domain compute.
 export { useReglages, useMiseEnServicePassee, useRetardDuRetour, type RetardDuRetour } from './reglages';
 export { useSommiers, useDossiersEnAttente } from './sommiers';
-export { type CommandeAServir, type DernierNumero, useBon, useBonsDesSommiersDeLaCommande, useCommande, useCommandesAServirLues, useDerniersNumeros } from './bons';
+export { type CommandeAServir, type DernierNumero, useBon, useCommande, useCommandesAServirLues, useDerniersNumeros } from './bons';
 export {
   useCamions,
   useChauffeurs,
