@@ -57,21 +57,37 @@ BonsVus bonsVus(const Json& bons, const Json& reglages) {
 Json commandesVuesEnLignes(const Json& commandes, const Json& bons, std::initializer_list<const char*> colonnesDesBons) {
   const CommandesVues vues = commandesVues(commandes, bons);
   Json lignes = Json::array();
+  lignes.get_ref<Json::array_t&>().reserve(vues.ordre.size());
   for (const std::size_t rang : vues.ordre) {
     const CommandeVue& vue = vues.vues[rang];
     Json commande = commandes[rang];
-    commande["etat"] = cleDe(vue.etat);
-    commande["reste"] = vue.reste;
-    commande["enBons"] = vue.enBons;
-    Json& sesBons = commande["bons"] = Json::array();
+    Json sesBons = Json::array();
+    sesBons.get_ref<Json::array_t&>().reserve(vue.bons.size());
     for (const std::size_t b : vue.bons) {
       if (colonnesDesBons.size() == 0) {
         sesBons.push_back(bons[b]);
         continue;
       }
+      // Built in place, with its room taken once: thousands of orders, tens of thousands of notes.
       Json bon = Json::object();
-      for (const char* colonne : colonnesDesBons) bon[colonne] = socle::valeurDe(bons[b], colonne);
+      auto& paires = static_cast<Json::object_t::Container&>(bon.get_ref<Json::object_t&>());
+      paires.reserve(colonnesDesBons.size());
+      for (const char* colonne : colonnesDesBons) paires.emplace_back(colonne, socle::valeurDe(bons[b], colonne));
       sesBons.push_back(std::move(bon));
+    }
+    if (commande.is_object() && !commande.contains("etat") && !commande.contains("reste") && !commande.contains("enBons") &&
+        !commande.contains("bons")) {
+      auto& paires = static_cast<Json::object_t::Container&>(commande.get_ref<Json::object_t&>());
+      paires.reserve(paires.size() + 4);
+      paires.emplace_back("etat", cleDe(vue.etat));
+      paires.emplace_back("reste", vue.reste);
+      paires.emplace_back("enBons", vue.enBons);
+      paires.emplace_back("bons", std::move(sesBons));
+    } else {
+      commande["etat"] = cleDe(vue.etat);
+      commande["reste"] = vue.reste;
+      commande["enBons"] = vue.enBons;
+      commande["bons"] = std::move(sesBons);
     }
     lignes.push_back(std::move(commande));
   }
