@@ -196,9 +196,12 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   await rangees().first().waitFor({ timeout: LONGTEMPS });
   await page.getByLabel('Chercher par numéro de bon de commande ou par client').fill('à venir');
   const [modele] = await page.evaluate(() => window.essaiListesBons.lire('SELECT * FROM bons_commande WHERE annule_le IS NULL AND clos_le IS NULL LIMIT 1'));
+  // The list shows the write when its re-run comes, before the write is answered (which waits for every
+  // live query of every tab): the step ends with the row, and the write is awaited after.
+  let ecrite: Promise<unknown> = Promise.resolve();
   const ecriture = await chronometrer(
-    () =>
-      page.evaluate(
+    async () => {
+      ecrite = page.evaluate(
         ([m, s]) => {
           const { id: _, ...donnees } = m as Record<string, unknown>;
           return window.essaiListesBons.ecrire(
@@ -207,10 +210,12 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
           );
         },
         [modele!, SESSION_DE_LA_COMPAGNIE] as const,
-      ),
+      );
+    },
     () => rangees().filter({ hasText: 'à venir' }).first().waitFor({ timeout: LONGTEMPS }),
   );
-  await etape('écriture vue dans la liste ouverte (même onglet)', ms(ecriture));
+  const ecriteEtRepondue = await chronometrer(() => ecrite, () => Promise.resolve());
+  await etape('écriture vue dans la liste ouverte (même onglet), puis sa réponse', `${ms(ecriture)}, ${ms(ecriture + ecriteEtRepondue)}`);
 
   console.log(
     [
