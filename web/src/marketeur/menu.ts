@@ -17,7 +17,8 @@ import type { Compteur, GroupeMenu } from '../socle/coques';
 import { M } from './adresses';
 import { useMiseEnServicePassee, useReglages, useRetardDuRetour } from './lectures';
 import { useAlertesDeLaCoque } from './lectures/alertes';
-import { BONS_DE_SUIVI, ETATS_DES_COMMANDES } from './lectures/bons';
+import { bonsDeLaListe, lectureDesEtatsDesCommandes } from './lectures/bons';
+import { useAbonne } from './lectures/reglages';
 import { LECTURE_DES_FACTURES_RECUES } from './lectures/factures';
 import { LECTURE_DES_DOSSIERS_EN_ATTENTE } from './lectures/sommiers';
 
@@ -45,12 +46,13 @@ function useCompteurs(): Compteurs {
   const { reglages } = useReglages();
   const { aujourdhui, seuil } = useRetardDuRetour();
   const rappelJours = reglages?.rappel_echeance_jours ?? 0;
-  // Over the notes and orders, computed in the worker; the page only gives each its tone.
+  const abonne = useAbonne();
+  // Over the notes as the lists keep them and the orders, computed in the worker; the page only gives each its tone.
   const aServir = useCompteur(
-    calcul('avecLeTon', [calculDuTravailleur<CompteurDuMenu>(compteurDesCommandesAServir, ETATS_DES_COMMANDES)], (c) => avecLeTon(c, 'pe')),
+    calcul('avecLeTon', [calculDuTravailleur<CompteurDuMenu>(compteurDesCommandesAServir, lectureDesEtatsDesCommandes(abonne))], (c) => avecLeTon(c, 'pe')),
   );
   const aFaireAvancer = useCompteur(
-    calcul('avecLeTon', [calculDuTravailleur<CompteurDuMenu>(bonsAFaireAvancer, BONS_DE_SUIVI, aujourdhui, seuil)], (c) => avecLeTon(c)),
+    calcul('avecLeTon', [calculDuTravailleur<CompteurDuMenu>(bonsAFaireAvancer, bonsDeLaListe(abonne), aujourdhui, seuil)], (c) => avecLeTon(c)),
   );
   const aSuivre = useCompteur(
     calcul('dossiersASuivre', [LECTURE_DES_DOSSIERS_EN_ATTENTE], (dossiers) => avecLeTon(dossiersASuivre(dossiers.length))),
@@ -63,7 +65,7 @@ function useCompteurs(): Compteurs {
           facturesAControler,
           lignesDuTravailleur(FACTURES_TRANSPORTEUR),
           lignesDuTravailleur(LIGNES_FACTURES_TRANSPORTEUR),
-          BONS_DE_SUIVI,
+          bonsDeLaListe(abonne),
         ),
       ],
       (c) => avecLeTon(c, 'al'),

@@ -2,7 +2,7 @@
 // worker over the module's shared reads, answering only what its screen shows.
 import { type EcranDAccueil, ecranDAccueil, rechercheDuMarketeur, type RechercheDuMarketeur, textesDeLaRecherche } from '../../domaine';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
-import { bonsDeLaListe, COMMANDES_A_SERVIR } from '../lectures/bons';
+import { bonsDeLaListe, lectureDesCommandesAServir } from '../lectures/bons';
 import { FACTURES_RECUES_DU_TRAVAILLEUR, PAIEMENTS_RECUS_DU_TRAVAILLEUR } from '../lectures/factures';
 import { PRODUITS } from '../lectures/referentiels';
 import { REGLAGES } from '../lectures/reglages';
@@ -20,7 +20,7 @@ export function lectureDeLAccueil(abonne: string | null, jour: string): LectureD
     lignesDuTravailleur(PRODUITS),
     LECTURE_DES_SOMMIERS,
     LIGNES_DE_LA_DERNIERE_SITUATION,
-    COMMANDES_A_SERVIR,
+    lectureDesCommandesAServir(abonne),
     lignesDuTravailleur(CLIENTS),
     lignesDuTravailleur('SELECT id FROM transporteurs'),
     bonsDeLaListe(abonne),

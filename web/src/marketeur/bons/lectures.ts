@@ -17,7 +17,7 @@ import { calculDuTravailleur, lignesDuTravailleur } from '../../donnees/lectures
 import { aujourdhui } from '../../socle/horloge';
 import { lectureDeLaNoteDeLaFacture } from '../clients/lectures';
 import { useAlertes, useCommandesAServirLues, useEcartsSgp, useSommiers } from '../lectures';
-import { bonsDeLaListe, ETATS_DES_COMMANDES } from '../lectures/bons';
+import { bonsDeLaListe, lectureDesEtatsDesCommandes } from '../lectures/bons';
 import { useAbonne } from '../lectures/reglages';
 
 const AUCUNE_PUCE: PuceATraiter[] = [];
@@ -29,13 +29,14 @@ const AUCUNE_NOTE: NoteDeLaFacture = { phrase: null, facture: null };
  */
 export function usePucesATraiter(): PuceATraiter[] {
   const alertes = useAlertes();
+  const abonne = useAbonne();
   const natures = useMemo(() => alertes.map((a) => ({ nature: a.nature })), [alertes]);
   const aControler = calculDuTravailleur<number>(
     facturesNiControleesNiPayees,
     lignesDuTravailleur('SELECT id, controlee_le FROM factures_transporteur'),
     lignesDuTravailleur('SELECT facture_transporteur_id, annule_le FROM paiements_factures WHERE facture_transporteur_id IS NOT NULL'),
   );
-  const lecture = calculDuTravailleur<PuceATraiter[]>(aTraiterDesBons, ETATS_DES_COMMANDES, bonsDeLaListe(useAbonne()), natures, aControler);
+  const lecture = calculDuTravailleur<PuceATraiter[]>(aTraiterDesBons, lectureDesEtatsDesCommandes(abonne), bonsDeLaListe(abonne), natures, aControler);
   return useLecture(lecture).valeur ?? AUCUNE_PUCE;
 }
 

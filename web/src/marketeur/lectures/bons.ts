@@ -1,6 +1,5 @@
 // The delivery notes as the lists and cards read them, and the purchase orders with their state and notes.
 import {
-  type BonAvancement,
   bonsTerminesAuTelephone,
   type BonsTerminesAuTelephone,
   commandesATraiterAuTelephone,
@@ -71,7 +70,7 @@ export function lectureDeLaPageDesBons(
 export function lectureDesCommandesATraiterAuTelephone(abonne: string | null): LectureDuTravailleur<CommandesATraiterAuTelephone> {
   return calculDuTravailleur(
     commandesATraiterAuTelephone,
-    COMMANDES_A_SERVIR,
+    lectureDesCommandesAServir(abonne),
     lignesDuTravailleur(CLIENTS),
     LECTURE_DES_SOMMIERS,
     LIGNES_DE_LA_DERNIERE_SITUATION,
@@ -90,20 +89,16 @@ export function lectureDesBonsTerminesAuTelephone(
 }
 
 /**
- * What the counters and the orders' states read of every note: its progress, its order and its litres (one
- * statement, so that the worker reads it once for all of them).
+ * Each order's id, number and state, the highest number first; computed in the worker over the notes as the
+ * lists keep them (never read again for a change of the orders alone).
  */
-export const BONS_DE_SUIVI = lignesDuTravailleur<BonDeSuivi>(`SELECT id, bon_commande_id, quantite_litres, produit_id, imprime_le,
-  annule_le, edite_signe_le, douane_le, declaration_sgp_le, liquidation_le, sortie_ecor_le, charge_le, livre_signe_le,
-  retour_recu_le, repris_le FROM bons_livraison`);
-export type BonDeSuivi = BonAvancement & Pick<LigneBonsLivraison, 'id' | 'bon_commande_id' | 'quantite_litres'>;
-
-/** Each order's id, number and state, the highest number first; computed in the worker. */
-export const ETATS_DES_COMMANDES: LectureDuTravailleur<Pick<CommandeVue, 'id' | 'numero' | 'etat'>[]> = calculDuTravailleur(
-  etatsDesCommandes,
-  lignesDuTravailleur('SELECT id, numero, quantite_litres, annule_le, clos_le FROM bons_commande'),
-  BONS_DE_SUIVI,
-);
+export function lectureDesEtatsDesCommandes(abonne: string | null): LectureDuTravailleur<Pick<CommandeVue, 'id' | 'numero' | 'etat'>[]> {
+  return calculDuTravailleur(
+    etatsDesCommandes,
+    lignesDuTravailleur('SELECT id, numero, quantite_litres, annule_le, clos_le FROM bons_commande'),
+    bonsDeLaListe(abonne),
+  );
+}
 
 /** One note with its full number: undefined while it is read, null when this device does not hold it. */
 export function useBon(id: string | null): BonVu | null | undefined {
@@ -155,14 +150,12 @@ export function bonsDesSommiersDeLaCommande(abonne: string | null, commandeId: s
 export type CommandeAServir = Omit<CommandeVue, 'bons'>;
 
 /** The orders a new note can serve, in the orders' list order; computed in the worker over every note. */
-export const COMMANDES_A_SERVIR: LectureDuTravailleur<CommandeAServir[]> = calculDuTravailleur(
-  commandesAServirEnLignes,
-  lignesDuTravailleur(COMMANDES),
-  BONS_DE_SUIVI,
-);
+export function lectureDesCommandesAServir(abonne: string | null): LectureDuTravailleur<CommandeAServir[]> {
+  return calculDuTravailleur(commandesAServirEnLignes, lignesDuTravailleur(COMMANDES), bonsDeLaListe(abonne));
+}
 
 export function useCommandesAServirLues(): { commandes: CommandeAServir[]; pret: boolean } {
-  const { valeur, pret } = useLecture(COMMANDES_A_SERVIR);
+  const { valeur, pret } = useLecture(lectureDesCommandesAServir(useAbonne()));
   return { commandes: valeur ?? AUCUN, pret };
 }
 
