@@ -301,8 +301,9 @@ describe('the haulier invoices', () => {
     await champ('Bon de livraison qui a servi').fill(' KVR/26/036 ');
     await page.getByRole('button', { name: 'Noter le carburant reçu' }).click();
     await paiement.locator('.pill').filter({ hasText: 'Payée' }).waitFor();
-    const [ecrit] = (await changementsEnAttente(lire)).filter((c) => c.type === 'reglements_transport');
-    expect(ecrit!.data).toMatchObject({
+    // Read from the table: the page is still connected since the number came, and may have sent it already.
+    const [ecrit] = await lire('SELECT * FROM reglements_transport');
+    expect(ecrit).toMatchObject({
       mode: 'carburant',
       date_reglement: '2026-11-09',
       montant: 11700000,
