@@ -75,20 +75,13 @@ Json commandesVuesEnLignes(const Json& commandes, const Json& bons, std::initial
       for (const char* colonne : colonnesDesBons) paires.emplace_back(colonne, socle::valeurDe(bons[b], colonne));
       sesBons.push_back(std::move(bon));
     }
-    if (commande.is_object() && !commande.contains("etat") && !commande.contains("reste") && !commande.contains("enBons") &&
-        !commande.contains("bons")) {
-      auto& paires = static_cast<Json::object_t::Container&>(commande.get_ref<Json::object_t&>());
-      paires.reserve(paires.size() + 4);
-      paires.emplace_back("etat", cleDe(vue.etat));
-      paires.emplace_back("reste", vue.reste);
-      paires.emplace_back("enBons", vue.enBons);
-      paires.emplace_back("bons", std::move(sesBons));
-    } else {
-      commande["etat"] = cleDe(vue.etat);
-      commande["reste"] = vue.reste;
-      commande["enBons"] = vue.enBons;
-      commande["bons"] = std::move(sesBons);
+    if (commande.is_object()) {
+      static_cast<Json::object_t::Container&>(commande.get_ref<Json::object_t&>()).reserve(commande.size() + 4);
     }
+    commande["etat"] = cleDe(vue.etat);
+    commande["reste"] = vue.reste;
+    commande["enBons"] = vue.enBons;
+    commande["bons"] = std::move(sesBons);
     lignes.push_back(std::move(commande));
   }
   return lignes;

@@ -1,7 +1,7 @@
 // A line of a phone card: its title with its pill beside it, and the line under them across the line's width.
 // The pill goes on two lines rather than cut the title: a note number stays whole beside a long pill and a
-// call button. With an address the line opens it and bears a chevron;
-// with a driver, his call button stands at its end, outside the link.
+// call button. With an address the line opens it and bears a chevron; with a driver, his call button stands
+// at its end, outside the link.
 import type { ReactNode } from 'react';
 import { AppelSurLaLigne } from '../Appel';
 import { Icone } from '../Icone';
