@@ -56,6 +56,7 @@ const Json& Calculs::calculer(const Json& description) {
 
 void Calculs::lacherLesLignes() {
   std::erase_if(gardes_, [](const auto& entree) { return entree.second.requete; });
+  perimees_.clear();
 }
 
 Calculs::Garde& Calculs::evaluer(const Json& description) {
@@ -144,9 +145,12 @@ std::set<std::string> Calculs::tablesLues(const Json& description) {
 
 void Calculs::oublier(const std::set<std::string>& tablesChangees) {
   if (tablesChangees.empty()) return;
-  std::erase_if(gardes_, [&](const auto& entree) {
-    for (const std::string& table : entree.second.tables)
-      if (tablesChangees.contains(table)) return true;
+  std::erase_if(gardes_, [&](auto& entree) {
+    for (const std::string& table : entree.second.tables) {
+      if (!tablesChangees.contains(table)) continue;
+      perimees_.push_back(std::move(entree.second.valeur));
+      return true;
+    }
     return false;
   });
 }
@@ -171,6 +175,7 @@ void Calculs::garderSeulement(const std::vector<Json>& descriptions) {
   std::set<std::string> cles;
   for (const Json& description : descriptions) noterLesCles(description, cles);
   std::erase_if(gardes_, [&](const auto& entree) { return !cles.contains(entree.first); });
+  perimees_.clear();
 }
 
 }  // namespace ambrelune::localdb

@@ -39,16 +39,21 @@ class Calculs {
   // The read's value, from what is kept where it can. A malformed description, a failed statement or
   // a domain function's error throws; what it computed before is kept.
   const Json& calculer(const Json& description);
-  // The rows read for the computations of this run go; what was computed from them stays.
+  // The rows read for the computations of this run go; what was computed from them stays. What the last
+  // changes made stale is freed here too.
   void lacherLesLignes();
   // Every table the read depends on.
   std::set<std::string> tablesLues(const Json& description);
-  // Committed changes: every kept value that read one of these tables goes.
+  // Committed changes: every kept value that read one of these tables goes. Its memory is given back later
+  // (lacherLesLignes, garderSeulement), after the run that computes the screens anew: freeing a whole
+  // table's computed rows takes a fifth of a second in the worker, which a write's screens need not wait.
   void oublier(const std::set<std::string>& tablesChangees);
   // Keeps only what these reads (the followed ones) name, themselves included.
   void garderSeulement(const std::vector<Json>& descriptions);
 
   std::size_t gardes() const { return gardes_.size(); }
+  // The stale values whose memory is not given back yet.
+  std::size_t perimees() const { return perimees_.size(); }
 
  private:
   struct Garde {
@@ -66,6 +71,7 @@ class Calculs {
   std::map<std::string, Garde, std::less<>> gardes_;
   std::map<std::string, int, std::less<>> usages_;
   std::vector<std::string> prises_;  // the rows given to a function during this computation
+  std::vector<Json> perimees_;       // forgotten, to be freed
 };
 
 }  // namespace ambrelune::localdb

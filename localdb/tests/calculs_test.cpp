@@ -58,6 +58,21 @@ TEST_F(CalculsSurTables, ComputesOnceAndAgainOnlyAfterAChangeOfATableItReads) {
   EXPECT_EQ(calculs.tablesLues(aControler), (Tables{"factures_transporteur", "paiements_factures"}));
 }
 
+TEST_F(CalculsSurTables, GivesWhatAChangeMadeStaleBackAfterTheRunThatComputesItAnew) {
+  calculs.calculer(aControler);
+  calculs.lacherLesLignes();
+  calculs.oublier({"paiements_factures"});
+  EXPECT_EQ(calculs.gardes(), 0u);
+  EXPECT_EQ(calculs.perimees(), 1u) << "the stale computation waits to be freed";
+  EXPECT_EQ(calculs.calculer(aControler), 1);
+  calculs.lacherLesLignes();
+  EXPECT_EQ(calculs.perimees(), 0u);
+
+  calculs.oublier({"paiements_factures"});
+  calculs.garderSeulement({});
+  EXPECT_EQ(calculs.perimees(), 0u) << "nothing is followed any more: nothing waits";
+}
+
 TEST_F(CalculsSurTables, ReadsAStatementOnceForAComputationThatNamesItTwice) {
   const Json deux = appel("facturesNiControleesNiPayees",
                           {appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(PAIEMENTS)}), requete(PAIEMENTS)});
