@@ -73,7 +73,13 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
     // Each step as it ends too: a company too large for this machine still shows how far it went.
     console.log(lignes.at(-1));
   };
-  const rangees = () => page.getByRole('table').locator('tbody tr');
+  // Every wait is seen from the page at each frame: Playwright's own waits poll from outside at growing
+  // intervals (up to half a second), which would count in the figures.
+  const paraitre = (selecteur: string, texte = '') =>
+    page.waitForFunction(([s, t]) => [...document.querySelectorAll(s)].some((e) => (e.textContent ?? '').includes(t)), [selecteur, texte] as const, {
+      timeout: LONGTEMPS,
+    });
+  const RANGEES = 'table tbody tr';
   const aller = (adresse: string) => page.evaluate((a) => (location.hash = a), adresse);
 
   // A new device: the session, then the stream up to a menu that counts the notes to move on, on the home address.
@@ -83,13 +89,13 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
       await page.evaluate((s) => window.essaiListesBons.preparer('compagnie.db', s), SESSION_DE_LA_COMPAGNIE);
       await page.evaluate((a) => window.essaiListesBons.synchroniser(a), servie.acces);
     },
-    () => page.locator('.coque-menu .ni .c').first().waitFor({ timeout: LONGTEMPS }),
+    () => paraitre('.coque-menu .ni .c'),
   );
   await etape('accueil utilisable sur un nouvel appareil', ms(accueil));
 
   const liste = await chronometrer(
     () => aller('/marketeur/bons-de-livraison'),
-    () => rangees().first().waitFor({ timeout: LONGTEMPS }),
+    () => paraitre(RANGEES),
   );
   const nombreDeBons = ((await page.evaluate(() => window.essaiListesBons.lire('SELECT count(*) AS n FROM bons_livraison')))[0]!.n as number);
   const planchers = await page.evaluate(
@@ -132,7 +138,10 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
     onglets.push(
       await chronometrer(
         () => tabs.nth(rang).click(),
-        () => tabs.nth(rang).and(page.locator('[aria-selected="true"]')).waitFor({ timeout: LONGTEMPS }),
+        () =>
+          page.waitForFunction((r) => document.querySelectorAll('[role="tab"]')[r]?.getAttribute('aria-selected') === 'true', rang, {
+            timeout: LONGTEMPS,
+          }),
       ),
     );
   }
@@ -149,8 +158,8 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   const commandes = await chronometrer(
     () => aller('/marketeur/bons-de-commande'),
     async () => {
-      await page.getByRole('heading', { name: 'Bons de commande', level: 1 }).waitFor({ timeout: LONGTEMPS });
-      await rangees().first().waitFor({ timeout: LONGTEMPS });
+      await paraitre('h1', 'Bons de commande');
+      await paraitre(RANGEES);
     },
   );
   await etape('liste des bons de commande ouverte', ms(commandes));
@@ -158,7 +167,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   const [bon] = await page.evaluate(() => window.essaiListesBons.lire('SELECT id FROM bons_livraison WHERE numero IS NOT NULL ORDER BY annee DESC, numero DESC LIMIT 1'));
   const fiche = await chronometrer(
     () => aller(`/marketeur/bons-de-livraison/${String(bon!.id)}`),
-    () => page.locator('.numero-de-la-fiche').waitFor({ timeout: LONGTEMPS }),
+    () => paraitre('.numero-de-la-fiche'),
   );
   await etape('fiche d’un bon de livraison', ms(fiche));
 
@@ -167,7 +176,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   );
   const ficheDeCommande = await chronometrer(
     () => aller(`/marketeur/bons-de-commande/${String(commandeServie!.id)}`),
-    () => page.locator('.entete-commande h1').waitFor({ timeout: LONGTEMPS }),
+    () => paraitre('.entete-commande h1'),
   );
   await etape('fiche d’un bon de commande', ms(ficheDeCommande));
 
@@ -180,7 +189,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   // The situations: every note, invoice and settlement read and computed in the worker, then another period.
   const situations = await chronometrer(
     () => aller('/marketeur/situations'),
-    () => page.getByRole('table', { name: 'Situation du mois' }).waitFor({ timeout: LONGTEMPS }),
+    () => paraitre('table[aria-label="Situation du mois"]'),
   );
   await etape('situations du mois ouvertes', ms(situations));
   const toutes = await chronometrer(
@@ -188,12 +197,12 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
       await page.getByRole('button', { name: /^Période : / }).click();
       await page.getByRole('dialog', { name: 'Choisir la période' }).getByRole('button', { name: /^Toute la période/ }).click();
     },
-    () => page.getByRole('table', { name: 'Situation globale' }).waitFor({ timeout: LONGTEMPS }),
+    () => paraitre('table[aria-label="Situation globale"]'),
   );
   await etape('situations, toute la période', ms(toutes));
 
   await aller('/marketeur/bons-de-commande');
-  await rangees().first().waitFor({ timeout: LONGTEMPS });
+  await paraitre(RANGEES);
   await page.getByLabel('Chercher par numéro de bon de commande ou par client').fill('à venir');
   const [modele] = await page.evaluate(() => window.essaiListesBons.lire('SELECT * FROM bons_commande WHERE annule_le IS NULL AND clos_le IS NULL LIMIT 1'));
   // The list shows the write when its re-run comes, before the write is answered (which waits for every
@@ -212,7 +221,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
         [modele!, SESSION_DE_LA_COMPAGNIE] as const,
       );
     },
-    () => rangees().filter({ hasText: 'à venir' }).first().waitFor({ timeout: LONGTEMPS }),
+    () => paraitre(RANGEES, 'à venir'),
   );
   const ecriteEtRepondue = await chronometrer(() => ecrite, () => Promise.resolve());
   await etape('écriture vue dans la liste ouverte (même onglet), puis sa réponse', `${ms(ecriture)}, ${ms(ecriture + ecriteEtRepondue)}`);
