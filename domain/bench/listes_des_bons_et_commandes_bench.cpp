@@ -97,9 +97,10 @@ std::string argumentsDesCommandes() {
     for (const char* ajoute : {"etat", "reste", "bons"}) commande.erase(ajoute);
     commandes.push_back(std::move(commande));
   }
-  // The orders as the worker keeps them between two requests of the list.
-  const Json vues = Json::parse(pont::appelerEnTexte("commandesDeLaListe", Json::array({commandes, bons}).dump()))["valeur"];
-  return Json::array({vues, d["clients"], d["stations"], d["transporteurs"], d["destinations"], d["produits"],
+  // The orders and their notes as the worker keeps them between two requests of the list.
+  const Json groupes = Json::parse(pont::appelerEnTexte("bonsDesCommandes", Json::array({bons}).dump()))["valeur"];
+  const Json vues = Json::parse(pont::appelerEnTexte("commandesDeLaListe", Json::array({commandes, groupes}).dump()))["valeur"];
+  return Json::array({vues, groupes, d["clients"], d["stations"], d["transporteurs"], d["destinations"], d["produits"],
                       d["sommiers"], Json::array(), Json::array(), choix("", nullptr), AUJOURDHUI})
       .dump();
 }

@@ -152,16 +152,21 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
     throw std::runtime_error("aucun bon de commande servi depuis un sommier");
   }
   if (lecture == "choixDeLaCommande") return Json::array({l.commandesVues, l.sommiersVus, enEcart(l)});
-  if (lecture == "commandesDeLaListe") {
+  if (lecture == "bonsDesCommandes") {
     Json bonsDesCommandes = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);
     for (std::size_t i = 0; i < bonsDesCommandes.size(); ++i) {
       bonsDesCommandes[i]["bon_commande_id"] = l.bonsVus[i]["bon_commande_id"];
       bonsDesCommandes[i]["sommier_id"] = l.bonsVus[i]["sommier_id"];
     }
-    return Json::array({colonnes(c.table("bons_commande"), COLONNES_DES_COMMANDES), std::move(bonsDesCommandes)});
+    return Json::array({std::move(bonsDesCommandes)});
+  }
+  if (lecture == "commandesDeLaListe") {
+    return Json::array({colonnes(c.table("bons_commande"), COLONNES_DES_COMMANDES),
+                        appel("bonsDesCommandes", argumentsDe("bonsDesCommandes", l))});
   }
   if (lecture == "listeDesCommandesDesRangees") {
     return Json::array({appel("commandesDeLaListe", argumentsDe("commandesDeLaListe", l)),
+                        appel("bonsDesCommandes", argumentsDe("bonsDesCommandes", l)),
                         colonnes(c.table("clients"), {"id", "nom", "genre"}),
                         colonnes(c.table("stations_client"), {"id", "client_id", "nom"}),
                         colonnes(c.table("transporteurs"), {"id", "nom"}), colonnes(c.table("destinations"), {"id", "nom"}),

@@ -35,6 +35,7 @@ BENCHMARK_CAPTURE(liste, textesDeLaRecherche, "textesDeLaRecherche")->Apply(banc
 BENCHMARK_CAPTURE(liste, rechercheDuMarketeur, "rechercheDuMarketeur")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, choixDeLaCommande, "choixDeLaCommande")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, remarqueSurLeSommier, "remarqueSurLeSommier")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, bonsDesCommandes, "bonsDesCommandes")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, commandesDeLaListe, "commandesDeLaListe")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, listeDesCommandesDesRangees, "listeDesCommandesDesRangees")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, vueDesSommiers, "vueDesSommiers")->Apply(banc::pleineTaille);

@@ -179,13 +179,18 @@ export interface ListeDesCommandes {
 }
 
 /**
+ * Computed in the worker (`calculDuTravailleur`), once per change of the notes: the notes of `lignesDesBonsVus`
+ * grouped by order, with the order list's columns of each.
+ */
+export const bonsDesCommandes = 'bonsDesCommandes';
+/**
  * Computed in the worker (`calculDuTravailleur`), once per change of its rows: the orders' rows and the notes of
- * `lignesDesBonsVus` → each order with its state, remainder and notes, as the order list reads them.
+ * `bonsDesCommandes` → each order with its state and remainder, as the order list reads them.
  */
 export const commandesDeLaListe = 'commandesDeLaListe';
 /**
- * Computed in the worker (`calculDuTravailleur`), from the rows: the orders of `commandesDeLaListe`,
- * the clients (`id`, `nom`, `genre`), the stations (`id`, `client_id`, `nom`; deactivated included), the carriers
+ * Computed in the worker (`calculDuTravailleur`), from the rows: the orders of `commandesDeLaListe`, their
+ * notes of `bonsDesCommandes`, the clients (`id`, `nom`, `genre`), the stations (`id`, `client_id`, `nom`; deactivated included), the carriers
  * (`id`, `nom`), the default depot's grid (`id`, `nom`), the products (`id`, `nom`), the sommiers with their
  * balances, the latest statement's lines, the settings' rows, the choices and the day → ListeDesCommandes.
  */

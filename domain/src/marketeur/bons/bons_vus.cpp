@@ -28,6 +28,25 @@ std::vector<std::size_t> duPlusHautAuPlusBas(const std::vector<std::optional<Cle
   return ordre;
 }
 
+struct SesBons {
+  std::vector<std::size_t> rangs;  // positions in the notes, in their order
+  std::int64_t litres = 0;         // of those not cancelled
+};
+using GroupesDeBons = std::unordered_map<std::string_view, SesBons>;
+
+// The notes of each order; a note without order (taken over) belongs to none.
+GroupesDeBons grouperParCommande(const Json& bons) {
+  GroupesDeBons groupes;
+  for (std::size_t rang = 0; rang < bons.size(); ++rang) {
+    const std::string_view commande = texteDe(bons[rang], "bon_commande_id");
+    if (commande.empty()) continue;
+    SesBons& siens = groupes[commande];
+    siens.rangs.push_back(rang);
+    siens.litres += litresEnBon(bons[rang]);
+  }
+  return groupes;
+}
+
 std::string_view prefixeDesReglages(const Json& reglages) {
   return reglages.is_object() ? texteDe(reglages, "prefixe_bons") : std::string_view();
 }
@@ -54,52 +73,69 @@ BonsVus bonsVus(const Json& bons, const Json& reglages) {
   return vus;
 }
 
-Json commandesVuesEnLignes(const Json& commandes, const Json& bons, std::initializer_list<const char*> colonnesDesBons) {
-  const CommandesVues vues = commandesVues(commandes, bons);
+Json lignesDesCommandesVues(const Json& commandes, const CommandesVues& vues, bool (*garder)(const CommandeVue&)) {
   Json lignes = Json::array();
   lignes.get_ref<Json::array_t&>().reserve(vues.ordre.size());
   for (const std::size_t rang : vues.ordre) {
     const CommandeVue& vue = vues.vues[rang];
+    if (garder != nullptr && !garder(vue)) continue;
     Json commande = commandes[rang];
-    Json sesBons = Json::array();
-    sesBons.get_ref<Json::array_t&>().reserve(vue.bons.size());
-    for (const std::size_t b : vue.bons) {
-      if (colonnesDesBons.size() == 0) {
-        sesBons.push_back(bons[b]);
-        continue;
-      }
-      // Built in place, with its room taken once: thousands of orders, tens of thousands of notes.
-      Json bon = Json::object();
-      auto& paires = static_cast<Json::object_t::Container&>(bon.get_ref<Json::object_t&>());
-      paires.reserve(colonnesDesBons.size());
-      for (const char* colonne : colonnesDesBons) paires.emplace_back(colonne, socle::valeurDe(bons[b], colonne));
-      sesBons.push_back(std::move(bon));
-    }
     if (commande.is_object()) {
-      static_cast<Json::object_t::Container&>(commande.get_ref<Json::object_t&>()).reserve(commande.size() + 4);
+      // Room for the three columns at once: tens of thousands of orders.
+      static_cast<Json::object_t::Container&>(commande.get_ref<Json::object_t&>()).reserve(commande.size() + 3);
     }
     commande["etat"] = cleDe(vue.etat);
     commande["reste"] = vue.reste;
     commande["enBons"] = vue.enBons;
-    commande["bons"] = std::move(sesBons);
     lignes.push_back(std::move(commande));
   }
   return lignes;
 }
 
-Json commandesAServirEnLignes(const Json& commandes, const Json& bons) {
+Json commandesVuesEnLignes(const Json& commandes, const Json& bons) {
   const CommandesVues vues = commandesVues(commandes, bons);
-  Json lignes = Json::array();
-  for (const std::size_t rang : vues.ordre) {
-    const CommandeVue& vue = vues.vues[rang];
-    if (vue.etat != EtatCommande::a_traiter && vue.etat != EtatCommande::en_partie_servie) continue;
-    Json commande = commandes[rang];
-    commande["etat"] = cleDe(vue.etat);
-    commande["reste"] = vue.reste;
-    commande["enBons"] = vue.enBons;
-    lignes.push_back(std::move(commande));
+  Json lignes = lignesDesCommandesVues(commandes, vues);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    Json sesBons = Json::array();
+    for (const std::size_t b : vues.vues[vues.ordre[i]].bons) sesBons.push_back(bons[b]);
+    lignes[i]["bons"] = std::move(sesBons);
   }
   return lignes;
+}
+
+Json bonsParCommande(const Json& bons, std::initializer_list<const char*> colonnes) {
+  const GroupesDeBons groupes = grouperParCommande(bons);
+  // In the notes' order of their first one, whatever the hash table's.
+  std::vector<const std::pair<const std::string_view, SesBons>*> ordre;
+  ordre.reserve(groupes.size());
+  for (const auto& groupe : groupes) ordre.push_back(&groupe);
+  std::sort(ordre.begin(), ordre.end(), [](const auto* a, const auto* b) { return a->second.rangs.front() < b->second.rangs.front(); });
+  Json resultat = Json::array();
+  resultat.get_ref<Json::array_t&>().reserve(ordre.size());
+  for (const auto* groupe : ordre) {
+    Json sesBons = Json::array();
+    sesBons.get_ref<Json::array_t&>().reserve(groupe->second.rangs.size());
+    for (const std::size_t b : groupe->second.rangs) {
+      // Built in place, with its room taken once: tens of thousands of notes.
+      Json bon = Json::object();
+      auto& paires = static_cast<Json::object_t::Container&>(bon.get_ref<Json::object_t&>());
+      paires.reserve(colonnes.size());
+      for (const char* colonne : colonnes) paires.emplace_back(colonne, socle::valeurDe(bons[b], colonne));
+      sesBons.push_back(std::move(bon));
+    }
+    Json enGroupe = Json::object();
+    enGroupe["commande"] = std::string(groupe->first);
+    enGroupe["litres"] = groupe->second.litres;
+    enGroupe["bons"] = std::move(sesBons);
+    resultat.push_back(std::move(enGroupe));
+  }
+  return resultat;
+}
+
+Json commandesAServirEnLignes(const Json& commandes, const Json& bons) {
+  return lignesDesCommandesVues(commandes, commandesVues(commandes, bons), [](const CommandeVue& vue) {
+    return vue.etat == EtatCommande::a_traiter || vue.etat == EtatCommande::en_partie_servie;
+  });
 }
 
 Json lignesDesBonsVus(Json bons, const Json& reglages) {
@@ -122,20 +158,9 @@ Json lignesDesBonsVus(Json bons, const Json& reglages) {
   return lignes;
 }
 
-CommandesVues commandesVues(const Json& commandes, const Json& bons) {
-  struct SesBons {
-    std::vector<std::size_t> rangs;
-    std::int64_t litres = 0;
-  };
-  std::unordered_map<std::string_view, SesBons> bonsParCommande;
-  bonsParCommande.reserve(commandes.size());
-  for (std::size_t rang = 0; rang < bons.size(); ++rang) {
-    const std::string_view commande = texteDe(bons[rang], "bon_commande_id");
-    if (commande.empty()) continue;
-    SesBons& siens = bonsParCommande[commande];
-    siens.rangs.push_back(rang);
-    siens.litres += litresEnBon(bons[rang]);
-  }
+namespace {
+
+CommandesVues vuesDesCommandes(const Json& commandes, const GroupesDeBons& groupes) {
   CommandesVues vues;
   vues.vues.reserve(commandes.size());
   std::vector<std::optional<std::int64_t>> numeros;
@@ -143,7 +168,7 @@ CommandesVues commandesVues(const Json& commandes, const Json& bons) {
   for (const Json& commande : commandes) {
     CommandeVue vue;
     std::int64_t enBons = 0;
-    if (const auto trouves = bonsParCommande.find(texteDe(commande, "id")); trouves != bonsParCommande.end()) {
+    if (const auto trouves = groupes.find(texteDe(commande, "id")); trouves != groupes.end()) {
       vue.bons = trouves->second.rangs;
       enBons = trouves->second.litres;
     }
@@ -155,6 +180,19 @@ CommandesVues commandesVues(const Json& commandes, const Json& bons) {
   }
   vues.ordre = duPlusHautAuPlusBas(numeros);
   return vues;
+}
+
+}  // namespace
+
+CommandesVues commandesVues(const Json& commandes, const Json& bons) {
+  return vuesDesCommandes(commandes, grouperParCommande(bons));
+}
+
+CommandesVues commandesVuesDesGroupes(const Json& commandes, const Json& groupes) {
+  GroupesDeBons parCommande;
+  parCommande.reserve(groupes.size());
+  for (const Json& groupe : groupes) parCommande[texteDe(groupe, "commande")].litres = entierDe(groupe, "litres");
+  return vuesDesCommandes(commandes, parCommande);
 }
 
 }  // namespace ambrelune::marketeur

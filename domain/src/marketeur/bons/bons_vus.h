@@ -42,10 +42,18 @@ struct CommandesVues {
 // `bons`: the notes (`bon_commande_id`, `quantite_litres`, `annule_le`); a note without order (taken
 // over) belongs to none.
 CommandesVues commandesVues(const Json& commandes, const Json& bons);
-// The same as rows, in the orders' list order: each order's row with `etat`, `reste`, `enBons` and `bons`
-// (its notes' rows, or only `colonnesDesBons` of them when some are named).
-Json commandesVuesEnLignes(const Json& commandes, const Json& bons,
-                           std::initializer_list<const char*> colonnesDesBons = {});
+// The same from each order's notes grouped as bonsParCommande gives them (`commande`, `litres`); the
+// notes' positions are not known (`bons` stays empty).
+CommandesVues commandesVuesDesGroupes(const Json& commandes, const Json& groupes);
+// Each order's row with `etat`, `reste` and `enBons`, in the orders' list order; only those `garder` keeps
+// when it is given.
+Json lignesDesCommandesVues(const Json& commandes, const CommandesVues& vues,
+                            bool (*garder)(const CommandeVue&) = nullptr);
+// The same with `bons` (its notes' rows), from the notes.
+Json commandesVuesEnLignes(const Json& commandes, const Json& bons);
+// The notes grouped by order, in the notes' order: [{commande, litres, bons}], `litres` those of its notes
+// not cancelled, `bons` only `colonnes` of each note; a note without order belongs to none.
+Json bonsParCommande(const Json& bons, std::initializer_list<const char*> colonnes);
 // The orders a new note can serve (to handle, or partly served), in the orders' list order: each order's
 // row with `etat`, `reste` and `enBons`, without its notes.
 Json commandesAServirEnLignes(const Json& commandes, const Json& bons);

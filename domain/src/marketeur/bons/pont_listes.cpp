@@ -57,12 +57,13 @@ Groupe exportsDesListes() {
       {"facturesNiControleesNiPayees",
        [](const Json& a) -> Json { return facturesNiControleesNiPayees(liste(a, 0), liste(a, 1)); }},
       {"aTraiterDesBons", [](const Json& a) -> Json { return aTraiterDesBons(liste(a, 0), liste(a, 1), liste(a, 2), entier(a, 3)); }},
+      {"bonsDesCommandes", [](const Json& a) -> Json { return bonsDesCommandes(liste(a, 0)); }},
       {"commandesDeLaListe", [](const Json& a) -> Json { return commandesDeLaListe(liste(a, 0), liste(a, 1)); }},
       {"listeDesCommandesDesRangees",
        [](const Json& a) -> Json {
          return listeDesCommandesDesRangees({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
-                                             liste(a, 6), liste(a, 7), liste(a, 8)},
-                                            choixDe<ChoixDeLaListeDesCommandes>(argument(a, 9)), texte(a, 10));
+                                             liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9)},
+                                            choixDe<ChoixDeLaListeDesCommandes>(argument(a, 10)), texte(a, 11));
        }},
   };
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "marketeur/bons/bons_vus.h"
@@ -84,14 +85,29 @@ std::string nomOuId(const std::map<std::string_view, const Json*>& index, std::s
   return std::string(trouve == index.end() ? id : texteDe(*trouve->second, "nom"));
 }
 
-// The order's notes, as the shared read gives them.
-const Json& bonsDe(const Json& commande) { return commande.at("bons"); }
+// Each order's notes, from the notes grouped by order.
+class BonsDesCommandes {
+ public:
+  explicit BonsDesCommandes(const Json& groupes) {
+    parCommande_.reserve(groupes.size());
+    for (const Json& groupe : groupes) parCommande_.emplace(texteDe(groupe, "commande"), &groupe.at("bons"));
+  }
+  const Json& de(const Json& commande) const {
+    static const Json aucun = Json::array();
+    const auto trouves = parCommande_.find(texteDe(commande, "id"));
+    return trouves == parCommande_.end() ? aucun : *trouves->second;
+  }
+
+ private:
+  std::unordered_map<std::string_view, const Json*> parCommande_;
+};
 
 bool vivant(const Json& bon) { return !renseigne(bon, "annule_le"); }
 
 // What the list reads once of each order.
 struct CommandeLue {
   const Json* ligne;
+  const Json* bons;  // its notes
   EtatCommande etat;
   std::string transporteurId;  // the order's carrier, else that of its first living note that names one
   std::string transporteur;
@@ -151,6 +167,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   if (std::find(std::begin(ONGLETS_DE_LA_LISTE_DES_COMMANDES), finDesOnglets, choix.onglet) == finDesOnglets)
     throw std::invalid_argument("onglet inconnu : " + choix.onglet);
   const NomsDesProduits noms(d.produits);
+  const BonsDesCommandes bonsDesCommandes(d.bons);
   const auto clients = parId(d.clients);
   const auto transporteurs = parId(d.transporteurs);
   const auto destinations = parId(d.destinations);
@@ -183,9 +200,9 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   } servis[2];
 
   for (const Json& c : d.commandes) {
-    CommandeLue lue{&c, etatDe(c), std::string(texteDe(c, "transporteur_id")), {}, std::nullopt};
+    CommandeLue lue{&c, &bonsDesCommandes.de(c), etatDe(c), std::string(texteDe(c, "transporteur_id")), {}, std::nullopt};
     if (lue.transporteurId.empty()) {
-      for (const Json& b : bonsDe(c)) {
+      for (const Json& b : *lue.bons) {
         if (vivant(b) && renseigne(b, "transporteur_id")) {
           lue.transporteurId = texteDe(b, "transporteur_id");
           lue.transporteur = texteDe(b, "transporteur_nom");
@@ -206,12 +223,12 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
       resteParProduit[std::string(produit)] += reste;
     }
     if (lue.etat == EtatCommande::servie) {
-      const auto jour = jourDeServiceDeLaCommande(true, bonsDe(c));
+      const auto jour = jourDeServiceDeLaCommande(true, *lue.bons);
       for (int m = 0; m < 2 && jour; ++m) {
         if (socle::moisDuJour(*jour) != (m == 0 ? moisCourant : moisPasse)) continue;
         ++servis[m].nombre;
         servis[m].litres += entierDe(c, "quantite_litres");
-        for (const Json& b : bonsDe(c)) {
+        for (const Json& b : *lue.bons) {
           if (vivant(b) && estNumerote(b)) servis[m].numeros.push_back(entierDe(b, "numero"));
         }
       }
@@ -341,7 +358,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
       for (const std::string& piece : sous) sousClient += (sousClient.empty() ? "" : " · ") + piece;
 
       Json bons = Json::array();
-      for (const Json& b : bonsDe(c)) {
+      for (const Json& b : *lue->bons) {
         if (!vivant(b)) continue;
         const auto sommier = sommiers.find(texteDe(b, "sommier_id"));
         bons.push_back({{"id", b.at("id")},
@@ -358,7 +375,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
       if (lue->plan) sousEtat = lue->plan->unSeulBonSuffit ? EN_UNE_FOIS : EN_PLUSIEURS_FOIS;
       if (etat == EtatCommande::en_partie_servie) sousEtat = socle::formaterLitres(reste) + std::string(A_SERVIR);
       if (etat == EtatCommande::servie) {
-        if (const auto jour = jourDeServiceDeLaCommande(true, bonsDe(c))) sousEtat = std::string(LE) + socle::formaterJourEtMois(*jour);
+        if (const auto jour = jourDeServiceDeLaCommande(true, *lue->bons)) sousEtat = std::string(LE) + socle::formaterJourEtMois(*jour);
       }
       const char* const tons[] = {"pe", "al", "ok", "at"};  // "at": the neutral tone
       const auto numero = entierOuNulDe(c, "numero");
@@ -423,10 +440,13 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   };
 }
 
-Json commandesDeLaListe(const Json& commandes, const Json& bons) {
-  return commandesVuesEnLignes(commandes, bons,
-                               {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id", "annule_le",
+Json bonsDesCommandes(const Json& bons) {
+  return bonsParCommande(bons, {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id", "annule_le",
                                 "transporteur_id", "transporteur_nom"});
+}
+
+Json commandesDeLaListe(const Json& commandes, const Json& bonsDesCommandes) {
+  return lignesDesCommandesVues(commandes, commandesVuesDesGroupes(commandes, bonsDesCommandes));
 }
 
 Json listeDesCommandesDesRangees(const RangeesDesCommandes& r, const ChoixDeLaListeDesCommandes& choix,
@@ -439,7 +459,7 @@ Json listeDesCommandesDesRangees(const RangeesDesCommandes& r, const ChoixDeLaLi
     const std::string_view id = texteDe(sommier, "id");
     if (ecarts.find(id) != ecarts.end()) enEcart.push_back(id);
   }
-  Json liste = listeDesCommandes({commandes, r.clients, r.stations, r.transporteurs, r.destinations, r.produits,
+  Json liste = listeDesCommandes({commandes, r.bons, r.clients, r.stations, r.transporteurs, r.destinations, r.produits,
                                   r.sommiers, enEcart},
                                  choix, aujourdhui);
   const auto avecSonId = [&](Json& entree) { entree["id"] = commandes.at(entree.at("rang").get<std::size_t>()).at("id"); };

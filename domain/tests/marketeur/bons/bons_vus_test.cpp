@@ -68,7 +68,6 @@ TEST(EtatsDesCommandes, ListEachOrdersStateInTheOrdersListOrder) {
   EXPECT_EQ(enLignes[1]["id"], "o1");
   EXPECT_EQ(enLignes[1]["reste"], 0);
   EXPECT_EQ(enLignes[1]["bons"], bons) << "its notes' rows, whole";
-  EXPECT_EQ(commandesVuesEnLignes(commandes, bons, {"quantite_litres"})[1]["bons"], Json::parse(R"([{"quantite_litres":30000}])"));
 
   const Json aServir = commandesAServirEnLignes(commandes, bons);
   ASSERT_EQ(aServir.size(), 2u) << "the served order is left out";
@@ -99,6 +98,19 @@ TEST(CommandesVues, GatherEachOrdersNotesWithItsStateAndListTheHighestNumberFirs
   EXPECT_EQ(vues.vues[1].etat, EtatCommande::a_traiter);
   EXPECT_TRUE(vues.vues[1].bons.empty());
   EXPECT_EQ(vues.vues[2].etat, EtatCommande::annulee);
+
+  // The same from the notes grouped by order once, as the order list keeps them.
+  const Json groupes = bonsParCommande(bons, {"quantite_litres"});
+  EXPECT_EQ(groupes, Json::parse(R"([{"commande":"c118","litres":20000,
+                                      "bons":[{"quantite_litres":20000},{"quantite_litres":10000}]}])"))
+      << "the cancelled note's litres left out, the taken-over note in no group";
+  const CommandesVues desGroupes = commandesVuesDesGroupes(commandes, groupes);
+  EXPECT_EQ(desGroupes.ordre, vues.ordre);
+  for (std::size_t rang = 0; rang < vues.vues.size(); ++rang) {
+    EXPECT_EQ(desGroupes.vues[rang].etat, vues.vues[rang].etat) << rang;
+    EXPECT_EQ(desGroupes.vues[rang].reste, vues.vues[rang].reste) << rang;
+    EXPECT_EQ(desGroupes.vues[rang].enBons, vues.vues[rang].enBons) << rang;
+  }
 }
 
 }  // namespace

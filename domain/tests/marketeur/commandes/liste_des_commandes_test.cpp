@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* AUJOURDHUI = "2026-11-20";
 
-// An order as the shared read gives it: its row with its state, remainder and notes.
+// An order as the shared read gives it, its row with its state and remainder, and here its notes (which
+// the list reads grouped by order, beside the orders).
 Json commande(const char* colonnes) {
   Json c = Json::parse(colonnes);
   for (const char* colonne : {"numero", "transporteur_id", "annule_le", "clos_le"}) {
@@ -56,8 +57,12 @@ struct Societe {
 
   Json liste(const ChoixDeLaListeDesCommandes& choix) const {
     const Json produits = Json::array();
-    return listeDesCommandes({commandes, clients, stations, transporteurs, destinations, produits, sommiers, enEcart}, choix,
-                             AUJOURDHUI);
+    Json bons = Json::array();
+    for (const Json& c : commandes) {
+      if (!c["bons"].empty()) bons.push_back({{"commande", c["id"]}, {"litres", 0}, {"bons", c["bons"]}});
+    }
+    return listeDesCommandes({commandes, bons, clients, stations, transporteurs, destinations, produits, sommiers, enEcart},
+                             choix, AUJOURDHUI);
   }
 };
 
@@ -257,18 +262,24 @@ TEST(ListeDesCommandesDesRangees, ComputesTheOrdersStateFromTheRowsAndNamesEachR
     }
   }
   const Json aucune = Json::array();
+  const Json groupes = bonsDesCommandes(bons);
   const Json liste = listeDesCommandesDesRangees(
-      {commandesDeLaListe(commandes, bons), s.clients, s.stations, s.transporteurs, s.destinations, aucune, s.sommiers,
-       aucune, aucune},
+      {commandesDeLaListe(commandes, groupes), groupes, s.clients, s.stations, s.transporteurs, s.destinations, aucune,
+       s.sommiers, aucune, aucune},
       choix("tout"), AUJOURDHUI);
   std::map<std::string, std::string> etats;
+  std::map<std::string, std::string> bonsDesLignes;
   for (const Json& groupe : liste["groupes"]) {
     for (const Json& ligne : groupe["lignes"]) {
       const Json& numero = numeros.at(ligne["id"]);
       if (numero.is_number()) EXPECT_NE(ligne["numero"].get<std::string>().find(numero.dump()), std::string::npos) << ligne.dump();
       etats[ligne["id"]] = ligne["etat"]["cle"];
+      for (const Json& bon : ligne["bons"]) bonsDesLignes[ligne["id"]] += bon["numero"].get<std::string>() + " ";
     }
   }
+  EXPECT_EQ(bonsDesLignes["o117"], "KVR/26/029 KVR/26/031 ") << "its living notes, in their order";
+  EXPECT_EQ(bonsDesLignes["o116"], "KVR/26/028 ");
+  EXPECT_EQ(bonsDesLignes["o118"], "");
   EXPECT_EQ(etats["o117"], "servie");
   EXPECT_EQ(etats["o116"], "en_partie_servie");
   EXPECT_EQ(etats["o118"], "a_traiter");

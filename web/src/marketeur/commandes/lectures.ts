@@ -3,6 +3,7 @@
 // sommiers with their gap to the depot operator, and the day's price structure of the chosen product.
 import { useMemo } from 'react';
 import {
+  bonsDesCommandes,
   type ChoixDeListe,
   type LigneBonsCommande,
   type DestinationEffective,
@@ -65,9 +66,12 @@ export function lectureDeLaListeDesCommandes(
   jour: string,
   destinations: readonly { id: string; nom: string }[],
 ): LectureDuTravailleur<ListeDesCommandes> {
+  // The notes are grouped by order once per change of the notes: a write to the orders alone does not group them again.
+  const bons = calculDuTravailleur(bonsDesCommandes, bonsDeLaListe(abonne));
   return calculDuTravailleur(
     listeDesCommandesDesRangees,
-    calculDuTravailleur(commandesDeLaListe, lignesDuTravailleur('SELECT * FROM bons_commande'), bonsDeLaListe(abonne)),
+    calculDuTravailleur(commandesDeLaListe, lignesDuTravailleur('SELECT * FROM bons_commande'), bons),
+    bons,
     lignesDuTravailleur('SELECT id, nom, genre FROM clients'),
     lignesDuTravailleur('SELECT id, client_id, nom FROM stations_client'),
     lignesDuTravailleur('SELECT id, nom FROM transporteurs'),
