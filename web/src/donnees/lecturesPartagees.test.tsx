@@ -7,7 +7,7 @@ import type { ReactNode } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { BaseDEssai } from '../essais/baseDEssai';
 import { FournisseurBase, useEtatDeLecture, useLecture, useRequete } from './lectures';
-import { calcul, constante, enchainer, type Lecture, requete } from './lecturesPartagees';
+import { calcul, calculDuTravailleur, constante, enchainer, type Lecture, lignesDuTravailleur, requete } from './lecturesPartagees';
 
 const BONS = 'SELECT * FROM bons_livraison';
 const COMMANDES = 'SELECT * FROM bons_commande';
@@ -65,6 +65,27 @@ describe('a shared read', () => {
     const duClient = (client: string) => () => requete('SELECT * FROM clients WHERE id = ?', [client]);
     const { actives } = suivre([duClient('c1'), duClient('c2'), duClient('c1')], 2);
     expect(actives()).toHaveLength(2);
+  });
+
+  it('names two worker reads alike exactly when the worker is asked the same', () => {
+    const bons = lignesDuTravailleur(BONS);
+    const lectures = [
+      calculDuTravailleur('f', bons, 'a'),
+      calculDuTravailleur('f', lignesDuTravailleur(BONS), 'a'),
+      calculDuTravailleur('f', bons, 'b'),
+      calculDuTravailleur('f', bons, ['a']),
+      calculDuTravailleur('f', lignesDuTravailleur(BONS, ['a'])),
+      calculDuTravailleur('f', lignesDuTravailleur(COMMANDES), 'a'),
+      calculDuTravailleur('g', bons, 'a'),
+      calculDuTravailleur('f', calculDuTravailleur('f', bons), 'a'),
+      calculDuTravailleur('f', { requete: BONS, parametres: [] }, 'a'),
+    ];
+    for (const une of lectures) {
+      for (const autre of lectures) {
+        const memeDemande = JSON.stringify(une.description) === JSON.stringify(autre.description);
+        expect(une.cle === autre.cle, `${une.cle} / ${autre.cle}`).toBe(memeDemande);
+      }
+    }
   });
 
   it('fails with its source or its computation, and the reads beside it go on', () => {

@@ -138,12 +138,30 @@ export function sansAttendre<T>(source: Lecture<T>, enAttendant: T): Lecture<T> 
   };
 }
 
-/** A read computed in the worker (see above): its description is what the worker evaluates. */
+/**
+ * A read computed in the worker (see above): its description is what the worker evaluates. Its key is made
+ * of its sources' keys, not of its whole description written out again: a screen names its reads at each
+ * render, and a list's read nests the whole-table statements several levels deep.
+ */
 export class LectureDuTravailleur<T> implements Lecture<T> {
-  readonly cle: string;
+  private constructor(
+    readonly description: DescriptionDeCalcul,
+    readonly cle: string,
+  ) {}
 
-  constructor(readonly description: DescriptionDeCalcul) {
-    this.cle = `travailleur${JSON.stringify(description)}`;
+  static lignes<T>(sql: string, parametres: readonly unknown[]): LectureDuTravailleur<T[]> {
+    const description = { requete: sql, parametres: [...parametres] };
+    return new LectureDuTravailleur(description, `travailleur${JSON.stringify(description)}`);
+  }
+
+  static appel<T>(fonction: string, args: readonly unknown[]): LectureDuTravailleur<T> {
+    const description = {
+      appel: fonction,
+      arguments: args.map((a) => (a instanceof LectureDuTravailleur ? a.description : { valeur: a })),
+    };
+    // Each argument is a source's key ("travailleur…") or a value written as its description is.
+    const cles = args.map((a) => (a instanceof LectureDuTravailleur ? a.cle : JSON.stringify({ valeur: a })));
+    return new LectureDuTravailleur(description, `travailleur[${JSON.stringify(fonction)},${cles.join(',')}]`);
   }
 
   brancher(lectures: LecturesPartagees, poser: (etat: EtatDeLecture<T>) => void): () => void {
@@ -157,7 +175,7 @@ export class LectureDuTravailleur<T> implements Lecture<T> {
 
 /** The rows of one statement, for the worker's computations to read (a screen follows what they make of them). */
 export function lignesDuTravailleur<T = Ligne>(sql: string, parametres: readonly unknown[] = []): LectureDuTravailleur<T[]> {
-  return new LectureDuTravailleur({ requete: sql, parametres: [...parametres] });
+  return LectureDuTravailleur.lignes<T>(sql, parametres);
 }
 
 /**
@@ -165,10 +183,7 @@ export function lignesDuTravailleur<T = Ligne>(sql: string, parametres: readonly
  * and plain values, which must be JSON.
  */
 export function calculDuTravailleur<T>(fonction: string, ...args: readonly unknown[]): LectureDuTravailleur<T> {
-  return new LectureDuTravailleur({
-    appel: fonction,
-    arguments: args.map((a) => (a instanceof LectureDuTravailleur ? a.description : { valeur: a })),
-  });
+  return LectureDuTravailleur.appel<T>(fonction, args);
 }
 
 /** A read that is there at once: what a chain reads when there is nothing further to read. */
