@@ -117,7 +117,8 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
   const Compagnie& c = l.compagnie;
   const Json& bons = c.table("bons_livraison");
   if (lecture == "pageDeLaListeDesBons") {
-    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), Json::array(), choixDeLaListe("tous"), AUJOURDHUI, 1});
+    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), Json::array(), Json::array({l.reglages}),
+                        choixDeLaListe("tous"), AUJOURDHUI, 1});
   }
   if (lecture == "facturesNiControleesNiPayees") {
     Json paiements = Json::array();

@@ -2,7 +2,7 @@
 // (`calculDuTravailleur`), each list answers what its screen shows (the note list its page of rows), with
 // its counters, figures and sentences; what waits above the note list; what the note table writes under
 // its texts. The names are the C++ functions of the bridge.
-import type { TonPastille } from './bons';
+import type { Pastille, TonPastille } from './bons';
 import type { Periode } from './socle';
 import type { LigneDeBonAuTelephone } from './telephone';
 import type { BonVu } from './vuesMarketeur';
@@ -112,7 +112,8 @@ export interface PageDeLaListeDesBons extends Omit<ListeDesBons, 'rangs'> {
 
 /**
  * Computed in the worker (`calculDuTravailleur`) over the notes of `lignesDesBonsVus`, the products (`id`,
- * `nom`), the sommiers with their balances (`id`, `code`, `solde`), the choices, the day and the page asked.
+ * `nom`), the sommiers with their balances (`id`, `code`, `solde`), the settings' rows (the return's lateness
+ * threshold), the choices, the day and the page asked.
  */
 export const pageDeLaListeDesBons = 'pageDeLaListeDesBons';
 
@@ -147,6 +148,10 @@ export interface LigneDeLaListeDesBons {
   suite: string | null;
   /** In preparation: it opens at its first step, else on its card. */
   aCompleter: boolean;
+  /** Its steps done. */
+  fait: number;
+  /** Its state's pill, "Retour en retard" past the settings' threshold. */
+  pastille: Pastille;
 }
 
 export interface LigneDeLaListeDesCommandes {

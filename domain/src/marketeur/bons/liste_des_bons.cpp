@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "marketeur/commandes/commandes.h"
+#include "marketeur/bons/etapes_bon.h"
 #include "marketeur/bons/etat_bon.h"
 #include "marketeur/bons/fiche_du_bon.h"
 #include "socle/lire_ligne.h"
@@ -220,8 +221,8 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
   };
 }
 
-Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const ChoixDeLaListeDesBons& choix,
-                          std::string_view aujourdhui, std::int64_t page) {
+Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const Json& reglages,
+                          const ChoixDeLaListeDesBons& choix, std::string_view aujourdhui, std::int64_t page) {
   Json vue = listeDesBons(bons, produits, choix, aujourdhui);
   const Json rangs = std::move(vue["rangs"]);
   vue.erase("rangs");
@@ -230,7 +231,9 @@ Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& so
   Json visibles = Json::array();
   for (std::int64_t rang = laPage.debut; rang < laPage.fin; ++rang)
     visibles.push_back(bons.at(rangs[static_cast<std::size_t>(rang)].get<std::size_t>()));
-  vue["lignes"] = lignesDeLaListeDesBons(visibles, sommiers, produits, aujourdhui);
+  const std::int64_t seuil = reglages.empty() ? RETOUR_EN_RETARD_JOURS
+                                               : entierOuNulDe(reglages.front(), "retour_en_retard_jours").value_or(RETOUR_EN_RETARD_JOURS);
+  vue["lignes"] = lignesDeLaListeDesBons(visibles, sommiers, produits, aujourdhui, seuil);
   vue["bons"] = std::move(visibles);
   vue["total"] = total;
   vue["page"] = laPage.page;
@@ -299,7 +302,9 @@ Json aTraiterDesBons(const Json& commandes, const Json& bons, const Json& alerte
   return puces;
 }
 
-Json lignesDeLaListeDesBons(const Json& bons, const Json& sommiers, const Json& produits, std::string_view aujourdhui) {
+Json lignesDeLaListeDesBons(const Json& bons, const Json& sommiers, const Json& produits, std::string_view aujourdhui,
+                            std::int64_t seuilDuRetour) {
+  const Retard retard{std::string(aujourdhui), seuilDuRetour};
   std::map<std::string_view, const Json*> parId;
   for (const Json& s : sommiers) parId.emplace(texteDe(s, "id"), &s);
   const NomsDesProduits noms(produits);
@@ -324,6 +329,8 @@ Json lignesDeLaListeDesBons(const Json& bons, const Json& sommiers, const Json& 
         {"epuise", trouve && estEpuise(entierDe(*sommier->second, "solde"))},
         {"suite", std::move(suite)},
         {"aCompleter", etatBon(bon) == EtatBon::en_preparation},
+        {"fait", avancement(bon)},
+        {"pastille", enJson(pastilleDuBon(bon, retard))},
     });
   }
   return lignes;

@@ -43,8 +43,9 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
 // One page of the list, as the worker answers a screen: what listeDesBons says but `rangs`, and `total`
 // (the rows kept), `page` (from 1, within the pages), `pages`, `bons` (the page's notes, LIGNES_PAR_PAGE at
 // most) and `lignes` (lignesDeLaListeDesBons of those notes). `page` asked beyond the last is the last.
-Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const ChoixDeLaListeDesBons& choix,
-                          std::string_view aujourdhui, std::int64_t page);
+// `reglages`: the settings' rows (none or one), whose `retour_en_retard_jours` says when a return is late.
+Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const Json& reglages,
+                          const ChoixDeLaListeDesBons& choix, std::string_view aujourdhui, std::int64_t page);
 
 // The carrier invoices to check: neither checked (`controlee_le`) nor paid (`factures`: `id`,
 // `controlee_le`); an invoice with a payment not cancelled (`paiements`: `facture_transporteur_id`,
@@ -59,8 +60,10 @@ Json aTraiterDesBons(const Json& commandes, const Json& bons, const Json& alerte
 
 // What the table writes of each note under its main texts: `date`, `tarif` ("tarif 90,23"), `quantite`,
 // `produit`, `contrePlein` (or null), `sommier` (its code or "à choisir"), `epuise`, `suite` (the days
-// since delivery while the return is awaited, or null) and `aCompleter` (in preparation: it opens at
-// its first step, else on its card). `sommiers`: `id`, `code`, `solde`.
-Json lignesDeLaListeDesBons(const Json& bons, const Json& sommiers, const Json& produits, std::string_view aujourdhui);
+// since delivery while the return is awaited, or null), `aCompleter` (in preparation: it opens at
+// its first step, else on its card), `fait` (its steps done) and `pastille` (its state's pill, "Retour en
+// retard" past `seuilDuRetour` days). `sommiers`: `id`, `code`, `solde`.
+Json lignesDeLaListeDesBons(const Json& bons, const Json& sommiers, const Json& produits, std::string_view aujourdhui,
+                            std::int64_t seuilDuRetour);
 
 }  // namespace ambrelune::marketeur

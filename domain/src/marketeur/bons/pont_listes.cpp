@@ -46,8 +46,8 @@ Groupe exportsDesListes() {
   return {
       {"pageDeLaListeDesBons",
        [](const Json& a) -> Json {
-         return pageDeLaListeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), choixDe<ChoixDeLaListeDesBons>(argument(a, 3)),
-                                     texte(a, 4), entier(a, 5));
+         return pageDeLaListeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3),
+                                     choixDe<ChoixDeLaListeDesBons>(argument(a, 4)), texte(a, 5), entier(a, 6));
        }},
       {"commandesATraiterAuTelephone",
        [](const Json& a) -> Json {

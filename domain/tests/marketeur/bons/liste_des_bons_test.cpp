@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "marketeur/bons/etapes_bon.h"
+#include "marketeur/bons/etat_bon.h"
 #include "marketeur/lignes_de_test.h"
 
 namespace ambrelune::marketeur {
@@ -178,7 +180,7 @@ TEST(PageDeLaListeDesBons, GivesOnePageOfTheKeptRowsWithTheirLinesAndKeepsThePag
   };
   const Cas cas[] = {{1, 1, 50, "b120"}, {2, 2, 50, "b70"}, {3, 3, 20, "b20"}, {9, 3, 20, "b20"}, {0, 1, 50, "b120"}};
   for (const Cas& c : cas) {
-    const Json page = pageDeLaListeDesBons(bons, Json::array(), Json::array(), choix(), AUJOURDHUI, c.demandee);
+    const Json page = pageDeLaListeDesBons(bons, Json::array(), Json::array(), Json::array(), choix(), AUJOURDHUI, c.demandee);
     EXPECT_EQ(page["page"], c.page) << c.demandee;
     EXPECT_EQ(page["pages"], 3);
     EXPECT_EQ(page["total"], 120);
@@ -188,7 +190,7 @@ TEST(PageDeLaListeDesBons, GivesOnePageOfTheKeptRowsWithTheirLinesAndKeepsThePag
     EXPECT_EQ(page["compteurs"]["tous"], 120);
     EXPECT_FALSE(page.contains("rangs"));
   }
-  const Json vide = pageDeLaListeDesBons(Json::array(), Json::array(), Json::array(), choix(), AUJOURDHUI, 4);
+  const Json vide = pageDeLaListeDesBons(Json::array(), Json::array(), Json::array(), Json::array(), choix(), AUJOURDHUI, 4);
   EXPECT_EQ(vide["page"], 1);
   EXPECT_EQ(vide["pages"], 1);
   EXPECT_TRUE(vide["bons"].empty());
@@ -234,7 +236,17 @@ TEST(LignesDeLaListeDesBons, WriteTheSommierTheCounterFillAndTheDaysSinceDeliver
       essai::bon(R"({"date_bon":"2025-12-30","sommier_id":"s2","tarif_destination":55000,"quantite_litres":5000,"produit_id":"essence"})"),
       essai::bon(R"({"date_bon":"2026-11-19","quantite_litres":5000,"produit_id":"gasoil"})"),
   });
-  EXPECT_EQ(lignesDeLaListeDesBons(bons, sommiers, Json::array(), AUJOURDHUI), Json::parse(R"([
+  Json lignes = lignesDeLaListeDesBons(bons, sommiers, Json::array(), AUJOURDHUI, 30);
+  // Each row's state as its card shows it: the steps done and the pill, late past the threshold.
+  EXPECT_EQ(lignes[0]["pastille"]["libelle"], "Retour attendu");
+  EXPECT_EQ(lignesDeLaListeDesBons(bons, sommiers, Json::array(), AUJOURDHUI, 7)[0]["pastille"]["libelle"], "Retour en retard");
+  for (std::size_t i = 0; i < bons.size(); ++i) {
+    EXPECT_EQ(lignes[i]["fait"], avancement(bons[i])) << i;
+    EXPECT_EQ(lignes[i]["pastille"], enJson(pastilleDuBon(bons[i], Retard{AUJOURDHUI, 30}))) << i;
+    lignes[i].erase("fait");
+    lignes[i].erase("pastille");
+  }
+  EXPECT_EQ(lignes, Json::parse(R"([
     {"date":"10/11","tarif":"tarif 90,23","quantite":"20\u202F000\u00A0L","produit":"Gasoil","contrePlein":"Contre-plein de 150\u00A0L",
      "sommier":"4021","epuise":true,"suite":"9 jours","aCompleter":false},
     {"date":"30/12/2025","tarif":"tarif 550","quantite":"5\u202F000\u00A0L","produit":"Essence","contrePlein":null,

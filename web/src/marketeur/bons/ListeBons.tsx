@@ -26,11 +26,10 @@ import {
   VideDeListe,
 } from '../../socle/listes';
 import { M } from '../adresses';
-import { useRetardDuRetour } from '../lectures';
 import { lectureDeLaPageDesBons } from '../lectures/bons';
 import { useAbonne } from '../lectures/reglages';
 import { EnTeteArgent } from '../pieces/EnTeteArgent';
-import { EtatBon } from '../pieces/EtatBon';
+import { EtatDuBon } from '../pieces/EtatBon';
 import { usePucesATraiter } from './lectures';
 
 const BONS_DE_LIVRAISON = 'Bons de livraison';
@@ -136,7 +135,6 @@ interface ProprietesTable {
 }
 
 function TableDesBons({ bons, lignes, ancien }: ProprietesTable) {
-  const retard = useRetardDuRetour();
   const envoi = useEnvoiDesLignes();
   const { proprietesDeLien, proprietesDeLigne } = useListe(M.bons);
   return (
@@ -189,7 +187,7 @@ function TableDesBons({ bons, lignes, ancien }: ProprietesTable) {
                 {ligne.epuise && <div className="sous">épuisé</div>}
               </td>
               <td>
-                <EtatBon bon={bon} retard={retard} suite={ligne.suite ?? undefined} />
+                <EtatDuBon pastille={ligne.pastille} fait={ligne.fait} suite={ligne.suite ?? undefined} />
               </td>
             </tr>
           );

@@ -60,6 +60,7 @@ export function lectureDeLaPageDesBons(
     bonsDeLaListe(abonne),
     lignesDuTravailleur(PRODUITS),
     LECTURE_DES_SOMMIERS,
+    lignesDuTravailleur(REGLAGES, [abonne]),
     choix,
     jour,
     page,
