@@ -120,6 +120,11 @@ std::string retourRecuLe(const Json& bon, const std::optional<Retard>& retard) {
   return libelle.replace(libelle.find("{jour}"), 6, jourMois);
 }
 
+std::int64_t seuilDuRetour(const Json& reglages) {
+  if (!reglages.is_array() || reglages.empty()) return RETOUR_EN_RETARD_JOURS;
+  return entierOuNulDe(reglages.front(), "retour_en_retard_jours").value_or(RETOUR_EN_RETARD_JOURS);
+}
+
 bool retourEnRetard(const Json& bon, std::string_view aujourdhui, std::int64_t seuil) {
   if (!renseigne(bon, "livre_signe_le") || renseigne(bon, "retour_recu_le") || renseigne(bon, "annule_le")) {
     return false;

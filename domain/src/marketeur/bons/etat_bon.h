@@ -39,6 +39,9 @@ OngletBon ongletDuBon(const Json& bon);
 // Delivered and signed, neither returned nor cancelled, and at least `seuil` whole days from the UTC day
 // of `livre_signe_le` to `aujourdhui` (a day); at exactly the threshold the return is late.
 bool retourEnRetard(const Json& bon, std::string_view aujourdhui, std::int64_t seuil = RETOUR_EN_RETARD_JOURS);
+// The settings' threshold of a late return (`retour_en_retard_jours`), RETOUR_EN_RETARD_JOURS without it;
+// `reglages`: the settings' rows (none or one).
+std::int64_t seuilDuRetour(const Json& reglages);
 
 struct Retard {
   std::string aujourdhui;

@@ -231,9 +231,7 @@ Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& so
   Json visibles = Json::array();
   for (std::int64_t rang = laPage.debut; rang < laPage.fin; ++rang)
     visibles.push_back(bons.at(rangs[static_cast<std::size_t>(rang)].get<std::size_t>()));
-  const std::int64_t seuil = reglages.empty() ? RETOUR_EN_RETARD_JOURS
-                                               : entierOuNulDe(reglages.front(), "retour_en_retard_jours").value_or(RETOUR_EN_RETARD_JOURS);
-  vue["lignes"] = lignesDeLaListeDesBons(visibles, sommiers, produits, aujourdhui, seuil);
+  vue["lignes"] = lignesDeLaListeDesBons(visibles, sommiers, produits, aujourdhui, seuilDuRetour(reglages));
   vue["bons"] = std::move(visibles);
   vue["total"] = total;
   vue["page"] = laPage.page;

@@ -139,8 +139,7 @@ Json ficheDuTransporteur(const Json& vus, const Json& bons, const Json& clients,
   const auto vu = std::find_if(vus.begin(), vus.end(), [&](const Json& v) { return texteDe(v["transporteur"], "id") == id; });
   if (vu == vus.end()) return nullptr;
   const Json& t = (*vu)["transporteur"];
-  const std::int64_t seuil =
-      reglages.empty() ? RETOUR_EN_RETARD_JOURS : entierOuNulDe(reglages.front(), "retour_en_retard_jours").value_or(RETOUR_EN_RETARD_JOURS);
+  const std::int64_t seuil = seuilDuRetour(reglages);
   const bool cle = ouiDe(t, "cle_tva");
   const std::string mode(texteDe(t, "mode_paiement"));
   const Json libellesPaye = libellesPayePar();
