@@ -13,13 +13,19 @@ export interface NavigateurOuvert {
   ouvrirUnOnglet(chemin: string): Promise<Page>;
   /** Uncaught page errors and console errors seen so far, in every tab. */
   erreurs: string[];
-  /** The memory of the browser's processes (pages, workers and the browser's own), in bytes of their shared part. */
-  memoire(): number;
+  /** The memory of the browser's processes, in bytes of their shared part: the pages' and their workers'
+   * (Chromium's renderers) and the whole (with the browser's own, its network and storage). */
+  memoire(): MemoireDuNavigateur;
   fermer(): Promise<void>;
 }
 
 export interface PageOuverte extends NavigateurOuvert {
   page: Page;
+}
+
+export interface MemoireDuNavigateur {
+  pages: number;
+  tout: number;
 }
 
 export const CHROMIUM = '/usr/bin/chromium';
@@ -74,9 +80,9 @@ export async function ouvrirLeNavigateur({ essais = false } = {}): Promise<Navig
 
 /**
  * The proportional set size of the browser started on that profile and of every process under it, read
- * from /proc (each shared page counted once over the processes that share it).
+ * from /proc (each shared page counted once over the processes that share it); the renderers apart.
  */
-function memoireDesProcessus(profil: string): number {
+function memoireDesProcessus(profil: string): MemoireDuNavigateur {
   const processus = readdirSync('/proc').filter((nom) => /^\d+$/.test(nom));
   const parent = new Map<string, string>();
   let racine: string | undefined;
@@ -89,18 +95,20 @@ function memoireDesProcessus(profil: string): number {
       // The process ended meanwhile.
     }
   }
-  if (!racine) return 0;
+  if (!racine) return { pages: 0, tout: 0 };
   const descend = (pid: string): boolean => pid === racine || (parent.has(pid) && pid !== '1' && descend(parent.get(pid)!));
-  let octets = 0;
+  const memoire = { pages: 0, tout: 0 };
   for (const pid of processus.filter(descend)) {
     try {
       const pss = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-      octets += Number(pss?.[1] ?? 0) * 1024;
+      const octets = Number(pss?.[1] ?? 0) * 1024;
+      memoire.tout += octets;
+      if (readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) memoire.pages += octets;
     } catch {
       // The process ended meanwhile.
     }
   }
-  return octets;
+  return memoire;
 }
 
 /** The browser, opened on one page. */

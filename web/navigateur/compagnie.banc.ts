@@ -3,12 +3,12 @@
 // home whose menu counts; then the note list opened, a search keystroke, a tab change and the next page
 // (medians and slowest of twenty), the order list, a note's card, an order's card, the new order form, the
 // situations of the month then of the whole time, and a write seen in the open list; for each step the page's
-// long tasks (count and longest) and the memory of the browser's processes. The floors, measured in the
-// same page: the list's first 50 matching rows as SQL in the worker, its six tab counters as SQL, and a plain
-// JavaScript filter over as many objects as there are notes.
+// long tasks (count and longest) and the memory of the pages with their workers, then of the whole browser.
+// The floors, measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab
+// counters as SQL, and a plain JavaScript filter over as many objects as there are notes.
 import type { Page } from 'playwright-core';
 import { afterAll, it } from 'vitest';
-import { type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { type MemoireDuNavigateur, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { SESSION_DE_LA_COMPAGNIE, type ServeurDeLaCompagnie, servirLaCompagnie } from './compagnie';
 
 const PAGE = '/navigateur/pages/listesMarketeur.html';
@@ -32,6 +32,7 @@ afterAll(async () => {
 const mediane = (durees: number[]) => [...durees].sort((a, b) => a - b)[Math.floor((durees.length - 1) / 2)]!;
 const ms = (duree: number) => `${duree.toFixed(0)} ms`;
 const mo = (octets: number) => `${(octets / 1_048_576).toFixed(0)} Mo`;
+const memoire = ({ pages, tout }: MemoireDuNavigateur) => `${mo(pages)}, ${mo(tout)}`;
 
 /** The page's long tasks since the last call: how many, and the longest. */
 async function tachesLongues(page: Page): Promise<{ nombre: number; plusLongue: number }> {
@@ -69,7 +70,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   const lignes: string[] = [];
   const etape = async (nom: string, duree: string, plancher = '') => {
     const { nombre, plusLongue } = await tachesLongues(page);
-    lignes.push(`| ${nom} | ${duree} | ${plancher} | ${nombre}, la plus longue ${ms(plusLongue)} | ${mo(navigateur!.memoire())} |`);
+    lignes.push(`| ${nom} | ${duree} | ${plancher} | ${nombre}, la plus longue ${ms(plusLongue)} | ${memoire(navigateur!.memoire())} |`);
     // Each step as it ends too: a company too large for this machine still shows how far it went.
     console.log(lignes.at(-1));
   };
@@ -229,7 +230,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   console.log(
     [
       `Écrans du marketeur à 1/${DIVISEUR} de la compagnie (${nombreDeBons} bons de livraison)`,
-      '| étape | durée | plancher dans la même page | tâches longues de la page | mémoire des processus du navigateur |',
+      '| étape | durée | plancher dans la même page | tâches longues de la page | mémoire des pages et de leurs travailleurs, du navigateur entier |',
       '|---|---|---|---|---|',
       ...lignes,
       `erreurs de la page : ${navigateur.erreurs.length === 0 ? 'aucune' : navigateur.erreurs.slice(0, 5).join(' ; ')}`,
