@@ -2,7 +2,7 @@
 // count, account, offline sentences, the describer of its pending writes and phone tabs.
 import { formaterJourMois } from '../domaine';
 import { useRequete } from '../donnees/lectures';
-import { sansLesRappelees, useRappels } from '../socle/journal';
+import { useSansLesRappelees } from '../socle/journal';
 import {
   CHIFFRES_DE_LA_DERNIERE_MISE_A_JOUR,
   type DefinitionModule,
@@ -26,9 +26,7 @@ function useRaisonEteinte(): string | null {
 
 /** The day's alerts less those the person set aside: the same count as the alert list. */
 function useNombreAlertes(): number {
-  const alertes = useAlertesDeLaCoque();
-  const { rappelees } = useRappels();
-  return sansLesRappelees(alertes, rappelees).length;
+  return useSansLesRappelees(useAlertesDeLaCoque()).length;
 }
 
 export const MODULE_MARKETEUR: DefinitionModule = {

@@ -14,7 +14,7 @@ import {
 } from '../socle/coques';
 import { useEtatDeLecture } from '../donnees/lectures';
 import { aujourdhui } from '../socle/horloge';
-import { sansLesRappelees, useRappels } from '../socle/journal';
+import { useSansLesRappelees } from '../socle/journal';
 import { useSession } from '../socle/session';
 import { T } from './adresses';
 import { useAlertesTransport } from './alertes';
@@ -57,9 +57,7 @@ function useMenu(): GroupeMenu[] {
 
 /** The day's alerts less those the person set aside: the same count as the alert list. */
 function useNombreAlertes(): number {
-  const alertes = useAlertesTransport();
-  const { rappelees } = useRappels();
-  return sansLesRappelees(alertes, rappelees).length;
+  return useSansLesRappelees(useAlertesTransport()).length;
 }
 
 /** "Lundi 09/11": the weekday of the long date, then the day and month. */
