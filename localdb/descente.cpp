@@ -13,8 +13,6 @@ void Descente::commencer() {
   reste_.clear();
   dansUneLigneSautee_ = false;
   std::vector<protocole::ChangementDescendu>().swap(enAttente_);
-  transaction_.reset();
-  dejaPoses_ = 0;
   rompu_.reset();
 }
 
@@ -59,7 +57,7 @@ Reception Descente::recevoir(std::string_view octets, const std::string& mainten
 void Descente::traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception) {
   protocole::LigneDeFlux lue = protocole::lireLigneDeFlux(ligne);
   if (auto* changement = std::get_if<protocole::ChangementDescendu>(&lue)) {
-    recevoirChangement(std::move(*changement));
+    enAttente_.push_back(std::move(*changement));
   } else if (const auto* point = std::get_if<protocole::Point>(&lue)) {
     reception.changements += appliquer(point->position, point->dernierLotDecide, maintenant);
     ++reception.points;
@@ -73,34 +71,16 @@ void Descente::sauter(Reception& reception) {
   poserEtat(connexion_, cle::LIGNES_SAUTEES, lireEntier(connexion_, cle::LIGNES_SAUTEES) + 1);
 }
 
-void Descente::recevoirChangement(protocole::ChangementDescendu&& changement) {
-  if (!transaction_ && enAttente_.empty() && lireEntier(connexion_, cle::PREMIERE_DESCENTE_FAITE) != 1) {
-    ouvrirLaTransaction();
-  }
-  if (!transaction_) {
-    enAttente_.push_back(std::move(changement));
-    return;
-  }
-  poser(changement);
-  ++dejaPoses_;
-}
-
-void Descente::ouvrirLaTransaction() {
-  transaction_.emplace(connexion_);
-  copies_ = copiesEnAttente(connexion_);
-}
-
-void Descente::poser(const protocole::ChangementDescendu& changement) {
-  const socle::TableSynchronisee* table = socle::tableDuCatalogue(changement.table);
-  if (table == nullptr) return;
-  if (copies_ && mettreAJourCopie(connexion_, table->nom, changement.id, changement.ligne)) return;
-  poserLigne(connexion_, *table, changement.id, changement.ligne);
-}
-
 std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernierLotDecide,
                                  const std::string& maintenant) {
-  if (!transaction_) ouvrirLaTransaction();
-  for (const protocole::ChangementDescendu& changement : enAttente_) poser(changement);
+  Transaction transaction(connexion_);
+  const bool copies = copiesEnAttente(connexion_);
+  for (const protocole::ChangementDescendu& changement : enAttente_) {
+    const socle::TableSynchronisee* table = socle::tableDuCatalogue(changement.table);
+    if (table == nullptr) continue;
+    if (copies && mettreAJourCopie(connexion_, table->nom, changement.id, changement.ligne)) continue;
+    poserLigne(connexion_, *table, changement.id, changement.ligne);
+  }
   poserEtat(connexion_, cle::POSITION, std::string(position));
   poserEtat(connexion_, cle::DERNIER_LOT_DECIDE, dernierLotDecide);
   poserEtat(connexion_, cle::A_JOUR_LE, maintenant);
@@ -108,10 +88,8 @@ std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernier
   if (lireEntier(connexion_, cle::DERNIER_LOT) < dernierLotDecide)
     poserEtat(connexion_, cle::DERNIER_LOT, dernierLotDecide);
   rapprocher(connexion_, dernierLotDecide);
-  transaction_->valider();
-  transaction_.reset();
-  const auto nombre = dejaPoses_ + static_cast<std::int64_t>(enAttente_.size());
-  dejaPoses_ = 0;
+  transaction.valider();
+  const auto nombre = static_cast<std::int64_t>(enAttente_.size());
   std::vector<protocole::ChangementDescendu>().swap(enAttente_);
   return nombre;
 }
@@ -119,8 +97,6 @@ std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernier
 void Descente::rompre(std::string raison) {
   reste_.clear();
   std::vector<protocole::ChangementDescendu>().swap(enAttente_);
-  transaction_.reset();
-  dejaPoses_ = 0;
   rompu_ = std::move(raison);
 }
 

@@ -1,11 +1,8 @@
 // The device's side of the download stream (see protocole.h): bytes in as they arrive, cut into lines;
 // changes held until their checkpoint, then applied with it in one transaction, rows that pending
 // writes changed going into their kept server state, and the rows whose lots are all decided reset to
-// it. Until the first download is done nothing shows the data, and the whole company comes before
-// its one checkpoint: its changes go into that transaction as they arrive instead of waiting in
-// memory (a company's stream held some 200 MB), and the transaction commits with the checkpoint. A
-// malformed line breaks the stream: what was held or written is dropped, nothing applied, and every
-// later byte is refused until the next `commencer`. A line past the protocol's limit is skipped whole and
+// it. A malformed line breaks the stream: what was held is dropped, nothing applied, and every later
+// byte is refused until the next `commencer`. A line past the protocol's limit is skipped whole and
 // counted (the engine's `lignes_sautees`): reading it again from a checkpoint would only meet it again.
 // Never throws.
 #pragma once
@@ -39,9 +36,6 @@ class Descente {
 
  private:
   void traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception);
-  void recevoirChangement(protocole::ChangementDescendu&& changement);
-  void ouvrirLaTransaction();
-  void poser(const protocole::ChangementDescendu& changement);
   std::int64_t appliquer(std::string_view position, std::int64_t dernierLotDecide, const std::string& maintenant);
   void rompre(std::string raison);
   void sauter(Reception& reception);
@@ -50,10 +44,6 @@ class Descente {
   std::string reste_;                                     // the bytes of an unfinished line
   bool dansUneLigneSautee_ = false;                       // its bytes are dropped up to its end
   std::vector<protocole::ChangementDescendu> enAttente_;  // since the last checkpoint
-  // The first download's transaction, open from its first change, and the changes already in it.
-  std::optional<Transaction> transaction_;
-  std::int64_t dejaPoses_ = 0;
-  bool copies_ = false;  // pending writes keep server copies: what the transaction's changes update
   std::optional<std::string> rompu_;
 };
 

@@ -1,7 +1,6 @@
 // A first download of 100 000 delivery notes on a fresh database: the stream's bytes fed in 64 KiB
-// reads, its changes written as they come and committed at the final checkpoint. Reports rows per
-// second, the memory held before that checkpoint, and what the same changes hold when they come to a
-// device whose first download is done (they wait in memory for their checkpoint).
+// reads, applied at the final checkpoint. Reports rows per second, and the memory the changes hold
+// while they wait for that checkpoint.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -23,18 +22,13 @@ void BM_PremiereDescente(benchmark::State& etat) {
   etat.counters["lignes_par_s"] = benchmark::Counter(
       static_cast<double>(NOMBRE_DE_LIGNES) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
   etat.counters["octets_du_flux"] = static_cast<double>(flux.size());
-  // Everything but the checkpoint, the last line.
+  // Everything but the checkpoint, the last line: what the waiting changes hold.
   const std::string_view sansLePoint(flux.data(), flux.rfind('\n', flux.size() - 2) + 1);
-  const auto tenu = [&](Base& base) {
-    const auto avant = mallinfo2().uordblks;
-    recevoirParMorceaux(base, sansLePoint);
-    return benchmark::Counter(static_cast<double>(mallinfo2().uordblks - avant), benchmark::Counter::kDefaults,
-                              benchmark::Counter::kIs1024);
-  };
-  etat.counters["tenu_avant_le_point"] = tenu(*std::make_unique<Base>(fichierDeBench("descente")));
-  auto suivante = std::make_unique<Base>(fichierDeBench("descente"));
-  recevoirParMorceaux(*suivante, fluxDeBons(0));
-  etat.counters["tenu_par_une_descente_suivante"] = tenu(*suivante);
+  auto base = std::make_unique<Base>(fichierDeBench("descente"));
+  const auto avant = mallinfo2().uordblks;
+  recevoirParMorceaux(*base, sansLePoint);
+  etat.counters["tenu_avant_le_point"] = benchmark::Counter(static_cast<double>(mallinfo2().uordblks - avant),
+                                                            benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 BENCHMARK(BM_PremiereDescente)->Unit(benchmark::kMillisecond)->Iterations(2);
 

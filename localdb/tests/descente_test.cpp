@@ -1,13 +1,9 @@
 #include "localdb/descente.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "base_essai.h"
 #include "localdb/protocole.h"
-#include "sqlite/connexion.h"
-#include "sqlite/instruction.h"
 
 namespace ambrelune::localdb {
 namespace {
@@ -87,43 +83,27 @@ TEST_F(Synchronisation, AppliesTheServersRowsAsTheyCome) {
   }
 }
 
-// The first download's changes go into its transaction as they arrive: another connection sees none of
-// them before the checkpoint. A later batch waits whole for its checkpoint, unseen by the engine's reads.
 TEST_F(Synchronisation, AppliesABatchOnlyAtItsCheckpointWhereverTheReadsCut) {
   const std::string premiere = ligne("clients", "c1", {{"nom", "Kaloum"}});
   const std::string flux = premiere + ligne("clients", "c2", {{"nom", "Matoto"}}) + point("p7", 0);
-  const std::string suivante = ligne("clients", "c3", {{"nom", "Dixinn"}}) + point("p8", 0);
   for (std::size_t coupure : {std::size_t{5}, premiere.size(), premiere.size() + 10, flux.size() - 3}) {
     SCOPED_TRACE(coupure);
-    const std::string chemin = essai::fichierDEssai(std::to_string(coupure));
-    Base base(chemin, essai::rejouerPourEssai);
-    sqlite::Connexion autre(chemin);
-    const auto clientsVusDAilleurs = [&] {
-      sqlite::Instruction lecture(autre, "SELECT count(*) FROM clients");
-      lecture.avancer();
-      return lecture.entier(0);
-    };
+    Base base(essai::fichierDEssai(std::to_string(coupure)), essai::rejouerPourEssai);
     EXPECT_FALSE(base.etat().premiereDescenteFaite);
 
     const Reception avant = base.recevoir(flux.substr(0, coupure), MAINTENANT);
     EXPECT_EQ(avant.points, 0);
-    EXPECT_EQ(clientsVusDAilleurs(), 0);
+    EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 0);
     EXPECT_EQ(base.etat().position, std::nullopt);
 
     const Reception apres = base.recevoir(flux.substr(coupure), MAINTENANT);
     EXPECT_EQ(apres.points, 1);
     EXPECT_EQ(apres.changements, 2);
-    EXPECT_EQ(clientsVusDAilleurs(), 2);
+    EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 2);
     const EtatBase etat = base.etat();
     EXPECT_TRUE(etat.premiereDescenteFaite);
     EXPECT_EQ(etat.position, "p7");
     EXPECT_EQ(etat.aJourLe, MAINTENANT);
-
-    const std::size_t coupee = std::min(coupure, suivante.size() - 3);
-    EXPECT_EQ(base.recevoir(suivante.substr(0, coupee), MAINTENANT).points, 0);
-    EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 2);
-    EXPECT_EQ(base.recevoir(suivante.substr(coupee), MAINTENANT).changements, 1);
-    EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 3);
   }
 }
 
@@ -200,16 +180,6 @@ TEST_F(Synchronisation, AStreamCutBeforeItsCheckpointLeavesNothingAndTheNextOneR
   EXPECT_EQ(reprise.changements, 2);
   EXPECT_EQ(clients(), Json::parse(R"([{"id": "c1", "nom": "Kaloum", "telephone": null},
                                        {"id": "c2", "nom": "Matoto", "telephone": null}])"));
-}
-
-TEST_F(Synchronisation, ABrokenFirstDownloadLeavesNothingOfWhatItWrote) {
-  EXPECT_TRUE(recevoir(ligne("clients", "c1", {{"nom", "Kaloum"}}) + "{\"type\":\"ligne\",\"tab\n").erreur);
-  EXPECT_EQ(compter(base, "SELECT count(*) FROM clients"), 0);
-  EXPECT_FALSE(base.etat().premiereDescenteFaite);
-
-  base.commencerDescente();
-  EXPECT_EQ(recevoir(ligne("clients", "c2", {{"nom", "Matoto"}}) + point("p1", 0)).changements, 1);
-  EXPECT_EQ(essai::colonne(base, "SELECT id FROM clients"), std::vector<Json>{"c2"});
 }
 
 TEST_F(Synchronisation, KeepsAPendingChangeShownWhileTheServersRowArrives) {
