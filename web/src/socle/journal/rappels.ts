@@ -64,7 +64,7 @@ export function sansLesRappelees<A extends AlerteRappelable>(alertes: readonly A
   return alertes.filter((a) => !Object.hasOwn(rappelees, signatureDuRappel(a.nature, a.cible)));
 }
 
-/** The alerts the person did not set aside, sorted again only when the alerts or her reminders change. */
+/** The alerts the person did not set aside, filtered again only when the alerts or her reminders change. */
 export function useSansLesRappelees<A extends AlerteRappelable>(alertes: readonly A[]): A[] {
   const { rappelees } = useRappels();
   return useMemo(() => sansLesRappelees(alertes, rappelees), [alertes, rappelees]);
