@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace ambrelune::socle {
 namespace {
 
@@ -43,6 +46,25 @@ TEST(Valeurs, RowsReadAbsentAsNullAndYesAsTrueOrOne) {
   EXPECT_FALSE(estRenseigne(valeurDe(ligne, "manque")));
   EXPECT_TRUE(estRenseigne(valeurDe(ligne, "ville")));
   EXPECT_TRUE(estRenseigne(0));
+}
+
+TEST(Valeurs, OneColumnNameReadsRowsWhoseColumnsComeInOtherOrders) {
+  // The same name read again, in rows of one order, then of others, then shorter and without it.
+  const Json lignes = Json::array({
+      {{"id", "a"}, {"nom", "Kaloum"}, {"ville", "Conakry"}},
+      {{"id", "b"}, {"nom", "Matoto"}, {"ville", "Conakry"}},
+      {{"ville", "Kindia"}, {"id", "c"}, {"nom", "Friguiagbé"}},
+      {{"nom", "Boké"}, {"ville", "Boké"}},
+      {{"id", "e"}},
+      {{"id", "f"}, {"nom", "Dixinn"}, {"ville", "Conakry"}},
+  });
+  const std::string_view nom = "nom";
+  std::vector<Json> lus;
+  for (const Json& ligne : lignes) lus.push_back(valeurDe(ligne, nom));
+  EXPECT_EQ(Json(lus), Json::array({"Kaloum", "Matoto", "Friguiagbé", "Boké", nullptr, "Dixinn"}));
+  // Another text of the same name, held elsewhere, reads the same.
+  const std::string autre = "nom";
+  EXPECT_EQ(valeurDe(lignes[2], autre), "Friguiagbé");
 }
 
 }  // namespace
