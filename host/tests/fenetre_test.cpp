@@ -5,12 +5,13 @@
 
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "coque_essai.h"
 #include "serveur_des_mises_a_jour.h"
+#include "serveur_en_fil.h"
 #include "socle/versions.h"
 
 namespace ambrelune {
@@ -157,11 +158,7 @@ class ServeurDeLaSociete {
     });
     // Bound and listening from here: a request waits in the backlog until the loop accepts it.
     port = serveur_.bind_to_any_port("127.0.0.1");
-    fil_ = std::thread([this] { serveur_.listen_after_bind(); });
-  }
-  ~ServeurDeLaSociete() {
-    serveur_.stop();
-    fil_.join();
+    fil_.emplace(serveur_);
   }
 
   // The Origin header of each request, and the version header of each GET.
@@ -181,7 +178,7 @@ class ServeurDeLaSociete {
   std::vector<std::string> origines_;
   std::vector<std::string> versions_;
   httplib::Server serveur_;
-  std::thread fil_;
+  std::optional<ServeurEnFil> fil_;
 };
 
 TEST_F(Coque, LaPageJointLeServeurDeLaSocieteSurLaBoucleLocaleDepuisLOrigineDeLaCoque) {

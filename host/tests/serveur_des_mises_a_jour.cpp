@@ -50,12 +50,7 @@ ServeurDesMisesAJour::ServeurDesMisesAJour(int port) {
     port_ = port;
   }
   if (port_ <= 0) throw std::runtime_error("le serveur des mises à jour n'a pas de port");
-  fil_ = std::thread([this] { serveur_.listen_after_bind(); });
-}
-
-ServeurDesMisesAJour::~ServeurDesMisesAJour() {
-  serveur_.stop();
-  fil_.join();
+  fil_.emplace(serveur_);
 }
 
 std::string ServeurDesMisesAJour::adresse(const std::string& chemin) const {

@@ -8,9 +8,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "serveur_en_fil.h"
 
 namespace ambrelune::essai {
 
@@ -30,7 +32,6 @@ class ServeurDesMisesAJour {
  public:
   // On the given port of 127.0.0.1, or on a free one.
   explicit ServeurDesMisesAJour(int port = 0);
-  ~ServeurDesMisesAJour();
 
   std::string adresse(const std::string& chemin) const;
   void publier(Publie publie);
@@ -48,7 +49,7 @@ class ServeurDesMisesAJour {
   int tics_ = 0;
   httplib::Server serveur_;
   int port_ = 0;
-  std::thread fil_;
+  std::optional<ServeurEnFil> fil_;
 };
 
 }  // namespace ambrelune::essai
