@@ -50,7 +50,7 @@ std::string argumentsDesBons(const Json& choixDeLaListe) {
     for (int i = BONS - 1; i >= 0; --i) tous.push_back(bon(i));
     return tous;
   }();
-  return Json::array({bons, Json::array(), Json::array(), Json::array(), choixDeLaListe, AUJOURDHUI, 1}).dump();
+  return Json::array({bons, Json::array(), choixDeLaListe, AUJOURDHUI}).dump();
 }
 
 std::string argumentsDesCommandes() {
@@ -109,13 +109,13 @@ std::string argumentsDesCommandes() {
 
 static void LaListeDesBonsSansRecherche(benchmark::State& state) {
   const std::string arguments = argumentsDesBons(choix("", nullptr));
-  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("pageDeLaListeDesBons", arguments));
+  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("listeDesBons", arguments));
 }
 BENCHMARK(LaListeDesBonsSansRecherche)->Unit(benchmark::kMillisecond);
 
 static void LaListeDesBonsAvecRechercheEtFiltre(benchmark::State& state) {
   const std::string arguments = argumentsDesBons(choix("kaloum", "c7"));
-  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("pageDeLaListeDesBons", arguments));
+  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("listeDesBons", arguments));
 }
 BENCHMARK(LaListeDesBonsAvecRechercheEtFiltre)->Unit(benchmark::kMillisecond);
 

@@ -116,9 +116,13 @@ Json bonsDeSituation(const LecturesMarketeur& l) {
 Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
   const Compagnie& c = l.compagnie;
   const Json& bons = c.table("bons_livraison");
+  if (lecture == "listeDesBons")
+    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), choixDeLaListe("tous"), AUJOURDHUI});
   if (lecture == "pageDeLaListeDesBons") {
-    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), Json::array(), Json::array({l.reglages}),
-                        choixDeLaListe("tous"), AUJOURDHUI, 1});
+    // The second page of the list kept for its choices.
+    Json bons = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);
+    Json liste = appel("listeDesBons", Json::array({bons, produits(c), choixDeLaListe("tous"), AUJOURDHUI}));
+    return Json::array({std::move(liste), std::move(bons), produits(c), Json::array(), Json::array({l.reglages}), AUJOURDHUI, 2});
   }
   if (lecture == "facturesNiControleesNiPayees") {
     Json paiements = Json::array();

@@ -27,7 +27,8 @@ void liste(benchmark::State& state, std::string_view nom) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(liste, pageDeLaListeDesBons, "pageDeLaListeDesBons")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, listeDesBons, "listeDesBons")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, pageDeLaListeDesBons, "pageDeLaListeDesBons")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, facturesNiControleesNiPayees, "facturesNiControleesNiPayees")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, aTraiterDesBons, "aTraiterDesBons")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, ecranDAccueil, "ecranDAccueil")->Apply(banc::pleineTaille);

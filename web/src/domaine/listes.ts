@@ -112,8 +112,13 @@ export interface PageDeLaListeDesBons extends Omit<ListeDesBons, 'rangs'> {
 
 /**
  * Computed in the worker (`calculDuTravailleur`) over the notes of `lignesDesBonsVus`, the products (`id`,
- * `nom`), the sommiers with their balances (`id`, `code`, `solde`), the settings' rows (the return's lateness
- * threshold), the choices, the day and the page asked.
+ * `nom`), the choices and the day: the list of those choices (ListeDesBons), kept while its pages are read.
+ */
+export const listeDesBons = 'listeDesBons';
+/**
+ * Computed in the worker (`calculDuTravailleur`) over the list of `listeDesBons`, the notes it was made of,
+ * the products, the sommiers with their balances (`id`, `code`, `solde`), the settings' rows (the return's
+ * lateness threshold), the day and the page asked: a page asked anew reads the list kept for its choices.
  */
 export const pageDeLaListeDesBons = 'pageDeLaListeDesBons';
 

@@ -82,6 +82,13 @@ struct BonLu {
   bool annule;
 };
 
+template <class Libelle>
+std::map<std::string, std::string> enTextes(const std::map<std::string_view, Libelle>& choix) {
+  std::map<std::string, std::string> textes;
+  for (const auto& [valeur, libelle] : choix) textes.emplace(valeur, libelle);
+  return textes;
+}
+
 bool memeId(const Json& bon, std::string_view colonne, const std::optional<std::string>& filtre) {
   return !filtre || texteDe(bon, colonne) == *filtre;
 }
@@ -167,7 +174,9 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
   lus.reserve(bons.size());
   std::map<std::string, std::int64_t> compteurs;
   for (const std::string_view onglet : ONGLETS_DE_LA_LISTE_DES_BONS) compteurs[std::string(onglet)] = 0;
-  std::map<std::string, std::string> clients, transporteurs, produitsVus, destinations;
+  // By the rows' own texts, which outlast the call: no text is copied per note.
+  std::map<std::string_view, std::string_view> clients, transporteurs, destinations;
+  std::map<std::string_view, std::string> produitsVus;
   std::vector<std::int64_t> numeros;
   std::int64_t horsPeriode = 0;
 
@@ -187,11 +196,11 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
       continue;
     }
     if (estNumerote(bon)) numeros.push_back(entierDe(bon, "numero"));
-    clients.try_emplace(std::string(texteDe(bon, "client_id")), texteDe(bon, "client_nom"));
-    if (renseigne(bon, "transporteur_id"))
-      transporteurs.try_emplace(std::string(texteDe(bon, "transporteur_id")), texteDe(bon, "transporteur_nom"));
-    produitsVus.try_emplace(std::string(texteDe(bon, "produit_id")), noms.nom(texteDe(bon, "produit_id")));
-    destinations.try_emplace(std::string(texteDe(bon, "destination_id")), texteDe(bon, "destination_nom"));
+    clients.try_emplace(texteDe(bon, "client_id"), texteDe(bon, "client_nom"));
+    if (renseigne(bon, "transporteur_id")) transporteurs.try_emplace(texteDe(bon, "transporteur_id"), texteDe(bon, "transporteur_nom"));
+    if (const std::string_view produit = texteDe(bon, "produit_id"); !produitsVus.contains(produit))
+      produitsVus.emplace(produit, noms.nom(produit));
+    destinations.try_emplace(texteDe(bon, "destination_id"), texteDe(bon, "destination_nom"));
     if (!retenu) continue;
     ++compteurs["tous"];
     ++compteurs[std::string(cleDe(onglet))];
@@ -212,25 +221,26 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
       {"compteurs", compteursDesOnglets(compteurs, ONGLETS_DE_LA_LISTE_DES_BONS)},
       {"chiffres", chiffresDeLaPeriode(lus, choix.periode, aujourdhui)},
       {"choix",
-       {{"client", choixEnOrdreFrancais(clients)},
-        {"transporteur", choixEnOrdreFrancais(transporteurs)},
-        {"produit", choixEnOrdreFrancais(produitsVus)},
-        {"destination", choixEnOrdreFrancais(destinations)}}},
+       {{"client", choixEnOrdreFrancais(enTextes(clients))},
+        {"transporteur", choixEnOrdreFrancais(enTextes(transporteurs))},
+        {"produit", choixEnOrdreFrancais(enTextes(produitsVus))},
+        {"destination", choixEnOrdreFrancais(enTextes(destinations))}}},
       {"pied", {{"gauche", piedGauche(rangees, noms)}, {"droite", droite}}},
       {"vide", rangees.empty() ? vide(bons, recherche, compteurs["tous"], horsPeriode) : Json(nullptr)},
   };
 }
 
-Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const Json& reglages,
-                          const ChoixDeLaListeDesBons& choix, std::string_view aujourdhui, std::int64_t page) {
-  Json vue = listeDesBons(bons, produits, choix, aujourdhui);
-  const Json rangs = std::move(vue["rangs"]);
-  vue.erase("rangs");
+Json pageDeLaListeDesBons(const Json& liste, const Json& bons, const Json& produits, const Json& sommiers,
+                          const Json& reglages, std::string_view aujourdhui, std::int64_t page) {
+  Json vue = Json::object();
+  for (const auto& [cle, valeur] : liste.items())
+    if (cle != "rangs") vue[cle] = valeur;
+  const Json& rangs = liste.at("rangs");
   const auto total = static_cast<std::int64_t>(rangs.size());
   const PageDeListe laPage = pageDeListe(total, page);
   Json visibles = Json::array();
   for (std::int64_t rang = laPage.debut; rang < laPage.fin; ++rang)
-    visibles.push_back(bons.at(rangs[static_cast<std::size_t>(rang)].get<std::size_t>()));
+    visibles.push_back(bons.at(rangs.at(static_cast<std::size_t>(rang)).get<std::size_t>()));
   vue["lignes"] = lignesDeLaListeDesBons(visibles, sommiers, produits, aujourdhui, seuilDuRetour(reglages));
   vue["bons"] = std::move(visibles);
   vue["total"] = total;

@@ -40,12 +40,13 @@ struct ChoixDeLaListeDesBons {
 Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDesBons& choix,
                   std::string_view aujourdhui);
 
-// One page of the list, as the worker answers a screen: what listeDesBons says but `rangs`, and `total`
-// (the rows kept), `page` (from 1, within the pages), `pages`, `bons` (the page's notes, LIGNES_PAR_PAGE at
-// most) and `lignes` (lignesDeLaListeDesBons of those notes). `page` asked beyond the last is the last.
-// `reglages`: the settings' rows (none or one), whose `retour_en_retard_jours` says when a return is late.
-Json pageDeLaListeDesBons(const Json& bons, const Json& produits, const Json& sommiers, const Json& reglages,
-                          const ChoixDeLaListeDesBons& choix, std::string_view aujourdhui, std::int64_t page);
+// One page of the list, as the worker answers a screen: what `liste` (listeDesBons of these `bons`, kept
+// between two pages of the same choices) says but `rangs`, and `total` (the rows kept), `page` (from 1,
+// within the pages), `pages`, `bons` (the page's notes, LIGNES_PAR_PAGE at most) and `lignes`
+// (lignesDeLaListeDesBons of those notes). `page` asked beyond the last is the last. `reglages`: the
+// settings' rows (none or one), whose `retour_en_retard_jours` says when a return is late.
+Json pageDeLaListeDesBons(const Json& liste, const Json& bons, const Json& produits, const Json& sommiers,
+                          const Json& reglages, std::string_view aujourdhui, std::int64_t page);
 
 // The carrier invoices to check: neither checked (`controlee_le`) nor paid (`factures`: `id`,
 // `controlee_le`); an invoice with a payment not cancelled (`paiements`: `facture_transporteur_id`,

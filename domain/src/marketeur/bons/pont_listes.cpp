@@ -44,10 +44,14 @@ Choix choixDe(const Json& c) {
 
 Groupe exportsDesListes() {
   return {
+      {"listeDesBons",
+       [](const Json& a) -> Json {
+         return listeDesBons(liste(a, 0), liste(a, 1), choixDe<ChoixDeLaListeDesBons>(argument(a, 2)), texte(a, 3));
+       }},
       {"pageDeLaListeDesBons",
        [](const Json& a) -> Json {
-         return pageDeLaListeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3),
-                                     choixDe<ChoixDeLaListeDesBons>(argument(a, 4)), texte(a, 5), entier(a, 6));
+         return pageDeLaListeDesBons(argument(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), texte(a, 5),
+                                     entier(a, 6));
        }},
       {"commandesATraiterAuTelephone",
        [](const Json& a) -> Json {

@@ -179,8 +179,9 @@ TEST(PageDeLaListeDesBons, GivesOnePageOfTheKeptRowsWithTheirLinesAndKeepsThePag
     const char* premier;
   };
   const Cas cas[] = {{1, 1, 50, "b120"}, {2, 2, 50, "b70"}, {3, 3, 20, "b20"}, {9, 3, 20, "b20"}, {0, 1, 50, "b120"}};
+  const Json liste = listeDesBons(bons, Json::array(), choix(), AUJOURDHUI);
   for (const Cas& c : cas) {
-    const Json page = pageDeLaListeDesBons(bons, Json::array(), Json::array(), Json::array(), choix(), AUJOURDHUI, c.demandee);
+    const Json page = pageDeLaListeDesBons(liste, bons, Json::array(), Json::array(), Json::array(), AUJOURDHUI, c.demandee);
     EXPECT_EQ(page["page"], c.page) << c.demandee;
     EXPECT_EQ(page["pages"], 3);
     EXPECT_EQ(page["total"], 120);
@@ -190,7 +191,8 @@ TEST(PageDeLaListeDesBons, GivesOnePageOfTheKeptRowsWithTheirLinesAndKeepsThePag
     EXPECT_EQ(page["compteurs"]["tous"], 120);
     EXPECT_FALSE(page.contains("rangs"));
   }
-  const Json vide = pageDeLaListeDesBons(Json::array(), Json::array(), Json::array(), Json::array(), choix(), AUJOURDHUI, 4);
+  const Json aucun = listeDesBons(Json::array(), Json::array(), choix(), AUJOURDHUI);
+  const Json vide = pageDeLaListeDesBons(aucun, Json::array(), Json::array(), Json::array(), Json::array(), AUJOURDHUI, 4);
   EXPECT_EQ(vide["page"], 1);
   EXPECT_EQ(vide["pages"], 1);
   EXPECT_TRUE(vide["bons"].empty());

@@ -15,6 +15,7 @@ import {
   type OngletListeBons,
   type PageDeLaListeDesBons,
   lignesDesBonsVus,
+  listeDesBons,
   pageDeLaListeDesBons,
 } from '../../domaine';
 import { useLecture, useRequete } from '../../donnees/lectures';
@@ -55,13 +56,15 @@ export function lectureDeLaPageDesBons(
   jour: string,
   page: number,
 ): LectureDuTravailleur<PageDeLaListeDesBons> {
+  const bons = bonsDeLaListe(abonne);
+  const produits = lignesDuTravailleur(PRODUITS);
   return calculDuTravailleur(
     pageDeLaListeDesBons,
-    bonsDeLaListe(abonne),
-    lignesDuTravailleur(PRODUITS),
+    calculDuTravailleur(listeDesBons, bons, produits, choix, jour),
+    bons,
+    produits,
     LECTURE_DES_SOMMIERS,
     lignesDuTravailleur(REGLAGES, [abonne]),
-    choix,
     jour,
     page,
   );
