@@ -1,7 +1,8 @@
 // The marketer's screens at a real company's size in Chromium (make bench; figures, no threshold; DIVISEUR
 // divides the company, 1 by default): a new device receives the company through its download stream up to a
 // home whose menu counts; then the note list opened, a search keystroke, a tab change and the next page
-// (medians and slowest of twenty), the order list, a note's card, an order's card, the new order form, the
+// (medians and slowest of twenty, from the input to the frame that shows the list's answer, and as the driver
+// sees it; the keystrokes type a client's name and erase it), the order list, a note's card, an order's card, the new order form, the
 // situations of the month then of the whole time, and a write seen in the open list; for each step the page's
 // long tasks (count and longest) and the memory of the pages with their workers, then of the whole browser.
 // The floors, measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab
@@ -15,6 +16,8 @@ const PAGE = '/navigateur/pages/listesMarketeur.html';
 const DIVISEUR = Number(process.env.DIVISEUR ?? 1);
 const ESSAIS = 20;
 const LONGTEMPS = 900_000;
+/** The list's card, busy while its answer to a new choice is read. */
+const LA_LISTE = '.liste-a-onglets section.card[aria-busy]';
 const RECHERCHE_DES_BONS = 'Chercher par numéro de bon de livraison ou par client';
 const PREMIERE_PAGE = `SELECT * FROM bons_livraison WHERE annule_le IS NULL AND client_nom LIKE ? ORDER BY annee DESC, numero DESC LIMIT 50`;
 const COMPTES_DES_ONGLETS = `SELECT count(*) AS tous,
@@ -50,6 +53,46 @@ async function suivreLesTachesLongues(page: Page): Promise<void> {
     w.tachesLongues = [];
     new PerformanceObserver((liste) => liste.getEntries().forEach((e) => w.tachesLongues.push(e.duration))).observe({ type: 'longtask', buffered: true });
   });
+}
+
+/**
+ * How long the page takes from the user's input (the click or the keystroke) to the frame that
+ * shows the list's answer (its card busy, then no longer), measured in the page; and how long the driver
+ * took to act and see it (its checks before a click and its round trips add some 40 ms).
+ */
+async function chronometrerDansLaPage(page: Page, agir: () => Promise<unknown>): Promise<{ page: number; pilote: number }> {
+  await page.evaluate((selecteur) => {
+    const w = window as unknown as { mesure?: Promise<number> };
+    w.mesure = new Promise((resolve) => {
+      let debut = -1;
+      let occupee = false;
+      // A letter off the keyboard's layout comes as typed text alone.
+      const entrees = ['click', 'keydown', 'input'];
+      const entree = (e: Event) => {
+        if (debut < 0) debut = e.timeStamp;
+      };
+      for (const type of entrees) document.addEventListener(type, entree, true);
+      const observateur = new MutationObserver(() => {
+        const busy = document.querySelector(selecteur)?.getAttribute('aria-busy');
+        occupee ||= busy === 'true';
+        if (debut < 0 || !occupee || busy !== 'false') return;
+        observateur.disconnect();
+        for (const type of entrees) document.removeEventListener(type, entree, true);
+        requestAnimationFrame(() => resolve(performance.now() - debut));
+      });
+      observateur.observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['aria-busy'] });
+    });
+  }, LA_LISTE);
+  const debut = performance.now();
+  await agir();
+  const dansLaPage = await page.evaluate(() => (window as unknown as { mesure: Promise<number> }).mesure);
+  return { page: dansLaPage, pilote: performance.now() - debut };
+}
+
+/** The medians and slowest of the page's and the driver's durations. */
+function medianesDe(durees: { page: number; pilote: number }[]): string {
+  const deux = (l: number[]) => `${ms(mediane(l))}, ${ms(Math.max(...l))}`;
+  return `${deux(durees.map((d) => d.page))} (pilote : ${deux(durees.map((d) => d.pilote))})`;
 }
 
 /** How long `attendre` takes to hold once `agir` ran. */
@@ -121,40 +164,27 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   const [{ client_nom }] = (await page.evaluate(() =>
     window.essaiListesBons.lire('SELECT client_nom FROM bons_livraison WHERE numero IS NOT NULL LIMIT 1'),
   )) as [{ client_nom: string }];
-  /** The list's footer, or none when it holds one page. */
-  const pied = () => page.evaluate(() => document.querySelector('.pages-de-liste span')?.textContent ?? '');
-  const change = (avant: string) =>
-    page.waitForFunction((t) => (document.querySelector('.pages-de-liste span')?.textContent ?? '') !== t, avant, { timeout: LONGTEMPS });
-  const frappes: number[] = [];
-  for (let i = 0; i < ESSAIS; i++) {
-    const avant = await pied();
-    frappes.push(await chronometrer(() => champ.fill(i % 2 === 0 ? client_nom : ''), () => change(avant)));
-  }
-  await etape('frappe dans la recherche (médiane, pire)', `${ms(mediane(frappes))}, ${ms(Math.max(...frappes))}`, `filtre JavaScript de ${nombreDeBons} objets ${ms(planchers.filtre)}`);
+  // Keystrokes as a user types the client's name and erases it: each letter a new search, each erased one
+  // a search made on the way.
+  const lettres = [...client_nom].slice(0, ESSAIS / 2);
+  await champ.focus();
+  const frappes: { page: number; pilote: number }[] = [];
+  for (const lettre of lettres) frappes.push(await chronometrerDansLaPage(page, () => page.keyboard.type(lettre)));
+  for (const _ of lettres) frappes.push(await chronometrerDansLaPage(page, () => page.keyboard.press('Backspace')));
+  await etape('frappe dans la recherche (médiane, pire)', medianesDe(frappes), `filtre JavaScript de ${nombreDeBons} objets ${ms(planchers.filtre)}`);
 
-  const onglets: number[] = [];
+  const onglets: { page: number; pilote: number }[] = [];
   const tabs = page.getByRole('tab');
-  for (let i = 0; i < ESSAIS; i++) {
-    const rang = i % 2 === 0 ? 1 : 0;
-    onglets.push(
-      await chronometrer(
-        () => tabs.nth(rang).click(),
-        () =>
-          page.waitForFunction((r) => document.querySelectorAll('[role="tab"]')[r]?.getAttribute('aria-selected') === 'true', rang, {
-            timeout: LONGTEMPS,
-          }),
-      ),
-    );
-  }
-  await etape('changement d’onglet (médiane, pire)', `${ms(mediane(onglets))}, ${ms(Math.max(...onglets))}`);
+  for (let i = 0; i < ESSAIS; i++) onglets.push(await chronometrerDansLaPage(page, () => tabs.nth(i % 2 === 0 ? 1 : 0).click()));
+  await etape('changement d’onglet (médiane, pire)', medianesDe(onglets));
 
-  const suivantes: number[] = [];
+  const suivantes: { page: number; pilote: number }[] = [];
   const pages = page.getByRole('navigation', { name: 'Pages de la liste' });
   for (let i = 0; i < ESSAIS; i++) {
-    const avant = await pied();
-    suivantes.push(await chronometrer(() => pages.getByRole('button', { name: i % 2 === 0 ? 'Suivante' : 'Précédente' }).click(), () => change(avant)));
+    const bouton = pages.getByRole('button', { name: i % 2 === 0 ? 'Suivante' : 'Précédente' });
+    suivantes.push(await chronometrerDansLaPage(page, () => bouton.click()));
   }
-  await etape('page suivante (médiane, pire)', `${ms(mediane(suivantes))}, ${ms(Math.max(...suivantes))}`);
+  await etape('page suivante (médiane, pire)', medianesDe(suivantes));
 
   const commandes = await chronometrer(
     () => aller('/marketeur/bons-de-commande'),
