@@ -17,6 +17,7 @@
 
 #include "coque.h"
 #include "origine.h"
+#include "redemarrage.h"
 #include "socle/json.h"
 
 namespace {
@@ -107,6 +108,8 @@ void apresLeScript(GObject* vue, GAsyncResult* resultat, gpointer donnees) {
     g_free(json);
     g_object_unref(valeur);
   }
+  // An update installed: the page's call ends unanswered as the window closes, and the new host reports.
+  if (ambrelune::hote::redemarrageDemande()) return;
   essai.scriptFini = true;
   terminer(essai);
 }

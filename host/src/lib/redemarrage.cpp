@@ -47,6 +47,8 @@ void redemarrerApresLaBoucle(const std::filesystem::path& executable) {
       nullptr);
 }
 
+bool redemarrageDemande() { return aRelancer().has_value(); }
+
 void relancerSiDemande() {
   if (!aRelancer()) return;
   std::vector<std::string> arguments = argumentsDuProcessus();

@@ -9,6 +9,8 @@ namespace ambrelune::hote {
 
 // Closes the windows from the main loop, which then ends. Called on the main thread.
 void redemarrerApresLaBoucle(const std::filesystem::path& executable);
+// A restart was asked for: the windows are closing on the way to the new executable.
+bool redemarrageDemande();
 // After the main loop: runs the new executable when a restart was asked for; returns otherwise (or when
 // it cannot be run).
 void relancerSiDemande();
