@@ -2,9 +2,10 @@
 // divides the company, 1 by default): a new device receives the company through its download stream up to a
 // home whose menu counts; then the note list opened, a search keystroke, a tab change and the next page
 // (medians and slowest of twenty, from the input to the frame that shows the list's answer, and as the driver
-// sees it; the keystrokes type a client's name and erase it), the order list, a note's card, an order's card, the new order form, the
-// situations of the month then of the whole time, and a write seen in the open list; for each step the page's
-// long tasks (count and longest) and the memory of the pages with their workers, then of the whole browser.
+// sees it; the keystrokes type a client's name and erase it), the order list, a note's card, an order's card,
+// the new order form, the situations of the month then of the whole time, and a write seen in the open list;
+// for each step the page's long tasks (count and longest) and the memory of the pages with their workers,
+// then of the whole browser.
 // The floors, measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab
 // counters as SQL, and a plain JavaScript filter over as many objects as there are notes.
 import type { Page } from 'playwright-core';
@@ -55,12 +56,18 @@ async function suivreLesTachesLongues(page: Page): Promise<void> {
   });
 }
 
+/** A step timed in the page and by the driver. */
+interface Durees {
+  page: number;
+  pilote: number;
+}
+
 /**
  * How long the page takes from the user's input (the click or the keystroke) to the frame that
  * shows the list's answer (its card busy, then no longer), measured in the page; and how long the driver
  * took to act and see it (its checks before a click and its round trips add some 40 ms).
  */
-async function chronometrerDansLaPage(page: Page, agir: () => Promise<unknown>): Promise<{ page: number; pilote: number }> {
+async function chronometrerDansLaPage(page: Page, agir: () => Promise<unknown>): Promise<Durees> {
   await page.evaluate((selecteur) => {
     const w = window as unknown as { mesure?: Promise<number> };
     w.mesure = new Promise((resolve) => {
@@ -90,7 +97,7 @@ async function chronometrerDansLaPage(page: Page, agir: () => Promise<unknown>):
 }
 
 /** The medians and slowest of the page's and the driver's durations. */
-function medianesDe(durees: { page: number; pilote: number }[]): string {
+function medianesDe(durees: Durees[]): string {
   const deux = (l: number[]) => `${ms(mediane(l))}, ${ms(Math.max(...l))}`;
   return `${deux(durees.map((d) => d.page))} (pilote : ${deux(durees.map((d) => d.pilote))})`;
 }
@@ -168,17 +175,17 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   // a search made on the way.
   const lettres = [...client_nom].slice(0, ESSAIS / 2);
   await champ.focus();
-  const frappes: { page: number; pilote: number }[] = [];
+  const frappes: Durees[] = [];
   for (const lettre of lettres) frappes.push(await chronometrerDansLaPage(page, () => page.keyboard.type(lettre)));
   for (const _ of lettres) frappes.push(await chronometrerDansLaPage(page, () => page.keyboard.press('Backspace')));
   await etape('frappe dans la recherche (médiane, pire)', medianesDe(frappes), `filtre JavaScript de ${nombreDeBons} objets ${ms(planchers.filtre)}`);
 
-  const onglets: { page: number; pilote: number }[] = [];
+  const onglets: Durees[] = [];
   const tabs = page.getByRole('tab');
   for (let i = 0; i < ESSAIS; i++) onglets.push(await chronometrerDansLaPage(page, () => tabs.nth(i % 2 === 0 ? 1 : 0).click()));
   await etape('changement d’onglet (médiane, pire)', medianesDe(onglets));
 
-  const suivantes: { page: number; pilote: number }[] = [];
+  const suivantes: Durees[] = [];
   const pages = page.getByRole('navigation', { name: 'Pages de la liste' });
   for (let i = 0; i < ESSAIS; i++) {
     const bouton = pages.getByRole('button', { name: i % 2 === 0 ? 'Suivante' : 'Précédente' });

@@ -120,9 +120,9 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
     return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), choixDeLaListe("tous"), AUJOURDHUI});
   if (lecture == "pageDeLaListeDesBons") {
     // The second page of the list kept for its choices.
-    Json bons = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);
-    Json liste = appel("listeDesBons", Json::array({bons, produits(c), choixDeLaListe("tous"), AUJOURDHUI}));
-    return Json::array({std::move(liste), std::move(bons), produits(c), Json::array(), Json::array({l.reglages}), AUJOURDHUI, 2});
+    Json vus = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);
+    Json liste = appel("listeDesBons", Json::array({vus, produits(c), choixDeLaListe("tous"), AUJOURDHUI}));
+    return Json::array({std::move(liste), std::move(vus), produits(c), Json::array(), Json::array({l.reglages}), AUJOURDHUI, 2});
   }
   if (lecture == "facturesNiControleesNiPayees") {
     Json paiements = Json::array();
