@@ -72,60 +72,76 @@ Calculs::Garde& Calculs::evaluer(const Json& description) {
   } else if (estAppel(description)) {
     const Json& arguments = argumentsDe(description);
     const std::string& nom = description.at("appel").get_ref<const std::string&>();
-    const pont::Fonction* fonction = pont::registre().trouver(nom);
-    if (fonction == nullptr) throw std::invalid_argument("fonction inconnue : " + nom);
-    const pont::QuiPrend* quiPrend = pont::registre().trouverQuiPrend(nom);
-    // The sources first (each may evaluate further ones); then their kept values are lent to the call's
-    // argument list (moved in, and back even when the function throws): a whole table is never copied.
+    if (pont::registre().trouver(nom) == nullptr) throw std::invalid_argument("fonction inconnue : " + nom);
+    // The sources first (each may evaluate further ones), then the call.
     std::vector<Garde*> sources;
+    std::vector<std::string> cles;
     for (const Json& argument : arguments) {
       if (estValeur(argument)) continue;
       if (!estRequete(argument) && !estAppel(argument)) illisible(argument);
       sources.push_back(&evaluer(argument));
+      cles.push_back(argument.dump());
     }
-    Json appel = Json::array();
-    std::vector<std::pair<Json*, std::size_t>> pretes;
-    struct Rendre {
-      Json& appel;
-      std::vector<std::pair<Json*, std::size_t>>& pretes;
-      ~Rendre() {
-        for (auto& [valeur, rang] : pretes) *valeur = std::move(appel[rang]);
-      }
-    } rendre{appel, pretes};
-    // A function that takes its arguments is given a large table's rows, read for it alone, to keep; and
-    // a copy of anything else.
-    std::size_t suivante = 0;
-    for (const Json& argument : arguments) {
-      if (estValeur(argument)) {
-        appel.push_back(argument.at("valeur"));
-        continue;
-      }
-      Garde* source = sources[suivante++];
-      garde.tables.insert(source->tables.begin(), source->tables.end());
-      if (quiPrend != nullptr) {
-        std::string cle = argument.dump();
-        if (source->requete && source->valeur.size() > GRANDE_TABLE && usages_[cle] == 1) {
-          appel.push_back(std::move(source->valeur));
-          prises_.push_back(std::move(cle));
-        } else {
-          appel.push_back(source->valeur);
-        }
-        continue;
-      }
-      // The same source twice: the second is a copy of the first.
-      const auto pretee = std::find_if(pretes.begin(), pretes.end(), [&](const auto& p) { return p.first == &source->valeur; });
-      if (pretee != pretes.end()) {
-        appel.push_back(appel[pretee->second]);
-        continue;
-      }
-      pretes.emplace_back(&source->valeur, appel.size());
-      appel.push_back(std::move(source->valeur));
+    garde.valeur = appeler(nom, arguments, sources, cles, garde.tables);
+    // A large table's rows go once the last call of this read that needs them has run.
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      const auto usage = usages_.find(cles[i]);
+      if (usage == usages_.end() || --usage->second > 0) continue;
+      if (sources[i]->requete && sources[i]->valeur.size() > GRANDE_TABLE) gardes_.erase(cles[i]);
     }
-    garde.valeur = quiPrend != nullptr ? quiPrend->fonction(appel) : (*fonction)(appel);
   } else {
     illisible(description);
   }
   return gardes_.emplace(std::move(cle), std::move(garde)).first->second;
+}
+
+Json Calculs::appeler(const std::string& nom, const Json& arguments, const std::vector<Garde*>& sources,
+                      const std::vector<std::string>& cles, std::set<std::string>& tables) {
+  const pont::Fonction& fonction = *pont::registre().trouver(nom);
+  const pont::QuiPrend* quiPrend = pont::registre().trouverQuiPrend(nom);
+  // The sources' kept values are lent to the call's argument list (moved in, and back even when the
+  // function throws): a whole table is never copied.
+  Json appel = Json::array();
+  std::vector<std::pair<Json*, std::size_t>> pretes;
+  struct Rendre {
+    Json& appel;
+    std::vector<std::pair<Json*, std::size_t>>& pretes;
+    ~Rendre() {
+      for (auto& [valeur, rang] : pretes) *valeur = std::move(appel[rang]);
+    }
+  } rendre{appel, pretes};
+  // A function that takes its arguments is given a large table's rows, read for it alone or for it last,
+  // to keep; and a copy of anything else.
+  std::size_t suivante = 0;
+  for (const Json& argument : arguments) {
+    if (estValeur(argument)) {
+      appel.push_back(argument.at("valeur"));
+      continue;
+    }
+    const std::string& cle = cles[suivante];
+    Garde* source = sources[suivante++];
+    tables.insert(source->tables.begin(), source->tables.end());
+    if (quiPrend != nullptr) {
+      if (source->requete && source->valeur.size() > GRANDE_TABLE && usages_[cle] == 1) {
+        appel.push_back(std::move(source->valeur));
+        prises_.push_back(cle);
+      } else {
+        appel.push_back(source->valeur);
+      }
+      continue;
+    }
+    // The same source twice: the second is a copy of the first.
+    const auto pretee =
+        std::find_if(pretes.begin(), pretes.end(), [&](const auto& p) { return p.first == &source->valeur; });
+    if (pretee != pretes.end()) {
+      appel.push_back(appel[pretee->second]);
+      continue;
+    }
+    pretes.emplace_back(&source->valeur, appel.size());
+    appel.push_back(std::move(source->valeur));
+  }
+  Json valeur = quiPrend != nullptr ? quiPrend->fonction(appel) : fonction(appel);
+  return valeur;
 }
 
 std::set<std::string> Calculs::tablesLues(const Json& description) {
@@ -156,7 +172,9 @@ void Calculs::oublier(const std::set<std::string>& tablesChangees) {
 }
 
 void Calculs::compterLesUsages(const Json& description) {
-  if (++usages_[description.dump()] > 1 || !estAppel(description)) return;
+  std::string cle = description.dump();
+  // A kept computation is not computed again: what it reads is not needed for it.
+  if (++usages_[cle] > 1 || !estAppel(description) || gardes_.contains(cle)) return;
   const auto it = description.find("arguments");
   if (it == description.end() || !it->is_array()) return;
   for (const Json& argument : *it)

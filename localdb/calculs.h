@@ -5,9 +5,10 @@
 // Every computed value is kept, shared by every read that names it (two screens, two tabs), until a
 // table it reads changes: a whole table is read and computed once, and a screen's request (a search, a
 // tab, a page) recomputes only what depends on it. Rows themselves are kept only while the computations
-// of one run need them (lacherLesLignes ends it), and a large table's rows (over GRANDE_TABLE) only while
-// the computation that read them lasts: the rows of every large table at once would not fit the worker's
-// memory. What stays is what the domain made of them, which is what the next request reads. What no followed read names any more is let go.
+// of one run need them (lacherLesLignes ends it), and a large table's rows (over GRANDE_TABLE) only until
+// the last call of the read being computed that needs them has run: the rows of every large table at once
+// would not fit the worker's memory. What stays is what the domain made of them, which is what the next
+// request reads. What no followed read names any more is let go.
 // A function that answers its rows again with a column more (the bridge's `QuiPrend`) is handed a large
 // table's rows read for it alone rather than a copy: the worker never holds a whole table twice.
 #pragma once
@@ -62,9 +63,13 @@ class Calculs {
     bool requete = false;
   };
   Garde& evaluer(const Json& description);
+  // The function's answer over its sources' values (`cles`: their descriptions), lent to it; the tables
+  // they read are added to `tables`.
+  Json appeler(const std::string& nom, const Json& arguments, const std::vector<Garde*>& sources,
+               const std::vector<std::string>& cles, std::set<std::string>& tables);
   void noterLesCles(const Json& description, std::set<std::string>& cles) const;
-  // How many times each read appears in the one being computed: a large table's rows read for one call
-  // alone may be given to it.
+  // How many calls of the read being computed still need each read: a large table's rows go after the
+  // last, and may be given to it.
   void compterLesUsages(const Json& description);
 
   SourceDesCalculs source_;

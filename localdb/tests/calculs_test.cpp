@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -29,8 +30,10 @@ class CalculsSurTables : public testing::Test {
       {REGLAGES, Json::array()},
   };
   std::map<std::string, int> lectures;
+  std::function<void(std::string_view sql)> aChaqueLecture = [](std::string_view) {};
   Calculs calculs{{[this](std::string_view sql, const Json&) {
                      ++lectures[std::string(sql)];
+                     aChaqueLecture(sql);
                      return lignes.at(std::string(sql));
                    },
                    [](std::string_view sql) {
@@ -100,6 +103,41 @@ TEST_F(CalculsSurTables, LetsALargeTablesRowsGoOnceTheComputationThatReadThemIsD
   for (std::size_t i = 0; i <= GRANDE_TABLE; ++i) lignes[FACTURES].push_back({{"id", "f" + std::to_string(i)}, {"controlee_le", nullptr}});
   EXPECT_EQ(calculs.calculer(aControler), static_cast<std::int64_t>(GRANDE_TABLE));
   EXPECT_EQ(calculs.gardes(), 2u) << "the computation and the small table's rows";
+}
+
+TEST_F(CalculsSurTables, LetsALargeTablesRowsGoAsSoonAsTheLastCallThatNeedsThemHasRun) {
+  lignes[FACTURES] = Json::array();
+  for (std::size_t i = 0; i <= GRANDE_TABLE; ++i)
+    lignes[FACTURES].push_back({{"id", "f" + std::to_string(i)}, {"controlee_le", nullptr}});
+  std::size_t gardesALaLecture = 0;
+  aChaqueLecture = [&](std::string_view sql) {
+    if (sql == REGLAGES) gardesALaLecture = calculs.gardes();
+  };
+  // Read after a call that needs the large rows alone: they are gone already.
+  EXPECT_THROW(calculs.calculer(appel("facturesNiControleesNiPayees", {aControler, requete(REGLAGES)})),
+               std::invalid_argument)
+      << "a number is not a list";
+  EXPECT_EQ(gardesALaLecture, 2u) << "the first call's answer and the small table's rows";
+
+  // Read while a later call still needs them: they stay, read once.
+  calculs.garderSeulement({});
+  const Json plusTard = appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(REGLAGES)});
+  EXPECT_THROW(calculs.calculer(appel("facturesNiControleesNiPayees", {aControler, plusTard})), std::invalid_argument);
+  EXPECT_EQ(gardesALaLecture, 3u) << "the large rows wait for the second call";
+  EXPECT_EQ(lectures[FACTURES], 2) << "once for each of the two reads";
+  EXPECT_EQ(calculs.gardes(), 4u) << "the small tables' rows and both calls' answers: the large rows went";
+
+  // A kept computation that read them is not computed again: it does not hold them.
+  const std::string temoin = "SELECT nom FROM clients";
+  lignes[temoin] = Json::array();
+  aChaqueLecture = [&](std::string_view sql) {
+    if (sql == temoin) gardesALaLecture = calculs.gardes();
+  };
+  const Json seul = appel("facturesNiControleesNiPayees", {requete(FACTURES), requete(PAIEMENTS), {{"valeur", 1}}});
+  // The function reads its first two arguments; the others are read for the order of the reads.
+  EXPECT_NO_THROW(calculs.calculer(appel("facturesNiControleesNiPayees",
+                                         {requete(PAIEMENTS), requete(PAIEMENTS), aControler, seul, requete(temoin)})));
+  EXPECT_EQ(gardesALaLecture, 5u) << "the kept computations and the small tables' rows, not the large ones";
 }
 
 TEST_F(CalculsSurTables, GivesALargeTablesRowsToAFunctionThatTakesThemOnlyWhereNothingElseReadsThem) {

@@ -294,7 +294,7 @@ Json pastilleAFacturer() { return enJson(Pastille{std::string(A_FACTURER), TonPa
 
 // The period's notes client by client, a page of BONS_DE_L_HISTORIQUE_PAR_PAGE notes; a client's row
 // heads each page its notes are on.
-Json historiqueVu(const Json& duPeriode, const std::map<std::string_view, const Json*>& comptes,
+Json historiqueVu(const Json& duPeriode, const Json& factures, const std::map<std::string_view, const Json*>& comptes,
                   const std::map<std::string_view, std::string_view>& codeDuSommier, const socle::Periode& periode,
                   std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
   const std::int64_t nombre = static_cast<std::int64_t>(duPeriode.size());
@@ -316,7 +316,11 @@ Json historiqueVu(const Json& duPeriode, const std::map<std::string_view, const 
     Json lignes = Json::array();
     for (std::int64_t i = std::max(premier, debut); i < std::min(rang, fin); ++i) {
       const Json& b = g.lignes[static_cast<std::size_t>(i - premier)];
-      const Json& facture = socle::valeurDe(b, "facture");
+      static const Json sansFacture;
+      const Json& rang = socle::valeurDe(b, "facture");
+      const Json& facture = rang.is_number_unsigned() && rang.get<std::size_t>() < factures.size()
+                                ? factures[rang.get<std::size_t>()]
+                                : sansFacture;
       lignes.push_back({{"id", texteDe(b, "id")},
                         {"numero", texteDe(b, "numeroComplet")},
                         {"date", socle::formaterJourMois(texteDe(b, "date_bon"), anneeDuJour)},
@@ -427,30 +431,36 @@ std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure) {
 }
 
 Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lignes, std::string_view aujourdhui) {
-  const ComptesDesLignes comptesLus = comptesDesLignes(lignes);
-  const Json vide = Json::array(), reseau = {{"essence", nullptr}, {"gasoil", nullptr}};
-  const SocieteDesClients societe{
-      lignes.clients,          vide,   lignes.bons, comptesLus.factures, lignes.reglements, vide, vide,
-      comptesLus.contrePleins, reseau, aujourdhui};
-  std::map<std::string, Json, std::less<>> factureDuBon;
+  // Each invoice's view once, which its notes name by rank; the accounts' own reading of the invoices is
+  // let go before the notes are built.
+  Json factures = Json::array();
+  std::map<std::string, std::size_t, std::less<>> factureDuBon;
   Json comptes = Json::array();
-  parcourirLesClients(societe, [&](ClientParcouru& c) {
-    const CompteDuClient& compte = c.situation.compte;
-    for (const FactureDuCompte& f : compte.factures) {
-      const Json vue = {{"id", texteDe(f.facture, "id")},
-                        {"numero", texteDe(f.facture, "numeroComplet")},
-                        {"pastille", enJson(pastilleDeLaFacture(f.etat))},
-                        {"etat", etatDeLaFactureEnMots(f, aujourdhui, socle::formaterFrancs)},
-                        {"reglement", cleDe(f.etat)}};
-      for (const Json& b : socle::valeurDe(f.facture, "bons")) factureDuBon.emplace(texteDe(b, "id"), vue);
-    }
-    comptes.push_back({{"client_id", texteDe(lignes.clients[c.rang], "id")},
-                       {"du", c.situation.du},
-                       {"enAttente", c.situation.enAttente},
-                       {"montantAFacturer", c.situation.montantAFacturer},
-                       {"avance", compte.avance},
-                       {"contrePlein", compte.contrePlein}});
-  });
+  {
+    const ComptesDesLignes comptesLus = comptesDesLignes(lignes);
+    const Json vide = Json::array(), reseau = {{"essence", nullptr}, {"gasoil", nullptr}};
+    const SocieteDesClients societe{
+        lignes.clients,          vide,   lignes.bons, comptesLus.factures, lignes.reglements, vide, vide,
+        comptesLus.contrePleins, reseau, aujourdhui};
+    parcourirLesClients(societe, [&](ClientParcouru& c) {
+      const CompteDuClient& compte = c.situation.compte;
+      for (const FactureDuCompte& f : compte.factures) {
+        for (const Json& b : socle::valeurDe(f.facture, "bons"))
+          factureDuBon.emplace(texteDe(b, "id"), factures.size());
+        factures.push_back({{"id", texteDe(f.facture, "id")},
+                            {"numero", texteDe(f.facture, "numeroComplet")},
+                            {"pastille", enJson(pastilleDeLaFacture(f.etat))},
+                            {"etat", etatDeLaFactureEnMots(f, aujourdhui, socle::formaterFrancs)},
+                            {"reglement", cleDe(f.etat)}});
+      }
+      comptes.push_back({{"client_id", texteDe(lignes.clients[c.rang], "id")},
+                         {"du", c.situation.du},
+                         {"enAttente", c.situation.enAttente},
+                         {"montantAFacturer", c.situation.montantAFacturer},
+                         {"avance", compte.avance},
+                         {"contrePlein", compte.contrePlein}});
+    });
+  }
 
   std::map<std::string_view, std::string_view> nomDuClient;
   for (const Json& c : lignes.clients) nomDuClient[texteDe(c, "id")] = texteDe(c, "nom");
@@ -466,7 +476,6 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
   });
   Json bons = Json::array();
   bons.get_ref<Json::array_t&>().reserve(ordre.size());
-  const Json sansFacture = nullptr;
   for (const Json* chiffre : ordre) {
     const std::string_view id = texteDe(*chiffre, "id");
     const auto ligne = ligneDuBon.find(id);
@@ -475,7 +484,7 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
     const std::string_view clientId = texteDe(b, "client_id");
     const auto nom = nomDuClient.find(clientId);
     const auto facture = factureDuBon.find(id);
-    const Json& saFacture = facture == factureDuBon.end() ? sansFacture : facture->second;
+    const bool facturee = facture != factureDuBon.end();
     // Built member by member: an order-keeping object searches its keys at each insertion.
     bons.push_back(objet({{"id", id},
                           {"numero", socle::valeurDe(*chiffre, "numero")},
@@ -491,13 +500,13 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
                           {"quantite_litres", entierDe(b, "quantite_litres")},
                           {"operation", socle::valeurDe(*chiffre, "operation")},
                           {"sommier_id", socle::valeurDe(b, "sommier_id")},
-                          {"reglement", saFacture.is_null() ? Json("a_facturer") : saFacture["reglement"]},
-                          {"facture", saFacture},
+                          {"reglement", facturee ? factures[facture->second]["reglement"] : Json("a_facturer")},
+                          {"facture", facturee ? Json(facture->second) : Json(nullptr)},
                           {"charge_le", socle::valeurDe(b, "charge_le")},
                           {"livre_signe_le", socle::valeurDe(b, "livre_signe_le")},
                           {"retour_recu_le", socle::valeurDe(b, "retour_recu_le")}}));
   }
-  return objet({{"bons", std::move(bons)}, {"comptes", std::move(comptes)}});
+  return objet({{"bons", std::move(bons)}, {"factures", std::move(factures)}, {"comptes", std::move(comptes)}});
 }
 
 Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations& choix, std::string_view aujourdhui,
@@ -562,7 +571,8 @@ Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations&
        {"situation", situationVue(situation, periode, arretee)},
        {"encaisse", encaisseVu(argentDeLaPeriode(s.reglements, comptes, periode), periode, arretee)},
        {"historique",
-        historiqueVu(duPeriode, compteDuClient, codeDuSommier, periode, choix.page, seuilDuRetour, aujourdhui)},
+        historiqueVu(duPeriode, socle::valeurDe(s.donnees, "factures"), compteDuClient, codeDuSommier, periode,
+                     choix.page, seuilDuRetour, aujourdhui)},
        {"sommiers", sommiersVus(sommiers, arretee)},
        {"perequation", perequationVue(cumul, s.paiements, reste, aujourdhui)},
        {"export", exportVu(bons, charges, mois, periode, entete, arretee, aujourdhui)}});

@@ -25,8 +25,9 @@ std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure);
 // `lignes`: what the client list reads (clients_vus.h; stations, orders and sommiers are not read). Answers
 // {`bons`: BonChiffreDeSituation, by date then number, each with `jour`, `numeroComplet`, its client's
 // name from the client record, `sommier_id` (its code is read beside the sommiers), `reglement`, `facture`
-// (null, or {`id`, `numero`, `pastille`, `etat`: the state in words}); `comptes`: each client's `du`,
-// `enAttente`, `montantAFacturer`, `avance`, `contrePlein`}.
+// (null, or its invoice's rank in `factures`); `factures`: each invoice once, {`id`, `numero`, `pastille`,
+// `etat`: the state in words, `reglement`}; `comptes`: each client's `du`, `enAttente`, `montantAFacturer`,
+// `avance`, `contrePlein`}.
 Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lignes, std::string_view aujourdhui);
 
 struct ChoixDesSituations {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "marketeur/argent/lectures_de_l_argent.h"
@@ -82,7 +83,7 @@ TEST(ArreteeAu, WritesTheDayAndTheHourWithoutItsMinutes) {
   EXPECT_EQ(arreteeAu("2026-03-15", 10), "15/03/2026, 10 h");
 }
 
-TEST(DonneesDesSituations, KeepsTheNumberedNotesByDateWithTheirClientSommierAndInvoice) {
+TEST(DonneesDesSituations, KeepsTheNumberedNotesByDateWithTheirClientSommierAndInvoiceOnce) {
   const Json donnees = Societe().donnees();
   const Json& bons = donnees["bons"];
   ASSERT_EQ(bons.size(), 3U);
@@ -93,8 +94,10 @@ TEST(DonneesDesSituations, KeepsTheNumberedNotesByDateWithTheirClientSommierAndI
   EXPECT_EQ(bons[0]["sommier_id"], "s1");
   EXPECT_EQ(bons[0]["reglement"], "a_facturer");
   EXPECT_TRUE(bons[0]["facture"].is_null());
-  EXPECT_EQ(bons[2]["facture"]["id"], "f1");
-  EXPECT_EQ(bons[2]["reglement"], bons[2]["facture"]["reglement"]);
+  ASSERT_EQ(donnees["factures"].size(), 1U);
+  EXPECT_EQ(bons[2]["facture"], 0);
+  EXPECT_EQ(donnees["factures"][0]["id"], "f1");
+  EXPECT_EQ(bons[2]["reglement"], donnees["factures"][0]["reglement"]);
   EXPECT_NE(bons[2]["reglement"], "a_facturer");
   ASSERT_EQ(donnees["comptes"].size(), 1U);
   EXPECT_EQ(donnees["comptes"][0]["du"], 12000000);
@@ -178,6 +181,18 @@ TEST(EcranDesSituations, ExportsEveryMonthSinceJanuaryWithNumbersAsNumbers) {
   EXPECT_EQ(lignes[3], Json::array({"", "Situation globale", "Janvier 2026", "Février 2026", "Mars 2026"}));
   EXPECT_EQ(lignes[4], Json::array({"Bons de livraison", 3, 1, 1, 1}));
   EXPECT_EQ(lignes[5], Json::array({"Litres", 3000, 1000, 1000, 1000}));
+}
+
+TEST(EcranDesSituations, TheHistoryShowsAnInvoicedNotesInvoiceAndMarksTheOthersToInvoice) {
+  const Json ecran = Societe().ecran(socle::periodeDepuisJanvier(AUJOURDHUI), Json::array(), Json::array());
+  std::map<std::string, Json> ligneDuBon;
+  for (const Json& groupe : ecran["historique"]["groupes"])
+    for (const Json& ligne : groupe["lignes"]) ligneDuBon[ligne["id"]] = ligne;
+  ASSERT_EQ(ligneDuBon.size(), 3U);
+  EXPECT_EQ(ligneDuBon["b3"]["facture"]["id"], "f1");
+  EXPECT_TRUE(ligneDuBon["b3"]["aFacturer"].is_null());
+  EXPECT_TRUE(ligneDuBon["b1"]["facture"].is_null());
+  EXPECT_TRUE(ligneDuBon["b1"]["aFacturer"].is_object());
 }
 
 TEST(EcranDesSituations, AMonthWithoutNotesShowsZerosAndNoSommierReadsZeroLitres) {
