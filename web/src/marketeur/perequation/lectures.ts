@@ -10,7 +10,6 @@ import {
   choixDeLaSimulation,
   type ChoixDesLivraisons,
   type LignePaiementsPerequation,
-  lignesDesBonsVus,
   type LivraisonsDeLaPerequation,
   livraisonsDeLaPerequation,
   type LivreDeLaPerequation,
@@ -30,9 +29,6 @@ import { bonsDeLaListe } from '../lectures/bons';
 import { PRODUITS } from '../lectures/referentiels';
 import { REGLAGES, useAbonne } from '../lectures/reglages';
 
-/** What the money reads of a note: its number, parties, litres, frozen prices and state. */
-const BONS_DE_L_ARGENT = `SELECT id, prefixe, annee, numero, date_bon, client_nom, station_nom, destination_nom, produit_id,
-  regime_id, quantite_litres, prix_vente, tarif_destination, perequation, imprime_le, annule_le, repris_le FROM bons_livraison`;
 export const PAIEMENTS_PEREQUATION = 'SELECT * FROM paiements_perequation ORDER BY date_paiement';
 const CLIENTS = 'SELECT id, nom FROM clients';
 const COMMANDES_A_ANNONCER = `SELECT id, numero, client_id, station_id, produit_id, quantite_litres, destination_id, annule_le,
@@ -52,17 +48,14 @@ export const DESTINATIONS_DU_TRAVAILLEUR = calculDuTravailleur(
   lignesDuTravailleur('SELECT * FROM destinations_abonne'),
 );
 
-const bonsDeLArgent = (abonne: string | null) =>
-  calculDuTravailleur(lignesDesBonsVus, lignesDuTravailleur(BONS_DE_L_ARGENT), lignesDuTravailleur(REGLAGES, [abonne]));
-
 /** The numbered notes that count in the money, the latest first, each with its operation; never a taken-over one. */
 export function lectureDesBonsChiffres(abonne: string | null) {
-  return calculDuTravailleur(bonsChiffres, bonsDeLArgent(abonne), STRUCTURES_DU_TRAVAILLEUR);
+  return calculDuTravailleur(bonsChiffres, bonsDeLaListe(abonne), STRUCTURES_DU_TRAVAILLEUR);
 }
 
 /** The notes the equalisation counts: those that count in the money and the taken-over ones not cancelled. */
 export function lectureDesBonsDeLaPerequation(abonne: string | null) {
-  return calculDuTravailleur(bonsDeLaPerequation, bonsDeLArgent(abonne), STRUCTURES_DU_TRAVAILLEUR);
+  return calculDuTravailleur(bonsDeLaPerequation, bonsDeLaListe(abonne), STRUCTURES_DU_TRAVAILLEUR);
 }
 
 export function lectureDuSoldeDeLaPerequation(abonne: string | null, jour: string): LectureDuTravailleur<SoldeDeLaPerequation> {
