@@ -41,15 +41,24 @@ export function useArriveeSurLEcran(coque: RefObject<HTMLElement | null>, ecran:
     if (!racine || !zone) return;
     const actif = document.activeElement;
     if (actif !== zone && zone.contains(actif)) return;
-    focaliserLEcran(racine, zone);
-    if (titreDe(racine)) return;
-    const guet = new MutationObserver(() => {
-      if (!titreDe(racine)) return;
-      guet.disconnect();
-      if (document.activeElement === zone) focaliserLEcran(racine, zone);
+    // At the next frame, which lays the new screen out anyway: a focus given now would lay it out inside
+    // the change of screen, one long task with it. What a screen focused meanwhile keeps the focus.
+    let guet: MutationObserver | undefined;
+    const image = requestAnimationFrame(() => {
+      if (document.activeElement !== actif) return;
+      focaliserLEcran(racine, zone);
+      if (titreDe(racine)) return;
+      guet = new MutationObserver(() => {
+        if (!titreDe(racine)) return;
+        guet?.disconnect();
+        if (document.activeElement === zone) focaliserLEcran(racine, zone);
+      });
+      guet.observe(racine, { subtree: true, childList: true });
     });
-    guet.observe(racine, { subtree: true, childList: true });
-    return () => guet.disconnect();
+    return () => {
+      cancelAnimationFrame(image);
+      guet?.disconnect();
+    };
   }, [chemin]);
 
   useLayoutEffect(() => {
