@@ -140,8 +140,7 @@ Json Calculs::appeler(const std::string& nom, const Json& arguments, const std::
     pretes.emplace_back(&source->valeur, appel.size());
     appel.push_back(std::move(source->valeur));
   }
-  Json valeur = quiPrend != nullptr ? quiPrend->fonction(appel) : fonction(appel);
-  return valeur;
+  return quiPrend != nullptr ? quiPrend->fonction(appel) : fonction(appel);
 }
 
 std::set<std::string> Calculs::tablesLues(const Json& description) {
