@@ -122,7 +122,8 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
     // The second page of the list kept for its choices.
     Json vus = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);
     Json liste = appel("listeDesBons", Json::array({vus, produits(c), choixDeLaListe("tous"), AUJOURDHUI}));
-    return Json::array({std::move(liste), std::move(vus), produits(c), Json::array(), Json::array({l.reglages}), AUJOURDHUI, 2});
+    return Json::array(
+        {std::move(liste), std::move(vus), produits(c), Json::array(), Json::array({l.reglages}), AUJOURDHUI, 2});
   }
   if (lecture == "facturesNiControleesNiPayees") {
     Json paiements = Json::array();

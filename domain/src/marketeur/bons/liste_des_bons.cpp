@@ -197,7 +197,8 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
     }
     if (estNumerote(bon)) numeros.push_back(entierDe(bon, "numero"));
     clients.try_emplace(texteDe(bon, "client_id"), texteDe(bon, "client_nom"));
-    if (renseigne(bon, "transporteur_id")) transporteurs.try_emplace(texteDe(bon, "transporteur_id"), texteDe(bon, "transporteur_nom"));
+    if (renseigne(bon, "transporteur_id"))
+      transporteurs.try_emplace(texteDe(bon, "transporteur_id"), texteDe(bon, "transporteur_nom"));
     if (const std::string_view produit = texteDe(bon, "produit_id"); !produitsVus.contains(produit))
       produitsVus.emplace(produit, noms.nom(produit));
     destinations.try_emplace(texteDe(bon, "destination_id"), texteDe(bon, "destination_nom"));

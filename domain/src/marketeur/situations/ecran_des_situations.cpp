@@ -294,7 +294,8 @@ Json pastilleAFacturer() { return enJson(Pastille{std::string(A_FACTURER), TonPa
 
 // The period's notes client by client, a page of BONS_DE_L_HISTORIQUE_PAR_PAGE notes; a client's row
 // heads each page its notes are on.
-Json historiqueVu(const Json& duPeriode, const Json& factures, const std::map<std::string_view, const Json*>& comptes,
+Json historiqueVu(const Json& duPeriode, const Json& factures,
+                  const std::map<std::string_view, const Json*>& comptes,
                   const std::map<std::string_view, std::string_view>& codeDuSommier, const socle::Periode& periode,
                   std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
   const std::int64_t nombre = static_cast<std::int64_t>(duPeriode.size());
@@ -304,6 +305,7 @@ Json historiqueVu(const Json& duPeriode, const Json& factures, const std::map<st
   const std::int64_t debut = (page - 1) * BONS_DE_L_HISTORIQUE_PAR_PAGE, fin = debut + BONS_DE_L_HISTORIQUE_PAR_PAGE;
   int anneeDuJour = 0;
   for (const char c : aujourdhui.substr(0, 4)) anneeDuJour = anneeDuJour * 10 + (c - '0');
+  static const Json sansFacture;
   Json groupes = Json::array();
   std::int64_t rang = 0;
   for (const GroupeDeBonsDUnClient& g : historiqueParClient(duPeriode)) {
@@ -316,7 +318,6 @@ Json historiqueVu(const Json& duPeriode, const Json& factures, const std::map<st
     Json lignes = Json::array();
     for (std::int64_t i = std::max(premier, debut); i < std::min(rang, fin); ++i) {
       const Json& b = g.lignes[static_cast<std::size_t>(i - premier)];
-      static const Json sansFacture;
       const Json& rang = socle::valeurDe(b, "facture");
       const Json& facture = rang.is_number_unsigned() && rang.get<std::size_t>() < factures.size()
                                 ? factures[rang.get<std::size_t>()]
