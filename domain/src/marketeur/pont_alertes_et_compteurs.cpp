@@ -27,8 +27,8 @@ Groupe exportsDesAlertesEtCompteurs() {
       // The same from the rows, as the database worker computes them.
       {"creditsDuJour",
        [](const Json& a) -> Json {
-         return creditsDuJour(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
-                              liste(a, 7), liste(a, 8), texte(a, 9));
+         return creditsDuJour(liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
+                              listeOuCelle(a, 6, 3), liste(a, 7), liste(a, 8), texte(a, 9));
        }},
       {"alertesDuJour",
        [](const Json& a) -> Json {

@@ -73,6 +73,10 @@ const Json& liste(const Json& arguments, std::size_t rang) {
   return valeur;
 }
 
+const Json& listeOuCelle(const Json& arguments, std::size_t rang, std::size_t sinon) {
+  return argument(arguments, rang).is_null() ? liste(arguments, sinon) : liste(arguments, rang);
+}
+
 std::vector<std::string> textes(const Json& arguments, std::size_t rang) {
   std::vector<std::string> resultat;
   for (const Json& valeur : liste(arguments, rang)) {

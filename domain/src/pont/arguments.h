@@ -36,6 +36,9 @@ std::optional<double> nombreDecimalOuNul(const Json& arguments, std::size_t rang
 std::int64_t entierTronque(const Json& arguments, std::size_t rang);
 // A JSON array, or a list of texts.
 const Json& liste(const Json& arguments, std::size_t rang);
+// The list at `rang`, or when it is null the list at `sinon`: rows a caller gives once for two uses (the
+// database worker would otherwise hold a whole table twice).
+const Json& listeOuCelle(const Json& arguments, std::size_t rang, std::size_t sinon);
 std::vector<std::string> textes(const Json& arguments, std::size_t rang);
 
 // One answer per element of the list at `rang`, in order: how a function a screen calls for each row

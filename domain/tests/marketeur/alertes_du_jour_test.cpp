@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "marketeur/alertes_marketeur.h"
+#include "pont/registre.h"
 
 namespace ambrelune::marketeur {
 namespace {
@@ -60,19 +61,38 @@ TEST(AlertesDuJour, AreTheAlertsOfTheDayComputedFromTheRowsAndNoneWithoutSetting
             Json::array());
 }
 
+// A client whose invoice of note b1 was sold on credit, due on 1 November.
+const Json CLIENTS = Json::parse(R"([{"id":"c1","nom":"Total Kaloum","genre":"station"}])");
+const Json FACTURES = Json::parse(R"([{"id":"fc1","client_id":"c1","client_nom":"Total Kaloum","numero":1,"annee":2026,
+  "datee_du":"2026-10-05","annule_le":null,"cree_le":"2026-10-05T08:00:00Z"}])");
+const Json LIGNES = Json::parse(R"([{"facture_id":"fc1","bon_livraison_id":"b1"}])");
+const Json REGLEMENTS = Json::parse(R"([{"id":"r1","client_id":"c1","facture_id":"fc1","genre":"credit","sens":"recu",
+  "montant":115000000,"date_reglement":"2026-10-05","echeance_le":"2026-11-01","cree_le":"2026-10-05T08:00:00Z"}])");
+
 TEST(CreditsDuJour, ReadTheUnpaidSalesOnCreditFromTheInvoicesAndSettlementsRows) {
-  const Json clients = Json::parse(R"([{"id":"c1","nom":"Total Kaloum","genre":"station"}])");
-  const Json factures = Json::parse(R"([{"id":"fc1","client_id":"c1","client_nom":"Total Kaloum","numero":1,"annee":2026,
-    "datee_du":"2026-10-05","annule_le":null,"cree_le":"2026-10-05T08:00:00Z"}])");
-  const Json lignes = Json::parse(R"([{"facture_id":"fc1","bon_livraison_id":"b1"}])");
-  const Json reglements = Json::parse(R"([{"id":"r1","client_id":"c1","facture_id":"fc1","genre":"credit","sens":"recu",
-    "montant":115000000,"date_reglement":"2026-10-05","echeance_le":"2026-11-01","cree_le":"2026-10-05T08:00:00Z"}])");
-  const Json credits = creditsDuJour(clients, factures, lignes, BONS, REGLAGES, reglements, Json::array(), Json::array(),
+  const Json credits = creditsDuJour(CLIENTS, FACTURES, LIGNES, BONS, REGLAGES, REGLEMENTS, Json::array(), Json::array(),
                                      Json::array(), AUJOURDHUI);
   ASSERT_EQ(credits.size(), 1u);
   EXPECT_EQ(credits[0]["facture_id"], "fc1");
   EXPECT_EQ(credits[0]["client_nom"], "Total Kaloum");
   EXPECT_EQ(credits[0]["reste"], 115000000);
+}
+
+// The worker gives the notes once: a null list of withheld counter-fills reads them from the notes given.
+TEST(CreditsDuJour, ReadTheWithheldCounterFillsFromTheNotesGivenWhenTheirOwnListIsNull) {
+  Json bons = BONS;
+  bons[0]["contre_plein_litres"] = 1000;
+  bons[0]["contre_plein_regle_sur_place"] = 0;
+  const Json lignesTransporteur = Json::parse(R"([{"facture_id":"ft1","bon_livraison_id":"b1"}])");
+  const Json facturesTransporteur = Json::parse(R"([{"id":"ft1","controlee_le":"2026-10-04T08:00:00Z"}])");
+  const auto credits = [&](const Json& retenus) {
+    return (*pont::registre().trouver("creditsDuJour"))(Json::array({CLIENTS, FACTURES, LIGNES, bons, REGLAGES,
+                                                                      REGLEMENTS, retenus, lignesTransporteur,
+                                                                      facturesTransporteur, AUJOURDHUI}));
+  };
+  const Json lus = credits(nullptr);
+  EXPECT_EQ(lus, credits(bons));
+  EXPECT_NE(lus, credits(Json::array()));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ export const alertesDuJour = 'alertesDuJour';
 /**
  * Computed in the worker: the clients, the client invoices' rows and lines, the notes of `lignesDesBonsVus`, the
  * settings' rows, the settlements (most recent first), what the withheld counter-fills read (the notes' `id`,
- * `client_id`, `numero`, `prix_vente`, `contre_plein_litres`, `contre_plein_regle_sur_place`, `annule_le`; the
- * carrier invoice lines; the carrier invoices' `id` and `controlee_le`) and the day → the unpaid sales on credit.
+ * `client_id`, `numero`, `prix_vente`, `contre_plein_litres`, `contre_plein_regle_sur_place`, `annule_le`, or null
+ * when the notes given hold them; the carrier invoice lines; the carrier invoices' `id` and `controlee_le`) and the
+ * day → the unpaid sales on credit.
  */
 export const creditsDuJour = 'creditsDuJour';

@@ -147,7 +147,7 @@ Groupe exportsDesEcransDeLArgent() {
        [](const Json& a) -> Json {
          static const Json aucune = Json::array();
          return reglementsVus({liste(a, 0), aucune, liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
-                               liste(a, 6), aucune, liste(a, 7), liste(a, 8), liste(a, 9)},
+                               liste(a, 6), aucune, listeOuCelle(a, 7, 1), liste(a, 8), liste(a, 9)},
                               texte(a, 10));
        }},
       {"ecranDesReglements",

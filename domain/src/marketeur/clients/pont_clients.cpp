@@ -186,7 +186,7 @@ Groupe exportsDesClients() {
       {"clientsDeLaListe",
        [](const Json& a) -> Json {
          return clientsDeLaListe({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5), liste(a, 6),
-                                  liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10), liste(a, 11)},
+                                  liste(a, 7), liste(a, 8), listeOuCelle(a, 9, 2), liste(a, 10), liste(a, 11)},
                                  argument(a, 12), argument(a, 13), texte(a, 14));
        }},
       {"ficheDuClient",

@@ -121,7 +121,7 @@ Groupe exportsDesSituations() {
          // The clients' rows as reglementsVus takes them; the orders are not read.
          static const Json aucune = Json::array();
          const LignesDesClients lignes{liste(a, 1), aucune,      liste(a, 2), liste(a, 3), liste(a, 4),  liste(a, 5),
-                                       liste(a, 6), aucune,      aucune,      liste(a, 8), liste(a, 9), liste(a, 10)};
+                                       liste(a, 6), aucune,      aucune,      listeOuCelle(a, 8, 2), liste(a, 9), liste(a, 10)};
          return donneesDesSituations(liste(a, 0), lignes, texte(a, 11));
        }},
       {"ecranDesSituations",

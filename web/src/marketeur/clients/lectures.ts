@@ -61,6 +61,11 @@ export const BONS_RETENUS = `SELECT id, client_id, numero, prix_vente, contre_pl
   FROM bons_livraison`;
 export const LIGNES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
 export const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le FROM factures_transporteur';
+/**
+ * In place of BONS_RETENUS where the computation is given every note already (`bonsDeLaListe`, which holds what
+ * the withheld counter-fills read): the same rows, not read and held a second time.
+ */
+const LES_BONS_DONNES = null;
 
 
 /** The business bringers, by name in French order. */
@@ -79,7 +84,7 @@ export function creditsDuTravailleur(abonne: string | null, jour: string): Lectu
     bonsDeLaListe(abonne),
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(REGLEMENTS),
-    lignesDuTravailleur(BONS_RETENUS),
+    LES_BONS_DONNES,
     lignesDuTravailleur(LIGNES_TRANSPORTEUR),
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),
     jour,
@@ -91,7 +96,7 @@ export function creditsDuTravailleur(abonne: string | null, jour: string): Lectu
  * the clients, the notes, the invoices and their lines, the settings, the settlements, the orders and what
  * the withheld counter-fills read.
  */
-export function lecturesDesComptes(abonne: string | null): LectureDuTravailleur<unknown>[] {
+export function lecturesDesComptes(abonne: string | null): unknown[] {
   return [
     lignesDuTravailleur(CLIENTS),
     bonsDeLaListe(abonne),
@@ -100,7 +105,7 @@ export function lecturesDesComptes(abonne: string | null): LectureDuTravailleur<
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(REGLEMENTS),
     lignesDuTravailleur(COMMANDES),
-    lignesDuTravailleur(BONS_RETENUS),
+    LES_BONS_DONNES,
     lignesDuTravailleur(LIGNES_TRANSPORTEUR),
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),
   ];
@@ -250,7 +255,7 @@ export function clientsDeLaListeDuTravailleur(
     lignesDuTravailleur(REGLEMENTS),
     lignesDuTravailleur(COMMANDES),
     LECTURE_DES_SOMMIERS,
-    lignesDuTravailleur(BONS_RETENUS),
+    LES_BONS_DONNES,
     lignesDuTravailleur(LIGNES_TRANSPORTEUR),
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),
     referentiel.reseau,

@@ -39,13 +39,14 @@ const AUCUN: never[] = [];
 
 /**
  * What the lists, the alerts, the credits, the search and the money read of the notes: their state, parties,
- * truck, litres, prices, sommier, step and driver columns. One read for all: the worker holds the notes once.
+ * truck, litres, prices, sommier, step and driver columns, and what the withheld counter-fills read. One read for
+ * all: the worker holds the notes once.
  */
 const BONS_DE_LA_LISTE = `SELECT id, prefixe, annee, numero, date_bon, client_id, client_nom, station_nom, transporteur_id,
   transporteur_nom, immatriculation, chauffeur_nom, produit_id, regime_id, destination_id, destination_nom, quantite_litres,
   contre_plein_litres, imprime_le, edite_signe_le, douane_le, declaration_sgp_le, liquidation_le, sortie_ecor_le, charge_le,
   livre_signe_le, retour_recu_le, annule_le, repris_le, sommier_id, tarif_destination, perequation, bon_commande_id,
-  prix_vente, chauffeur_telephone FROM bons_livraison`;
+  prix_vente, chauffeur_telephone, contre_plein_regle_sur_place FROM bons_livraison`;
 
 /** The notes as the lists read them, with their full numbers, in reading order; kept in the worker. */
 export function bonsDeLaListe(abonne: string | null): LectureDuTravailleur<BonDeLaListeDesBons[]> {
