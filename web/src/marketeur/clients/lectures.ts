@@ -94,9 +94,10 @@ export function creditsDuTravailleur(abonne: string | null, jour: string): Lectu
 /**
  * What every client's account reads in the worker (LignesDesClients without the stations and sommiers):
  * the clients, the notes, the invoices and their lines, the settings, the settlements, the orders and what
- * the withheld counter-fills read.
+ * the withheld counter-fills read. Without `commandes`, an empty list in the orders' place, for a computation
+ * that does not read them: a write to the orders does not compute it again.
  */
-export function lecturesDesComptes(abonne: string | null): unknown[] {
+export function lecturesDesComptes(abonne: string | null, { commandes = true } = {}): unknown[] {
   return [
     lignesDuTravailleur(CLIENTS),
     bonsDeLaListe(abonne),
@@ -104,7 +105,7 @@ export function lecturesDesComptes(abonne: string | null): unknown[] {
     lignesDuTravailleur(LIGNES_DES_FACTURES),
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(REGLEMENTS),
-    lignesDuTravailleur(COMMANDES),
+    commandes ? lignesDuTravailleur(COMMANDES) : [],
     LES_BONS_DONNES,
     lignesDuTravailleur(LIGNES_TRANSPORTEUR),
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),

@@ -16,7 +16,7 @@ function donneesDuTravailleur(abonne: string | null, jour: string): LectureDuTra
   return calculDuTravailleur(
     donneesDesSituations,
     lectureDesBonsChiffres(abonne),
-    ...lecturesDesComptes(abonne),
+    ...lecturesDesComptes(abonne, { commandes: false }),
     jour,
   );
 }
