@@ -164,6 +164,10 @@ const char* localdb_lacher_les_lignes(localdb_base* base) {
   });
 }
 
+const char* localdb_liberer_un_peu(localdb_base* base) {
+  return repondre(base, [](Base& b) { return Json(b.libererUnPeu()); });
+}
+
 const char* localdb_garder_les_calculs(localdb_base* base, const char* descriptions) {
   return repondre(base, [&](Base& b) {
     const Json liste = lireJson(descriptions, "lectures calculées");

@@ -37,8 +37,11 @@ const char* localdb_calculer(localdb_base* base, const char* description);
 const char* localdb_tables_du_calcul(localdb_base* base, const char* description);
 /* The rows read for the computations of this run go; what was computed from them stays. → null. */
 const char* localdb_lacher_les_lignes(localdb_base* base);
-/* descriptions: the reads still followed (a JSON list); what none of them names is let go. → null. */
+/* descriptions: the reads still followed (a JSON list); what none of them names is let go, to be freed
+   by the next calls of localdb_liberer_un_peu. → null. */
 const char* localdb_garder_les_calculs(localdb_base* base, const char* descriptions);
+/* Frees part of what was let go. → true while some is still to free. */
+const char* localdb_liberer_un_peu(localdb_base* base);
 /* → the names of the tables changed by the transactions committed since the last call. */
 const char* localdb_tables_changees(localdb_base* base);
 

@@ -64,6 +64,7 @@ class Base {
   void lacherLesLignes() { calculs_.lacherLesLignes(); }
   std::set<std::string> tablesDuCalcul(const Json& description) { return calculs_.tablesLues(description); }
   void garderLesCalculs(const std::vector<Json>& descriptions) { calculs_.garderSeulement(descriptions); }
+  bool libererUnPeu() { return calculs_.libererUnPeu(); }
 
   std::optional<LotEnAttente> prochainLot() { return localdb::prochainLot(connexion_); }
   std::vector<LotEnAttente> lotsEnAttente() { return localdb::lotsEnAttente(connexion_); }

@@ -18,6 +18,15 @@ bool estRequete(const Json& d) { return d.is_object() && d.contains("requete"); 
 bool estAppel(const Json& d) { return d.is_object() && d.contains("appel"); }
 bool estValeur(const Json& d) { return d.is_object() && d.size() == 1 && d.contains("valeur"); }
 
+// About how many values `v` holds, itself included: a list's elements are taken to be like its first.
+std::size_t poids(const Json& v) {
+  if (v.is_array()) return v.empty() ? 1 : 1 + v.size() * poids(v.front());
+  if (!v.is_object()) return 1;
+  std::size_t p = 1;
+  for (const Json& membre : v) p += poids(membre);
+  return p;
+}
+
 const Json& argumentsDe(const Json& appel) {
   const auto it = appel.find("arguments");
   if (it == appel.end() || !it->is_array() || !appel.at("appel").is_string()) illisible(appel);
@@ -191,8 +200,28 @@ void Calculs::noterLesCles(const Json& description, std::set<std::string>& cles)
 void Calculs::garderSeulement(const std::vector<Json>& descriptions) {
   std::set<std::string> cles;
   for (const Json& description : descriptions) noterLesCles(description, cles);
-  std::erase_if(gardes_, [&](const auto& entree) { return !cles.contains(entree.first); });
-  perimees_.clear();
+  std::erase_if(gardes_, [&](auto& entree) {
+    if (cles.contains(entree.first)) return false;
+    perimees_.push_back(std::move(entree.second.valeur));
+    return true;
+  });
+}
+
+bool Calculs::libererUnPeu() {
+  constexpr std::size_t PAR_APPEL = 200000;
+  std::size_t liberees = 0;
+  while (liberees < PAR_APPEL && !perimees_.empty()) {
+    Json valeur = std::move(perimees_.back());
+    perimees_.pop_back();
+    const std::size_t nombre = poids(valeur);
+    if (valeur.is_structured() && nombre > PAR_APPEL - liberees) {
+      // Too large for what is left of this call: its parts wait in its place, one by one.
+      for (Json& partie : valeur) perimees_.push_back(std::move(partie));
+      continue;
+    }
+    liberees += nombre;
+  }
+  return !perimees_.empty();
 }
 
 }  // namespace ambrelune::localdb

@@ -8,7 +8,7 @@
 // of one run need them (lacherLesLignes ends it), and a large table's rows (over GRANDE_TABLE) only until
 // the last call of the read being computed that needs them has run: the rows of every large table at once
 // would not fit the worker's memory. What stays is what the domain made of them, which is what the next
-// request reads. What no followed read names any more is let go.
+// request reads. What no followed read names any more is let go, and freed a part at a time.
 // A function that answers its rows again with a column more (the bridge's `QuiPrend`) is handed a large
 // table's rows read for it alone rather than a copy: the worker never holds a whole table twice.
 #pragma once
@@ -46,11 +46,15 @@ class Calculs {
   // Every table the read depends on.
   std::set<std::string> tablesLues(const Json& description);
   // Committed changes: every kept value that read one of these tables goes. Its memory is given back later
-  // (lacherLesLignes, garderSeulement), after the run that computes the screens anew: freeing a whole
+  // (lacherLesLignes, libererUnPeu), after the run that computes the screens anew: freeing a whole
   // table's computed rows takes a fifth of a second in the worker, which a write's screens need not wait.
   void oublier(const std::set<std::string>& tablesChangees);
-  // Keeps only what these reads (the followed ones) name, themselves included.
+  // Keeps only what these reads (the followed ones) name, themselves included; what goes waits to be freed
+  // (libererUnPeu).
   void garderSeulement(const std::vector<Json>& descriptions);
+  // Frees part of what waits (some 200 000 values): a screen left behind holds whole tables' computed rows,
+  // whose freeing at once would keep the next request waiting a fifth of a second. True while some waits.
+  bool libererUnPeu();
 
   std::size_t gardes() const { return gardes_.size(); }
   // The stale values whose memory is not given back yet.

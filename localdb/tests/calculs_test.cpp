@@ -73,7 +73,25 @@ TEST_F(CalculsSurTables, GivesWhatAChangeMadeStaleBackAfterTheRunThatComputesItA
 
   calculs.oublier({"paiements_factures"});
   calculs.garderSeulement({});
-  EXPECT_EQ(calculs.perimees(), 0u) << "nothing is followed any more: nothing waits";
+  EXPECT_GT(calculs.perimees(), 0u) << "nothing is followed any more: everything waits to be freed";
+  while (calculs.libererUnPeu()) {
+  }
+  EXPECT_EQ(calculs.perimees(), 0u);
+}
+
+TEST_F(CalculsSurTables, FreesWhatAScreenLeftBehindHeldAPartAtATime) {
+  lignes[BONS] = Json::array();
+  for (std::size_t i = 1; i <= 100000; ++i) lignes[BONS].push_back({{"annee", 2026}, {"numero", i}});
+  const Json vus = appel("lignesDesBonsVus", {requete(BONS), requete(REGLAGES)});
+  calculs.calculer(vus);
+  calculs.lacherLesLignes();
+  calculs.garderSeulement({});
+  EXPECT_EQ(calculs.gardes(), 0u);
+  int appels = 1;
+  while (calculs.libererUnPeu()) ++appels;
+  EXPECT_GT(appels, 1) << "100 000 rows of three columns or more are freed over several calls";
+  EXPECT_EQ(calculs.perimees(), 0u);
+  EXPECT_FALSE(calculs.libererUnPeu()) << "nothing waits";
 }
 
 TEST_F(CalculsSurTables, ReadsAStatementOnceForAComputationThatNamesItTwice) {

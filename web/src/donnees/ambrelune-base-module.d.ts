@@ -16,6 +16,7 @@ declare module '@modules/ambrelune-base.js' {
     _localdb_calculer(base: number, description: number): number;
     _localdb_tables_du_calcul(base: number, description: number): number;
     _localdb_garder_les_calculs(base: number, descriptions: number): number;
+    _localdb_liberer_un_peu(base: number): number;
     _localdb_lacher_les_lignes(base: number): number;
     _localdb_tables_changees(base: number): number;
     _localdb_lots_en_attente(base: number): number;

@@ -26,8 +26,10 @@ export interface Moteur {
   calculer(description: DescriptionDeCalcul): unknown;
   /** The tables a computed read depends on. */
   tablesDuCalcul(description: DescriptionDeCalcul): string[];
-  /** Keeps only what these computed reads (the followed ones) name. */
+  /** Keeps only what these computed reads (the followed ones) name; the rest is freed by `libererUnPeu`. */
   garderLesCalculs(descriptions: DescriptionDeCalcul[]): void;
+  /** Frees part of what was let go; true while some is still to free. */
+  libererUnPeu(): boolean;
   /** The rows read for this run's computations go; what was computed from them stays. */
   lacherLesLignes(): void;
   /** Null when the record may be deleted, else the sentence a screen shows instead of its delete button. */
@@ -139,6 +141,10 @@ export class MoteurWasm implements Moteur {
 
   garderLesCalculs(descriptions: DescriptionDeCalcul[]): void {
     this.appeler([JSON.stringify(descriptions)], (b, d) => this.module._localdb_garder_les_calculs(b, d!));
+  }
+
+  libererUnPeu(): boolean {
+    return this.appeler([], (b) => this.module._localdb_liberer_un_peu(b));
   }
 
   lacherLesLignes(): void {

@@ -42,6 +42,7 @@ class FauxMoteur implements Moteur {
   }
   casse = false;
   lire(sql: string) {
+    this.journal.push(sql);
     if (sql === 'illisible') throw new Error('near "illisible": syntax error');
     // A module that failed fails every later call, until a new one takes its place (repartir).
     if (sql === 'trop_grande') this.casse = true;
@@ -72,6 +73,17 @@ class FauxMoteur implements Moteur {
   lachers = 0;
   lacherLesLignes() {
     this.lachers += 1;
+  }
+  /** Parts of what was let go still to free, what comes during the first, and the order of frees and reads. */
+  aLiberer = 0;
+  pendantLaLiberation: (() => void) | undefined;
+  journal: string[] = [];
+  libererUnPeu() {
+    this.journal.push('libere');
+    this.pendantLaLiberation?.();
+    this.pendantLaLiberation = undefined;
+    this.aLiberer = Math.max(0, this.aLiberer - 1);
+    return this.aLiberer > 0;
   }
   pourquoiNePasSupprimer() {
     return null;
@@ -274,6 +286,22 @@ describe('the worker serving pages', () => {
     expect(moteur.gardes).toBeUndefined();
     await vi.advanceTimersByTimeAsync(1);
     expect(moteur.gardes).toEqual([bons]);
+  });
+
+  it('frees what none follows a part per task, so that a request waits for one part at most', async () => {
+    const { envoyer, attendre, moteur } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observerCalcul', 1, { requete: 'bons_livraison', parametres: [] });
+    await attendre();
+    moteur.aLiberer = 3;
+    moteur.journal = [];
+    let lecture = 0;
+    moteur.pendantLaLiberation = () => (lecture = envoyer(page, 'lire', 'clients', []));
+    envoyer(page, 'arreter', 1);
+    await vi.advanceTimersByTimeAsync(DELAI_D_OUBLI + 10);
+    expect(page.reponse(lecture)).toEqual({ id: lecture, ok: true, valeur: [] });
+    expect(moteur.journal).toEqual(['libere', 'clients', 'libere', 'libere']);
   });
 
   it('ends the observations of a page that stopped them or went away', async () => {

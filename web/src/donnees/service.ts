@@ -196,6 +196,22 @@ export class Service {
     }, 0);
   }
 
+  /**
+   * What was let go is freed a part per task of the worker: a page's request waits for one part at most, not
+   * for a screen's whole tables.
+   */
+  private libererPeuAPeu(): void {
+    setTimeout(() => {
+      this.file = this.file.then(() => {
+        try {
+          if (this.base?.ouverte.moteur.libererUnPeu()) this.libererPeuAPeu();
+        } catch {
+          // the rest goes with the next run's rows
+        }
+      });
+    }, 0);
+  }
+
   /** An observation ends; what its computed read alone named is let go a little later. */
   private retirer(observation: Observation): void {
     this.observations.retirer(observation);
@@ -206,6 +222,7 @@ export class Service {
       this.file = this.file.then(() => {
         try {
           this.base?.ouverte.moteur.garderLesCalculs([...this.calculs.values()]);
+          this.libererPeuAPeu();
         } catch {
           // what stays kept goes with the next change of its tables
         }
