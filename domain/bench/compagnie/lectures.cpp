@@ -352,6 +352,14 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
   if (lecture == "facturesDesBons") {
     return Json::array({colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"}), l.facturesClients});
   }
+  if (lecture == "creditsDuJour") {
+    // As the worker reads them: every note as the lists keep them, given once (null for the withheld ones).
+    return Json::array({colonnes(c.table("clients"), {"id", "nom", "genre"}), l.facturesClients,
+                        colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"}), l.bonsVus,
+                        Json::array({l.reglages}), l.reglementsClients, nullptr,
+                        colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"}),
+                        colonnes(c.table("factures_transporteur"), {"id", "controlee_le"}), AUJOURDHUI});
+  }
   if (lecture == "contrePleinsRetenus") {
     return Json::array({colonnes(bons, {"id", "client_id", "numero", "prix_vente", "contre_plein_litres",
                                         "contre_plein_regle_sur_place", "annule_le"}),

@@ -2,8 +2,9 @@
 // compagnie.h), one call of the bridge's registry with the arguments the page sends, already read: the
 // notes' full numbers and order, the orders' states, the sommiers' balances, the supply files awaiting
 // theirs, the depot operator's gaps, the client invoices with their notes, the note → invoice map, the
-// withheld counter-fills, every client as the screens see it, the stations' most frequent destinations,
-// the alerts of the day and the menu's counters. The heaviest also at half the size, to show how they grow.
+// withheld counter-fills, every client as the screens see it, the unpaid sales on credit of the day, the
+// stations' most frequent destinations, the alerts of the day and the menu's counters. The heaviest also at
+// half the size, to show how they grow.
 #include <benchmark/benchmark.h>
 
 #include "compagnie/lectures.h"
@@ -52,6 +53,7 @@ BENCHMARK_CAPTURE(lecture, facturesDuClientEntree, "facturesDuClientEntree")->Ap
 BENCHMARK_CAPTURE(lecture, facturesDesBons, "facturesDesBons")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(lecture, contrePleinsRetenus, "contrePleinsRetenus")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(lecture, clientsVus, "clientsVus")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(lecture, creditsDuJour, "creditsDuJour")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, pourLEcheance, "pourLEcheance")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, destinationsFrequentes, "destinationsFrequentes")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(lecture, alertesMarketeur, "alertesMarketeur")->Apply(banc::pleineEtDemiTaille);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "marketeur/alertes_marketeur.h"
+#include "marketeur/argent/factures_clients.h"
+#include "marketeur/clients/clients_vus.h"
 #include "pont/registre.h"
 
 namespace ambrelune::marketeur {
@@ -76,6 +78,33 @@ TEST(CreditsDuJour, ReadTheUnpaidSalesOnCreditFromTheInvoicesAndSettlementsRows)
   EXPECT_EQ(credits[0]["facture_id"], "fc1");
   EXPECT_EQ(credits[0]["client_nom"], "Total Kaloum");
   EXPECT_EQ(credits[0]["reste"], 115000000);
+}
+
+// Every invoice's notes carry only what the amount and the orders read: the credits are the accounts' own. The
+// money brought with note b2's order goes to b2's invoice, sold on credit, not to the older one.
+TEST(CreditsDuJour, AreTheUnpaidSalesOnCreditOfTheClientsAccounts) {
+  Json bons = BONS;
+  bons[1]["bon_commande_id"] = "k2";
+  const Json factures = Json::parse(R"([
+    {"id":"fc1","client_id":"c1","client_nom":"Total Kaloum","numero":1,"annee":2026,"datee_du":"2026-10-05",
+     "annule_le":null,"cree_le":"2026-10-05T08:00:00Z"},
+    {"id":"fc2","client_id":"c1","client_nom":"Total Kaloum","numero":2,"annee":2026,"datee_du":"2026-10-06",
+     "annule_le":null,"cree_le":"2026-10-06T08:00:00Z"}])");
+  const Json lignes = Json::parse(R"([{"facture_id":"fc1","bon_livraison_id":"b1"},
+    {"facture_id":"fc2","bon_livraison_id":"b2"}])");
+  const Json reglements = Json::parse(R"([
+    {"id":"r1","client_id":"c1","facture_id":"fc2","genre":"credit","sens":"recu","montant":115000000,
+     "date_reglement":"2026-10-06","echeance_le":"2026-11-01","cree_le":"2026-10-06T08:00:00Z"},
+    {"id":"r2","client_id":"c1","bon_commande_id":"k2","genre":"especes","sens":"recu","montant":100000000,
+     "date_reglement":"2026-10-01","cree_le":"2026-10-01T08:00:00Z"}])");
+
+  const Json credits = creditsDuJour(CLIENTS, factures, lignes, bons, REGLAGES, reglements, Json::array(),
+                                     Json::array(), Json::array(), AUJOURDHUI);
+  ASSERT_EQ(credits.size(), 1u);
+  EXPECT_EQ(credits[0]["facture_id"], "fc2");
+  EXPECT_EQ(credits[0]["reste"], 15000000);
+  EXPECT_EQ(credits, creditsDesClients(CLIENTS, facturesDuClientEntree(factures, lignes, bons, "KVR"), reglements,
+                                       Json::array(), AUJOURDHUI));
 }
 
 // The worker gives the notes once: a null list of withheld counter-fills reads them from the notes given.

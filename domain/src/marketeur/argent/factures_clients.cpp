@@ -38,6 +38,12 @@ Json bonDeFacture(const Json& bon) {
           {"destination_nom", std::string(texteDe(bon, "destination_nom"))}});
 }
 
+Json bonPourLeMontant(const Json& bon) {
+  return objet({{"quantite_litres", entierDe(bon, "quantite_litres")},
+                {"prix_vente", entierDe(bon, "prix_vente")},
+                {"bon_commande_id", ouNul(texteDe(bon, "bon_commande_id"))}});
+}
+
 }  // namespace
 
 std::string formaterNumeroFacture(std::string_view prefixe, std::optional<std::int64_t> annee,
@@ -98,7 +104,9 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
   return aFacturer;
 }
 
-Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe) {
+Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe,
+                            ColonnesDesBons colonnes) {
+  const auto sonBon = colonnes == ColonnesDesBons::toutes ? bonDeFacture : bonPourLeMontant;
   std::unordered_map<std::string_view, const Json*> bonParId;
   bonParId.reserve(bons.size());
   for (const Json& bon : bons) bonParId[texteDe(bon, "id")] = &bon;
@@ -118,7 +126,8 @@ Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json
     if (trouves != bonsParFacture.end()) {
       std::vector<const Json*>& rangees = trouves->second;
       std::stable_sort(rangees.begin(), rangees.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
-      for (const Json* bon : rangees) sesBons.push_back(bonDeFacture(*bon));
+      sesBons.get_ref<Json::array_t&>().reserve(rangees.size());
+      for (const Json* bon : rangees) sesBons.push_back(sonBon(*bon));
     }
     entrees.push_back(objet({{"id", std::string(texteDe(facture, "id"))},
                        {"client_id", std::string(texteDe(facture, "client_id"))},
