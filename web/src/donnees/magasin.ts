@@ -19,9 +19,14 @@ const BLOCS_PAR_LECTURE = 32;
 const SEGMENTS_PAR_LECTURE = 16;
 const LECTURES_EN_VOL = 8;
 
+/**
+ * One commit's records, each copied out of the module's memory only as it is put (`octets`), which the
+ * IndexedDB request copies in turn: a new device's first commit is the whole file, which would otherwise
+ * be copied whole before the first request.
+ */
 export interface CommitAStocker {
   taille: number;
-  blocs: Array<{ index: number; octets: ArrayBuffer }>;
+  blocs: Array<{ index: number; octets: () => ArrayBuffer }>;
   /** Whole segments, as the commit left them, in place of their blocks. */
   segments: SegmentAReplier[];
 }
@@ -29,7 +34,7 @@ export interface CommitAStocker {
 export interface SegmentAReplier {
   index: number;
   /** Its blocks end to end, up to the end of the file. */
-  octets: ArrayBuffer;
+  octets: () => ArrayBuffer;
 }
 
 function demande<T>(requete: IDBRequest<T>): Promise<T> {
@@ -45,6 +50,20 @@ function achevee(transaction: IDBTransaction): Promise<void> {
     transaction.onabort = () => echec(transaction.error ?? new Error('IndexedDB : la transaction a été abandonnée'));
     transaction.onerror = (e) => e.preventDefault(); // reported by onabort
   });
+}
+
+/**
+ * Issues a transaction's writes; one that fails (a record's copy out of memory) aborts it, rather than let
+ * it complete with part of them, and throws.
+ */
+function entierOuRien(transaction: IDBTransaction, fin: Promise<void>, ecrire: () => void): void {
+  try {
+    ecrire();
+  } catch (erreur) {
+    fin.catch(() => undefined); // the abort this causes is not the error
+    transaction.abort();
+    throw erreur;
+  }
 }
 
 /** Every record of `magasin`, in key order, `parLecture` keys per request. */
@@ -118,7 +137,8 @@ export class MagasinDePages {
   }
 
   /**
-   * Stores one commit in one transaction; resolves once it is complete. `pendant` sees the transaction
+   * Stores one commit in one transaction; resolves once it is complete. Every record is put before this
+   * returns its promise: the commit's bytes can go then. `pendant` sees the transaction
    * once every write is issued (a test's way to stop before it completes). The transaction reaches the
    * size and the segments only when the size changes: most commits only put blocks.
    */
@@ -129,17 +149,19 @@ export class MagasinDePages {
     const magasins = [BLOCS, ...(autreTaille ? [FICHIER] : []), ...(avecSegments ? [SEGMENTS] : [])];
     const transaction = this.idb.transaction(magasins, 'readwrite', { durability: 'strict' });
     const fin = achevee(transaction);
-    const blocs = transaction.objectStore(BLOCS);
-    for (const { index, octets } of commit.blocs) blocs.put(octets, index);
-    this.mettreDesSegments(transaction, commit.segments);
     const nombre = Math.ceil(commit.taille / this.tailleDesBlocs);
-    if (plusCourt) {
-      blocs.delete(IDBKeyRange.lowerBound(nombre));
-      transaction.objectStore(SEGMENTS).delete(IDBKeyRange.lowerBound(Math.ceil(nombre / BLOCS_PAR_SEGMENT)));
-    }
-    if (autreTaille) transaction.objectStore(FICHIER).put(commit.taille, TAILLE);
-    pendant?.(transaction);
     try {
+      entierOuRien(transaction, fin, () => {
+        const blocs = transaction.objectStore(BLOCS);
+        for (const { index, octets } of commit.blocs) blocs.put(octets(), index);
+        this.mettreDesSegments(transaction, commit.segments);
+        if (plusCourt) {
+          blocs.delete(IDBKeyRange.lowerBound(nombre));
+          transaction.objectStore(SEGMENTS).delete(IDBKeyRange.lowerBound(Math.ceil(nombre / BLOCS_PAR_SEGMENT)));
+        }
+        if (autreTaille) transaction.objectStore(FICHIER).put(commit.taille, TAILLE);
+      });
+      pendant?.(transaction);
       await fin;
     } catch (erreur) {
       this.taille = undefined; // unknown again: the next commit writes it whole
@@ -173,7 +195,7 @@ export class MagasinDePages {
   async replier(segments: SegmentAReplier[]): Promise<void> {
     const transaction = this.idb.transaction([BLOCS, SEGMENTS], 'readwrite', { durability: 'strict' });
     const fin = achevee(transaction);
-    this.mettreDesSegments(transaction, segments);
+    entierOuRien(transaction, fin, () => this.mettreDesSegments(transaction, segments));
     await fin;
     this.oublierLesBlocsDe(segments);
   }
@@ -181,7 +203,7 @@ export class MagasinDePages {
   /** Each segment put, and the blocks stored on their own within it deleted. */
   private mettreDesSegments(transaction: IDBTransaction, segments: SegmentAReplier[]): void {
     for (const { index, octets } of segments) {
-      transaction.objectStore(SEGMENTS).put(octets, index);
+      transaction.objectStore(SEGMENTS).put(octets(), index);
       const premier = index * BLOCS_PAR_SEGMENT;
       // Only where there are some: a deletion leaves marks that later reads step over.
       if (this.seulsDans(index)) transaction.objectStore(BLOCS).delete(IDBKeyRange.bound(premier, premier + BLOCS_PAR_SEGMENT - 1));

@@ -56,9 +56,12 @@ export async function stockerLesCommits(
   crochets: Crochets,
 ): Promise<void> {
   while (module._miroir_commits_en_attente() > 0) {
-    const commit = prendreLeCommit(module, fichier);
     await crochets.avantLeStockage?.();
-    await magasin.stocker(commit, crochets.pendantLeStockage);
+    // Its records are copied from the module as they are put, all before `stocker` returns: then it goes.
+    const commit = prendreLeCommit(module, fichier);
+    const stocke = magasin.stocker(commit, crochets.pendantLeStockage);
+    module._miroir_commit_retirer();
+    await stocke;
     crochets.stocke?.(commit.blocs.length, module.HEAPU8.byteLength);
   }
 }
@@ -86,18 +89,25 @@ export async function replierDesSegments(module: ModuleBase, magasin: MagasinDeP
   return true;
 }
 
-/** Segment `index` as the file now holds it (`nom` in the module's memory), or null beyond the file. */
+/**
+ * Segment `index` as the file holds it (`nom` in the module's memory), or null beyond the file; its bytes are
+ * copied when asked, before the module's memory changes.
+ */
 function segmentEnMemoire(module: ModuleBase, nom: number, index: number): SegmentAReplier | null {
   const tailleDesBlocs = module._miroir_taille_des_blocs();
   const premier = index * BLOCS_PAR_SEGMENT;
   const nombre = Math.min(BLOCS_PAR_SEGMENT, Math.ceil(module._miroir_taille(nom) / tailleDesBlocs) - premier);
   if (nombre <= 0) return null;
-  const octets = new Uint8Array(nombre * tailleDesBlocs); // zeros where a block reads as zeros
-  for (let i = 0; i < nombre; i++) {
-    const adresse = module._miroir_bloc_lu(nom, premier + i) >>> 0;
-    if (adresse !== 0) octets.set(module.HEAPU8.subarray(adresse, adresse + tailleDesBlocs), i * tailleDesBlocs);
-  }
-  return { index, octets: octets.buffer };
+  const adresses: number[] = [];
+  for (let i = 0; i < nombre; i++) adresses.push(module._miroir_bloc_lu(nom, premier + i) >>> 0);
+  const octets = () => {
+    const copie = new Uint8Array(nombre * tailleDesBlocs); // zeros where a block reads as zeros
+    adresses.forEach((adresse, i) => {
+      if (adresse !== 0) copie.set(module.HEAPU8.subarray(adresse, adresse + tailleDesBlocs), i * tailleDesBlocs);
+    });
+    return copie.buffer;
+  };
+  return { index, octets };
 }
 
 /** Forgets the commits not stored: the database is about to be read back from its store. */
@@ -105,6 +115,7 @@ export function jeterLesCommits(module: ModuleBase): void {
   while (module._miroir_commits_en_attente() > 0) module._miroir_commit_retirer();
 }
 
+/** The oldest commit, whose bytes stay in the module until it is taken out (`_miroir_commit_retirer`). */
 function prendreLeCommit(m: ModuleBase, fichier: string): CommitAStocker {
   const tailleDesBlocs = m._miroir_taille_des_blocs();
   const taille = m._miroir_commit_taille();
@@ -118,9 +129,8 @@ function prendreLeCommit(m: ModuleBase, fichier: string): CommitAStocker {
     const adresse = m._miroir_commit_octets(rang) >>> 0;
     // A copy of its own, up to the end of the file: a view would clone the whole module memory.
     const longueur = Math.min(tailleDesBlocs, taille - index * tailleDesBlocs);
-    blocs.push({ index, octets: m.HEAPU8.slice(adresse, adresse + longueur).buffer });
+    blocs.push({ index, octets: () => m.HEAPU8.slice(adresse, adresse + longueur).buffer });
   }
-  m._miroir_commit_retirer();
   return { taille, blocs, segments };
 }
 
