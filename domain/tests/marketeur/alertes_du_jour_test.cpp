@@ -80,7 +80,7 @@ TEST(CreditsDuJour, ReadTheUnpaidSalesOnCreditFromTheInvoicesAndSettlementsRows)
   EXPECT_EQ(credits[0]["reste"], 115000000);
 }
 
-// Every invoice's notes carry only what the amount and the orders read: the credits are the accounts' own. The
+// Every invoice's notes carry only what the account reads: the credits are the accounts' own. The
 // money brought with note b2's order goes to b2's invoice, sold on credit, not to the older one.
 TEST(CreditsDuJour, AreTheUnpaidSalesOnCreditOfTheClientsAccounts) {
   Json bons = BONS;

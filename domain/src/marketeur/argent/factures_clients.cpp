@@ -38,8 +38,9 @@ Json bonDeFacture(const Json& bon) {
           {"destination_nom", std::string(texteDe(bon, "destination_nom"))}});
 }
 
-Json bonPourLeMontant(const Json& bon) {
-  return objet({{"quantite_litres", entierDe(bon, "quantite_litres")},
+Json bonPourLeCompte(const Json& bon) {
+  return objet({{"id", std::string(texteDe(bon, "id"))},
+                {"quantite_litres", entierDe(bon, "quantite_litres")},
                 {"prix_vente", entierDe(bon, "prix_vente")},
                 {"bon_commande_id", ouNul(texteDe(bon, "bon_commande_id"))}});
 }
@@ -106,7 +107,7 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
 
 Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe,
                             ColonnesDesBons colonnes) {
-  const auto sonBon = colonnes == ColonnesDesBons::toutes ? bonDeFacture : bonPourLeMontant;
+  const auto sonBon = colonnes == ColonnesDesBons::toutes ? bonDeFacture : bonPourLeCompte;
   std::unordered_map<std::string_view, const Json*> bonParId;
   bonParId.reserve(bons.size());
   for (const Json& bon : bons) bonParId[texteDe(bon, "id")] = &bon;

@@ -46,10 +46,11 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
 // carries it (BonDeFacture: `id`, `numero`, `numeroComplet`, `date_bon`, `quantite_litres`,
 // `prix_vente`, `bon_commande_id`, `produit_id`, `station_nom`, `destination_nom`), by year then number,
 // with the full number the note brings (`numeroComplet`) or else its own prefix's; a line whose note is
-// not among `bons` is left out. A reading of every invoice that shows none of their notes (the unpaid
-// credits of the day) gives each note only what the invoice's amount and orders read (`pourLeMontant`:
-// `quantite_litres`, `prix_vente`, `bon_commande_id`) rather than ten columns of every note of the company.
-enum class ColonnesDesBons { toutes, pourLeMontant };
+// not among `bons` is left out. A reading of every account that shows none of its invoices' notes (the
+// unpaid credits of the day, the situations) gives each note only what the account reads (`pourLeCompte`:
+// `id`, `quantite_litres`, `prix_vente`, `bon_commande_id`) rather than ten columns of every note of the
+// company.
+enum class ColonnesDesBons { toutes, pourLeCompte };
 Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe,
                             ColonnesDesBons colonnes = ColonnesDesBons::toutes);
 

@@ -113,9 +113,9 @@ Json creditsDesClients(const Json& clients, const Json& factures, const Json& re
   return credits;
 }
 
-ComptesDesLignes comptesDesLignes(const LignesDesClients& l) {
+ComptesDesLignes comptesDesLignes(const LignesDesClients& l, ColonnesDesBons colonnes) {
   const Json& reglage = l.reglages.is_array() && !l.reglages.empty() ? l.reglages.front() : Json::object();
-  return {facturesDuClientEntree(l.factures, l.lignes, l.bons, texteDe(reglage, "prefixe_bons")),
+  return {facturesDuClientEntree(l.factures, l.lignes, l.bons, texteDe(reglage, "prefixe_bons"), colonnes),
           contrePleinsRetenusEnJson(l.bonsRetenus, l.lignesTransporteur, l.facturesTransporteur)};
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "marketeur/argent/factures_clients.h"
 #include "marketeur/clients/situation_client.h"
 #include "socle/json.h"
 
@@ -82,12 +83,13 @@ struct SocieteDesClients {
   std::string_view aujourdhui;
 };
 // What clientsVus reads computed from the worker's rows: the invoices as the account reads them
-// (facturesDuClientEntree, under the settings' prefix) and the withheld counter-fills by client.
+// (facturesDuClientEntree, under the settings' prefix, their notes with `colonnes`) and the withheld
+// counter-fills by client.
 struct ComptesDesLignes {
   Json factures;
   Json contrePleins;
 };
-ComptesDesLignes comptesDesLignes(const LignesDesClients& lignes);
+ComptesDesLignes comptesDesLignes(const LignesDesClients& lignes, ColonnesDesBons colonnes = ColonnesDesBons::toutes);
 
 // Visits every client of `societe` in clientsVus's order.
 void parcourirLesClients(const SocieteDesClients& societe, const std::function<void(ClientParcouru&)>& visiter);

@@ -438,7 +438,7 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
   std::map<std::string, std::size_t, std::less<>> factureDuBon;
   Json comptes = Json::array();
   {
-    const ComptesDesLignes comptesLus = comptesDesLignes(lignes);
+    const ComptesDesLignes comptesLus = comptesDesLignes(lignes, ColonnesDesBons::pourLeCompte);
     const Json vide = Json::array(), reseau = {{"essence", nullptr}, {"gasoil", nullptr}};
     const SocieteDesClients societe{
         lignes.clients,          vide,   lignes.bons, comptesLus.factures, lignes.reglements, vide, vide,
