@@ -73,6 +73,8 @@ describe('on the issuing desk of a company with both modules', () => {
 
   it('shows the server’s refusal under the current password, then changes it', async () => {
     await aller('/marketeur/compte');
+    // The haulier's account screen, with the same form, stays until the marketer's shell replaces it.
+    await page.getByRole('navigation', { name: 'Menu du marketeur' }).waitFor();
     const actuel = page.getByLabel('Mot de passe actuel');
     const changer = page.getByRole('button', { name: 'Changer le mot de passe' });
     await actuel.fill('pas-le-bon');
