@@ -20,9 +20,9 @@ const SEGMENTS_PAR_LECTURE = 16;
 const LECTURES_EN_VOL = 8;
 
 /**
- * One commit's records, each copied out of the module's memory only as it is put (`octets`), which the
- * IndexedDB request copies in turn: a new device's first commit is the whole file, which would otherwise
- * be copied whole before the first request.
+ * One commit's records, each copied out of the module's memory only as it is put (`octets`), into a buffer
+ * that the next record may use again: the IndexedDB request copies the bytes as it is made. A new device's
+ * first commit is the whole file, which would otherwise be copied whole before the first request.
  */
 export interface CommitAStocker {
   taille: number;
@@ -33,7 +33,7 @@ export interface CommitAStocker {
 
 export interface SegmentAReplier {
   index: number;
-  /** Its blocks end to end, up to the end of the file. */
+  /** Its blocks end to end, up to the end of the file, until the next record's bytes are asked. */
   octets: () => ArrayBuffer;
 }
 

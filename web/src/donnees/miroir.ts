@@ -76,9 +76,10 @@ export async function replierDesSegments(module: ModuleBase, magasin: MagasinDeP
   const tailleDesBlocs = module._miroir_taille_des_blocs();
   const nom = enMemoire(module, fichier);
   const segments: SegmentAReplier[] = [];
+  const tampons = new Tampons();
   try {
     for (const index of magasin.segmentsAReplier(SEGMENTS_PAR_REPLI)) {
-      const segment = segmentEnMemoire(module, nom, index);
+      const segment = segmentEnMemoire(module, nom, index, tampons);
       if (segment) segments.push(segment);
     }
   } finally {
@@ -90,10 +91,24 @@ export async function replierDesSegments(module: ModuleBase, magasin: MagasinDeP
 }
 
 /**
+ * The buffers a store's records are copied into, one per length, each used again for the next record of that
+ * length: IndexedDB copies a record's bytes as it is put (a view of the module's memory would clone all of it).
+ */
+class Tampons {
+  private readonly parLongueur = new Map<number, Uint8Array<ArrayBuffer>>();
+
+  de(longueur: number): Uint8Array<ArrayBuffer> {
+    let tampon = this.parLongueur.get(longueur);
+    if (!tampon) this.parLongueur.set(longueur, (tampon = new Uint8Array(longueur)));
+    return tampon;
+  }
+}
+
+/**
  * Segment `index` as the file holds it (`nom` in the module's memory), or null beyond the file; its bytes are
  * copied when asked, before the module's memory changes.
  */
-function segmentEnMemoire(module: ModuleBase, nom: number, index: number): SegmentAReplier | null {
+function segmentEnMemoire(module: ModuleBase, nom: number, index: number, tampons: Tampons): SegmentAReplier | null {
   const tailleDesBlocs = module._miroir_taille_des_blocs();
   const premier = index * BLOCS_PAR_SEGMENT;
   const nombre = Math.min(BLOCS_PAR_SEGMENT, Math.ceil(module._miroir_taille(nom) / tailleDesBlocs) - premier);
@@ -101,9 +116,12 @@ function segmentEnMemoire(module: ModuleBase, nom: number, index: number): Segme
   const adresses: number[] = [];
   for (let i = 0; i < nombre; i++) adresses.push(module._miroir_bloc_lu(nom, premier + i) >>> 0);
   const octets = () => {
-    const copie = new Uint8Array(nombre * tailleDesBlocs); // zeros where a block reads as zeros
+    const copie = tampons.de(nombre * tailleDesBlocs);
     adresses.forEach((adresse, i) => {
-      if (adresse !== 0) copie.set(module.HEAPU8.subarray(adresse, adresse + tailleDesBlocs), i * tailleDesBlocs);
+      const debut = i * tailleDesBlocs;
+      // Zeros where a block reads as zeros.
+      if (adresse === 0) copie.fill(0, debut, debut + tailleDesBlocs);
+      else copie.set(module.HEAPU8.subarray(adresse, adresse + tailleDesBlocs), debut);
     });
     return copie.buffer;
   };
@@ -120,22 +138,30 @@ function prendreLeCommit(m: ModuleBase, fichier: string): CommitAStocker {
   const tailleDesBlocs = m._miroir_taille_des_blocs();
   const taille = m._miroir_commit_taille();
   const nombre = m._miroir_commit_nombre();
-  const segments = m._miroir_commits_en_attente() === 1 ? segmentsDuCommit(m, fichier) : [];
+  const tampons = new Tampons();
+  const segments = m._miroir_commits_en_attente() === 1 ? segmentsDuCommit(m, fichier, tampons) : [];
   const dansUnSegment = new Set(segments.map((s) => s.index));
   const blocs: CommitAStocker['blocs'] = [];
   for (let rang = 0; rang < nombre; rang++) {
     const index = m._miroir_commit_index(rang) >>> 0;
     if (dansUnSegment.has(Math.floor(index / BLOCS_PAR_SEGMENT))) continue;
     const adresse = m._miroir_commit_octets(rang) >>> 0;
-    // A copy of its own, up to the end of the file: a view would clone the whole module memory.
+    // Up to the end of the file.
     const longueur = Math.min(tailleDesBlocs, taille - index * tailleDesBlocs);
-    blocs.push({ index, octets: () => m.HEAPU8.slice(adresse, adresse + longueur).buffer });
+    blocs.push({
+      index,
+      octets: () => {
+        const copie = tampons.de(longueur);
+        copie.set(m.HEAPU8.subarray(adresse, adresse + longueur));
+        return copie.buffer;
+      },
+    });
   }
   return { taille, blocs, segments };
 }
 
 /** The segments the oldest commit changes most of, as the file holds them: to call while it is the only one waiting. */
-function segmentsDuCommit(m: ModuleBase, fichier: string): SegmentAReplier[] {
+function segmentsDuCommit(m: ModuleBase, fichier: string, tampons: Tampons): SegmentAReplier[] {
   const parSegment = new Map<number, number>();
   for (let rang = 0, nombre = m._miroir_commit_nombre(); rang < nombre; rang++) {
     const segment = Math.floor((m._miroir_commit_index(rang) >>> 0) / BLOCS_PAR_SEGMENT);
@@ -145,7 +171,7 @@ function segmentsDuCommit(m: ModuleBase, fichier: string): SegmentAReplier[] {
   if (denses.length === 0) return [];
   const nom = enMemoire(m, fichier);
   try {
-    return denses.map((segment) => segmentEnMemoire(m, nom, segment)).filter((s) => s !== null);
+    return denses.map((segment) => segmentEnMemoire(m, nom, segment, tampons)).filter((s) => s !== null);
   } finally {
     m._free(nom);
   }
