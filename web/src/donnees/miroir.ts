@@ -17,7 +17,7 @@ const BLOCS_POUR_UN_SEGMENT = BLOCS_PAR_SEGMENT / 2;
 
 /** Where a test stops the worker between a commit and its stored copy, and what a benchmark measures. */
 export interface Crochets {
-  /** The commit is taken from the module, its IndexedDB transaction not yet begun. */
+  /** A commit waits in the module, its IndexedDB transaction not yet begun. */
   avantLeStockage?(): Promise<void>;
   /** Every write of the commit's transaction is issued, the transaction not yet complete. */
   pendantLeStockage?(transaction: IDBTransaction): void;
