@@ -180,6 +180,22 @@ export class Service {
     return this.base.ouverte.moteur;
   }
 
+  /**
+   * A task that gives back what screens left, on the open engine, `delai` ms from now, in turn with the pages'
+   * requests; one that fails leaves it to a later run (the next rows let go, the next change of its tables).
+   */
+  private rendreDans(delai: number, tache: (moteur: Moteur) => void): ReturnType<typeof setTimeout> {
+    return setTimeout(() => {
+      this.file = this.file.then(() => {
+        try {
+          if (this.base) tache(this.base.ouverte.moteur);
+        } catch {
+          // left to a later run (above)
+        }
+      });
+    }, delai);
+  }
+
   /** The rows read for a run of computations are kept until the run ends (the worker's next task). */
   private lacherLesLignesApres(): void {
     if (this.lignesALacher) return;
@@ -201,15 +217,9 @@ export class Service {
    * for a screen's whole tables.
    */
   private libererPeuAPeu(): void {
-    setTimeout(() => {
-      this.file = this.file.then(() => {
-        try {
-          if (this.base?.ouverte.moteur.libererUnPeu()) this.libererPeuAPeu();
-        } catch {
-          // the rest goes with the next run's rows
-        }
-      });
-    }, 0);
+    this.rendreDans(0, (moteur) => {
+      if (moteur.libererUnPeu()) this.libererPeuAPeu();
+    });
   }
 
   /** An observation ends; what its computed read alone named is let go a little later. */
@@ -218,16 +228,10 @@ export class Service {
     this.cassantes.delete(observation);
     if (!this.calculs.delete(observation)) return;
     clearTimeout(this.minuterieDOubli);
-    this.minuterieDOubli = setTimeout(() => {
-      this.file = this.file.then(() => {
-        try {
-          this.base?.ouverte.moteur.garderLesCalculs([...this.calculs.values()]);
-          this.libererPeuAPeu();
-        } catch {
-          // what stays kept goes with the next change of its tables
-        }
-      });
-    }, DELAI_D_OUBLI);
+    this.minuterieDOubli = this.rendreDans(DELAI_D_OUBLI, (moteur) => {
+      moteur.garderLesCalculs([...this.calculs.values()]);
+      this.libererPeuAPeu();
+    });
   }
 
   /** Starts an observation: its first result goes out at once, the next ones after each change it reads. */
