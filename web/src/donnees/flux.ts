@@ -69,7 +69,7 @@ export class Flux {
         delai = setTimeout(() => abandon.abort(), ABANDON_DE_CONNEXION_MS);
       };
       surveillerLeSilence();
-      await this.lire(reponse.body.getReader(), surveillerLeSilence);
+      await this.lire(lecteurDuCorps(reponse.body), surveillerLeSilence);
     } catch (erreur) {
       if (erreur instanceof ErreurServeur && erreur.statut === 401 && generation === this.generation) {
         this.lien.sessionTerminee();
@@ -87,14 +87,43 @@ export class Flux {
   }
 
   /** Until the stream ends or breaks; `entendu` is called at each arrival. */
-  private async lire(lecteur: ReadableStreamDefaultReader<Uint8Array>, entendu: () => void): Promise<void> {
+  private async lire(lire: () => Promise<Uint8Array | null>, entendu: () => void): Promise<void> {
     for (;;) {
-      const { done, value } = await lecteur.read();
-      if (done) return;
+      // The engine has read the last piece: its buffer may take the next one.
+      const octets = await lire();
+      if (octets === null) return;
       entendu();
-      const reception = await this.lien.executer((m) => m.recevoir(value, maintenant()));
+      const reception = await this.lien.executer((m) => m.recevoir(octets, maintenant()));
       if (reception.points > 0) this.lien.changer({ descenteEnCours: false });
       if (reception.erreur !== null) return;
     }
   }
+}
+
+/** The buffer each piece of a byte stream is read into. */
+const TAMPON_DU_FLUX = 8 << 20;
+
+/**
+ * The body's next piece, or null at its end. A byte stream (Chromium's bodies) is read into one buffer, handed
+ * back by each read and used again for the next: a first download's reading took half the time of a new
+ * buffer per piece. Any other stream gives its own pieces.
+ */
+function lecteurDuCorps(corps: ReadableStream<Uint8Array>): () => Promise<Uint8Array | null> {
+  let lecteur: ReadableStreamBYOBReader;
+  try {
+    lecteur = corps.getReader({ mode: 'byob' });
+  } catch {
+    const parPiece = corps.getReader();
+    return async () => {
+      const { done, value } = await parPiece.read();
+      return done ? null : value;
+    };
+  }
+  let tampon = new ArrayBuffer(TAMPON_DU_FLUX);
+  return async () => {
+    const { done, value } = await lecteur.read(new Uint8Array(tampon));
+    if (done) return null;
+    tampon = value.buffer;
+    return value;
+  };
 }

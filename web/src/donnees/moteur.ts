@@ -50,7 +50,7 @@ export interface Moteur {
   recupererDesPagesLibres(): boolean;
   /** A new download stream begins: the position to ask from. */
   commencerDescente(): { depuis: string | null };
-  /** The stream's next bytes, as they came; applies what a checkpoint completes. */
+  /** The stream's next bytes, as they came, read during the call only; applies what a checkpoint completes. */
   recevoir(octets: Uint8Array, maintenant: string): Reception;
   /** The oldest lot of the queue and the body of its upload, or null. */
   prochaineRemontee(emetteur: boolean): Remontee | null;

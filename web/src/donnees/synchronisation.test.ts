@@ -65,7 +65,7 @@ type Reponse = Response | Promise<Response> | 'sansReseau' | 'jamais';
 /** The server: every call recorded; each path answered by the test's function. */
 class ServeurDEssai {
   appels: Appel[] = [];
-  flux: ReadableStreamDefaultController<Uint8Array> | undefined;
+  flux: ReadableStreamController<Uint8Array<ArrayBuffer>> | undefined;
   /** The signal of the last call. */
   private signal: AbortSignal | undefined;
   repondre: Record<string, () => Reponse> = {
@@ -86,16 +86,13 @@ class ServeurDEssai {
     return Promise.resolve(reponse);
   };
 
-  /** A stream that stays open; the test writes into it with `envoyer`; an abort breaks it. */
-  ouvrirLeFlux(): Response {
-    return new Response(
-      new ReadableStream<Uint8Array>({
-        start: (controleur) => {
-          this.flux = controleur;
-          this.signal?.addEventListener('abort', () => controleur.error(ABANDON));
-        },
-      }),
-    );
+  /** A stream that stays open, of pieces or of bytes; the test writes into it with `envoyer`; an abort breaks it. */
+  ouvrirLeFlux(genre?: 'bytes'): Response {
+    const start = (controleur: ReadableStreamController<Uint8Array<ArrayBuffer>>) => {
+      this.flux = controleur;
+      this.signal?.addEventListener('abort', () => controleur.error(ABANDON));
+    };
+    return new Response(genre === 'bytes' ? new ReadableStream({ type: 'bytes', start }) : new ReadableStream({ start }));
   }
   envoyer(texte: string) {
     this.flux!.enqueue(new TextEncoder().encode(texte));
@@ -324,7 +321,11 @@ describe('an ended session', () => {
 
 describe('the download stream', () => {
 
-  it('opens from the last position with its own credential and feeds the engine what arrives, in order', async () => {
+  it.each([
+    ['pieces', undefined],
+    ['bytes, read into one buffer', 'bytes' as const],
+  ])('opens from the last position with its own credential and feeds the engine what arrives, in order (a stream of %s)', async (_, genre) => {
+    serveur.repondre['/synchro/flux'] = () => serveur.ouvrirLeFlux(genre);
     moteur.depuis = '1520.37';
     synchro.connecter('page', ACCES);
     await attendre(0);
@@ -335,6 +336,7 @@ describe('the download stream', () => {
     expect(flux.entetes.get('authorization')).toBe('Bearer jeton-du-flux');
     expect(etats().at(-1)).toMatchObject({ connecte: true, descenteEnCours: true });
     serveur.envoyer('{"type":"ligne"');
+    await attendre(0);
     serveur.envoyer(',…}\n{"type":"point"}\n');
     await attendre(0);
     expect(moteur.recu).toBe('{"type":"ligne",…}\n{"type":"point"}\n');
