@@ -130,13 +130,16 @@ describe('the demonstration company, signed in as its administrator', () => {
     await page.getByRole('button', { name: 'Enregistrer le profil' }).click();
     await expect.poll(() => sousLeChamp(nom).textContent()).toBe('Un autre profil porte déjà ce nom.');
 
+    // The server stops too: the page's offline emulation does not reach the shared worker, which would send the change.
     await page.context().setOffline(true);
+    await serveur.arreter();
     await page.getByRole('button', { name: /^Suivi/ }).click();
     await page.getByRole('radio', { name: 'Charges : Saisie' }).check();
     await page.getByRole('button', { name: 'Enregistrer le profil' }).click();
     await page.getByRole('status').filter({ hasText: 'Profil enregistré.' }).waitFor();
     await page.getByRole('button', { name: /^Suivi/ }).getByText('à envoyer').waitFor();
     await capturer(page, 'utilisateurs-profils');
+    await serveur.relancer();
     await page.context().setOffline(false);
     await expect.poll(() => page.getByText('à envoyer').count(), { timeout: 30_000 }).toBe(0);
     const [suivi] = serveur.lire('keroval', "SELECT zones FROM profils WHERE fourni = 'suivi'") as [{ zones: string }];
