@@ -32,7 +32,7 @@ describe('live queries', () => {
     expect(ordre).toEqual(['liste', 'compteurs']);
   });
 
-  it('during a download re-run at once, then at most once per delay, and once more when it ends', () => {
+  it('during a download re-run once per delay, and once more when it ends', () => {
     const observations = new Observations();
     const bons = observation('bons_livraison');
     const clients = observation('clients');
@@ -40,21 +40,14 @@ describe('live queries', () => {
     observations.ajouter(clients);
     observations.commencerRafale();
     for (let lot = 0; lot < 50; lot++) observations.changement(['bons_livraison']);
+    expect(bons.relances).toBe(0);
+    vi.advanceTimersByTime(DELAI_EN_RAFALE);
     expect(bons.relances).toBe(1);
-    vi.advanceTimersByTime(DELAI_EN_RAFALE - 1);
-    expect(bons.relances).toBe(1);
-    vi.advanceTimersByTime(1);
-    expect(bons.relances).toBe(2);
     observations.changement(['bons_livraison']);
-    expect(bons.relances).toBe(2);
     observations.finirRafale();
-    expect([bons.relances, clients.relances]).toEqual([3, 0]);
+    expect([bons.relances, clients.relances]).toEqual([2, 0]);
     vi.advanceTimersByTime(10 * DELAI_EN_RAFALE);
-    expect(bons.relances).toBe(3);
-    // A later change of the run, once the delay passed with nothing held, re-runs at once again.
-    observations.commencerRafale();
-    observations.changement(['bons_livraison']);
-    expect(bons.relances).toBe(4);
+    expect(bons.relances).toBe(2);
   });
 
   it('after a download re-run one per task, in turn with what came meanwhile, and not once stopped', () => {

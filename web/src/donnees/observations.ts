@@ -1,12 +1,11 @@
 // The live queries of every page of a worker. Each knows the tables it reads (as SQLite reported them
 // when it started) and re-runs only when a stored commit changed one of them. During a large download
-// (a run of commits, between commencerRafale and finirRafale) the first change re-runs them at once, the
-// next ones at most once per DELAI_EN_RAFALE, and once more when the run ends: a screen follows the
-// download without re-reading after every batch, and shows a run's first commit without waiting. A page's
-// write or read re-runs them at once, before it is answered. The re-runs of a run of commits are made one
-// at a time, each a task of the worker's queue in turn with the pages' requests (`planifier`): a screen
-// opened meanwhile does not wait for every other one's computation, and a live query stopped meanwhile does
-// not re-run.
+// (a run of commits, between commencerRafale and finirRafale) re-runs are held back and made at most once
+// per DELAI_EN_RAFALE, then once more when the run ends: a screen follows the download without re-reading
+// after every batch. A page's write or read re-runs them at once, before it is answered. The re-runs a run
+// of commits holds back are made one at a time, each a task of the worker's queue in turn with the pages'
+// requests (`planifier`): a screen opened meanwhile does not wait for every other one's computation, and
+// a live query stopped meanwhile does not re-run.
 
 export const DELAI_EN_RAFALE = 300;
 
@@ -43,7 +42,7 @@ export class Observations {
       if ([...o.tables].some((t) => changees.has(t))) this.aRelancer.add(o);
     }
     if (this.rafales === 0) this.relancer();
-    else if (this.minuterie === undefined) this.relancerPuisAttendre();
+    else this.minuterie ??= setTimeout(() => this.relancerPeuAPeu(), DELAI_EN_RAFALE);
   }
 
   /** Every observation re-runs (the database was read back from its store), but those set `sauf`. */
@@ -73,15 +72,6 @@ export class Observations {
     const aRelancer = [...this.aRelancer].reverse();
     this.aRelancer.clear();
     for (const o of aRelancer) o.relancer();
-  }
-
-  /** During a run: what changed re-runs now, in turn; what changes next waits DELAI_EN_RAFALE, and so on. */
-  private relancerPuisAttendre(): void {
-    this.relancerPeuAPeu();
-    this.minuterie = setTimeout(() => {
-      this.minuterie = undefined;
-      if (this.aRelancer.size > 0) this.relancerPuisAttendre();
-    }, DELAI_EN_RAFALE);
   }
 
   /**
