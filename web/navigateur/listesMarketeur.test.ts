@@ -221,4 +221,21 @@ describe('the purchase-order list', () => {
     await champ.fill('à venir');
     await expect.poll(premiereColonne).toEqual(['à venir']);
   });
+
+  it.each(['poste', 'telephone'] as const)('draws the rows of a long period as the user scrolls down to them (%s)', async (coque) => {
+    await page.evaluate((g) => window.essaiListesBons.montrer(g), coque);
+    await aller('/marketeur/bons-de-commande?periode=tout&onglet=annulee');
+    await expect.poll(() => rangees().count()).toBeGreaterThan(1);
+    const avant = await rangees().count();
+    // Of the 114 cancelled orders, what a few screens hold: the rest waits for the user to come near.
+    expect(avant).toBeLessThan(60);
+    // At the end of what is drawn, the next rows come; the group's heading and every order of the tab at last.
+    for (let dessinees = avant; dessinees < 115; ) {
+      await rangees().last().scrollIntoViewIfNeeded();
+      await expect.poll(() => rangees().count()).toBeGreaterThan(dessinees);
+      dessinees = await rangees().count();
+    }
+    expect(await rangees().count()).toBe(115);
+    await page.evaluate(() => window.essaiListesBons.montrer('poste'));
+  });
 });

@@ -165,45 +165,49 @@ interface ProprietesTable {
 const TableDesCommandes = memo(function TableDesCommandes({ groupes, ancien, cle }: ProprietesTable) {
   const liste = useListe(M.commandes);
   const envoi = useEnvoiDesLignes();
-  let aDessiner = useRangeesDessinees(
+  const dessinees = useRangeesDessinees(
     groupes.reduce((n, groupe) => n + groupe.lignes.length, 0),
     cle,
   );
+  let aDessiner = dessinees.nombre;
   return (
-    <table aria-label="Liste des bons de commande">
-      <thead>
-        <tr>
-          <th aria-sort={ancien ? 'ascending' : 'descending'}>
-            N° <Icone nom={ancien ? 'fleche-haut' : 'fleche-bas'} />
-          </th>
-          <th>Client</th>
-          <th className="r">Quantité</th>
-          <th>Transporteur</th>
-          <th>Bons de livraison issus</th>
-          <th className="r">Reste à livrer</th>
-          <th>État</th>
-        </tr>
-      </thead>
-      <tbody>
-        {groupes.map((groupe) => {
-          if (aDessiner <= 0) return null;
-          const lignes = groupe.lignes.slice(0, aDessiner);
-          aDessiner -= lignes.length;
-          return (
-            <Fragment key={groupe.cle}>
-              <tr>
-                <td className="grp" colSpan={7}>
-                  {groupe.libelle}
-                </td>
-              </tr>
-              {lignes.map((ligne) => (
-                <RangeeDeCommande key={ligne.id} id={ligne.id} ligne={ligne} liste={liste} envoi={envoi} />
-              ))}
-            </Fragment>
-          );
-        })}
-      </tbody>
-    </table>
+    <>
+      <table aria-label="Liste des bons de commande">
+        <thead>
+          <tr>
+            <th aria-sort={ancien ? 'ascending' : 'descending'}>
+              N° <Icone nom={ancien ? 'fleche-haut' : 'fleche-bas'} />
+            </th>
+            <th>Client</th>
+            <th className="r">Quantité</th>
+            <th>Transporteur</th>
+            <th>Bons de livraison issus</th>
+            <th className="r">Reste à livrer</th>
+            <th>État</th>
+          </tr>
+        </thead>
+        <tbody>
+          {groupes.map((groupe) => {
+            if (aDessiner <= 0) return null;
+            const lignes = groupe.lignes.slice(0, aDessiner);
+            aDessiner -= lignes.length;
+            return (
+              <Fragment key={groupe.cle}>
+                <tr>
+                  <td className="grp" colSpan={7}>
+                    {groupe.libelle}
+                  </td>
+                </tr>
+                {lignes.map((ligne) => (
+                  <RangeeDeCommande key={ligne.id} id={ligne.id} ligne={ligne} liste={liste} envoi={envoi} />
+                ))}
+              </Fragment>
+            );
+          })}
+        </tbody>
+      </table>
+      <div ref={dessinees.suite} />
+    </>
   );
 });
 

@@ -11,7 +11,7 @@ import { useChoixDansLAdresse, useParametre } from './adresse';
 import { grouper } from './grouper';
 import { adresseDeLaListe, estUneAdresseDeLApplication } from './memoire';
 import { usePages } from './Pages';
-import { useRangeesDessinees } from './useRangeesDessinees';
+import { RANGEES_PAR_LOT as LOT, useRangeesDessinees } from './useRangeesDessinees';
 
 beforeAll(chargerLeDomaineConstruit);
 afterEach(() => {
@@ -107,24 +107,70 @@ it('groups sorted rows in the order of their first row, titled from it', () => {
 });
 
 describe('useRangeesDessinees', () => {
-  it('draws a hundred rows, then a hundred more each turn; a new answer keeps them, new choices start again', async () => {
-    vi.useFakeTimers();
-    try {
-      const { result, rerender } = renderHook(({ total, cle }) => useRangeesDessinees(total, cle), { initialProps: { total: 250, cle: 'tous' } });
-      expect(result.current).toBe(100);
-      await act(() => vi.advanceTimersByTimeAsync(0));
-      expect(result.current).toBe(200);
-      await act(() => vi.advanceTimersByTimeAsync(0));
-      expect(result.current).toBe(250);
-      rerender({ total: 400, cle: 'tous' });
-      expect(result.current).toBe(300);
-      await act(() => vi.advanceTimersByTimeAsync(0));
-      expect(result.current).toBe(400);
-      rerender({ total: 400, cle: 'à traiter' });
-      expect(result.current).toBe(100);
-    } finally {
-      vi.useRealTimers();
-    }
+  /**
+   * The page's watches, as a browser's: each reports at once whether the end of the drawn rows is near, then
+   * again whenever that changes (`placer`).
+   */
+  function guetter(pres: boolean) {
+    const marges: string[] = [];
+    const actives = new Set<(vues: { isIntersecting: boolean }[]) => void>();
+    vi.stubGlobal(
+      'IntersectionObserver',
+      class {
+        constructor(
+          private readonly rapporter: (vues: { isIntersecting: boolean }[]) => void,
+          { rootMargin = '' }: { rootMargin?: string } = {},
+        ) {
+          marges.push(rootMargin);
+        }
+        observe() {
+          actives.add(this.rapporter);
+          queueMicrotask(() => actives.has(this.rapporter) && this.rapporter([{ isIntersecting: pres }]));
+        }
+        disconnect() {
+          actives.delete(this.rapporter);
+        }
+      },
+    );
+    return {
+      marges,
+      placer(proche: boolean) {
+        pres = proche;
+        for (const rapporter of actives) rapporter([{ isIntersecting: proche }]);
+      },
+    };
+  }
+  const dessiner = (total: number, cle: string) => {
+    const rendu = renderHook(({ total, cle }) => useRangeesDessinees(total, cle), { initialProps: { total, cle } });
+    act(() => rendu.result.current.suite(document.createElement('div')));
+    return rendu;
+  };
+
+  it('draws a batch of rows, then another while their end is within a screen of sight', async () => {
+    const page = guetter(false);
+    const { result } = dessiner(2 * LOT + 10, 'tous');
+    // The watch starts with the next frame and reports the end far.
+    await vi.waitFor(() => expect(page.marges).toEqual(['100% 0px']));
+    await act(async () => {});
+    expect(result.current.nombre).toBe(LOT);
+    act(() => page.placer(true));
+    // Short rows: the end stays near, batch after batch, up to the last row.
+    await vi.waitFor(() => expect(result.current.nombre).toBe(2 * LOT + 10));
+  });
+
+  it('keeps what is drawn for a new answer and starts again for new choices', async () => {
+    const page = guetter(true);
+    const { result, rerender } = dessiner(2 * LOT + 10, 'tous');
+    await vi.waitFor(() => expect(result.current.nombre).toBe(2 * LOT + 10));
+    act(() => page.placer(false));
+    const vues = page.marges.length;
+    rerender({ total: 5 * LOT, cle: 'tous' });
+    await vi.waitFor(() => expect(page.marges.length).toBe(vues + 1));
+    await act(async () => {});
+    // The rows of the batch that drew the last ones.
+    expect(result.current.nombre).toBe(3 * LOT);
+    rerender({ total: 5 * LOT, cle: 'à traiter' });
+    expect(result.current.nombre).toBe(LOT);
   });
 });
 
