@@ -43,15 +43,18 @@ export function useArriveeSurLEcran(coque: RefObject<HTMLElement | null>, ecran:
     if (actif !== zone && zone.contains(actif)) return;
     // At the next frame, which lays the new screen out anyway: a focus given now would lay it out inside
     // the change of screen, one long task with it. What a screen focused meanwhile keeps the focus.
+    // A title that comes later comes with the screen's content: its focus waits for the frame after too.
     let guet: MutationObserver | undefined;
-    const image = requestAnimationFrame(() => {
+    let image = requestAnimationFrame(() => {
       if (document.activeElement !== actif) return;
       focaliserLEcran(racine, zone);
       if (titreDe(racine)) return;
       guet = new MutationObserver(() => {
         if (!titreDe(racine)) return;
         guet?.disconnect();
-        if (document.activeElement === zone) focaliserLEcran(racine, zone);
+        image = requestAnimationFrame(() => {
+          if (document.activeElement === zone) focaliserLEcran(racine, zone);
+        });
       });
       guet.observe(racine, { subtree: true, childList: true });
     });
