@@ -5,8 +5,19 @@
 namespace ambrelune::localdb {
 
 void SuiviDesChangements::valider() {
+  relacher();
   changees_.merge(enCours_);
   enCours_.clear();
+}
+
+void SuiviDesChangements::retenir() {
+  retenues_.merge(enCours_);
+  enCours_.clear();
+}
+
+void SuiviDesChangements::relacher() {
+  changees_.merge(retenues_);
+  retenues_.clear();
 }
 
 std::set<std::string> SuiviDesChangements::prendre() { return std::exchange(changees_, {}); }
@@ -40,6 +51,12 @@ void Transaction::valider() {
   transaction_.valider();
   validee_ = true;
   connexion_.suivi().valider();
+}
+
+void Transaction::validerEnRetenant() {
+  transaction_.valider();
+  validee_ = true;
+  connexion_.suivi().retenir();
 }
 
 }  // namespace ambrelune::localdb

@@ -20,13 +20,18 @@ using sqlite::valeurSimple;
 class SuiviDesChangements {
  public:
   void noter(std::string_view table) { enCours_.insert(std::string(table)); }
+  // Those held back too are handed on with this transaction's.
   void valider();
+  // Committed, but held back from `prendre` until the next `valider` or `relacher`.
+  void retenir();
+  void relacher();
   void annuler() { enCours_.clear(); }
   // The tables changed by the transactions committed since the last call.
   std::set<std::string> prendre();
 
  private:
   std::set<std::string> enCours_;
+  std::set<std::string> retenues_;
   std::set<std::string> changees_;
 };
 
@@ -49,6 +54,8 @@ class Transaction {
   ~Transaction();
 
   void valider();
+  // Commits, its changed tables held back (SuiviDesChangements::retenir).
+  void validerEnRetenant();
 
  private:
   Connexion& connexion_;

@@ -10,6 +10,7 @@
 namespace ambrelune::localdb {
 
 void Descente::commencer() {
+  connexion_.suivi().relacher();
   reste_.clear();
   dansUneLigneSautee_ = false;
   std::vector<protocole::ChangementDescendu>().swap(enAttente_);
@@ -61,6 +62,9 @@ void Descente::traiterLigne(std::string_view ligne, const std::string& maintenan
   } else if (const auto* point = std::get_if<protocole::Point>(&lue)) {
     reception.changements += appliquer(point->position, point->dernierLotDecide, maintenant);
     ++reception.points;
+  } else if (const auto* etape = std::get_if<protocole::Etape>(&lue)) {
+    reception.changements += appliquerUneEtape(etape->position);
+    ++reception.etapes;
   } else if (const auto* malformee = std::get_if<protocole::LigneMalformee>(&lue)) {
     rompre("ligne du flux malformée : " + malformee->raison);
   }
@@ -71,9 +75,7 @@ void Descente::sauter(Reception& reception) {
   poserEtat(connexion_, cle::LIGNES_SAUTEES, lireEntier(connexion_, cle::LIGNES_SAUTEES) + 1);
 }
 
-std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernierLotDecide,
-                                 const std::string& maintenant) {
-  Transaction transaction(connexion_);
+std::int64_t Descente::poserLesChangements() {
   const bool copies = copiesEnAttente(connexion_);
   for (const protocole::ChangementDescendu& changement : enAttente_) {
     const socle::TableSynchronisee* table = socle::tableDuCatalogue(changement.table);
@@ -81,6 +83,23 @@ std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernier
     if (copies && mettreAJourCopie(connexion_, table->nom, changement.id, changement.ligne)) continue;
     poserLigne(connexion_, *table, changement.id, changement.ligne);
   }
+  const auto nombre = static_cast<std::int64_t>(enAttente_.size());
+  std::vector<protocole::ChangementDescendu>().swap(enAttente_);
+  return nombre;
+}
+
+std::int64_t Descente::appliquerUneEtape(std::string_view position) {
+  Transaction transaction(connexion_);
+  const std::int64_t nombre = poserLesChangements();
+  poserEtat(connexion_, cle::POSITION, std::string(position));
+  transaction.validerEnRetenant();
+  return nombre;
+}
+
+std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernierLotDecide,
+                                 const std::string& maintenant) {
+  Transaction transaction(connexion_);
+  const std::int64_t nombre = poserLesChangements();
   poserEtat(connexion_, cle::POSITION, std::string(position));
   poserEtat(connexion_, cle::DERNIER_LOT_DECIDE, dernierLotDecide);
   poserEtat(connexion_, cle::A_JOUR_LE, maintenant);
@@ -89,8 +108,6 @@ std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernier
     poserEtat(connexion_, cle::DERNIER_LOT, dernierLotDecide);
   rapprocher(connexion_, dernierLotDecide);
   transaction.valider();
-  const auto nombre = static_cast<std::int64_t>(enAttente_.size());
-  std::vector<protocole::ChangementDescendu>().swap(enAttente_);
   return nombre;
 }
 

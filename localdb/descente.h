@@ -19,8 +19,9 @@
 namespace ambrelune::localdb {
 
 struct Reception {
-  std::int64_t changements = 0;       // applied by the checkpoints of this call
+  std::int64_t changements = 0;       // applied by the checkpoints and steps of this call
   std::int64_t points = 0;            // checkpoints applied
+  std::int64_t etapes = 0;            // steps applied
   std::int64_t sautees = 0;           // lines past the limit, skipped
   std::optional<std::string> erreur;  // the stream is broken: close it and connect again
 };
@@ -29,7 +30,8 @@ class Descente {
  public:
   explicit Descente(Connexion& connexion) : connexion_(connexion) {}
 
-  // A new stream begins: forgets an unfinished line, held changes and a broken state.
+  // A new stream begins: forgets an unfinished line, held changes and a broken state; what the steps
+  // of the last one applied is handed on to the screens.
   void commencer();
   // `maintenant`: the instant kept as the last moment in step with the server when a checkpoint applies.
   Reception recevoir(std::string_view octets, const std::string& maintenant);
@@ -37,6 +39,9 @@ class Descente {
  private:
   void traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception);
   std::int64_t appliquer(std::string_view position, std::int64_t dernierLotDecide, const std::string& maintenant);
+  std::int64_t appliquerUneEtape(std::string_view position);
+  // Writes the held changes into the open transaction and forgets them; answers how many.
+  std::int64_t poserLesChangements();
   void rompre(std::string raison);
   void sauter(Reception& reception);
 

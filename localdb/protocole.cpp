@@ -84,8 +84,9 @@ class LecteurDeLigne {
     if (!type_) return LigneMalformee{"type manquant"};
     if (*type_ == "ligne" || *type_ == "suppression") return changement(*type_ == "suppression");
     if (*type_ == "veille") return Veille{};
-    if (*type_ != "point") return TypeInconnu{};
+    if (*type_ != "point" && *type_ != "etape") return TypeInconnu{};
     if (!position_ || !positionValide(*position_)) return LigneMalformee{"position invalide"};
+    if (*type_ == "etape") return Etape{std::move(*position_)};
     if (!dernierLotDecide_) return LigneMalformee{"dernierLotDecide invalide"};
     return Point{std::move(*position_), *dernierLotDecide_};
   }

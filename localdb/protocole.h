@@ -46,9 +46,10 @@
 //       Tombstone: the row I of table T was deleted. Same fields as above, without `ligne`.
 //
 //   {"type":"point","position":P,"dernierLotDecide":N}
-//       Checkpoint. Everything sent since the previous checkpoint is applied by the device at once, in
-//       one transaction, only when this line arrives; a stream that ends before it leaves none of
-//       those changes applied, and the next stream resumes with `depuis` = the last applied P.
+//       Checkpoint. Everything sent since the previous checkpoint (or step, below) is applied by the
+//       device at once, in one transaction, only when this line arrives; a stream that ends before it
+//       leaves none of those changes applied, and the next stream resumes with `depuis` = the last
+//       applied P.
 //       P: the stream position, opaque to the device and chosen by the server (for example the pair
 //          of company and national sequence numbers "1520.37"): 1 to LONGUEUR_MAX_DE_POSITION bytes
 //          among A-Z a-z 0-9 . _ ~ - so that it goes into the address as it is.
@@ -56,6 +57,15 @@
 //          whose number is at most N has been decided by the server, and the effect of each (the rows
 //          of an accepted lot, the `envois_refuses` row of a refused one) is among the changes sent
 //          up to this checkpoint. 0: none decided yet. It never goes down.
+//
+//   {"type":"etape","position":P}
+//       Partial checkpoint, within the changes a device catches up with (every ETAPE_DU_FLUX bytes or
+//       so of them): the device applies what it holds, in one transaction, and resumes from P if the
+//       stream breaks, so that a whole company never waits in its memory and a broken first download
+//       does not start again from nothing. It is not a checkpoint: the device is not in step with the
+//       server yet, so it keeps its write checkpoint, its pending changes shown and its first download
+//       undone, and its screens are computed again only at the next checkpoint (or the device's own next
+//       write). P: as in a checkpoint. A device that does not know this kind skips it, as any other.
 //
 //   {"type":"veille"}
 //       Keep-alive; nothing to do.
@@ -122,6 +132,7 @@ inline constexpr std::size_t LONGUEUR_MAX_DE_LIGNE = 16 * 1024 * 1024;
 inline constexpr std::size_t LONGUEUR_MAX_D_ID = 200;
 inline constexpr std::size_t LONGUEUR_MAX_DE_POSITION = 200;
 inline constexpr int INTERVALLE_DE_VEILLE_S = 15;
+inline constexpr std::size_t ETAPE_DU_FLUX = 16 * 1024 * 1024;
 
 struct ChangementDescendu {
   std::string table;
@@ -139,6 +150,12 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+struct Etape {
+  std::string position;
+
+  bool operator==(const Etape&) const = default;
+};
+
 struct Veille {
   bool operator==(const Veille&) const = default;
 };
@@ -152,7 +169,7 @@ struct LigneMalformee {
   bool operator==(const LigneMalformee&) const = default;
 };
 
-using LigneDeFlux = std::variant<ChangementDescendu, Point, Veille, TypeInconnu, LigneMalformee>;
+using LigneDeFlux = std::variant<ChangementDescendu, Point, Etape, Veille, TypeInconnu, LigneMalformee>;
 
 // One line of the stream, without its "\n", read in one pass without building a JSON tree. Outside
 // input: never throws. The usual line (simple texts and integers) is read by a shortcut; any other by

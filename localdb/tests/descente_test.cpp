@@ -25,6 +25,8 @@ std::string point(const std::string& position, std::int64_t dernierLotDecide) {
   return Json{{"type", "point"}, {"position", position}, {"dernierLotDecide", dernierLotDecide}}.dump() + "\n";
 }
 
+std::string etape(const std::string& position) { return Json{{"type", "etape"}, {"position", position}}.dump() + "\n"; }
+
 const std::string MAINTENANT = "2026-03-02T10:00:00.000Z";
 
 class Synchronisation : public testing::Test {
@@ -180,6 +182,40 @@ TEST_F(Synchronisation, AStreamCutBeforeItsCheckpointLeavesNothingAndTheNextOneR
   EXPECT_EQ(reprise.changements, 2);
   EXPECT_EQ(clients(), Json::parse(R"([{"id": "c1", "nom": "Kaloum", "telephone": null},
                                        {"id": "c2", "nom": "Matoto", "telephone": null}])"));
+}
+
+TEST_F(Synchronisation, AStepAppliesWhatCameAndIsWhereABrokenStreamResumesItsScreensWaitingForTheCheckpoint) {
+  const Reception premiere = recevoir(ligne("clients", "c1", {{"nom", "Kaloum"}}) + etape("p1") +
+                                      ligne("clients", "c2", {{"nom", "Mat"}}));
+  EXPECT_EQ(premiere.etapes, 1);
+  EXPECT_EQ(premiere.points, 0);
+  EXPECT_EQ(premiere.changements, 1);
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM clients"), 1);
+  EXPECT_EQ(base.etat().position, "p1");
+  // Not in step with the server yet: no first download done, no moment in step, screens not told.
+  EXPECT_FALSE(base.etat().premiereDescenteFaite);
+  EXPECT_EQ(base.etat().aJourLe, std::nullopt);
+  EXPECT_TRUE(base.tablesChangees().empty());
+
+  // The stream breaks: what the step applied stays, the screens hear of it, the next stream resumes after it.
+  base.commencerDescente();
+  EXPECT_TRUE(base.tablesChangees().contains("clients"));
+  recevoir(ligne("clients", "c2", {{"nom", "Matoto"}}) + etape("p2"));
+  EXPECT_TRUE(base.tablesChangees().empty());
+  recevoir(ligne("clients", "c3", {{"nom", "Dixinn"}}) + point("p3", 0));
+  EXPECT_TRUE(base.tablesChangees().contains("clients"));
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM clients"), 3);
+  EXPECT_TRUE(base.etat().premiereDescenteFaite);
+}
+
+TEST_F(Synchronisation, AStepKeepsAPendingChangeShownUntilTheCheckpointDecidesIt) {
+  recevoir(ligne("clients", "c1", {{"nom", "Kaloum"}}) + point("p1", 0));
+  ASSERT_EQ(ecrire({patch("clients", "c1", {{"nom", "Kaloum Pétrole"}})}), 1);
+  // The lot's effect comes before the step, its decision only with the checkpoint.
+  recevoir(ligne("clients", "c1", {{"nom", "Kaloum Pétrole"}, {"telephone", "664"}}) + etape("p2"));
+  EXPECT_EQ(clients(), Json::parse(R"([{"id": "c1", "nom": "Kaloum Pétrole", "telephone": null}])"));
+  recevoir(point("p3", 1));
+  EXPECT_EQ(clients(), Json::parse(R"([{"id": "c1", "nom": "Kaloum Pétrole", "telephone": "664"}])"));
 }
 
 TEST_F(Synchronisation, KeepsAPendingChangeShownWhileTheServersRowArrives) {

@@ -30,6 +30,9 @@ TEST(Protocole, ReadsEachKindOfStreamLine) {
       R"({"futur":{"a":[1,{"b":[]}]},"type":"point","position":"p","dernierLotDecide":0,"aussi":[[{}]]})"));
   EXPECT_EQ(avecDesChampsFuturs.position, "p");
 
+  EXPECT_EQ(std::get<Etape>(lireLigneDeFlux(R"({"type":"etape","position":"845.0","dernierLotDecide":3})")).position,
+            "845.0");
+
   EXPECT_TRUE(std::holds_alternative<Veille>(lireLigneDeFlux(R"({"type":"veille"})")));
   EXPECT_TRUE(std::holds_alternative<TypeInconnu>(lireLigneDeFlux(R"({"type":"annonce","texte":"…"})")));
 }
@@ -62,6 +65,8 @@ TEST(Protocole, RejectsMalformedAndTruncatedLines) {
       R"({"type":"point","position":")" + std::string(LONGUEUR_MAX_DE_POSITION + 1, '1') + R"(","dernierLotDecide":1})",
       R"({"type":"point","position":"12"})",
       R"({"type":"point","position":"12","dernierLotDecide":"3"})",
+      R"({"type":"etape"})",
+      R"({"type":"etape","position":"a/b"})",
       "{\"type\":\"ligne\",\"table\":\"clients\",\"id\":\"c\xff\",\"version\":1,\"ligne\":{}}",
       R"({"type":"ligne","table":"clients","id":"c1","version":1,"ligne":{"nom":"x"},"ligne":5})",
       R"({"type":"ligne","table":"clients","id":"c1","version":"1","ligne":{}})",

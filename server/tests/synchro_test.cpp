@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <limits>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "http/cadre.h"
@@ -18,6 +19,7 @@
 #include "socle/unicode.h"
 #include "societe_de_test.h"
 #include "stockage/lignes.h"
+#include "synchro/flux.h"
 
 namespace ambrelune::serveur {
 namespace {
@@ -111,6 +113,18 @@ class Synchro : public ::testing::Test {
               {"genre", "station"},
               {"actif", 1},
               {"cree_le", "2026-11-09T09:58:00.000Z"}}}};
+  }
+
+  // `nombre` stations of some 400 bytes a line, client-0 onwards.
+  void creerDesClients(int nombre) {
+    s.annuaire.societe("keroval")->ecrire([&](Connexion& c) {
+      for (int i = 0; i < nombre; ++i) {
+        Json ligne = nouveauClient("", "Station")["donnees"];
+        ligne["id"] = "client-" + std::to_string(i);
+        ligne["nom"] = "Station " + std::to_string(i) + " " + std::string(100, 'x');
+        creerLigne(c, "clients", ligne, "2026-11-09T10:00:00.000Z");
+      }
+    });
   }
 
   SocieteDeTest s;
@@ -287,14 +301,7 @@ TEST(LigneDuFlux, TheWidestRowOfEveryTableFitsALine) {
 // A first download far larger than a turn comes in several, each read in its own snapshot; what the
 // company wrote between them comes before the checkpoint, which holds the state of the last snapshot.
 TEST_F(Synchro, ADownloadCutIntoTurnsMissesNothingWrittenBetweenThem) {
-  s.annuaire.societe("keroval")->ecrire([&](Connexion& c) {
-    for (int i = 0; i < 2000; ++i) {
-      Json ligne = nouveauClient("", "Station")["donnees"];
-      ligne["id"] = "client-" + std::to_string(i);
-      ligne["nom"] = "Station " + std::to_string(i) + " " + std::string(100, 'x');
-      creerLigne(c, "clients", ligne, "2026-11-09T10:00:00.000Z");
-    }
-  });
+  creerDesClients(2000);
   auto suite = flux();
   std::map<std::string, Json> clients;  // as the device would hold them
   int tours = 0;
@@ -324,6 +331,46 @@ TEST_F(Synchro, ADownloadCutIntoTurnsMissesNothingWrittenBetweenThem) {
     return lignes;
   });
   EXPECT_EQ(clients, serveur);
+}
+
+class SynchroAEtapes : public Synchro {
+ protected:
+  SynchroAEtapes() : Synchro({1h, 1ms, 6, 4, 2, 8, 4 * TOUR_DU_FLUX}) {}
+};
+
+// A long pass is cut by steps, each at the end of a turn, about every few turns; a stream resumed from a
+// step's position sends the rest of the pass.
+TEST_F(SynchroAEtapes, ALongPassIsCutByStepsFromWhichAStreamResumes) {
+  creerDesClients(4000);
+  auto suite = flux();
+  std::vector<std::set<std::string>> entreLesEtapes(1);
+  std::vector<std::string> positions;
+  for (Reception recue; recue.lignes.empty() || recue.lignes.back()["type"] != "point";) {
+    recue.lignes.clear();
+    ASSERT_TRUE(suite->continuer(recue.envoyer()));
+    for (std::size_t i = 0; i < recue.lignes.size(); ++i) {
+      const Json& ligne = recue.lignes[i];
+      if (ligne["type"] == "ligne" && ligne["table"] == "clients") entreLesEtapes.back().insert(ligne["id"]);
+      if (ligne["type"] != "etape") continue;
+      EXPECT_EQ(i, recue.lignes.size() - 1) << "a step ends its turn";
+      positions.push_back(ligne["position"]);
+      entreLesEtapes.emplace_back();
+    }
+  }
+  ASSERT_GE(positions.size(), 2u);
+  for (std::size_t i = 0; i + 1 < entreLesEtapes.size(); ++i) EXPECT_GT(entreLesEtapes[i].size(), 100u) << "several turns a step";
+
+  std::set<std::string> reprises;
+  auto reprise = flux({{"depuis", positions.front()}});
+  for (Reception recue; recue.lignes.empty() || recue.lignes.back()["type"] != "point";) {
+    recue.lignes.clear();
+    ASSERT_TRUE(reprise->continuer(recue.envoyer()));
+    for (const Json& ligne : recue.lignes)
+      if (ligne["type"] == "ligne" && ligne["table"] == "clients") reprises.insert(ligne["id"]);
+  }
+  std::set<std::string> apres;
+  for (std::size_t i = 1; i < entreLesEtapes.size(); ++i) apres.merge(entreLesEtapes[i]);
+  EXPECT_EQ(reprises, apres);
 }
 
 TEST_F(Synchro, TheGestureJournalComesDownWithTheRecordItNotes) {

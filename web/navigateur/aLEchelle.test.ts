@@ -23,6 +23,8 @@ async function aller(adresse: string): Promise<void> {
   }, adresse);
 }
 const rangees = () => page.getByRole('table').locator('tbody tr');
+/** The stream's steps bring the rows a part at a time; its checkpoint ends the first download. */
+const PREMIERE_DESCENTE_FAITE = "SELECT 1 FROM moteur WHERE cle = 'premiere_descente_faite' AND valeur = 1";
 
 /** The screen shows its title, and neither React Router's error page nor a failed screen's sentence. */
 async function sansEchec(): Promise<void> {
@@ -39,8 +41,7 @@ beforeAll(async () => {
   await page.waitForFunction(() => window.essaiListesBons !== undefined);
   await page.evaluate((s) => window.essaiListesBons.preparer('echelle.db', s), SESSION_DE_LA_COMPAGNIE);
   await page.evaluate((a) => window.essaiListesBons.synchroniser(a), compagnie.acces);
-  // The stream's one checkpoint brings every row at once.
-  await attendreQue(page, async () => (await window.essaiListesBons.lire('SELECT id FROM bons_livraison LIMIT 1')).length > 0, null, LONGTEMPS);
+  await attendreQue(page, async (q) => (await window.essaiListesBons.lire(q)).length > 0, PREMIERE_DESCENTE_FAITE, LONGTEMPS);
   expect(((await lire('SELECT count(*) AS n FROM bons_livraison'))[0]!.n as number) > 19_000).toBe(true);
 }, LONGTEMPS);
 afterAll(async () => {
@@ -350,7 +351,7 @@ describe('a fifth of a real company, on the haulier side', { timeout: LONGTEMPS 
     await transport.waitForFunction(() => window.essaiListeVoyages !== undefined);
     await transport.evaluate((s) => window.essaiListeVoyages.preparer('echelle-transport.db', s), SESSION_DE_LA_COMPAGNIE);
     await transport.evaluate((a) => window.essaiListeVoyages.synchroniser(a), compagnie.acces);
-    await attendreQue(transport, async () => (await window.essaiListeVoyages.lire('SELECT id FROM voyages LIMIT 1')).length > 0, null, LONGTEMPS);
+    await attendreQue(transport, async (q) => (await window.essaiListeVoyages.lire(q)).length > 0, PREMIERE_DESCENTE_FAITE, LONGTEMPS);
   }, LONGTEMPS);
 
   it('opens the trip list, searches it, filters it and changes tab', async () => {

@@ -18,6 +18,7 @@
 
 #include "compagnie/compagnie.h"
 #include "localdb/api.h"
+#include "localdb/protocole.h"
 #include "socle/json.h"
 
 using namespace ambrelune;
@@ -73,7 +74,7 @@ int ecrireLaBase(const banc::Compagnie& compagnie, const std::string& fichier) {
     }
     bloc.clear();
   };
-  banc::fluxDeLaCompagnie(compagnie, [&](std::string_view ligne) {
+  banc::fluxDeLaCompagnie(compagnie, localdb::protocole::ETAPE_DU_FLUX, [&](std::string_view ligne) {
     bloc.append(ligne).push_back('\n');
     ++lignes;
     if (bloc.size() > (1 << 20) && erreur.empty()) envoyer();
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
   }
   std::cerr << "\n";
   if (options->base) return ecrireLaBase(compagnie, *options->base);
-  banc::fluxDeLaCompagnie(compagnie, [](std::string_view ligne) {
+  banc::fluxDeLaCompagnie(compagnie, localdb::protocole::ETAPE_DU_FLUX, [](std::string_view ligne) {
     std::fwrite(ligne.data(), 1, ligne.size(), stdout);
     std::fputc('\n', stdout);
   });

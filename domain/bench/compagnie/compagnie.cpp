@@ -73,15 +73,21 @@ std::string uuid(std::string_view table, std::uint32_t rang) {
   return texte;
 }
 
-void fluxDeLaCompagnie(const Compagnie& c, const std::function<void(std::string_view)>& ecrire) {
+void fluxDeLaCompagnie(const Compagnie& c, std::size_t etape, const std::function<void(std::string_view)>& ecrire) {
   std::int64_t version = 0;
+  std::size_t depuisLEtape = 0;
   const auto tables = [&](socle::Portee portee) {
     for (const socle::TableSynchronisee& t : socle::CATALOGUE) {
       if (t.portee != portee) continue;
       for (const Json& ligne : c.table(t.nom)) {
         const Json changement = {{"type", "ligne"}, {"table", t.nom}, {"id", ligne.at("id")}, {"version", ++version},
                                  {"ligne", ligne}};
-        ecrire(changement.dump());
+        const std::string texte = changement.dump();
+        ecrire(texte);
+        depuisLEtape += texte.size() + 1;
+        if (depuisLEtape < etape) continue;
+        ecrire(Json{{"type", "etape"}, {"position", std::to_string(version)}}.dump());
+        depuisLEtape = 0;
       }
     }
   };

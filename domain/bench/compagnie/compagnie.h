@@ -66,8 +66,8 @@ const Compagnie& compagnie(int diviseur = 1);
 std::string uuid(std::string_view table, std::uint32_t rang);
 
 // The download stream a device would receive of the whole company (protocole.h): one "ligne" line per
-// row of every table, the national ones first, then one checkpoint. Each line is passed to `ecrire`
-// without its "\n".
-void fluxDeLaCompagnie(const Compagnie& c, const std::function<void(std::string_view)>& ecrire);
+// row of every table, the national ones first, a step after about every `etape` bytes of them, as the
+// server cuts a pass, then one checkpoint. Each line is passed to `ecrire` without its "\n".
+void fluxDeLaCompagnie(const Compagnie& c, std::size_t etape, const std::function<void(std::string_view)>& ecrire);
 
 }  // namespace ambrelune::banc

@@ -28,6 +28,8 @@ struct ReglagesDuFlux {
   std::size_t parSociete = 32;
   std::size_t parAppareil = 4;
   std::size_t parCompte = 8;
+  // A pass is cut by a step about every this many bytes (protocole.h).
+  std::size_t etape = localdb::protocole::ETAPE_DU_FLUX;
 };
 
 class Diffusion : public std::enable_shared_from_this<Diffusion> {

@@ -57,8 +57,11 @@ Flux::Tour Flux::lireEtEnvoyer(const std::function<bool(std::string_view)>& envo
     const std::int64_t dernierLotDecide = serveur::dernierLotDecide(c, session_.appareilId);
     if (!envoye_ && premierTourFait_ && jusqua == position_ && dernierLotDecide == dernierLotDecide_) return Tour::rien;
     const Position depuis = envoye_.value_or(position_.value_or(Position{}));
-    const Envoi envoi = envoyerLesChangements(c, depuis, jusqua, dernierLotDecide, envoyer, TOUR_DU_FLUX);
+    // A long pass is cut by steps, where the device applies what it holds.
+    const bool etape = depuisLEtape_ + TOUR_DU_FLUX >= diffusion_->reglages().etape;
+    const Envoi envoi = envoyerLesChangements(c, depuis, jusqua, dernierLotDecide, envoyer, TOUR_DU_FLUX, etape);
     if (!envoi.recu) return Tour::fini;
+    depuisLEtape_ = envoi.arret && !etape ? depuisLEtape_ + envoi.octets : 0;
     envoye_ = envoi.arret;
     if (!envoye_) {
       premierTourFait_ = true;

@@ -49,6 +49,7 @@ class Flux final : public Suite {
   std::optional<Position> position_;  // of the last checkpoint sent, or the one asked from
   std::optional<Position> envoye_;    // a pass cut at the bound of a turn: how far each sequence went
   std::int64_t dernierLotDecide_ = 0;
+  std::size_t depuisLEtape_ = 0;  // bytes of the pass sent since its last step
   bool premierTourFait_ = false;
   std::uint64_t vu_ = 0;  // commits announced when the last snapshot was taken
   std::chrono::steady_clock::time_point derniereEmission_;

@@ -22,6 +22,7 @@ class Tampon {
     texte_ += '\n';
   }
   bool plein() const { return texte_.size() >= octetsMax_; }
+  std::size_t taille() const { return texte_.size(); }
   bool vider() {
     if (ok_ && !texte_.empty()) ok_ = envoyer_(texte_);
     texte_.clear();
@@ -104,7 +105,8 @@ Position positionActuelle(Connexion& connexion) {
 }
 
 Envoi envoyerLesChangements(Connexion& connexion, const Position& depuis, const Position& jusqua,
-                            std::int64_t dernierLotDecide, const Envoyer& envoyer, std::size_t octetsMax) {
+                            std::int64_t dernierLotDecide, const Envoyer& envoyer, std::size_t octetsMax,
+                            bool etape) {
   Tampon tampon(envoyer, octetsMax);
   Position atteinte = depuis;
   bool fini = true;
@@ -116,9 +118,14 @@ Envoi envoyerLesChangements(Connexion& connexion, const Position& depuis, const 
     atteinte.nationale =
         envoyerUneSequence(connexion, "nationale", socle::Portee::nationale, depuis.nationale, tampon, fini);
   }
-  if (!fini) return {tampon.vider(), atteinte};
+  if (!fini) {
+    if (etape) tampon.ajouter({{"type", "etape"}, {"position", enTexte(atteinte)}});
+    const std::size_t octets = tampon.taille();
+    return {tampon.vider(), atteinte, octets};
+  }
   tampon.ajouter({{"type", "point"}, {"position", enTexte(jusqua)}, {"dernierLotDecide", dernierLotDecide}});
-  return {tampon.vider(), std::nullopt};
+  const std::size_t octets = tampon.taille();
+  return {tampon.vider(), std::nullopt, octets};
 }
 
 }  // namespace ambrelune::serveur

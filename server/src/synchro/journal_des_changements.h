@@ -30,12 +30,15 @@ Position positionActuelle(Connexion& connexion);
 struct Envoi {
   bool recu = true;                  // false: `envoyer` failed, the device is gone
   std::optional<Position> arret;     // the turn stopped at its bound: how far each sequence was sent
+  std::size_t octets = 0;            // the turn's bytes
 };
 
 // Sends every change after `depuis` in each sequence up to `jusqua` (the snapshot's positionActuelle),
 // then the checkpoint of `jusqua` carrying `dernierLotDecide`, unless it stops at about `octetsMax`
-// bytes. A sequence sent from 0 sends no tombstone: the device holds none of its rows.
+// bytes; a turn that stops so ends with a step of where it stopped when `etape` (the device may apply
+// there). A sequence sent from 0 sends no tombstone: the device holds none of its rows.
 Envoi envoyerLesChangements(Connexion& connexion, const Position& depuis, const Position& jusqua,
-                            std::int64_t dernierLotDecide, const Envoyer& envoyer, std::size_t octetsMax);
+                            std::int64_t dernierLotDecide, const Envoyer& envoyer, std::size_t octetsMax,
+                            bool etape = false);
 
 }  // namespace ambrelune::serveur
