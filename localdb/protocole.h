@@ -132,7 +132,7 @@ inline constexpr std::size_t LONGUEUR_MAX_DE_LIGNE = 16 * 1024 * 1024;
 inline constexpr std::size_t LONGUEUR_MAX_D_ID = 200;
 inline constexpr std::size_t LONGUEUR_MAX_DE_POSITION = 200;
 inline constexpr int INTERVALLE_DE_VEILLE_S = 15;
-inline constexpr std::size_t ETAPE_DU_FLUX = 16 * 1024 * 1024;
+inline constexpr std::size_t ETAPE_DU_FLUX = 64 * 1024 * 1024;
 
 struct ChangementDescendu {
   std::string table;
