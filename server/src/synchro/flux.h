@@ -1,11 +1,12 @@
-// One device's sync stream, after its first answer: every change after its position and a checkpoint,
-// then, for as long as it reads, each later commit's changes and a checkpoint, and a keep-alive line
-// when nothing was sent for a while. A turn sends a piece of at most about TOUR_DU_FLUX bytes (or one
-// line) and the frame asks for the next only once the device took it: a device that does not read
-// holds no thread and no more memory than that piece. Between two turns the stream holds no read
-// transaction: the company's next commit (or its own delay, or a piece still to send) wakes it, and it
-// reads one snapshot then. It ends when the client is gone (a send that fails, or the frame's write
-// timeout for a client that stopped reading), when its session ends, or when the server stops.
+// One device's sync stream, after its first answer: every change after its position (a long pass cut by
+// steps, ReglagesDuFlux::etape) and a checkpoint, then, for as long as it reads, each later commit's
+// changes and a checkpoint, and a keep-alive line when nothing was sent for a while. A turn sends a piece
+// of at most about TOUR_DU_FLUX bytes (or one line) and the frame asks for the next only once the device
+// took it: a device that does not read holds no thread and no more memory than that piece. Between two
+// turns the stream holds no read transaction: the company's next commit (or its own delay, or a piece still
+// to send) wakes it, and it reads one snapshot then. It ends when the client is gone (a send that fails, or
+// the frame's write timeout for a client that stopped reading), when its session ends, or when the server
+// stops.
 #pragma once
 
 #include <chrono>
