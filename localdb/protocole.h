@@ -65,7 +65,8 @@
 //       does not start again from nothing. It is not a checkpoint: the device is not in step with the
 //       server yet, so it keeps its write checkpoint, its pending changes shown and its first download
 //       undone, and its screens are computed again only at the next checkpoint (or the device's own next
-//       write). P: as in a checkpoint. A device that does not know this kind skips it, as any other.
+//       write, or its next connection). P: as in a checkpoint. A device that does not know this kind
+//       skips it, as any other.
 //
 //   {"type":"veille"}
 //       Keep-alive; nothing to do.

@@ -118,14 +118,10 @@ Envoi envoyerLesChangements(Connexion& connexion, const Position& depuis, const 
     atteinte.nationale =
         envoyerUneSequence(connexion, "nationale", socle::Portee::nationale, depuis.nationale, tampon, fini);
   }
-  if (!fini) {
-    if (etape) tampon.ajouter({{"type", "etape"}, {"position", enTexte(atteinte)}});
-    const std::size_t octets = tampon.taille();
-    return {tampon.vider(), atteinte, octets};
-  }
-  tampon.ajouter({{"type", "point"}, {"position", enTexte(jusqua)}, {"dernierLotDecide", dernierLotDecide}});
+  if (!fini && etape) tampon.ajouter({{"type", "etape"}, {"position", enTexte(atteinte)}});
+  if (fini) tampon.ajouter({{"type", "point"}, {"position", enTexte(jusqua)}, {"dernierLotDecide", dernierLotDecide}});
   const std::size_t octets = tampon.taille();
-  return {tampon.vider(), std::nullopt, octets};
+  return {tampon.vider(), fini ? std::nullopt : std::optional(atteinte), octets};
 }
 
 }  // namespace ambrelune::serveur
