@@ -225,7 +225,8 @@ describe('the purchase-order list', () => {
   it.each(['poste', 'telephone'] as const)('draws the rows of a long period as the user scrolls down to them (%s)', async (coque) => {
     await page.evaluate((g) => window.essaiListesBons.montrer(g), coque);
     await aller('/marketeur/bons-de-commande?periode=tout&onglet=annulee');
-    await expect.poll(() => rangees().count()).toBeGreaterThan(1);
+    // The last search's rows stay until the tab's come: the cancelled ones come under their heading.
+    await rangees().first().getByText(/^Annulées · /).waitFor();
     const avant = await rangees().count();
     // Of the 114 cancelled orders, what a few screens hold: the rest waits for the user to come near.
     expect(avant).toBeLessThan(60);
