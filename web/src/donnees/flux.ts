@@ -34,6 +34,11 @@ export class Flux {
     void this.connecter(++this.generation);
   }
 
+  /** The stream in progress, if any, is closed, and connects again as after a break. */
+  interrompre(): void {
+    this.abandon?.abort();
+  }
+
   arreter(): void {
     this.actif = false;
     this.generation++;
@@ -69,7 +74,7 @@ export class Flux {
         delai = setTimeout(() => abandon.abort(), ABANDON_DE_CONNEXION_MS);
       };
       surveillerLeSilence();
-      await this.lire(lecteurDuCorps(reponse.body), surveillerLeSilence);
+      await this.lire(lecteurDuCorps(reponse.body), surveillerLeSilence, abandon.signal);
     } catch (erreur) {
       if (erreur instanceof ErreurServeur && erreur.statut === 401 && generation === this.generation) {
         this.lien.sessionTerminee();
@@ -87,13 +92,18 @@ export class Flux {
   }
 
   /** Until the stream ends or breaks; `entendu` is called at each arrival. */
-  private async lire(lire: () => Promise<Uint8Array | null>, entendu: () => void): Promise<void> {
+  private async lire(lire: () => Promise<Uint8Array | null>, entendu: () => void, abandon: AbortSignal): Promise<void> {
     for (;;) {
       // The engine has read the last piece: its buffer may take the next one.
       const octets = await lire();
       if (octets === null) return;
       entendu();
-      const reception = await this.lien.executer((m) => m.recevoir(octets, maintenant()));
+      const reception = await this.lien.executer((m) => {
+        // Closed while the piece waited its turn: the database was read back meanwhile, and the engine
+        // expects a stream from its start.
+        if (abandon.aborted) throw new FluxInterrompu('le flux a été fermé');
+        return m.recevoir(octets, maintenant());
+      });
       if (reception.points > 0) this.lien.changer({ descenteEnCours: false });
       if (reception.erreur !== null) return;
     }

@@ -8,6 +8,7 @@ import type { BaseOuverte } from './ouverture';
 import type { Demande, DescriptionDeCalcul, EtatBase, MessageDuTravailleur, Methode, Methodes } from './protocole';
 import { DELAI_EN_RAFALE } from './observations';
 import { DELAI_D_ENTRETIEN, DELAI_D_OUBLI, Service } from './service';
+import { Synchronisation } from './synchronisation';
 
 const CONTEXTE: ContexteEcriture = {
   abonneId: 'a1',
@@ -181,7 +182,10 @@ const bon = (id: string): Ecriture => ({ table: 'bons_livraison', operation: 'PU
 
 describe('the worker serving pages', () => {
   beforeEach(() => vi.useFakeTimers());
-  afterEach(() => vi.useRealTimers());
+  afterEach(() => {
+    vi.restoreAllMocks();
+    vi.useRealTimers();
+  });
 
   it('answers a write once its commit is stored, and handles later requests after it', async () => {
     const { envoyer, attendre, stockages } = banc();
@@ -236,8 +240,9 @@ describe('the worker serving pages', () => {
     expect(page.recus.some((m) => 'pousse' in m && m.pousse === 'etat')).toBe(false);
   });
 
-  it('fails a write whose commit could not be stored, and re-runs every live query', async () => {
+  it('fails a write whose commit could not be stored, re-runs every live query and starts the download again', async () => {
     const { envoyer, attendre, stockages } = banc();
+    const relue = vi.spyOn(Synchronisation.prototype, 'baseRelue');
     const page = new Page();
     envoyer(page, 'ouvrir', 'ambrelune.db');
     envoyer(page, 'observer', 1, 'clients', []);
@@ -247,6 +252,7 @@ describe('the worker serving pages', () => {
     await attendre();
     expect(page.reponse(ecriture)).toEqual({ id: ecriture, ok: false, erreur: 'QuotaExceededError' });
     expect(page.resultats(1)).toHaveLength(2);
+    expect(relue).toHaveBeenCalledTimes(1);
   });
 
   it('answers a programming error as an error, and goes on', async () => {
@@ -326,6 +332,7 @@ describe('the worker serving pages', () => {
 
   it('puts a new module in place of one that failed: only the read that met the failure fails, the others re-run on it', async () => {
     const { ouverte, envoyer, attendre, stockages } = banc();
+    const relue = vi.spyOn(Synchronisation.prototype, 'baseRelue');
     const page = new Page();
     envoyer(page, 'ouvrir', 'ambrelune.db');
     envoyer(page, 'observerCalcul', 1, { requete: 'bons_livraison', parametres: [] });
@@ -335,6 +342,7 @@ describe('the worker serving pages', () => {
     await attendre();
     expect(page.resultats(2)).toEqual([expect.objectContaining({ erreur: expect.stringContaining('mémoire épuisée') })]);
     expect(ouverte.repartir).toHaveBeenCalledTimes(1);
+    expect(relue).toHaveBeenCalledTimes(1); // the download starts again too
     expect(page.resultats(1)).toHaveLength(2);
     expect(page.resultats(1).at(-1)).toMatchObject({ resultat: 0 });
     expect(page.reponse(lu)).toMatchObject({ ok: true });

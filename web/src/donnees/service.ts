@@ -6,6 +6,8 @@
 // folded into larger records. When the module itself fails (ModuleCasse: out of memory…), the request or
 // live query that met it fails, a new module reads the stored file back before the next task, and every
 // live query re-runs on it but those whose last run met the failure: the rest of the application goes on.
+// Whenever the database is read back so (a new module, a failed store), the download's stream in progress
+// starts again from the stored position: what it brought since is gone with the engine's memory.
 import { DELAI_EN_RAFALE, type Observation, Observations } from './observations';
 import type { Moteur } from './moteur';
 import { ModuleCasse } from './moduleCasse';
@@ -278,6 +280,7 @@ export class Service {
       return; // the next task tries again
     }
     this.moduleCasse = false;
+    this.synchronisation.baseRelue();
     this.observations.toutRelancer(this.cassantes);
   }
 
@@ -293,6 +296,7 @@ export class Service {
       this.observations.changement(base.moteur.tablesChangees());
       this.prevoirLEntretien(DELAI_D_ENTRETIEN);
     } catch (erreur) {
+      this.synchronisation.baseRelue();
       this.observations.toutRelancer();
       throw erreur;
     } finally {

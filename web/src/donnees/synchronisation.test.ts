@@ -369,6 +369,7 @@ describe('the download stream', () => {
     { nom: 'a stream that ends', preparer: () => undefined, ensuite: () => serveur.flux!.close(), reconnexion: 5_000 },
     { nom: 'a malformed line', preparer: () => undefined, ensuite: () => serveur.envoyer('casse\n'), reconnexion: 5_000 },
     { nom: 'a stream silent for 30 s', preparer: () => undefined, reconnexion: 35_000 },
+    { nom: 'the database read back from its store', preparer: () => undefined, ensuite: () => synchro.baseRelue(), reconnexion: 5_000 },
   ];
   for (const { nom, preparer, ensuite, reconnexion } of cas) {
     it(`connects again after ${nom}`, async () => {
@@ -385,6 +386,42 @@ describe('the download stream', () => {
       expect(pousses.some((p) => p.pousse === 'sessionTerminee')).toBe(false);
     });
   }
+
+  it('feeds the engine no piece that waited its turn while the database was read back, and resumes from what is stored', async () => {
+    const enAttente: Array<() => void> = [];
+    let retenir = false;
+    synchro = new Synchronisation<string>(
+      (tache) =>
+        new Promise((fait, echec) => {
+          const executer = () => {
+            try {
+              fait(tache(moteur as unknown as Moteur));
+            } catch (erreur) {
+              echec(erreur);
+            }
+          };
+          if (retenir) enAttente.push(executer);
+          else executer();
+        }),
+      (pousse) => pousses.push(pousse),
+    );
+    synchro.connecter('page', ACCES);
+    await attendre(0);
+    retenir = true;
+    serveur.envoyer('{"type":"ligne"}\n');
+    await attendre(0);
+    expect(enAttente).toHaveLength(1);
+    moteur.depuis = '1520.37';
+    synchro.baseRelue();
+    retenir = false;
+    enAttente.shift()!();
+    await attendre(5_000);
+    expect(moteur.recu).toBe('');
+    expect(serveur.vers('/synchro/flux').map((a) => a.adresse)).toEqual([
+      'https://essai.exemple/synchro/flux',
+      'https://essai.exemple/synchro/flux?depuis=1520.37',
+    ]);
+  });
 
   it('keeps one stream for every page, and closes it when the last one disconnects', async () => {
     synchro.connecter('une', ACCES);

@@ -45,6 +45,15 @@ export class Synchronisation<Page> {
     if (this.pages.delete(page) && this.pages.size === 0) this.arreter();
   }
 
+  /**
+   * The database was read back from its store (a failed store, a new module): what the stream in progress
+   * brought since its last checkpoint is gone with the engine's memory, so it starts again from the stored
+   * position rather than feed its next bytes to an engine that never saw its start.
+   */
+  baseRelue(): void {
+    this.flux.interrompre();
+  }
+
   /** A lot was queued. */
   lotEcrit(): void {
     this.envois.reveiller();
