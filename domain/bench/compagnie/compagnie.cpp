@@ -67,8 +67,13 @@ const Compagnie& compagnie(int diviseur) {
 }
 
 std::string uuid(std::string_view table, std::uint32_t rang) {
+  // Devices make their ids at random: the first group scatters them as theirs are (a table's rows and the
+  // ids other rows point to land all over its indexes), the table and the rank keep them unique.
+  const unsigned table1 = static_cast<unsigned>(indexDe(table)) + 1;
+  std::uint64_t melange = (std::uint64_t{table1} << 32 | rang) * 0x9E3779B97F4A7C15ull;
+  melange ^= melange >> 29;
   char texte[40];
-  std::snprintf(texte, sizeof texte, "%08u-0000-4000-8000-%012u", static_cast<unsigned>(indexDe(table)) + 1,
+  std::snprintf(texte, sizeof texte, "%08x-%04x-4000-8000-%012u", static_cast<unsigned>(melange >> 32), table1,
                 static_cast<unsigned>(rang));
   return texte;
 }

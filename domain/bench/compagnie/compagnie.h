@@ -62,7 +62,8 @@ class Compagnie {
 // The company of that size, built once per process and size: the benchmarks share it.
 const Compagnie& compagnie(int diviseur = 1);
 
-// The id of the row `rang` of a table, a valid UUID that names the table: the same on every build.
+// The id of the row `rang` of a table, a valid UUID that names the table and looks drawn at random as a
+// device's are: the same on every build.
 std::string uuid(std::string_view table, std::uint32_t rang);
 
 // The download stream a device would receive of the whole company (protocole.h): one "ligne" line per
