@@ -1,19 +1,12 @@
 #include "bons_de_bench.h"
 
-#include <cstdio>
 #include <filesystem>
+
+#include "compagnie/compagnie.h"
 
 namespace ambrelune::localdb::bench {
 
-std::string idDuBon(std::int64_t rang) {
-  // Scattered as the ids devices draw at random are; the rank keeps them unique.
-  std::uint64_t melange = static_cast<std::uint64_t>(rang) * 0x9E3779B97F4A7C15ull;
-  melange ^= melange >> 29;
-  char id[64];
-  std::snprintf(id, sizeof id, "%08llx-0000-4000-8000-%012llx", static_cast<unsigned long long>(melange >> 32),
-                static_cast<unsigned long long>(rang));
-  return id;
-}
+std::string idDuBon(std::int64_t rang) { return banc::uuid("bons_livraison", static_cast<std::uint32_t>(rang)); }
 
 namespace {
 

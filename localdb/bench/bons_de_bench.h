@@ -10,7 +10,7 @@
 
 namespace ambrelune::localdb::bench {
 
-// The UUID of note `rang`.
+// The UUID of note `rang`, scattered as the benchmarks' company's are (banc::uuid).
 std::string idDuBon(std::int64_t rang);
 // A numbered, printed note of 2026 (numbers from 1), as a device writes it.
 Json bonDeLivraison(std::int64_t rang);
