@@ -154,6 +154,8 @@ describe('the truck form', () => {
     await page.getByRole('button', { name: 'Enregistrer le camion' }).click();
     const [camion] = (await attendreLesChangements(avant, 2)) as [Changement];
     expect(camion.data).toMatchObject({ kilometrage: 120000, kilometrage_releve_le: '2026-11-09', chauffeur_habituel_id: null });
+    // The card opens once the write is answered: the next test's address must not be overtaken by it.
+    await vi.waitFor(() => expect(page.url()).toContain(`#/transport/camions/${camion.id}`));
   });
 
   it('gives the truck another driver without clearing the former one, who already names another truck', async () => {
@@ -179,7 +181,8 @@ describe('the truck form', () => {
     ]);
     expect(changements[0]!.data).toMatchObject({ chauffeur_habituel_id: BINTA, capacite_litres: 37000 });
     expect(changements[1]!.data).toEqual({ capacite_litres: 13000 });
-    await vi.waitFor(() => expect(page.url()).toContain(`#/transport/camions/${CAMION_T}`));
+    await vi.waitFor(() => expect(page.url()).toMatch(new RegExp(`#/transport/camions/${CAMION_T}$`)));
+    await page.getByText('Fiche du RC 4521 AE modifiée.').waitFor();
   });
 });
 

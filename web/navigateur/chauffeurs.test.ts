@@ -158,6 +158,10 @@ describe('the driver form', () => {
       { op: 'PATCH', type: 'chauffeurs', id: mamadou, data: { camion_habituel_id: CAMION_U } },
       { op: 'PATCH', type: 'camions', id: CAMION_U, data: { chauffeur_habituel_id: mamadou } },
     ]);
+    // The form opens the card once the write is answered, which may come after the queue is seen: the next
+    // test's address must not be overtaken by it.
+    await vi.waitFor(() => expect(page.url()).toMatch(new RegExp(`#/transport/chauffeurs/${mamadou}$`)));
+    await page.getByText('Fiche de Mamadou Diallo modifiée.').waitFor();
   });
 
   it('lists him with his truck and phone', async () => {
