@@ -6,6 +6,7 @@
 #include "localdb/copies_serveur.h"
 #include "localdb/etat_moteur.h"
 #include "localdb/lignes_du_serveur.h"
+#include "localdb/schema_moteur.h"
 
 namespace ambrelune::localdb {
 
@@ -90,6 +91,7 @@ std::int64_t Descente::poserLesChangements() {
 
 std::int64_t Descente::appliquerUneEtape(std::string_view position) {
   Transaction transaction(connexion_);
+  if (lireEntier(connexion_, cle::PREMIERE_DESCENTE_FAITE) == 0) retirerLesIndexDeRecherche(connexion_);
   const std::int64_t nombre = poserLesChangements();
   poserEtat(connexion_, cle::POSITION, std::string(position));
   transaction.validerEnRetenant();
@@ -100,6 +102,7 @@ std::int64_t Descente::appliquer(std::string_view position, std::int64_t dernier
                                  const std::string& maintenant) {
   Transaction transaction(connexion_);
   const std::int64_t nombre = poserLesChangements();
+  if (lireEntier(connexion_, cle::PREMIERE_DESCENTE_FAITE) == 0) poserLesIndexDeRecherche(connexion_);
   poserEtat(connexion_, cle::POSITION, std::string(position));
   poserEtat(connexion_, cle::DERNIER_LOT_DECIDE, dernierLotDecide);
   poserEtat(connexion_, cle::A_JOUR_LE, maintenant);

@@ -66,4 +66,14 @@ void migrer(Connexion& connexion) {
   transaction.valider();
 }
 
+void retirerLesIndexDeRecherche(Connexion& connexion) {
+  for (const socle::IndexDuSchema& index : socle::indexLocaux()) {
+    connexion.executer("DROP INDEX IF EXISTS " + sqlite::nomSql(index.nom));
+  }
+}
+
+void poserLesIndexDeRecherche(Connexion& connexion) {
+  for (const socle::IndexDuSchema& index : socle::indexLocaux()) connexion.executer(index.creation);
+}
+
 }  // namespace ambrelune::localdb

@@ -16,4 +16,12 @@ namespace ambrelune::localdb {
 // Runs in one transaction; throws ErreurSqlite when the file cannot be brought up to date.
 void migrer(Connexion& connexion);
 
+// A first download loads the whole company in steps: its lookup indexes are dropped while the steps
+// load the rows and built at its checkpoint from the rows loaded, in one sort each, rather than grown
+// row by row in the rows' random id order (which changed index pages all over the file at every step,
+// each stored again). A first download cut before its checkpoint finds them again at the next open
+// (`migrer`). Both run inside the caller's transaction.
+void retirerLesIndexDeRecherche(Connexion& connexion);
+void poserLesIndexDeRecherche(Connexion& connexion);
+
 }  // namespace ambrelune::localdb

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "compagnie/compagnie.h"
+#include "localdb/protocole.h"
 
 namespace ambrelune::localdb::bench {
 
@@ -82,7 +83,13 @@ std::string fichierDeBench(const std::string& nom) {
 
 std::string fluxDeBons(std::int64_t nombre) {
   std::string flux;
+  std::size_t derniereEtape = 0;
   for (std::int64_t rang = 0; rang < nombre; ++rang) {
+    // Cut in steps as the server cuts a long pass.
+    if (flux.size() - derniereEtape >= protocole::ETAPE_DU_FLUX) {
+      flux += R"({"type":"etape","position":")" + std::to_string(rang) + R"(.0"})" + "\n";
+      derniereEtape = flux.size();
+    }
     Json ligne = bonDeLivraison(rang);
     ligne["recu_le"] = "2026-03-02 08:12:00+00";
     ligne["version"] = rang + 1;

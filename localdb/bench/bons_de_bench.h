@@ -19,8 +19,8 @@ inline constexpr const char* ABONNE = "5d1c0a52-7f44-4b9e-9a3c-1f2e3d4c5b6a";
 socle::ContexteEcriture contexteDuBureau();
 // A fresh file under the system's temporary folder.
 std::string fichierDeBench(const std::string& nom);
-// The download stream of a company's first `nombre` notes, rows as the server sends them, then its
-// checkpoint.
+// The download stream of a company's first `nombre` notes, rows as the server sends them, in its steps,
+// then its checkpoint.
 std::string fluxDeBons(std::int64_t nombre);
 // The download stream of what the notes of ranks `premierRang` to `dernierRang` point to, so that the
 // note rule accepts them: their orders, the sommiers and the carriers.

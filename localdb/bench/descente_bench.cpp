@@ -1,5 +1,5 @@
 // A first download of 100 000 delivery notes on a fresh database: the stream's bytes fed in 64 KiB
-// reads, applied at the final checkpoint. Reports rows per second, and the memory the changes hold
+// reads, applied at its steps and final checkpoint. Reports rows per second, and the memory the changes hold
 // while they wait for that checkpoint.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -22,7 +22,7 @@ void BM_PremiereDescente(benchmark::State& etat) {
   etat.counters["lignes_par_s"] = benchmark::Counter(
       static_cast<double>(NOMBRE_DE_LIGNES) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
   etat.counters["octets_du_flux"] = static_cast<double>(flux.size());
-  // Everything but the checkpoint, the last line: what the waiting changes hold.
+  // Everything but the checkpoint, the last line: what the changes waiting since the last step hold.
   const std::string_view sansLePoint(flux.data(), flux.rfind('\n', flux.size() - 2) + 1);
   auto base = std::make_unique<Base>(fichierDeBench("descente"));
   const auto avant = mallinfo2().uordblks;

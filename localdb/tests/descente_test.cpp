@@ -208,6 +208,33 @@ TEST_F(Synchronisation, AStepAppliesWhatCameAndIsWhereABrokenStreamResumesItsScr
   EXPECT_TRUE(base.etat().premiereDescenteFaite);
 }
 
+TEST_F(Synchronisation, AFirstDownloadBuildsItsLookupIndexesAtItsCheckpointFromTheRowsItsStepsLoaded) {
+  const std::string indexDesBons =
+      "SELECT count(*) FROM pragma_index_list('bons_livraison') WHERE name = 'bons_livraison_sommier'";
+  const std::string parSommier = "SELECT id FROM bons_livraison WHERE sommier_id = 's2'";
+  recevoir(ligne("bons_livraison", "b1", {{"sommier_id", "s1"}}) + etape("p1"));
+  EXPECT_EQ(compter(base, indexDesBons), 0);
+  recevoir(ligne("bons_livraison", "b2", {{"sommier_id", "s2"}}) + etape("p2"));
+  EXPECT_EQ(compter(base, indexDesBons), 0);
+  recevoir(ligne("bons_livraison", "b3", {{"sommier_id", "s2"}}) + point("p3", 0));
+  EXPECT_EQ(compter(base, indexDesBons), 1);
+  EXPECT_EQ(essai::colonne(base, parSommier), (std::vector<Json>{"b2", "b3"}));
+  const Json plan = base.lire("EXPLAIN QUERY PLAN " + parSommier, nullptr);
+  EXPECT_NE(plan.dump().find("bons_livraison_sommier"), std::string::npos) << plan.dump();
+
+  // Once in step with the server, a later stream's steps keep them.
+  recevoir(ligne("bons_livraison", "b4", {{"sommier_id", "s2"}}) + etape("p4"));
+  EXPECT_EQ(compter(base, indexDesBons), 1);
+
+  // A first download cut before its checkpoint: the next open finds them again.
+  const std::string autre = essai::fichierDEssai("coupee");
+  Base coupee(autre, essai::rejouerPourEssai);
+  coupee.recevoir(ligne("bons_livraison", "b1", {{"sommier_id", "s1"}}) + etape("p1"), MAINTENANT);
+  EXPECT_EQ(compter(coupee, indexDesBons), 0);
+  Base rouverte(autre, essai::rejouerPourEssai);
+  EXPECT_EQ(compter(rouverte, indexDesBons), 1);
+}
+
 TEST_F(Synchronisation, AStepKeepsAPendingChangeShownUntilTheCheckpointDecidesIt) {
   recevoir(ligne("clients", "c1", {{"nom", "Kaloum"}}) + point("p1", 0));
   ASSERT_EQ(ecrire({patch("clients", "c1", {{"nom", "Kaloum Pétrole"}})}), 1);

@@ -46,10 +46,11 @@ std::string creationDeTable(const TableSynchronisee& table, std::span<const Colo
   return sql + ")";
 }
 
+std::string nomDIndex(const IndexLocal& index) { return std::string(index.table) + "_" + std::string(index.nom); }
+
 std::string creationDIndex(const IndexLocal& index) {
-  std::string sql = "CREATE INDEX IF NOT EXISTS " + entreGuillemets(std::string(index.table) + "_" +
-                                                                    std::string(index.nom)) +
-                    " ON " + entreGuillemets(index.table) + " (";
+  std::string sql = "CREATE INDEX IF NOT EXISTS " + entreGuillemets(nomDIndex(index)) + " ON " +
+                    entreGuillemets(index.table) + " (";
   std::string_view separateur;
   for (std::string_view colonne : index.colonnes) {
     sql += std::string(separateur) + entreGuillemets(colonne);
@@ -73,6 +74,12 @@ std::vector<std::string> schema(std::span<const Colonne> colonnesEnPlus, std::op
 }  // namespace
 
 std::vector<std::string> schemaLocal() { return schema({}, std::nullopt); }
+
+std::vector<IndexDuSchema> indexLocaux() {
+  std::vector<IndexDuSchema> index;
+  for (const IndexLocal& i : INDEX_LOCAUX) index.push_back({nomDIndex(i), creationDIndex(i)});
+  return index;
+}
 
 std::vector<std::string> schemaServeur() { return schema(COLONNES_DU_SERVEUR, std::nullopt); }
 

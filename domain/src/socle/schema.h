@@ -14,6 +14,12 @@ namespace ambrelune::socle {
 
 // The device's database: the synchronised tables and their indexes, one statement per item.
 std::vector<std::string> schemaLocal();
+// The device's lookup indexes alone (among schemaLocal's statements): each one's name and creation.
+struct IndexDuSchema {
+  std::string nom;
+  std::string creation;
+};
+std::vector<IndexDuSchema> indexLocaux();
 // The server's: the same, each table also keeping `recu_le`, `modifie_le` and `version`.
 std::vector<std::string> schemaServeur();
 // The server's, one scope at a time: a company's file holds the company tables, the national file the
