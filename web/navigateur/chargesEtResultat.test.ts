@@ -6,7 +6,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur, quitterLEcran } from './chromium';
 import { capturerSurLesDeuxCoques } from './listesDuMarketeur';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
@@ -216,7 +216,7 @@ describe('with a note, an invoice and charges', () => {
     await aller('/marketeur/resultat');
     await page.getByLabel('Chercher une opération').fill('zzz');
     await page.getByText('Aucune opération ne correspond à ces filtres.').waitFor();
-    await aller('/marketeur/charges');
+    await quitterLEcran(page, '/marketeur/charges');
     await aller('/marketeur/resultat');
     await tableau('Résultat par opération').waitFor();
     expect(await page.getByLabel('Chercher une opération').inputValue()).toBe('');

@@ -190,3 +190,23 @@ export async function attendreQue<A extends string | number | null>(
     { interval: 100, timeout: delai },
   );
 }
+
+/**
+ * Leaves the screen for the address `ailleurs` and waits until another screen's title shows there. The router
+ * draws only the last of two addresses set in a row: coming straight back would keep the screen as it was
+ * left rather than draw it afresh.
+ */
+export async function quitterLEcran(page: Page, ailleurs: string): Promise<void> {
+  const vers = ailleurs.startsWith('#') ? ailleurs : `#${ailleurs}`;
+  const titre = await page.evaluate((v) => {
+    if (location.hash === v) return undefined;
+    const avant = document.querySelector('h1')?.textContent ?? null;
+    location.hash = v;
+    return avant;
+  }, vers);
+  if (titre === undefined) return;
+  await page.waitForFunction((avant) => {
+    const h1 = document.querySelector('h1');
+    return h1 !== null && h1.textContent !== avant;
+  }, titre);
+}

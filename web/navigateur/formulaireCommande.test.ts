@@ -6,7 +6,7 @@
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Ecriture, Ligne } from '../src/domaine';
-import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
+import { attendreQue, capturerALaTaille, type NavigateurOuvert, ouvrirLeNavigateur, quitterLEcran } from './chromium';
 import { accesDeSynchro, contexteDuPosteEmetteur, demarrerLeServeur, ligneACreer, type ServeurDEssai, type SessionDEssai } from './serveur';
 
 const PAGE = '/navigateur/pages/formulaireCommande.html';
@@ -63,7 +63,7 @@ const commandeDeGasoil = (litres: number) =>
   );
 
 async function ouvrirUnNouveauBon(): Promise<void> {
-  await aller('#/marketeur');
+  await quitterLEcran(page, '#/marketeur');
   await aller(NOUVELLE);
   await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Nouveau bon de commande');
 }
@@ -192,7 +192,7 @@ describe('an order partly served', () => {
     const commande = await commandeDeGasoil(30000);
     await page.evaluate(([c, s]) => window.essaiFormulaireCommande.actions().creerBon(c, { quantiteLitres: 10000, sommierId: s }), [commande, SOMMIER_GASOIL] as const);
 
-    await aller('#/marketeur');
+    await quitterLEcran(page, '#/marketeur');
     await aller(`#/marketeur/bons-de-commande/${commande}/modifier`);
     await expect.poll(() => champ('Quantité').inputValue()).toBe('30\u202F000');
     expect(await champ('Client').isDisabled()).toBe(true);

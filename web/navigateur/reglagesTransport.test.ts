@@ -115,7 +115,9 @@ describe('the settings', () => {
       creer('factures_transport', FACTURE, { marketeur_client_id: MARKETEUR, datee_du: '2026-11-05', remise_le: null, annule_le: null, annule_motif: null }),
       creer('lignes_facture_transport', id(22), { facture_id: FACTURE, voyage_id: LIVRE, retiree_le: null }),
     ]);
+    // The trip list shown first: two addresses set in a row would keep the settings as they were drawn.
     await aller('/transport/voyages');
+    await page.getByRole('heading', { name: 'Voyages', level: 1 }).waitFor();
     await aller('/transport/reglages');
     await page.getByText('Des factures le portent déjà : il ne change plus').waitFor();
     await page.getByText('Vos factures sont faites avec elle : elle ne change plus').waitFor();
@@ -132,6 +134,7 @@ describe('the settings', () => {
 
     await page.evaluate(() => window.essaiReglagesTransport.poserLesZones({ reglages_transport: 'lecture' }));
     await aller('/transport/voyages');
+    await page.getByRole('heading', { name: 'Voyages', level: 1 }).waitFor();
     await aller('/transport/reglages#utilisateurs');
     await page.getByText('Des factures le portent déjà : il ne change plus').waitFor();
     const champs = page.locator('.page-reglages form').locator('input');
