@@ -51,17 +51,18 @@ void ajouterLesColonnesNouvelles(Connexion& connexion) {
 
 }  // namespace
 
+void poserLesIndexDeRecherche(Connexion& connexion) {
+  for (const socle::IndexDuSchema& index : socle::indexLocaux()) connexion.executer(index.creation);
+}
+
 void migrer(Connexion& connexion) {
   Transaction transaction(connexion);
-  const auto instructions = socle::schemaLocal();
   // Tables first; the indexes may name a column that only the added columns bring.
-  for (const std::string& sql : instructions) {
+  for (const std::string& sql : socle::schemaLocal()) {
     if (sql.starts_with("CREATE TABLE")) connexion.executer(sql);
   }
   ajouterLesColonnesNouvelles(connexion);
-  for (const std::string& sql : instructions) {
-    if (!sql.starts_with("CREATE TABLE")) connexion.executer(sql);
-  }
+  poserLesIndexDeRecherche(connexion);
   connexion.executer(tablesDuMoteur());
   transaction.valider();
 }
@@ -70,10 +71,6 @@ void retirerLesIndexDeRecherche(Connexion& connexion) {
   for (const socle::IndexDuSchema& index : socle::indexLocaux()) {
     connexion.executer("DROP INDEX IF EXISTS " + sqlite::nomSql(index.nom));
   }
-}
-
-void poserLesIndexDeRecherche(Connexion& connexion) {
-  for (const socle::IndexDuSchema& index : socle::indexLocaux()) connexion.executer(index.creation);
 }
 
 }  // namespace ambrelune::localdb
