@@ -54,7 +54,8 @@ void rapprocher(Connexion& connexion, std::int64_t dernierLotDecide) {
         {lecture.valeur(0).get<std::string>(), lecture.valeur(1).get<std::string>(),
          ligne.is_string() ? std::optional(LignePaquet::depuis(Json::parse(ligne.get<std::string>()))) : std::nullopt});
   }
-  for (const Copie& copie : decidees) poserLigne(connexion, sqlite::tableNommee(copie.table), copie.id, copie.ligne);
+  PoseDeLignes pose(connexion);
+  for (const Copie& copie : decidees) pose.poser(sqlite::tableNommee(copie.table), copie.id, copie.ligne);
   connexion.enCache("DELETE FROM copies_serveur WHERE dernier_lot <= ?").lier(1, dernierLotDecide).executer();
 }
 

@@ -78,11 +78,12 @@ void Descente::sauter(Reception& reception) {
 
 std::int64_t Descente::poserLesChangements() {
   const bool copies = copiesEnAttente(connexion_);
+  PoseDeLignes pose(connexion_);
   for (const protocole::ChangementDescendu& changement : enAttente_) {
     const socle::TableSynchronisee* table = socle::tableDuCatalogue(changement.table);
     if (table == nullptr) continue;
     if (copies && mettreAJourCopie(connexion_, table->nom, changement.id, changement.ligne)) continue;
-    poserLigne(connexion_, *table, changement.id, changement.ligne);
+    pose.poser(*table, changement.id, changement.ligne);
   }
   const auto nombre = static_cast<std::int64_t>(enAttente_.size());
   std::vector<protocole::ChangementDescendu>().swap(enAttente_);

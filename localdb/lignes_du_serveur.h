@@ -5,15 +5,35 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "localdb/connexion.h"
 #include "localdb/ligne_paquet.h"
+#include "localdb/plan_de_table.h"
 #include "socle/catalogue.h"
 
 namespace ambrelune::localdb {
 
-// `ligne`: the row's columns, or nothing for a row that is absent (deleted).
-void poserLigne(Connexion& connexion, const socle::TableSynchronisee& table, std::string_view id,
-                const std::optional<LignePaquet>& ligne);
+// Puts rows one after another, for as long as the rows it is given live. A run of rows of one table
+// shares its statement, and a row naming its columns in the order of the row before it (the server
+// writes every row of a table alike) finds each column's parameter without a search: a first download
+// puts a hundred thousand rows of forty columns.
+class PoseDeLignes {
+ public:
+  explicit PoseDeLignes(Connexion& connexion) : connexion_(connexion) {}
+
+  // `ligne`: the row's columns, or nothing for a row that is absent (deleted).
+  void poser(const socle::TableSynchronisee& table, std::string_view id, const std::optional<LignePaquet>& ligne);
+
+ private:
+  using Rangs = std::unordered_map<std::string_view, int>;
+
+  Connexion& connexion_;
+  const PlanDeTable* plan_ = nullptr;  // the table of the last row put
+  Instruction* remplacement_ = nullptr;
+  // Each column of the last row put, by its place in the row, as the plan knows it (or not).
+  std::vector<Rangs::const_iterator> colonnes_;
+};
 
 }  // namespace ambrelune::localdb

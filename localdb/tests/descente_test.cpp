@@ -59,6 +59,18 @@ TEST_F(Synchronisation, AppliesTheServersRowsAsTheyCome) {
       {"a tombstone deletes the row",
        ligne("clients", "c1", {{"nom", "Kaloum"}}) + tombe("clients", "c1") + tombe("clients", "c9"),
        "SELECT id FROM clients", "[]"},
+      {"each row's changes in the order they came, whatever came between",
+       ligne("clients", "c2", {{"nom", "Matoto"}}) + ligne("clients", "c1", {{"nom", "Kaloum"}}) +
+           ligne("stations", "s1", {{"nom", "Madina"}}) + tombe("clients", "c2") +
+           ligne("clients", "c1", {{"nom", "Kaloum SA"}}) + ligne("clients", "c2", {{"nom", "Dixinn"}}),
+       "SELECT id, nom FROM clients ORDER BY id", R"([{"id": "c1", "nom": "Kaloum SA"}, {"id": "c2", "nom": "Dixinn"}])"},
+      {"rows of a table naming their columns in another order",
+       ligne("clients", "c1", {{"nom", "Kaloum"}, {"telephone", "622"}}) +
+           ligne("clients", "c2", {{"telephone", "623"}, {"future", 1}, {"nom", "Matoto"}}) +
+           ligne("clients", "c3", {{"telephone", "624"}}),
+       "SELECT id, nom, telephone FROM clients ORDER BY id",
+       R"([{"id": "c1", "nom": "Kaloum", "telephone": "622"}, {"id": "c2", "nom": "Matoto", "telephone": "623"},
+           {"id": "c3", "nom": null, "telephone": "624"}])"},
       {"yes and no are stored 1 and 0",
        ligne("clients", "c1", {{"actif", true}}) + ligne("clients", "c2", {{"actif", false}}),
        "SELECT id, actif FROM clients ORDER BY id", R"([{"id": "c1", "actif": 1}, {"id": "c2", "actif": 0}])"},

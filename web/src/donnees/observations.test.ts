@@ -32,7 +32,7 @@ describe('live queries', () => {
     expect(ordre).toEqual(['liste', 'compteurs']);
   });
 
-  it('during a download re-run once per delay, and once more when it ends', () => {
+  it('during a download re-run at once, then at most once per delay, and once more when it ends', () => {
     const observations = new Observations();
     const bons = observation('bons_livraison');
     const clients = observation('clients');
@@ -40,14 +40,20 @@ describe('live queries', () => {
     observations.ajouter(clients);
     observations.commencerRafale();
     for (let lot = 0; lot < 50; lot++) observations.changement(['bons_livraison']);
-    expect(bons.relances).toBe(0);
-    vi.advanceTimersByTime(DELAI_EN_RAFALE);
     expect(bons.relances).toBe(1);
+    vi.advanceTimersByTime(DELAI_EN_RAFALE - 1);
+    expect(bons.relances).toBe(1);
+    vi.advanceTimersByTime(1);
+    expect(bons.relances).toBe(2);
+    // Long after the last re-run, a change shows at once.
+    vi.advanceTimersByTime(2 * DELAI_EN_RAFALE);
+    observations.changement(['bons_livraison']);
+    expect(bons.relances).toBe(3);
     observations.changement(['bons_livraison']);
     observations.finirRafale();
-    expect([bons.relances, clients.relances]).toEqual([2, 0]);
+    expect([bons.relances, clients.relances]).toEqual([4, 0]);
     vi.advanceTimersByTime(10 * DELAI_EN_RAFALE);
-    expect(bons.relances).toBe(2);
+    expect(bons.relances).toBe(4);
   });
 
   it('after a download re-run one per task, in turn with what came meanwhile, and not once stopped', () => {

@@ -1,8 +1,8 @@
 // The live queries of every page of a worker. Each knows the tables it reads (as SQLite reported them
 // when it started) and re-runs only when a stored commit changed one of them. During a large download
-// (a run of commits, between commencerRafale and finirRafale) re-runs are held back and made at most once
-// per DELAI_EN_RAFALE, then once more when the run ends: a screen follows the download without re-reading
-// after every batch. A page's write or read re-runs them at once, before it is answered. The re-runs a run
+// (a run of commits, between commencerRafale and finirRafale) re-runs are made at most once per
+// DELAI_EN_RAFALE, then once more when the run ends: a screen follows the download without re-reading
+// after every batch, and shows the first change of a run (a first download's checkpoint) at once. A page's write or read re-runs them at once, before it is answered. The re-runs a run
 // of commits holds back are made one at a time, each a task of the worker's queue in turn with the pages'
 // requests (`planifier`): a screen opened meanwhile does not wait for every other one's computation, and
 // a live query stopped meanwhile does not re-run.
@@ -20,6 +20,8 @@ export class Observations {
   private readonly aRelancer = new Set<Observation>();
   private rafales = 0;
   private minuterie: ReturnType<typeof setTimeout> | undefined;
+  /** When the re-runs a run of commits held back were last made. */
+  private derniereRelance = -Infinity;
   private peuAPeu = false;
 
   /** `planifier`: runs a task after the requests that arrived meanwhile; without it, re-runs are made at once. */
@@ -41,8 +43,11 @@ export class Observations {
     for (const o of this.actives) {
       if ([...o.tables].some((t) => changees.has(t))) this.aRelancer.add(o);
     }
-    if (this.rafales === 0) this.relancer();
-    else this.minuterie ??= setTimeout(() => this.relancerPeuAPeu(), DELAI_EN_RAFALE);
+    if (this.rafales === 0) return this.relancer();
+    if (this.minuterie !== undefined) return;
+    const attente = this.derniereRelance + DELAI_EN_RAFALE - Date.now();
+    if (attente <= 0) this.relancerPeuAPeu();
+    else this.minuterie = setTimeout(() => this.relancerPeuAPeu(), attente);
   }
 
   /** Every observation re-runs (the database was read back from its store), but those set `sauf`. */
@@ -79,6 +84,7 @@ export class Observations {
    * is in); what a re-run at once took meanwhile is not made again.
    */
   private relancerPeuAPeu(): void {
+    this.derniereRelance = Date.now();
     const planifier = this.planifier;
     if (!planifier) return this.relancer();
     clearTimeout(this.minuterie);

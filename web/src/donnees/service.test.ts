@@ -401,7 +401,7 @@ describe('the worker serving pages', () => {
     expect(page.resultats(1)).toHaveLength(3);
   });
 
-  it('makes the re-runs a run of worker tasks held back one per turn, after the requests that came meanwhile', async () => {
+  it('makes the re-runs of a run of worker tasks one per turn, after the requests that came meanwhile', async () => {
     const { service, envoyer, attendre, stockages } = banc();
     const page = new Page();
     envoyer(page, 'ouvrir', 'ambrelune.db');
@@ -411,12 +411,13 @@ describe('the worker serving pages', () => {
     await attendre();
     stockages[0]!.fini();
     await tache;
-    await apresLaRafale();
-    expect([page.resultats(1).length, page.resultats(2).length]).toEqual([2, 1]);
-    // The page left the screen of the second meanwhile: it is not computed again.
+    // A request that came meanwhile is answered first, and the page left the screen of the second: it is
+    // not computed again.
+    const etat = envoyer(page, 'etat');
     envoyer(page, 'arreter', 2);
     await vi.advanceTimersByTimeAsync(10);
     expect([page.resultats(1).length, page.resultats(2).length]).toEqual([2, 1]);
+    expect(page.recus.indexOf(page.reponse(etat)!)).toBeLessThan(page.recus.indexOf(page.resultats(1).at(-1)!));
   });
 
   it('re-runs the live queries a page’s read or write would see changed before answering it, even during a run of worker tasks', async () => {
