@@ -45,7 +45,7 @@ export class Observations {
     }
     if (this.rafales === 0) return this.relancer();
     if (this.minuterie !== undefined) return;
-    const attente = this.derniereRelance + DELAI_EN_RAFALE - Date.now();
+    const attente = this.derniereRelance + DELAI_EN_RAFALE - performance.now();
     if (attente <= 0) this.relancerPeuAPeu();
     else this.minuterie = setTimeout(() => this.relancerPeuAPeu(), attente);
   }
@@ -84,7 +84,7 @@ export class Observations {
    * is in); what a re-run at once took meanwhile is not made again.
    */
   private relancerPeuAPeu(): void {
-    this.derniereRelance = Date.now();
+    this.derniereRelance = performance.now();
     const planifier = this.planifier;
     if (!planifier) return this.relancer();
     clearTimeout(this.minuterie);
