@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "localdb/connexion.h"
@@ -27,7 +26,7 @@ class PoseDeLignes {
   void poser(const socle::TableSynchronisee& table, std::string_view id, const std::optional<LignePaquet>& ligne);
 
  private:
-  using Rangs = std::unordered_map<std::string_view, int>;
+  using Rangs = decltype(PlanDeTable::rangs);
 
   Connexion& connexion_;
   const PlanDeTable* plan_ = nullptr;  // the table of the last row put

@@ -2,10 +2,11 @@
 // when it started) and re-runs only when a stored commit changed one of them. During a large download
 // (a run of commits, between commencerRafale and finirRafale) re-runs are made at most once per
 // DELAI_EN_RAFALE, then once more when the run ends: a screen follows the download without re-reading
-// after every batch, and shows the first change of a run (a first download's checkpoint) at once. A page's write or read re-runs them at once, before it is answered. The re-runs a run
-// of commits holds back are made one at a time, each a task of the worker's queue in turn with the pages'
-// requests (`planifier`): a screen opened meanwhile does not wait for every other one's computation, and
-// a live query stopped meanwhile does not re-run.
+// after every batch, and shows the first change of a run (a first download's checkpoint) at once. A page's
+// write or read re-runs them at once, before it is answered. The re-runs a run of commits holds back are
+// made one at a time, each a task of the worker's queue in turn with the pages' requests (`planifier`): a
+// screen opened meanwhile does not wait for every other one's computation, and a live query stopped
+// meanwhile does not re-run.
 
 export const DELAI_EN_RAFALE = 300;
 
