@@ -50,6 +50,14 @@ Json choisis(const Json& lignes, const Rangs& rangs) {
   return liste;
 }
 
+// The same, lent rather than copied.
+std::vector<const Json*> pointees(const Json& lignes, const Rangs& rangs) {
+  std::vector<const Json*> liste;
+  liste.reserve(rangs.size());
+  for (const std::size_t i : rangs) liste.push_back(&lignes[i]);
+  return liste;
+}
+
 std::optional<std::int64_t> prixDuReseau(const Json& reseau, std::string_view produit) {
   return socle::entierSur(socle::valeurDe(reseau, produit == referentiels::GASOIL ? "gasoil" : "essence"));
 }
@@ -105,8 +113,8 @@ Json creditsDesClients(const Json& clients, const Json& factures, const Json& re
   Json credits = Json::array();
   for (const std::size_t rang : ordreDesClients(clients)) {
     const std::string_view id = texteDe(clients[rang], "id");
-    const CompteDuClient compte = compteDuClient(choisis(factures, deCeClient(facturesParClient, id)),
-                                                 choisis(reglements, deCeClient(reglementsParClient, id)),
+    const CompteDuClient compte = compteDuClient(pointees(factures, deCeClient(facturesParClient, id)),
+                                                 pointees(reglements, deCeClient(reglementsParClient, id)),
                                                  contrePleinsDe(contrePleins, id), aujourdhui);
     for (Json& credit : creditsImpayes(compte)) credits.push_back(std::move(credit));
   }
@@ -154,8 +162,8 @@ void parcourirLesClients(const SocieteDesClients& societe, const std::function<v
     for (const std::size_t i : tousLesReglements) {
       if (socle::estEnCours(reglements[i])) enCours.push_back(i);
     }
-    CompteDuClient compte = compteDuClient(choisis(factures, deCeClient(facturesParClient, id)),
-                                           choisis(reglements, tousLesReglements), contrePleinsDe(contrePleins, id),
+    CompteDuClient compte = compteDuClient(pointees(factures, deCeClient(facturesParClient, id)),
+                                           pointees(reglements, tousLesReglements), contrePleinsDe(contrePleins, id),
                                            aujourdhui);
     const Json sesCommandes = choisis(commandes, deCeClient(commandesParClient, id));
     const auto prix = prixDesCommandes(sesCommandes, stationParId, reseau);

@@ -187,16 +187,26 @@ bool apporteDeLArgent(const Json& reglement) {
 
 CompteDuClient compteDuClient(const Json& factures, const Json& reglements,
                               const std::vector<CreditDeContrePlein>& contrePleins, std::string_view aujourdhui) {
+  const auto lignes = [](const Json& liste) {
+    std::vector<const Json*> pointees;
+    for (const Json& ligne : liste) pointees.push_back(&ligne);
+    return pointees;
+  };
+  return compteDuClient(lignes(factures), lignes(reglements), contrePleins, aujourdhui);
+}
+
+CompteDuClient compteDuClient(const std::vector<const Json*>& factures, const std::vector<const Json*>& reglements,
+                              const std::vector<CreditDeContrePlein>& contrePleins, std::string_view aujourdhui) {
   CompteDuClient compte;
 
   // Step 0: what counts, in its order.
   std::vector<const Json*> gardees, annulees;
-  for (const Json& f : factures) (socle::estEnCours(f) ? gardees : annulees).push_back(&f);
+  for (const Json* f : factures) (socle::estEnCours(*f) ? gardees : annulees).push_back(f);
   std::stable_sort(gardees.begin(), gardees.end(), factureAvant);
   std::stable_sort(annulees.begin(), annulees.end(), factureAvant);
   std::vector<const Json*> courants;
-  for (const Json& r : reglements) {
-    if (socle::estEnCours(r)) courants.push_back(&r);
+  for (const Json* r : reglements) {
+    if (socle::estEnCours(*r)) courants.push_back(r);
   }
   std::stable_sort(courants.begin(), courants.end(), avantParDateEtCreation);
 

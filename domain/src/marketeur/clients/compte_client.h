@@ -82,6 +82,9 @@ bool apporteDeLArgent(const Json& reglement);
 // rows (ReglementDuCompte), cancelled ones included; `aujourdhui`: a day.
 CompteDuClient compteDuClient(const Json& factures, const Json& reglements,
                               const std::vector<CreditDeContrePlein>& contrePleins, std::string_view aujourdhui);
+// The same over rows lent by the caller (one client's among a whole table's), for as long as the call.
+CompteDuClient compteDuClient(const std::vector<const Json*>& factures, const std::vector<const Json*>& reglements,
+                              const std::vector<CreditDeContrePlein>& contrePleins, std::string_view aujourdhui);
 
 // "payée le 12/11", "chèque n° 0042 à encaisser", "payée en partie, reste 1 000 GNF", "crédit échu
 // depuis 3 jours"…; days as day and month, never the year.
