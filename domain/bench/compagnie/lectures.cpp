@@ -218,8 +218,7 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
   if (lecture == "bonsChiffresDeSituation") return Json::array({bonsDeSituation(l)});
   if (lecture == "bonsDeLaPerequation") return Json::array({l.bonsVus, structuresEffectives(c)});
   if (lecture == "soldeDeLaPerequation") {
-    return Json::array({appel("bonsDeLaPerequation", argumentsDe("bonsDeLaPerequation", l)), c.table("paiements_perequation"),
-                        AUJOURDHUI});
+    return Json::array({l.bonsVus, structuresEffectives(c), c.table("paiements_perequation"), AUJOURDHUI});
   }
   if (lecture == "prevusDeLaPerequation") {
     return Json::array({c.table("bons_commande"), l.bonsVus, c.table("stations_client"), colonnes(c.table("clients"), {"id", "nom"}),

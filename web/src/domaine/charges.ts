@@ -283,7 +283,10 @@ export interface OperationsDuResultat extends PageParMois<{ mois: string; titre:
 export const bonsChiffres = 'bonsChiffres';
 /** The same for the equalisation: the notes of `bonsChiffres` and the numbered notes taken over, not cancelled, printed or not. */
 export const bonsDeLaPerequation = 'bonsDeLaPerequation';
-/** Over `bonsDeLaPerequation`, every settlement with the State and the day: the current month's column and the year. */
+/**
+ * Over the notes and structures `bonsDeLaPerequation` reads, every settlement with the State and the day: the
+ * current month's column and the year, with none of that list's rows made.
+ */
 export const soldeDeLaPerequation = 'soldeDeLaPerequation';
 export interface SoldeDeLaPerequation {
   mois: ColonneDuCumul;

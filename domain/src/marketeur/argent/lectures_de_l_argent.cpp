@@ -19,18 +19,12 @@ namespace ambrelune::marketeur {
 
 namespace {
 
-// The notes `garder` keeps, each with its operation at its day's purchase price, the latest day then the
-// highest number first. The sort reads keys taken once, not the rows.
-template <typename Garder>
-Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder garder) {
+// Each numbered note `garder` keeps, handed to `faire` with its day and its operation at that day's purchase
+// price (the structure of its regime and product in force, looked up once per day).
+template <typename Garder, typename Faire>
+void operationsDesBons(const Json& bons, const Json& structures, Garder garder, Faire faire) {
   using Cle = std::tuple<std::string_view, std::string_view, std::string_view>;  // regime, product, day
   std::map<Cle, std::int64_t> prixDuJour;
-  struct Garde {
-    std::string_view jour;
-    std::int64_t numero;
-    Json chiffre;
-  };
-  std::vector<Garde> gardes;
   for (const Json& bon : bons) {
     if (!renseigne(bon, "numero") || !garder(bon)) continue;
     const std::string_view jour = texteDe(bon, "date_bon");
@@ -40,6 +34,21 @@ Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder gard
       const Json* s = structureDePrixEnVigueur(structures, regime, produit, jour);
       prix = prixDuJour.emplace(Cle{regime, produit, jour}, prixDAchatDeLaStructure(s ? *s : Json())).first;
     }
+    faire(bon, jour, operationDuBon(bon, prix->second));
+  }
+}
+
+// The notes `garder` keeps, each with its operation, the latest day then the highest number first. The sort
+// reads keys taken once, not the rows.
+template <typename Garder>
+Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder garder) {
+  struct Garde {
+    std::string_view jour;
+    std::int64_t numero;
+    Json chiffre;
+  };
+  std::vector<Garde> gardes;
+  operationsDesBons(bons, structures, garder, [&](const Json& bon, std::string_view jour, const OperationArgent& operation) {
     const std::int64_t numero = entierDe(bon, "numero");
     gardes.push_back({jour, numero,
                       {{"id", texteDe(bon, "id")},
@@ -51,9 +60,9 @@ Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder gard
                        {"destination_nom", texteDe(bon, "destination_nom")},
                        {"tarif_destination", entierDe(bon, "tarif_destination")},
                        {"perequation", entierDe(bon, "perequation")},
-                       {"produit_id", produit},
-                       {"operation", enJson(operationDuBon(bon, prix->second))}}});
-  }
+                       {"produit_id", texteDe(bon, "produit_id")},
+                       {"operation", enJson(operation)}}});
+  });
   std::stable_sort(gardes.begin(), gardes.end(), [](const Garde& a, const Garde& b) {
     return a.jour != b.jour ? a.jour > b.jour : a.numero > b.numero;
   });
@@ -65,6 +74,12 @@ Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder gard
 
 bool estRepris(const Json& bon) { return renseigne(bon, "repris_le"); }
 
+bool compteDansLArgent(const Json& bon) { return bonCompteDansLArgent(bon) && !estRepris(bon); }
+
+bool compteDansLaPerequation(const Json& bon) {
+  return compteDansLArgent(bon) || (estRepris(bon) && !renseigne(bon, "annule_le"));
+}
+
 const Json* parId(const Json& lignes, std::string_view id) {
   const auto trouve =
       std::find_if(lignes.begin(), lignes.end(), [&](const Json& l) { return texteDe(l, "id") == id; });
@@ -74,13 +89,11 @@ const Json* parId(const Json& lignes, std::string_view id) {
 }  // namespace
 
 Json bonsChiffres(const Json& bons, const Json& structures) {
-  return bonsAvecLeurOperation(bons, structures, [](const Json& b) { return bonCompteDansLArgent(b) && !estRepris(b); });
+  return bonsAvecLeurOperation(bons, structures, compteDansLArgent);
 }
 
 Json bonsDeLaPerequation(const Json& bons, const Json& structures) {
-  return bonsAvecLeurOperation(bons, structures, [](const Json& b) {
-    return (bonCompteDansLArgent(b) && !estRepris(b)) || (estRepris(b) && !renseigne(b, "annule_le"));
-  });
+  return bonsAvecLeurOperation(bons, structures, compteDansLaPerequation);
 }
 
 OperationDatee operationDatee(const Json& bon) {
@@ -94,13 +107,14 @@ OperationDatee operationDatee(const Json& bon) {
   return {std::string(texteDe(bon, "jour")), operation};
 }
 
-Json soldeDeLaPerequation(const Json& bons, const Json& paiements, std::string_view aujourdhui) {
+Json soldeDeLaPerequation(const Json& bons, const Json& structures, const Json& paiements, std::string_view aujourdhui) {
   const std::string mois = socle::moisDuJour(aujourdhui);
   const std::string annee = mois.substr(0, 4);
   std::vector<OperationDatee> operations;
-  for (const Json& b : bons) {
-    if (texteDe(b, "jour").substr(0, 4) == annee) operations.push_back(operationDatee(b));
-  }
+  const auto deLAnnee = [&](const Json& b) { return texteDe(b, "date_bon").starts_with(annee) && compteDansLaPerequation(b); };
+  operationsDesBons(bons, structures, deLAnnee, [&](const Json&, std::string_view jour, const OperationArgent& operation) {
+    operations.push_back({std::string(jour), operation});
+  });
   std::vector<PaiementDeLEtat> reglements;
   reglements.reserve(paiements.size());
   for (const Json& p : paiements) reglements.push_back(paiementDeLEtatDe(p));

@@ -23,9 +23,10 @@ Json bonsDeLaPerequation(const Json& bons, const Json& structures);
 // A note of bonsChiffres or bonsDeLaPerequation as the ledger reads it.
 OperationDatee operationDatee(const Json& bon);
 
-// `bons`: bonsDeLaPerequation; `paiements`: every settlement with the State. {`mois`: the current month's
-// column of the ledger, `annee`: the year's}.
-Json soldeDeLaPerequation(const Json& bons, const Json& paiements, std::string_view aujourdhui);
+// `bons` and `structures` as bonsDeLaPerequation takes them; `paiements`: every settlement with the State.
+// {`mois`: the current month's column of the ledger, `annee`: the year's}, over the year's notes that
+// bonsDeLaPerequation keeps, with none of its rows made: the home and the phone read this figure alone.
+Json soldeDeLaPerequation(const Json& bons, const Json& structures, const Json& paiements, std::string_view aujourdhui);
 
 // The next note the office will create: that of the first order to serve by number whose destination
 // (`destinations`: effective, by id whatever its depot) and network price structure of its product in

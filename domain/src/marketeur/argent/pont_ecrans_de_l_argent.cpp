@@ -118,7 +118,7 @@ Groupe exportsDesEcransDeLArgent() {
       {"bonsChiffres", [](const Json& a) -> Json { return bonsChiffres(liste(a, 0), liste(a, 1)); }},
       {"bonsDeLaPerequation", [](const Json& a) -> Json { return bonsDeLaPerequation(liste(a, 0), liste(a, 1)); }},
       {"soldeDeLaPerequation",
-       [](const Json& a) -> Json { return soldeDeLaPerequation(liste(a, 0), liste(a, 1), texte(a, 2)); }},
+       [](const Json& a) -> Json { return soldeDeLaPerequation(liste(a, 0), liste(a, 1), liste(a, 2), texte(a, 3)); }},
       {"prevusDeLaPerequation",
        [](const Json& a) -> Json {
          const Json& reglages = liste(a, 6);

@@ -44,21 +44,23 @@ TEST(BonsDeLArgent, TakenOverNotesCountInTheEqualisationAndNowhereElse) {
 
 TEST(SoldeDeLaPerequation, GivesTheCurrentMonthAndTheYearASettlementWithoutNotesCountingInTheYear) {
   const char* le = "2026-11-02T08:00:00Z";
-  const Json bons = bonsDeLaPerequation(Json::array({bon("novembre", 40, "2026-11-02", le, nullptr, nullptr),
-                                                     bon("octobre", 30, "2026-10-02", le, nullptr, nullptr),
-                                                     bon("l-an-passe", 90, "2025-12-20", le, nullptr, nullptr)}),
-                                        STRUCTURES);
+  const Json bons = Json::array({bon("novembre", 40, "2026-11-02", le, nullptr, nullptr),
+                                 bon("brouillon", 41, "2026-11-03", nullptr, nullptr, nullptr),
+                                 bon("octobre", 30, "2026-10-02", le, nullptr, nullptr),
+                                 bon("repris", 12, "2026-10-05", nullptr, nullptr, le),
+                                 bon("l-an-passe", 90, "2025-12-20", le, nullptr, nullptr)});
   const Json paiements = Json::array(
       {{{"date_paiement", "2026-09-15"}, {"sens", "recu"}, {"montant", 300000}, {"objet", nullptr}, {"annule_le", nullptr}},
        {{"date_paiement", "2026-11-05"}, {"sens", "recu"}, {"montant", 9000000}, {"objet", nullptr}, {"annule_le", le}}});
-  const Json solde = soldeDeLaPerequation(bons, paiements, "2026-11-09");
-  // 10 000 L × (550 − 450) GNF a note; last year's note counts nowhere; the September settlement, before
-  // the year's first note, counts in the year's balance and settled amount alike.
+  const Json solde = soldeDeLaPerequation(bons, STRUCTURES, paiements, "2026-11-09");
+  // 10 000 L × (550 − 450) GNF a note the equalisation counts (the taken-over one too, never the draft); last
+  // year's note counts nowhere; the September settlement, before the year's first note, counts in the year's
+  // balance and settled amount alike.
   EXPECT_EQ(solde["mois"]["mois"], "2026-11");
   EXPECT_EQ(solde["mois"]["bons"], 1);
   EXPECT_EQ(solde["mois"]["solde"], 1000000);
   EXPECT_EQ(solde["mois"]["regle"], 0);
-  EXPECT_EQ(solde["annee"], (Json{{"annee", "2026"}, {"solde", 2300000}, {"regle", 300000}, {"reste", 2000000}}));
+  EXPECT_EQ(solde["annee"], (Json{{"annee", "2026"}, {"solde", 3300000}, {"regle", 300000}, {"reste", 3000000}}));
 }
 
 struct Societe {

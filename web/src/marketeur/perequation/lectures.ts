@@ -61,7 +61,8 @@ export function lectureDesBonsDeLaPerequation(abonne: string | null) {
 export function lectureDuSoldeDeLaPerequation(abonne: string | null, jour: string): LectureDuTravailleur<SoldeDeLaPerequation> {
   return calculDuTravailleur(
     soldeDeLaPerequation,
-    lectureDesBonsDeLaPerequation(abonne),
+    bonsDeLaListe(abonne),
+    STRUCTURES_DU_TRAVAILLEUR,
     lignesDuTravailleur(PAIEMENTS_PEREQUATION),
     jour,
   );
