@@ -397,7 +397,7 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
     // The accounts' rows as reglementsVus reads them, the notes whole (the worker's hold their sommier).
     Json arguments = argumentsDe("reglementsVus", l);
     arguments[1] = l.bonsVus;
-    arguments.insert(arguments.begin(), appel("bonsChiffres", Json::array({l.bonsVus, structuresEffectives(c)})));
+    arguments.insert(arguments.begin(), structuresEffectives(c));
     return arguments;
   }
   if (lecture == "clientsDeLaListe" || lecture == "ficheDuClient" || lecture == "ficheDeLaFactureClient") {

@@ -219,8 +219,9 @@ export const phraseDesMois = (mois: readonly string[]): string => appeler('phras
 // The situations screen, computed in the worker.
 
 /**
- * Over `bonsChiffres`, then every client's account's rows as `reglementsVus` takes them (the orders
- * unread), and the day: the notes that count with their client and invoice, and each client's account.
+ * Over the effective price structures, then every client's account's rows as `reglementsVus` takes them (the
+ * orders unread), and the day: the notes of `bonsChiffres` with their client and invoice, and each client's
+ * account.
  * Kept in the worker.
  */
 export const donneesDesSituations = 'donneesDesSituations';

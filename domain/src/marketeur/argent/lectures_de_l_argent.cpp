@@ -92,6 +92,14 @@ Json bonsChiffres(const Json& bons, const Json& structures) {
   return bonsAvecLeurOperation(bons, structures, compteDansLArgent);
 }
 
+std::vector<BonChiffre> operationsDesBonsChiffres(const Json& bons, const Json& structures) {
+  std::vector<BonChiffre> chiffres;
+  operationsDesBons(bons, structures, compteDansLArgent, [&](const Json& bon, std::string_view jour, const OperationArgent& operation) {
+    chiffres.push_back({&bon, jour, entierDe(bon, "numero"), operation});
+  });
+  return chiffres;
+}
+
 Json bonsDeLaPerequation(const Json& bons, const Json& structures) {
   return bonsAvecLeurOperation(bons, structures, compteDansLaPerequation);
 }

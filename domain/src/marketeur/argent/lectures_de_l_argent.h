@@ -3,7 +3,9 @@
 // balance with the State this month and since January, and the next note to come from an order.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "marketeur/argent/perequation.h"
 #include "socle/json.h"
@@ -16,6 +18,15 @@ namespace ambrelune::marketeur {
 // `station_nom`, `destination_nom`, `tarif_destination`, `perequation` (per litre), `produit_id`,
 // `operation`} at the purchase price of the structure of its regime and product in force on its day.
 Json bonsChiffres(const Json& bons, const Json& structures);
+// The notes of bonsChiffres in the notes' own order, each with its day, its number and its operation,
+// without their rows: lent from `bons`, for as long as it lives.
+struct BonChiffre {
+  const Json* bon;
+  std::string_view jour;
+  std::int64_t numero;
+  OperationArgent operation;
+};
+std::vector<BonChiffre> operationsDesBonsChiffres(const Json& bons, const Json& structures);
 // The same for the equalisation, the only figure taken-over notes count in: the notes of bonsChiffres and
 // the numbered notes taken over (`repris_le`) that are not cancelled, printed or not.
 Json bonsDeLaPerequation(const Json& bons, const Json& structures);

@@ -431,7 +431,7 @@ std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure) {
   return remplacer(remplacer(ARRETEE, "{date}", socle::formaterDate(aujourdhui)), "{hh}", hh);
 }
 
-Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lignes, std::string_view aujourdhui) {
+Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes, std::string_view aujourdhui) {
   // Each invoice's view once, which its notes name by rank; the accounts' own reading of the invoices is
   // let go before the notes are built.
   Json factures = Json::array();
@@ -465,41 +465,34 @@ Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lign
 
   std::map<std::string_view, std::string_view> nomDuClient;
   for (const Json& c : lignes.clients) nomDuClient[texteDe(c, "id")] = texteDe(c, "nom");
-  std::map<std::string_view, const Json*> ligneDuBon;
-  for (const Json& b : lignes.bons) ligneDuBon[texteDe(b, "id")] = &b;
-
-  std::vector<const Json*> ordre;
-  for (const Json& b : bonsChiffres) ordre.push_back(&b);
-  // bonsChiffres comes the latest first; a situation counts them by date, then number.
-  std::stable_sort(ordre.begin(), ordre.end(), [](const Json* a, const Json* b) {
-    const std::string_view ja = texteDe(*a, "jour"), jb = texteDe(*b, "jour");
-    return ja != jb ? ja < jb : entierDe(*a, "numero") < entierDe(*b, "numero");
+  // A situation counts the notes by date, then number.
+  std::vector<BonChiffre> chiffres = operationsDesBonsChiffres(lignes.bons, structures);
+  std::stable_sort(chiffres.begin(), chiffres.end(), [](const BonChiffre& a, const BonChiffre& b) {
+    return a.jour != b.jour ? a.jour < b.jour : a.numero < b.numero;
   });
   Json bons = Json::array();
-  bons.get_ref<Json::array_t&>().reserve(ordre.size());
-  for (const Json* chiffre : ordre) {
-    const std::string_view id = texteDe(*chiffre, "id");
-    const auto ligne = ligneDuBon.find(id);
-    if (ligne == ligneDuBon.end()) continue;
-    const Json& b = *ligne->second;
+  bons.get_ref<Json::array_t&>().reserve(chiffres.size());
+  for (const BonChiffre& chiffre : chiffres) {
+    const Json& b = *chiffre.bon;
+    const std::string_view id = texteDe(b, "id");
     const std::string_view clientId = texteDe(b, "client_id");
     const auto nom = nomDuClient.find(clientId);
     const auto facture = factureDuBon.find(id);
     const bool facturee = facture != factureDuBon.end();
     // Built member by member: an order-keeping object searches its keys at each insertion.
     bons.push_back(objet({{"id", id},
-                          {"numero", socle::valeurDe(*chiffre, "numero")},
-                          {"numeroComplet", socle::valeurDe(*chiffre, "numeroComplet")},
-                          {"jour", socle::valeurDe(*chiffre, "jour")},
-                          {"date_bon", socle::valeurDe(*chiffre, "jour")},
+                          {"numero", chiffre.numero},
+                          {"numeroComplet", texteDe(b, "numeroComplet")},
+                          {"jour", chiffre.jour},
+                          {"date_bon", chiffre.jour},
                           {"client_id", clientId},
-                          {"client_nom", nom == nomDuClient.end() ? texteDe(*chiffre, "client_nom") : nom->second},
-                          {"destination_nom", socle::valeurDe(*chiffre, "destination_nom")},
-                          {"tarif_destination", socle::valeurDe(*chiffre, "tarif_destination")},
-                          {"perequation", socle::valeurDe(*chiffre, "perequation")},
-                          {"produit_id", socle::valeurDe(*chiffre, "produit_id")},
+                          {"client_nom", nom == nomDuClient.end() ? texteDe(b, "client_nom") : nom->second},
+                          {"destination_nom", texteDe(b, "destination_nom")},
+                          {"tarif_destination", entierDe(b, "tarif_destination")},
+                          {"perequation", entierDe(b, "perequation")},
+                          {"produit_id", texteDe(b, "produit_id")},
                           {"quantite_litres", entierDe(b, "quantite_litres")},
-                          {"operation", socle::valeurDe(*chiffre, "operation")},
+                          {"operation", enJson(chiffre.operation)},
                           {"sommier_id", socle::valeurDe(b, "sommier_id")},
                           {"reglement", facturee ? factures[facture->second]["reglement"] : Json("a_facturer")},
                           {"facture", facturee ? Json(facture->second) : Json(nullptr)},

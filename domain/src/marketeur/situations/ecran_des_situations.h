@@ -21,14 +21,14 @@ inline constexpr std::int64_t BONS_DE_L_HISTORIQUE_PAR_PAGE = 50;
 // The stop time of a situation: "15/03/2026, 10 h", the hour without its minutes.
 std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure);
 
-// `bonsChiffres`: the notes that count in the money with their operation (lectures_de_l_argent.h);
-// `lignes`: what the client list reads (clients_vus.h; stations, orders and sommiers are not read). Answers
-// {`bons`: BonChiffreDeSituation, by date then number, each with `jour`, `numeroComplet`, its client's
+// `structures`: the effective price structures; `lignes`: what the client list reads (clients_vus.h; stations,
+// orders and sommiers are not read). Answers {`bons`: the notes that count in the money with their operation
+// (bonsChiffres, lectures_de_l_argent.h) as BonChiffreDeSituation, by date then number, each with `jour`, `numeroComplet`, its client's
 // name from the client record, `sommier_id` (its code is read beside the sommiers), `reglement`, `facture`
 // (null, or its invoice's rank in `factures`); `factures`: each invoice once, {`id`, `numero`, `pastille`,
 // `etat`: the state in words, `reglement`}; `comptes`: each client's `du`, `enAttente`, `montantAFacturer`,
 // `avance`, `contrePlein`}.
-Json donneesDesSituations(const Json& bonsChiffres, const LignesDesClients& lignes, std::string_view aujourdhui);
+Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes, std::string_view aujourdhui);
 
 struct ChoixDesSituations {
   socle::Periode periode;

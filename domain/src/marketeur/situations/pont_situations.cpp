@@ -118,7 +118,7 @@ Groupe exportsDesSituations() {
       {"phraseDesMois", [](const Json& a) -> Json { return phraseDesMois(textes(a, 0)); }},
       {"donneesDesSituations",
        [](const Json& a) -> Json {
-         // The clients' rows as reglementsVus takes them; the orders are not read.
+         // The price structures, then the clients' rows as reglementsVus takes them; the orders are not read.
          static const Json aucune = Json::array();
          const LignesDesClients lignes{liste(a, 1), aucune,      liste(a, 2), liste(a, 3), liste(a, 4),  liste(a, 5),
                                        liste(a, 6), aucune,      aucune,      listeOuCelle(a, 8, 2), liste(a, 9), liste(a, 10)};

@@ -67,7 +67,7 @@ struct Societe {
   Json vide = Json::array();
 
   Json donnees() const {
-    return donneesDesSituations(bonsChiffres(bons, vide),
+    return donneesDesSituations(vide,
                                 {clients, vide, bons, factures, lignes, reglages, vide, vide, vide, vide, vide, vide},
                                 AUJOURDHUI);
   }

@@ -10,12 +10,12 @@ import { lecturesDesComptes, REGLEMENTS } from '../clients/lectures';
 import { lectureDesAlertes } from '../lectures/alertes';
 import { REGLAGES } from '../lectures/reglages';
 import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
-import { lectureDesBonsChiffres, PAIEMENTS_PEREQUATION } from '../perequation/lectures';
+import { PAIEMENTS_PEREQUATION, STRUCTURES_DU_TRAVAILLEUR } from '../perequation/lectures';
 
 function donneesDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<unknown> {
   return calculDuTravailleur(
     donneesDesSituations,
-    lectureDesBonsChiffres(abonne),
+    STRUCTURES_DU_TRAVAILLEUR,
     ...lecturesDesComptes(abonne, { commandes: false }),
     jour,
   );
