@@ -80,6 +80,19 @@ TEST(CreditsDuJour, ReadTheUnpaidSalesOnCreditFromTheInvoicesAndSettlementsRows)
   EXPECT_EQ(credits[0]["reste"], 115000000);
 }
 
+// Only a sale on credit in force makes a credit: the same invoice with its credit cancelled, or given back,
+// is owed and nothing more.
+TEST(CreditsDuJour, NeedASaleOnCreditInForce) {
+  for (const char* changement : {R"({"annule_le":"2026-10-06T08:00:00Z"})", R"({"sens":"rendu"})"}) {
+    Json reglements = REGLEMENTS;
+    reglements[0].update(Json::parse(changement));
+    EXPECT_EQ(creditsDuJour(CLIENTS, FACTURES, LIGNES, BONS, REGLAGES, reglements, Json::array(), Json::array(),
+                            Json::array(), AUJOURDHUI),
+              Json::array())
+        << changement;
+  }
+}
+
 // Every invoice's notes carry only what the account reads: the credits are the accounts' own. The
 // money brought with note b2's order goes to b2's invoice, sold on credit, not to the older one.
 TEST(CreditsDuJour, AreTheUnpaidSalesOnCreditOfTheClientsAccounts) {
