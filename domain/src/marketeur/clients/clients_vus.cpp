@@ -176,7 +176,7 @@ void parcourirLesClients(const SocieteDesClients& societe, const std::function<v
                           tousLesReglements,
                           deCeClient(facturesParClient, id),
                           deCeClient(commandesParClient, id),
-                          situationDuClient(choisis(bons, numerotes), std::move(compte), factureDuBon),
+                          situationDuClient(pointees(bons, numerotes), std::move(compte), factureDuBon),
                           commandesATraiter(sesCommandes, bons, deCeClient(bonsParClient, id), sommiers, prix)};
     visiter(client);
   }

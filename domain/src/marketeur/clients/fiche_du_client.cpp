@@ -86,7 +86,7 @@ Json chiffreDeLaTuile(const TuileClient& t, bool enFrancs) {
 
 Json chiffres(const SituationClient& s, const Json& reglements, const std::vector<CommandeATraiter>& aTraiter) {
   std::vector<std::string> jours;
-  for (const Json& b : s.bons) jours.emplace_back(texteDe(b, "date_bon"));
+  for (const Json* b : s.bons) jours.emplace_back(texteDe(*b, "date_bon"));
   const auto periode = periodeDesBonsDuClient(jours);
   const auto n = static_cast<std::int64_t>(s.bons.size());
   return Json::array({chiffreDu(s),
@@ -310,7 +310,7 @@ Json ficheDuClient(const LignesDesClients& l, const Json& apporteurs, const Json
     const SituationClient& s = c.situation;
     const Json* station = c.station ? &l.stations[*c.station] : nullptr;
     Json historique = Json::array();
-    for (const EvenementClient& e : historiqueDuClient(s.bons, l.reglements, l.commandes, c.aTraiter, s.compte)) {
+    for (const EvenementClient& e : historiqueDuClient(enLignes(s.bons), l.reglements, l.commandes, c.aTraiter, s.compte)) {
       historique.push_back({{"jour", socle::formaterJourEtMois(e.jour)}, {"titre", e.titre}, {"detail", e.detail}});
     }
     const std::int64_t aRendre = s.compte.avance + s.compte.contrePlein;

@@ -94,10 +94,10 @@ Json textesDeRecherche(const Json& client, const std::vector<const Json*>& stati
 }
 
 // The first day of each month the notes cover.
-Json moisDesBons(const Json& bons) {
+Json moisDesBons(const std::vector<const Json*>& bons) {
   std::set<std::string> mois;
-  for (const Json& b : bons) {
-    const std::string_view jour = texteDe(b, "date_bon");
+  for (const Json* b : bons) {
+    const std::string_view jour = texteDe(*b, "date_bon");
     if (jour.size() >= 7) mois.insert(std::string(jour.substr(0, 7)) + "-01");
   }
   return Json(std::vector<std::string>(mois.begin(), mois.end()));

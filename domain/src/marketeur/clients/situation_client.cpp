@@ -142,31 +142,36 @@ std::int64_t montantDuBon(const Json& bon) {
   return socle::montantFrancs(entierDe(bon, "quantite_litres"), entierDe(bon, "prix_vente"));
 }
 
-std::vector<std::string> numerosCourts(const Json& bons) {
+std::vector<std::string> numerosCourts(const std::vector<const Json*>& bons) {
   std::set<std::int64_t> annees;
-  for (const Json& b : bons) annees.insert(entierDe(b, "annee"));
+  for (const Json* b : bons) annees.insert(entierDe(*b, "annee"));
   std::vector<std::string> numeros;
-  for (const Json& b : bons) {
-    numeros.push_back(annees.size() == 1 && renseigne(b, "numero") ? troisChiffres(entierDe(b, "numero"))
-                                                                   : std::string(texteDe(b, "numeroComplet")));
+  for (const Json* b : bons) {
+    numeros.push_back(annees.size() == 1 && renseigne(*b, "numero") ? troisChiffres(entierDe(*b, "numero"))
+                                                                    : std::string(texteDe(*b, "numeroComplet")));
   }
   return numeros;
 }
 
-SituationClient situationDuClient(Json bons, CompteDuClient compte, const FactureDuBon& factureDuBon) {
+std::vector<std::string> numerosCourts(const Json& bons) {
+  std::vector<const Json*> lignes;
+  for (const Json& b : bons) lignes.push_back(&b);
+  return numerosCourts(lignes);
+}
+
+SituationClient situationDuClient(const std::vector<const Json*>& bons, CompteDuClient compte,
+                                  const FactureDuBon& factureDuBon) {
   SituationClient s;
-  std::vector<Json*> gardes;
-  for (Json& b : bons) {
-    if (socle::estEnCours(b)) gardes.push_back(&b);
+  for (const Json* b : bons) {
+    if (socle::estEnCours(*b)) s.bons.push_back(b);
   }
-  std::stable_sort(gardes.begin(), gardes.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
-  for (Json* b : gardes) {
+  std::stable_sort(s.bons.begin(), s.bons.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
+  for (const Json* b : s.bons) {
     s.litres += entierDe(*b, "quantite_litres");
     if (renseigne(*b, "imprime_le") && !factureDuBon.contains(texteDe(*b, "id"))) {
-      s.aFacturer.push_back(*b);
+      s.aFacturer.push_back(b);
       s.montantAFacturer += montantDuBon(*b);
     }
-    s.bons.push_back(std::move(*b));
   }
   for (const FactureDuCompte& f : compte.factures) s.facture += f.montant;
   s.recu = compte.recu;
@@ -175,6 +180,19 @@ SituationClient situationDuClient(Json bons, CompteDuClient compte, const Factur
   s.chequesAEncaisser = compte.chequesAEncaisser;
   s.compte = std::move(compte);
   return s;
+}
+
+SituationClient situationDuClient(const Json& bons, CompteDuClient compte, const FactureDuBon& factureDuBon) {
+  std::vector<const Json*> lignes;
+  for (const Json& b : bons) lignes.push_back(&b);
+  return situationDuClient(lignes, std::move(compte), factureDuBon);
+}
+
+Json enLignes(const std::vector<const Json*>& lignes) {
+  Json liste = Json::array();
+  liste.get_ref<Json::array_t&>().reserve(lignes.size());
+  for (const Json* ligne : lignes) liste.push_back(*ligne);
+  return liste;
 }
 
 Pastille pastilleDuSolde(const SituationClient& s) {
@@ -281,8 +299,8 @@ std::vector<CommandeATraiter> commandesATraiter(const Json& commandes, const Jso
 
 TuileClient tuileEnCours(const SituationClient& s, const std::vector<CommandeATraiter>& aTraiter) {
   std::vector<const Json*> enCours;
-  for (const Json& b : s.bons) {
-    if (estEnCours(b)) enCours.push_back(&b);
+  for (const Json* b : s.bons) {
+    if (estEnCours(*b)) enCours.push_back(b);
   }
   if (!enCours.empty()) {
     std::string phrase;
@@ -360,8 +378,8 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& s, const std::
   }
   for (const CreditRestant& c : compte.contrePleins) {
     std::string numero = c.origine;
-    for (const Json& b : s.bons) {
-      if (texteDe(b, "id") == c.origine) numero = troisChiffres(entierDe(b, "numero"));
+    for (const Json* b : s.bons) {
+      if (texteDe(*b, "id") == c.origine) numero = troisChiffres(entierDe(*b, "numero"));
     }
     socle::Phrase p = phraseDe(CONTRE_PLEIN_DU_BON, {{"{numéro à trois chiffres}", socle::numero(numero)}});
     p.push_back(socle::gras(socle::formaterEntier(c.reste)));
@@ -376,7 +394,7 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& s, const std::
     const Morceau montant = socle::nombre(socle::formaterEntier(s.montantAFacturer));
     if (s.aFacturer.size() == 1) {
       phrases.push_back(phraseDe(remplacer(BON_PAS_FACTURE, " GNF", "\u00A0GNF"),
-                                 {{"{numéro}", socle::numero(std::string(texteDe(s.aFacturer[0], "numeroComplet")))},
+                                 {{"{numéro}", socle::numero(std::string(texteDe(*s.aFacturer[0], "numeroComplet")))},
                                   {"{montant}", montant}}));
     } else {
       phrases.push_back(phraseDe(remplacer(BONS_PAS_FACTURES, " GNF", "\u00A0GNF"),
@@ -419,7 +437,7 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& s, const std::
 }
 
 Json enJson(SituationClient s) {
-  return objet({{"bons", std::move(s.bons)},
+  return objet({{"bons", enLignes(s.bons)},
           {"litres", s.litres},
           {"compte", enJson(std::move(s.compte))},
           {"facture", s.facture},
@@ -427,7 +445,7 @@ Json enJson(SituationClient s) {
           {"du", s.du},
           {"enAttente", s.enAttente},
           {"chequesAEncaisser", std::move(s.chequesAEncaisser)},
-          {"aFacturer", std::move(s.aFacturer)},
+          {"aFacturer", enLignes(s.aFacturer)},
           {"montantAFacturer", s.montantAFacturer}});
 }
 

@@ -24,9 +24,10 @@ std::int64_t montantDuBon(const Json& bon);
 
 // BonDeLaSituation: the progress columns plus `id`, `numero`, `numeroComplet`, `date_bon`,
 // `quantite_litres`, `prix_vente`, `bon_commande_id`, `destination_nom`, `station_nom`,
-// `transporteur_nom`, `contre_plein_litres`.
+// `transporteur_nom`, `contre_plein_litres`. The notes are lent by the caller of situationDuClient, for as long
+// as the situation lives.
 struct SituationClient {
-  Json bons = Json::array();  // not cancelled, by number
+  std::vector<const Json*> bons;  // not cancelled, by number
   std::int64_t litres = 0;
   CompteDuClient compte;
   std::int64_t facture = 0;  // what its current invoices are worth
@@ -34,13 +35,19 @@ struct SituationClient {
   std::int64_t du = 0;
   std::int64_t enAttente = 0;
   Json chequesAEncaisser = Json::array();
-  Json aFacturer = Json::array();  // printed, on no current invoice
+  std::vector<const Json*> aFacturer;  // printed, on no current invoice
   std::int64_t montantAFacturer = 0;
 };
 
 using FactureDuBon = std::map<std::string, std::string, std::less<>>;
 
-SituationClient situationDuClient(Json bons, CompteDuClient compte, const FactureDuBon& factureDuBon);
+// `bons`: the client's numbered notes, which must outlive the situation.
+SituationClient situationDuClient(const std::vector<const Json*>& bons, CompteDuClient compte,
+                                  const FactureDuBon& factureDuBon);
+SituationClient situationDuClient(const Json& bons, CompteDuClient compte, const FactureDuBon& factureDuBon);
+SituationClient situationDuClient(Json&& bons, CompteDuClient compte, const FactureDuBon& factureDuBon) = delete;
+// Lent rows, copied into a list.
+Json enLignes(const std::vector<const Json*>& lignes);
 
 Pastille pastilleDuSolde(const SituationClient& situation);
 
@@ -84,6 +91,7 @@ std::optional<EncartDuSolde> encartDuSolde(const SituationClient& situation,
                                            const std::vector<CommandeATraiter>& aTraiter, std::string_view aujourdhui);
 
 // Three-digit numbers when the notes share one year, else their full numbers.
+std::vector<std::string> numerosCourts(const std::vector<const Json*>& bons);
 std::vector<std::string> numerosCourts(const Json& bons);
 
 Json enJson(SituationClient situation);

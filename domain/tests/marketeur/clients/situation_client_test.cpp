@@ -35,7 +35,7 @@ Json reglement(const char* id, const char* genre, std::int64_t montant, const Js
 
 // One invoice of note 1 (115 000 000 GNF), notes 2 and 3 to invoice.
 SituationClient situation(const Json& reglements) {
-  const Json bons = Json::array({bon(1), bon(2), bon(3), bon(4, {{"annule_le", "x"}})});
+  static const Json bons = Json::array({bon(1), bon(2), bon(3), bon(4, {{"annule_le", "x"}})});
   const Json factures = Json::array({facture("f1", 4, Json::array({bon(1)}))});
   return situationDuClient(bons, compteDuClient(factures, reglements, {}, "2026-11-20"), {{"b1", "f1"}});
 }
@@ -105,7 +105,7 @@ TEST(EncartDuSolde, SaysEachThingOwedOrWaitingInOrder) {
     {"numero":"120"}," ajoutera ",{"gras":"207\u202f000\u202f000"},"\u00a0GNF. Le bon de commande n° ",{"numero":"121"},
     " ajoutera ",{"nombre":"690\u202f000\u202f000"},"\u00a0GNF quand ses bons de livraison seront émis (",{"nombre":"60\u202f000"},
     "\u00a0L × ",{"nombre":"11\u202f500"},")."])J"));
-  EXPECT_EQ(encartDuSolde(situationDuClient(Json::array(), compteDuClient(Json::array(), Json::array(), {}, "2026-11-20"), {}),
+  EXPECT_EQ(encartDuSolde(situationDuClient(std::vector<const Json*>(), compteDuClient(Json::array(), Json::array(), {}, "2026-11-20"), {}),
                           {}, "2026-11-20"),
             std::nullopt);
 }
