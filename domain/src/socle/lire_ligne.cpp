@@ -46,4 +46,18 @@ std::string texteRogneDe(const Json& ligne, std::string_view colonne) {
   return valeur.is_string() ? std::string(socle::unicode::rogner(valeur.get_ref<const std::string&>())) : std::string();
 }
 
+std::vector<const Json*> elementsDe(const Json& liste) {
+  std::vector<const Json*> elements;
+  elements.reserve(liste.size());
+  for (const Json& e : liste) elements.push_back(&e);
+  return elements;
+}
+
+Json enLignes(const std::vector<const Json*>& lignes) {
+  Json liste = Json::array();
+  liste.get_ref<Json::array_t&>().reserve(lignes.size());
+  for (const Json* ligne : lignes) liste.push_back(*ligne);
+  return liste;
+}
+
 }  // namespace ambrelune::marketeur

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "socle/json.h"
 
@@ -24,5 +25,10 @@ std::int64_t entierDe(const Json& ligne, std::string_view colonne);
 std::string_view texteDe(const Json& ligne, std::string_view colonne);
 // That text without the blanks around it; "" for any value that is not text.
 std::string texteRogneDe(const Json& ligne, std::string_view colonne);
+
+// The rows of a list, lent for as long as the list lives.
+std::vector<const Json*> elementsDe(const Json& liste);
+// Lent rows, copied into a list.
+Json enLignes(const std::vector<const Json*>& lignes);
 
 }  // namespace ambrelune::marketeur

@@ -62,12 +62,6 @@ Json positionsDans(const Json& liste, const std::vector<const Json*>& elements) 
   return positions;
 }
 
-std::vector<const Json*> elementsDe(const Json& liste) {
-  std::vector<const Json*> elements;
-  for (const Json& e : liste) elements.push_back(&e);
-  return elements;
-}
-
 ChoixDeLaListe choixDeLaListeDe(const Json& c) {
   ChoixDeLaListe choix;
   choix.jour = texteDe(c, "jour");

@@ -187,12 +187,7 @@ bool apporteDeLArgent(const Json& reglement) {
 
 CompteDuClient compteDuClient(const Json& factures, const Json& reglements,
                               const std::vector<CreditDeContrePlein>& contrePleins, std::string_view aujourdhui) {
-  const auto lignes = [](const Json& liste) {
-    std::vector<const Json*> pointees;
-    for (const Json& ligne : liste) pointees.push_back(&ligne);
-    return pointees;
-  };
-  return compteDuClient(lignes(factures), lignes(reglements), contrePleins, aujourdhui);
+  return compteDuClient(elementsDe(factures), elementsDe(reglements), contrePleins, aujourdhui);
 }
 
 CompteDuClient compteDuClient(const std::vector<const Json*>& factures, const std::vector<const Json*>& reglements,

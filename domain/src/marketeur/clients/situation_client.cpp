@@ -154,9 +154,7 @@ std::vector<std::string> numerosCourts(const std::vector<const Json*>& bons) {
 }
 
 std::vector<std::string> numerosCourts(const Json& bons) {
-  std::vector<const Json*> lignes;
-  for (const Json& b : bons) lignes.push_back(&b);
-  return numerosCourts(lignes);
+  return numerosCourts(elementsDe(bons));
 }
 
 SituationClient situationDuClient(const std::vector<const Json*>& bons, CompteDuClient compte,
@@ -183,16 +181,7 @@ SituationClient situationDuClient(const std::vector<const Json*>& bons, CompteDu
 }
 
 SituationClient situationDuClient(const Json& bons, CompteDuClient compte, const FactureDuBon& factureDuBon) {
-  std::vector<const Json*> lignes;
-  for (const Json& b : bons) lignes.push_back(&b);
-  return situationDuClient(lignes, std::move(compte), factureDuBon);
-}
-
-Json enLignes(const std::vector<const Json*>& lignes) {
-  Json liste = Json::array();
-  liste.get_ref<Json::array_t&>().reserve(lignes.size());
-  for (const Json* ligne : lignes) liste.push_back(*ligne);
-  return liste;
+  return situationDuClient(elementsDe(bons), std::move(compte), factureDuBon);
 }
 
 Pastille pastilleDuSolde(const SituationClient& s) {

@@ -46,8 +46,6 @@ SituationClient situationDuClient(const std::vector<const Json*>& bons, CompteDu
                                   const FactureDuBon& factureDuBon);
 SituationClient situationDuClient(const Json& bons, CompteDuClient compte, const FactureDuBon& factureDuBon);
 SituationClient situationDuClient(Json&& bons, CompteDuClient compte, const FactureDuBon& factureDuBon) = delete;
-// Lent rows, copied into a list.
-Json enLignes(const std::vector<const Json*>& lignes);
 
 Pastille pastilleDuSolde(const SituationClient& situation);
 

@@ -23,11 +23,11 @@ std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure);
 
 // `structures`: the effective price structures; `lignes`: what the client list reads (clients_vus.h; stations,
 // orders and sommiers are not read). Answers {`bons`: the notes that count in the money with their operation
-// (bonsChiffres, lectures_de_l_argent.h) as BonChiffreDeSituation, by date then number, each with `jour`, `numeroComplet`, its client's
-// name from the client record, `sommier_id` (its code is read beside the sommiers), `reglement`, `facture`
-// (null, or its invoice's rank in `factures`); `factures`: each invoice once, {`id`, `numero`, `pastille`,
-// `etat`: the state in words, `reglement`}; `comptes`: each client's `du`, `enAttente`, `montantAFacturer`,
-// `avance`, `contrePlein`}.
+// (bonsChiffres, lectures_de_l_argent.h) as BonChiffreDeSituation, by date then number, each with `jour`,
+// `numeroComplet`, its client's name from the client record, `sommier_id` (its code is read beside the
+// sommiers), `reglement`, `facture` (null, or its invoice's rank in `factures`); `factures`: each invoice once,
+// {`id`, `numero`, `pastille`, `etat`: the state in words, `reglement`}; `comptes`: each client's `du`,
+// `enAttente`, `montantAFacturer`, `avance`, `contrePlein`}.
 Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes, std::string_view aujourdhui);
 
 struct ChoixDesSituations {
