@@ -61,8 +61,13 @@ static void VueDesSommiers(benchmark::State& state) {
 BENCHMARK(VueDesSommiers)->Unit(benchmark::kMillisecond);
 
 static void VueDesSommiersParLePont(benchmark::State& state) {
-  const std::string arguments = Json::array({entree()}).dump();
-  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("vueDesSommiers", arguments));
+  const Json& e = entree();
+  const std::string arguments =
+      Json::array({e.at("sommiers"), e.at("bons"), Json::array({e.at("reglages")}),
+                   Json::array({e.at("situation").at("situation")}), e.at("situation").at("lignes"), e.at("produits"),
+                   e.at("aujourdhui")})
+          .dump();
+  for (auto _ : state) benchmark::DoNotOptimize(pont::appelerEnTexte("vueDesSommiersDuTravailleur", arguments));
 }
 BENCHMARK(VueDesSommiersParLePont)->Unit(benchmark::kMillisecond);
 

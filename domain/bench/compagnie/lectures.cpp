@@ -179,14 +179,14 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
                         produits(c), l.sommiersVus, l.derniereSituation, Json::array({l.reglages}),
                         choixDeLaListe("toutes"), AUJOURDHUI});
   }
-  if (lecture == "vueDesSommiers") {
+  if (lecture == "vueDesSommiersDuTravailleur") {
     const Json situations = triees(c.table("situations_sgp"), {{"date_situation", false}, {"cree_le", false}});
-    return Json::array({{{"sommiers", l.sommiersVus},
-                         {"bons", colonnes(bons, {"id", "sommier_id", "numero", "annee", "date_bon", "quantite_litres", "annule_le"})},
-                         {"reglages", l.reglages},
-                         {"situation", situations.empty() ? Json() : Json({{"situation", situations[0]}, {"lignes", l.derniereSituation}})},
-                         {"produits", triees(c.table("produits"), {{"ordre"}})},
-                         {"aujourdhui", AUJOURDHUI}}});
+    Json quiPuisent = Json::array();
+    for (Json& bon : colonnes(bons, {"id", "sommier_id", "numero", "annee", "date_bon", "quantite_litres", "annule_le"}))
+      if (!bon["sommier_id"].is_null()) quiPuisent.push_back(std::move(bon));
+    return Json::array({l.sommiersVus, std::move(quiPuisent), Json::array({l.reglages}),
+                        situations.empty() ? Json::array() : Json::array({situations[0]}), l.derniereSituation,
+                        triees(c.table("produits"), {{"ordre"}}), AUJOURDHUI});
   }
   if (lecture == "chargesDuResultat") {
     return Json::array({l.bonsVus, c.table("apporteurs"), l.facturesRecues,

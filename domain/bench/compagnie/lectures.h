@@ -64,7 +64,7 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // facturesDuClientEntree, facturesDesBons, contrePleinsRetenus, clientsVus, dossiersEnAttente, ecartsSgp,
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
 // bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (listeDesBons, pageDeLaListeDesBons,
-// facturesNiControleesNiPayees, aTraiterDesBons, ecranDAccueil, textesDeLaRecherche, rechercheDuMarketeur, choixDeLaCommande, remarqueSurLeSommier, bonsDesCommandes, commandesDeLaListe, listeDesCommandesDesRangees, vueDesSommiers,
+// facturesNiControleesNiPayees, aTraiterDesBons, ecranDAccueil, textesDeLaRecherche, rechercheDuMarketeur, choixDeLaCommande, remarqueSurLeSommier, bonsDesCommandes, commandesDeLaListe, listeDesCommandesDesRangees, vueDesSommiersDuTravailleur,
 // chargesDuResultat, listeDesFacturesRecues, situationsDesClients), the payments screen (reglementsVus,
 // ecranDesReglements over the last three months grouped by client), situation (bonsChiffresDeSituation,
 // situationDeLaPeriode, resultatParMois, releveDuMois, and the screen's donneesDesSituations and, over the

@@ -39,7 +39,7 @@ BENCHMARK_CAPTURE(liste, remarqueSurLeSommier, "remarqueSurLeSommier")->Apply(ba
 BENCHMARK_CAPTURE(liste, bonsDesCommandes, "bonsDesCommandes")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, commandesDeLaListe, "commandesDeLaListe")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, listeDesCommandesDesRangees, "listeDesCommandesDesRangees")->Apply(banc::pleineEtDemiTaille);
-BENCHMARK_CAPTURE(liste, vueDesSommiers, "vueDesSommiers")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, vueDesSommiersDuTravailleur, "vueDesSommiersDuTravailleur")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, chargesDuResultat, "chargesDuResultat")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, listeDesFacturesRecues, "listeDesFacturesRecues")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, situationsDesClients, "situationsDesClients")->Apply(banc::pleineEtDemiTaille);

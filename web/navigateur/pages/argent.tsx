@@ -9,6 +9,7 @@ import '../../src/design/style.css';
 import { chargerDomaine, type ContexteEcriture, type Ecriture, type Ligne } from '../../src/domaine';
 import type { BaseLocale } from '../../src/donnees/baseLocale';
 import type { ConnexionBase } from '../../src/donnees/client';
+import { useLecture } from '../../src/donnees/lectures';
 import { EcritureRefusee } from '../../src/donnees/ecritureRefusee';
 import type { AccesSynchro } from '../../src/donnees/protocole';
 import { useActionsApporteurs } from '../../src/marketeur/apporteurs/gestes';
@@ -18,8 +19,9 @@ import { useActionsPerequation } from '../../src/marketeur/perequation/gestes';
 import { EnTeteArgent } from '../../src/marketeur/pieces/EnTeteArgent';
 import { useActionsReglements } from '../../src/marketeur/reglements/gestes';
 import { useActionsSommiers } from '../../src/marketeur/sommiers/gestes';
-import { useVueDesSommiers } from '../../src/marketeur/sommiers/lectures';
-import { poserLHorloge } from '../../src/socle/horloge';
+import { useAbonne } from '../../src/marketeur/lectures/reglages';
+import { lectureDeLaVue } from '../../src/marketeur/sommiers/lectures';
+import { aujourdhui, poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
 import { ouvrirSousLaSession } from './baseSousSession';
@@ -57,6 +59,12 @@ interface ValeursDesHooks {
   toutesLesCharges: ReturnType<typeof useToutesLesCharges>;
   charges: ReturnType<typeof useCharges>;
   chargesDuResultat: ReturnType<typeof useChargesDuResultat>;
+}
+
+/** The sommier view the worker computes, and whether it is read yet. */
+function useVueDesSommiers() {
+  const { valeur, pret } = useLecture(lectureDeLaVue(useAbonne(), aujourdhui()));
+  return { sommiers: valeur?.sommiers ?? [], pret };
 }
 
 let valeurs: ValeursDesHooks;

@@ -33,7 +33,6 @@ import {
   SEUIL_ECART_SGP_PAR_DEFAUT,
   soldeSommier,
   type SommierAvecSolde,
-  vueDesSommiers,
 } from './sommiers';
 import { modePaiement } from './transporteurs';
 
@@ -179,22 +178,6 @@ describe('the sommier list of the marketer facade', () => {
     expect(comparerLigne([{ soldeLocal: 28750, soldeSgp: 28800 }], 50)).toEqual([{ ecart: -50, etat: 'd_accord' }]);
     expect(formaterEcart([-50, 100, 0])).toEqual(['\u221250\u00a0L', '+100\u00a0L', '0\u00a0L']);
     expect(LIBELLE_ETAT_LIGNE.ecart).toBe('Écart à contrôler');
-  });
-
-  it('gives each sommier of the view the note rows the page read', () => {
-    const sommier = {
-      id: 's1', abonne_id: 'a', reception_id: 'r', dossier_id: 'd', produit_id: 'essence', code: '4417',
-      reference_sgp: null, ouvert_le: '2026-11-02', quantite_litres: 40000, ferme_le: null, ferme_motif: null,
-      ferme_reste_litres: null, cree_le: '2026-11-02T08:00:00Z', solde: 30000, pris: 10000, reserve: 0,
-      enleve: 10000, corrige: 0, bateau: 'Sea Star', arrivee_le: '2026-11-02',
-    };
-    const bon = (id: string, date_bon: string, annule_le: string | null = null) => ({
-      id, sommier_id: 's1', numero: 36, annee: 2026, date_bon, quantite_litres: 5000, annule_le,
-    });
-    const bons = [bon('b1', '2026-11-06'), bon('b2', '2026-11-05'), bon('b3', '2026-11-04', '2026-11-05T08:00:00Z')];
-    const vue = vueDesSommiers({ sommiers: [sommier], bons, reglages: null, situation: null, produits: [], aujourdhui: '2026-11-09' });
-    expect(vue.sommiers[0]?.bonsDuSommier).toEqual([bons[1], bons[0]]);
-    expect(vue.sommiers[0]?.pastille).toEqual({ ton: 'pe', libelle: 'Ouvert' });
   });
 
   it('builds the lot that explains a gap, keeping the instant of a line explained before', () => {

@@ -147,15 +147,6 @@ export type SommierDeLaListe<S extends SommierVu = SommierVu> = S & {
   ecart: number | null;
   bonsDuSommier: BonDeLaListe[];
 };
-/** What the sommier list reads, once every read is answered. */
-export interface LecturesDesSommiers<S extends SommierVu = SommierVu> {
-  sommiers: readonly S[];
-  bons: readonly BonDeLaListe[];
-  reglages: LigneReglagesMarketeur | null;
-  situation: { situation: LigneSituationsSgp; lignes: readonly LigneLignesSituationSgp[] } | null;
-  produits: readonly LigneProduits[];
-  aujourdhui: string;
-}
 export interface VueDesSommiers<S extends SommierVu = SommierVu> {
   sommiers: SommierDeLaListe<S>[];
   produits: LigneProduits[];
@@ -242,18 +233,6 @@ export const grouperParReception = <
 >(
   sommiers: readonly S[],
 ): GroupeDeSommiers<S>[] => appeler('grouperParReception', sommiers);
-export const vueDesSommiers = <S extends SommierVu>(lectures: LecturesDesSommiers<S>): VueDesSommiers<S> => {
-  // The notes come back as positions in the list read: each sommier gets the rows the page holds.
-  const vue = appeler<Omit<VueDesSommiers<S>, 'sommiers'> & { sommiers: (S & { bonsDuSommier: number[] })[] }>(
-    'vueDesSommiers',
-    lectures,
-  );
-  return {
-    ...vue,
-    sommiers: vue.sommiers.map((s) => ({ ...s, bonsDuSommier: s.bonsDuSommier.map((i) => lectures.bons[i]!) })),
-  } as VueDesSommiers<S>;
-};
-
 // The sommier zone's lots: new ids are drawn by the caller.
 
 /** `ids`: the position's, then one per line. */

@@ -301,7 +301,6 @@ Groupe exportsDesReceptions() {
          return parLigne(a, 0, [](const Json& s) { return partRestante(entierDans(s, "solde"), entierDans(s, "quantite")); });
        }},
       {"grouperParReception", [](const Json& a) -> Json { return grouperParReception(liste(a, 0)); }},
-      {"vueDesSommiers", [](const Json& a) -> Json { return vueDesSommiers(argument(a, 0)); }},
       {"vueDesSommiersDuTravailleur",
        [](const Json& a) -> Json {
          const Json& reglages = liste(a, 2);

@@ -1,8 +1,7 @@
-// The sommier zone's reads: the sommier view (each sommier with its state, its pill, its line in the latest
-// position of the depot operator and its notes), the list and the comparison as their screens show them.
-import { useMemo } from 'react';
+// The sommier zone's reads, computed in the worker beside the notes: the sommier view (each sommier with its
+// state, its pill, its line in the latest position of the depot operator and its notes), the list and the
+// comparison as their screens show them. The page receives what it shows.
 import {
-  type BonDeLaListe,
   type BonQuiAPuise,
   bonsQuiOntPuise,
   type EcranDesSommiers,
@@ -11,64 +10,17 @@ import {
   type LigneProduits,
   type SommiersALaDate,
   sommiersALaDate,
-  type SommierVu,
   sommiersAuTelephone,
   type SommiersAuTelephone,
   type VueDesSommiers,
-  vueDesSommiers,
   vueDesSommiersDuTravailleur,
 } from '../../domaine';
-import { useRequete } from '../../donnees/lectures';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
-import { aujourdhui } from '../../socle/horloge';
-import { useDerniereSituation, useReglages, useSommiers } from '../lectures';
 import { REGLAGES } from '../lectures/reglages';
 import { LIGNES_DE_LA_DERNIERE_SITUATION } from '../lectures/sgp';
 import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 
-const BONS = 'SELECT id, sommier_id, numero, annee, date_bon, quantite_litres, annule_le FROM bons_livraison';
 const PRODUITS = 'SELECT * FROM produits ORDER BY ordre';
-
-const VUE_VIDE: VueDesSommiers = {
-  sommiers: [],
-  produits: [],
-  parProduit: {},
-  seuilEcart: 0,
-  seuilsBas: {},
-  situation: null,
-  lignesEnEcart: [],
-};
-
-/**
- * Ready only once the sommiers, the notes, the settings row (present or not), the latest position and
- * the products are read: a sommier's state depends on each of them.
- */
-export function useVueDesSommiers(): VueDesSommiers & { pret: boolean } {
-  const { sommiers, pret: sommiersLus } = useSommiers();
-  const bons = useRequete<BonDeLaListe>(BONS);
-  const { reglages, pret: reglagesLus } = useReglages();
-  const { situation, lignes, pret: situationLue } = useDerniereSituation();
-  const produits = useRequete<LigneProduits>(PRODUITS);
-  const pret = sommiersLus && bons.pret && reglagesLus && situationLue && produits.pret;
-  const vue = useMemo(
-    () =>
-      pret
-        ? vueDesSommiers<SommierVu>({
-            sommiers,
-            bons: bons.lignes,
-            reglages,
-            situation: situation && { situation, lignes },
-            produits: produits.lignes,
-            aujourdhui: aujourdhui(),
-          })
-        : VUE_VIDE,
-    [pret, sommiers, bons.lignes, reglages, situation, lignes, produits.lignes],
-  );
-  return { ...vue, pret };
-}
-
-// The two screens' reads, computed in the worker beside the notes: the page receives what it shows.
-
 const BONS_QUI_PUISENT = `SELECT id, sommier_id, numero, annee, date_bon, quantite_litres, annule_le FROM bons_livraison
   WHERE sommier_id IS NOT NULL`;
 const BONS_DU_SOMMIER = `SELECT id, numero, annee, prefixe, date_bon, quantite_litres, annule_le, station_nom, client_nom
