@@ -50,7 +50,7 @@ std::string argumentsDesBons(const Json& choixDeLaListe) {
     for (int i = BONS - 1; i >= 0; --i) tous.push_back(bon(i));
     return tous;
   }();
-  return Json::array({bons, Json::array(), choixDeLaListe, AUJOURDHUI}).dump();
+  return Json::array({bons, Json::array(), Json::array(), choixDeLaListe, AUJOURDHUI}).dump();
 }
 
 std::string argumentsDesCommandes() {

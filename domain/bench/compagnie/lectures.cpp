@@ -117,11 +117,12 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
   const Compagnie& c = l.compagnie;
   const Json& bons = c.table("bons_livraison");
   if (lecture == "listeDesBons")
-    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), produits(c), choixDeLaListe("tous"), AUJOURDHUI});
+    return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE), Json::array(), produits(c), choixDeLaListe("tous"), AUJOURDHUI});
+  if (lecture == "textesDeRechercheDesBons") return Json::array({colonnes(l.bonsVus, COLONNES_DE_LA_LISTE)});
   if (lecture == "pageDeLaListeDesBons") {
     // The second page of the list kept for its choices.
     Json vus = colonnes(l.bonsVus, COLONNES_DE_LA_LISTE);
-    Json liste = appel("listeDesBons", Json::array({vus, produits(c), choixDeLaListe("tous"), AUJOURDHUI}));
+    Json liste = appel("listeDesBons", Json::array({vus, Json::array(), produits(c), choixDeLaListe("tous"), AUJOURDHUI}));
     return Json::array(
         {std::move(liste), std::move(vus), produits(c), Json::array(), Json::array({l.reglages}), AUJOURDHUI, 2});
   }

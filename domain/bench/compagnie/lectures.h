@@ -63,7 +63,7 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // The arguments the page or the worker sends for that shared read (bonsVus, sommiersVus, commandesAServirEnLignes,
 // facturesDuClientEntree, facturesDesBons, contrePleinsRetenus, clientsVus, dossiersEnAttente, ecartsSgp,
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
-// bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (listeDesBons, pageDeLaListeDesBons,
+// bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (listeDesBons, textesDeRechercheDesBons, pageDeLaListeDesBons,
 // facturesNiControleesNiPayees, aTraiterDesBons, ecranDAccueil, textesDeLaRecherche, rechercheDuMarketeur, choixDeLaCommande, remarqueSurLeSommier, bonsDesCommandes, commandesDeLaListe, listeDesCommandesDesRangees, vueDesSommiersDuTravailleur,
 // chargesDuResultat, listeDesFacturesRecues, situationsDesClients), the payments screen (reglementsVus,
 // ecranDesReglements over the last three months grouped by client), situation (bonsChiffresDeSituation,

@@ -1,6 +1,7 @@
 // What the marketer's lists and situations cost the domain over the company of a real size (see
 // compagnie.h), one call of the bridge's registry with the arguments the page sends, already read: the
-// note list with what waits, the carrier invoices to check, the order proposed to a new note, an order card's
+// note list with what waits, one search keystroke (the notes' search texts made, or kept) and those texts, the
+// carrier invoices to check, the order proposed to a new note, an order card's
 // remarks on the sommiers its next note may draw on (over every note drawn from them), the orders as
 // the order list keeps them and one request of that list, the sommier list, the result's charges, the
 // received invoices' register, every client's situation,
@@ -25,9 +26,22 @@ void liste(benchmark::State& state, std::string_view nom) {
   banc::mesurerLAppel(state, nom, banc::argumentsDe(nom, l));
 }
 
+// The note list as a search keystroke asks it, a client's name being typed: each note's text made for the
+// search (the first keystroke), then kept (the next ones).
+void listeCherchee(benchmark::State& state, bool textesGardes) {
+  const banc::LecturesMarketeur& l = banc::lecturesMarketeur(banc::diviseurDe(state));
+  Json arguments = banc::argumentsDe("listeDesBons", l);
+  if (textesGardes) arguments[1] = banc::appel("textesDeRechercheDesBons", Json::array({arguments[0]}));
+  arguments[3]["recherche"] = "kalo";
+  banc::mesurerLAppel(state, "listeDesBons", arguments);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(liste, listeDesBons, "listeDesBons")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(listeCherchee, textesFaits, false)->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(listeCherchee, textesGardes, true)->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, textesDeRechercheDesBons, "textesDeRechercheDesBons")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, pageDeLaListeDesBons, "pageDeLaListeDesBons")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, facturesNiControleesNiPayees, "facturesNiControleesNiPayees")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, aTraiterDesBons, "aTraiterDesBons")->Apply(banc::pleineTaille);

@@ -111,10 +111,16 @@ export interface PageDeLaListeDesBons extends Omit<ListeDesBons, 'rangs'> {
 }
 
 /**
- * Computed in the worker (`calculDuTravailleur`) over the notes of `lignesDesBonsVus`, the products (`id`,
+ * Computed in the worker (`calculDuTravailleur`) over the notes of `lignesDesBonsVus`, their search texts
+ * (`textesDeRechercheDesBons`, or an empty list: each note's is then made in the call), the products (`id`,
  * `nom`), the choices and the day: the list of those choices (ListeDesBons), kept while its pages are read.
  */
 export const listeDesBons = 'listeDesBons';
+/**
+ * Computed in the worker over the notes of `lignesDesBonsVus`: what a search compares of each note (its full
+ * number, client and station, as searched), kept from one keystroke to the next.
+ */
+export const textesDeRechercheDesBons = 'textesDeRechercheDesBons';
 /**
  * Computed in the worker (`calculDuTravailleur`) over the list of `listeDesBons`, the notes it was made of,
  * the products, the sommiers with their balances (`id`, `code`, `solde`), the settings' rows (the return's

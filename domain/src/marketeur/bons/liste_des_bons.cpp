@@ -73,6 +73,12 @@ std::string duree(const socle::Periode& periode, std::string_view aujourdhui) {
   }
 }
 
+// What a search compares of a note: its full number, client and station in one text, as searched.
+std::string texteDeRecherche(const Json& bon) {
+  return nomPourChercher(std::string(texteDe(bon, "numeroComplet")) + " " + std::string(texteDe(bon, "client_nom")) + " " +
+                         std::string(texteDe(bon, "station_nom")));
+}
+
 // What the list reads once of each note.
 struct BonLu {
   const Json* ligne;
@@ -161,11 +167,20 @@ Json vide(const Json& bons, std::string_view recherche, std::int64_t dansLaPerio
 
 }  // namespace
 
-Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDesBons& choix,
+Json textesDeRechercheDesBons(const Json& bons) {
+  Json textes = Json::array();
+  textes.get_ref<Json::array_t&>().reserve(bons.size());
+  for (const Json& bon : bons) textes.push_back(texteDeRecherche(bon));
+  return textes;
+}
+
+Json listeDesBons(const Json& bons, const Json& textes, const Json& produits, const ChoixDeLaListeDesBons& choix,
                   std::string_view aujourdhui) {
   const auto* const finDesOnglets = std::end(ONGLETS_DE_LA_LISTE_DES_BONS);
   if (std::find(std::begin(ONGLETS_DE_LA_LISTE_DES_BONS), finDesOnglets, choix.onglet) == finDesOnglets)
     throw std::invalid_argument("onglet inconnu : " + choix.onglet);
+  if (!textes.empty() && textes.size() != bons.size())
+    throw std::invalid_argument("textes de recherche : un par bon de livraison");
   const NomsDesProduits noms(produits);
   const std::string recherche(socle::unicode::rogner(choix.recherche));
   const std::string cherche = nomPourChercher(recherche);
@@ -180,15 +195,20 @@ Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDe
   std::vector<std::int64_t> numeros;
   std::int64_t horsPeriode = 0;
 
-  for (const Json& bon : bons) {
+  for (std::size_t rang = 0; rang < bons.size(); ++rang) {
+    const Json& bon = bons[rang];
     const OngletBon onglet = ongletDuBon(bon);
     const bool periode = socle::dansLaPeriode(texteDe(bon, "date_bon"), choix.periode);
     bool retenu = memeId(bon, "client_id", choix.client) && memeId(bon, "transporteur_id", choix.transporteur) &&
                   memeId(bon, "produit_id", choix.produit) && memeId(bon, "destination_id", choix.destination);
     if (retenu && !cherche.empty()) {
-      const std::string texte = std::string(texteDe(bon, "numeroComplet")) + " " + std::string(texteDe(bon, "client_nom")) +
-                                " " + std::string(texteDe(bon, "station_nom"));
-      retenu = nomPourChercher(texte).find(cherche) != std::string::npos;
+      if (textes.empty()) {
+        retenu = texteDeRecherche(bon).find(cherche) != std::string::npos;
+      } else {
+        const auto* texte = textes[rang].get_ptr<const std::string*>();
+        if (texte == nullptr) throw std::invalid_argument("textes de recherche : un texte par bon de livraison");
+        retenu = texte->find(cherche) != std::string::npos;
+      }
     }
     lus.push_back({&bon, periode, retenu, onglet, onglet == OngletBon::annules});
     if (!periode) {

@@ -37,8 +37,14 @@ struct ChoixDeLaListeDesBons {
 //    produit, destination: [{valeur, libelle}]}, pied: {gauche, droite}, vide: null | {phrase,
 //    toutePeriode}}
 // `rangs` are positions in `bons`, every page; `toutePeriode`: offer to search the whole period.
-Json listeDesBons(const Json& bons, const Json& produits, const ChoixDeLaListeDesBons& choix,
+// `textes`: textesDeRechercheDesBons of these `bons`, kept between two keystrokes, or an empty list to
+// make each note's text here; another list: std::invalid_argument.
+Json listeDesBons(const Json& bons, const Json& textes, const Json& produits, const ChoixDeLaListeDesBons& choix,
                   std::string_view aujourdhui);
+
+// What a search compares of each note, in their order: its full number (`numeroComplet`), client and station
+// in one text, as nomPourChercher writes it.
+Json textesDeRechercheDesBons(const Json& bons);
 
 // One page of the list, as the worker answers a screen: what `liste` (listeDesBons of these `bons`, kept
 // between two pages of the same choices) says but `rangs`, and `total` (the rows kept), `page` (from 1,

@@ -46,8 +46,10 @@ Groupe exportsDesListes() {
   return {
       {"listeDesBons",
        [](const Json& a) -> Json {
-         return listeDesBons(liste(a, 0), liste(a, 1), choixDe<ChoixDeLaListeDesBons>(argument(a, 2)), texte(a, 3));
+         return listeDesBons(liste(a, 0), liste(a, 1), liste(a, 2), choixDe<ChoixDeLaListeDesBons>(argument(a, 3)),
+                             texte(a, 4));
        }},
+      {"textesDeRechercheDesBons", [](const Json& a) -> Json { return textesDeRechercheDesBons(liste(a, 0)); }},
       {"pageDeLaListeDesBons",
        [](const Json& a) -> Json {
          return pageDeLaListeDesBons(argument(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), texte(a, 5),

@@ -10,6 +10,8 @@ namespace ambrelune::marketeur {
 namespace {
 
 constexpr const char* AUJOURDHUI = "2026-11-20";
+// No search texts kept: the list makes each note's own.
+const Json AUCUN_TEXTE = Json::array();
 
 // A note as the shared read gives it: its row with its full number.
 Json bonVu(const char* colonnes) {
@@ -80,14 +82,22 @@ TEST(ListeDesBons, KeepsTheRowsOfThePeriodByTabSearchAndFiltersInReadingOrderOrR
       {"a search in the full number", avec([](auto& c) { c.recherche = "26/39"; }), {"b39"}},
       {"a search of what is not numbered", avec([](auto& c) { c.recherche = "à venir"; }), {"bt"}},
   };
-  for (const Cas& c : cas) EXPECT_EQ(ids(bons, listeDesBons(bons, Json::array(), c.choix, AUJOURDHUI)), c.rangs) << c.nom;
+  // Each note's text made here, or kept from an earlier keystroke: the same rows.
+  const Json textes = textesDeRechercheDesBons(bons);
+  for (const Cas& c : cas) {
+    EXPECT_EQ(ids(bons, listeDesBons(bons, AUCUN_TEXTE, Json::array(), c.choix, AUJOURDHUI)), c.rangs) << c.nom;
+    EXPECT_EQ(ids(bons, listeDesBons(bons, textes, Json::array(), c.choix, AUJOURDHUI)), c.rangs) << c.nom;
+  }
+  ChoixDeLaListeDesBons cherche = choix();
+  cherche.recherche = "kaloum";
+  EXPECT_THROW(listeDesBons(bons, Json::array({"kaloum"}), Json::array(), cherche, AUJOURDHUI), std::invalid_argument);
 }
 
 TEST(ListeDesBons, CountsEachTabOverThePeriodTheSearchAndTheFiltersWhateverTheTabShown) {
   ChoixDeLaListeDesBons c = choix();
   c.onglet = "annules";
   c.produit = "gasoil";
-  const Json liste = listeDesBons(societe(), Json::array(), c, AUJOURDHUI);
+  const Json liste = listeDesBons(societe(), AUCUN_TEXTE, Json::array(), c, AUJOURDHUI);
   EXPECT_EQ(liste["compteurs"], Json::parse(R"({"tous":3,"en_preparation":1,"en_route":0,"retour_attendu":1,"retour_recu":0,"annules":1})"));
 }
 
@@ -111,13 +121,13 @@ TEST(ListeDesBons, SaysWhyTheTableIsEmptyInItsOrder) {
     ChoixDeLaListeDesBons ch = choix();
     ch.recherche = c.recherche;
     ch.onglet = c.onglet;
-    const Json liste = listeDesBons(c.bons, Json::array(), ch, AUJOURDHUI);
+    const Json liste = listeDesBons(c.bons, AUCUN_TEXTE, Json::array(), ch, AUJOURDHUI);
     EXPECT_EQ(liste["vide"]["phrase"], c.phrase) << c.nom;
     EXPECT_EQ(liste["vide"]["toutePeriode"], c.toutePeriode) << c.nom;
   }
   ChoixDeLaListeDesBons seul = choix();
   seul.recherche = "26/12";
-  EXPECT_EQ(listeDesBons(societe(), Json::array(), seul, AUJOURDHUI)["vide"]["phrase"],
+  EXPECT_EQ(listeDesBons(societe(), AUCUN_TEXTE, Json::array(), seul, AUJOURDHUI)["vide"]["phrase"],
             "Aucun bon de livraison ne correspond dans la période affichée ; 1 bon de livraison trouvé hors de la période affichée.");
 }
 
@@ -126,10 +136,10 @@ TEST(ListeDesBons, FiguresFollowThePeriodAloneAndSayHowLongItRuns) {
   cherche.recherche = "boke";
   cherche.client = "c3";
   cherche.onglet = "annules";
-  EXPECT_EQ(listeDesBons(societe(), Json::array(), cherche, AUJOURDHUI)["chiffres"],
-            listeDesBons(societe(), Json::array(), choix(), AUJOURDHUI)["chiffres"]);
+  EXPECT_EQ(listeDesBons(societe(), AUCUN_TEXTE, Json::array(), cherche, AUJOURDHUI)["chiffres"],
+            listeDesBons(societe(), AUCUN_TEXTE, Json::array(), choix(), AUJOURDHUI)["chiffres"]);
 
-  const Json chiffres = listeDesBons(societe(), Json::array(), choix(), AUJOURDHUI)["chiffres"];
+  const Json chiffres = listeDesBons(societe(), AUCUN_TEXTE, Json::array(), choix(), AUJOURDHUI)["chiffres"];
   EXPECT_EQ(chiffres, Json::parse(R"([
     {"libelle":"Bons de livraison émis","valeur":"4","detail":"80\u202F000\u00A0L sur trois mois"},
     {"libelle":"Livrés et signés","valeur":"2","detail":"45\u202F000\u00A0L arrivés à destination"},
@@ -142,16 +152,16 @@ TEST(ListeDesBons, FiguresFollowThePeriodAloneAndSayHowLongItRuns) {
   };
   const Cas durees[] = {{"2026-11", "55\u202F000\u00A0L ce mois-ci"}, {"2026-10", "25\u202F000\u00A0L sur le mois"},
                         {"2026", "146\u202F000\u00A0L sur l'année"}, {"tout", "146\u202F000\u00A0L depuis le début"}};
-  for (const Cas& c : durees) EXPECT_EQ(listeDesBons(societe(), Json::array(), choix(c.cle), AUJOURDHUI)["chiffres"][0]["detail"], c.detail) << c.cle;
+  for (const Cas& c : durees) EXPECT_EQ(listeDesBons(societe(), AUCUN_TEXTE, Json::array(), choix(c.cle), AUJOURDHUI)["chiffres"][0]["detail"], c.detail) << c.cle;
 
-  const Json octobre = listeDesBons(societe(), Json::array(), choix("2026-10"), AUJOURDHUI)["chiffres"];
+  const Json octobre = listeDesBons(societe(), AUCUN_TEXTE, Json::array(), choix("2026-10"), AUJOURDHUI)["chiffres"];
   EXPECT_EQ(octobre[2]["detail"], "Aucun bon de livraison en attente");
   EXPECT_EQ(octobre[3]["detail"], "Aucun contre-plein");
 }
 
 TEST(ListeDesBons, OffersTheValuesMetInThePeriodInFrenchOrder) {
   const Json produits = Json::parse(R"([{"id":"gasoil","nom":"Gasoil"},{"id":"essence","nom":"Essence"}])");
-  const Json choixDuFiltre = listeDesBons(societe(), produits, choix(), AUJOURDHUI)["choix"];
+  const Json choixDuFiltre = listeDesBons(societe(), AUCUN_TEXTE, produits, choix(), AUJOURDHUI)["choix"];
   EXPECT_EQ(choixDuFiltre["client"], Json::parse(R"([{"valeur":"c1","libelle":"Établissements Diallo"},{"valeur":"c2","libelle":"Total Coyah"}])"));
   EXPECT_EQ(choixDuFiltre["transporteur"], Json::parse(R"([{"valeur":"t2","libelle":"Bah Frères"},{"valeur":"t1","libelle":"Sow Transport"}])"));
   EXPECT_EQ(choixDuFiltre["produit"], Json::parse(R"([{"valeur":"essence","libelle":"Essence"},{"valeur":"gasoil","libelle":"Gasoil"}])"));
@@ -159,7 +169,7 @@ TEST(ListeDesBons, OffersTheValuesMetInThePeriodInFrenchOrder) {
 }
 
 TEST(ListeDesBons, FooterCountsTheRowsOfEveryPageAndSaysTheRunOfThePeriod) {
-  const Json pied = listeDesBons(societe(), Json::array(), choix(), AUJOURDHUI)["pied"];
+  const Json pied = listeDesBons(societe(), AUCUN_TEXTE, Json::array(), choix(), AUJOURDHUI)["pied"];
   EXPECT_EQ(pied["gauche"], "5 bons de livraison · 80\u202F000\u00A0L · essence 55\u202F000\u00A0L, gasoil 25\u202F000\u00A0L");
   EXPECT_EQ(pied["droite"], "Les trois derniers mois · numéros 037 à 040, sans trou");
 }
@@ -179,7 +189,7 @@ TEST(PageDeLaListeDesBons, GivesOnePageOfTheKeptRowsWithTheirLinesAndKeepsThePag
     const char* premier;
   };
   const Cas cas[] = {{1, 1, 50, "b120"}, {2, 2, 50, "b70"}, {3, 3, 20, "b20"}, {9, 3, 20, "b20"}, {0, 1, 50, "b120"}};
-  const Json liste = listeDesBons(bons, Json::array(), choix(), AUJOURDHUI);
+  const Json liste = listeDesBons(bons, AUCUN_TEXTE, Json::array(), choix(), AUJOURDHUI);
   for (const Cas& c : cas) {
     const Json page = pageDeLaListeDesBons(liste, bons, Json::array(), Json::array(), Json::array(), AUJOURDHUI, c.demandee);
     EXPECT_EQ(page["page"], c.page) << c.demandee;
@@ -191,7 +201,7 @@ TEST(PageDeLaListeDesBons, GivesOnePageOfTheKeptRowsWithTheirLinesAndKeepsThePag
     EXPECT_EQ(page["compteurs"]["tous"], 120);
     EXPECT_FALSE(page.contains("rangs"));
   }
-  const Json aucun = listeDesBons(Json::array(), Json::array(), choix(), AUJOURDHUI);
+  const Json aucun = listeDesBons(Json::array(), AUCUN_TEXTE, Json::array(), choix(), AUJOURDHUI);
   const Json vide = pageDeLaListeDesBons(aucun, Json::array(), Json::array(), Json::array(), Json::array(), AUJOURDHUI, 4);
   EXPECT_EQ(vide["page"], 1);
   EXPECT_EQ(vide["pages"], 1);

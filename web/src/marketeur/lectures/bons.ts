@@ -17,6 +17,7 @@ import {
   lignesDesBonsVus,
   listeDesBons,
   pageDeLaListeDesBons,
+  textesDeRechercheDesBons,
 } from '../../domaine';
 import { useLecture, useRequete } from '../../donnees/lectures';
 import {
@@ -62,9 +63,11 @@ export function lectureDeLaPageDesBons(
 ): LectureDuTravailleur<PageDeLaListeDesBons> {
   const bons = bonsDeLaListe(abonne);
   const produits = lignesDuTravailleur(PRODUITS);
+  // The notes' search texts are made at the first keystroke, then kept for the next ones.
+  const textes = choix.recherche.trim() === '' ? AUCUN : calculDuTravailleur(textesDeRechercheDesBons, bons);
   return calculDuTravailleur(
     pageDeLaListeDesBons,
-    calculDuTravailleur(listeDesBons, bons, produits, choix, jour),
+    calculDuTravailleur(listeDesBons, bons, textes, produits, choix, jour),
     bons,
     produits,
     LECTURE_DES_SOMMIERS,
