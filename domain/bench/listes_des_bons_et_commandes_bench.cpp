@@ -100,7 +100,7 @@ std::string argumentsDesCommandes() {
   // The orders and their notes as the worker keeps them between two requests of the list.
   const Json groupes = Json::parse(pont::appelerEnTexte("bonsDesCommandes", Json::array({bons}).dump()))["valeur"];
   const Json vues = Json::parse(pont::appelerEnTexte("commandesDeLaListe", Json::array({commandes, groupes}).dump()))["valeur"];
-  return Json::array({vues, groupes, d["clients"], d["stations"], d["transporteurs"], d["destinations"], d["produits"],
+  return Json::array({vues, groupes, bons, d["clients"], d["stations"], d["transporteurs"], d["destinations"], d["produits"],
                       d["sommiers"], Json::array(), Json::array(), choix("", nullptr), AUJOURDHUI})
       .dump();
 }

@@ -172,8 +172,9 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
                         appel("bonsDesCommandes", argumentsDe("bonsDesCommandes", l))});
   }
   if (lecture == "listeDesCommandesDesRangees") {
+    Json notes = argumentsDe("bonsDesCommandes", l)[0];
     return Json::array({appel("commandesDeLaListe", argumentsDe("commandesDeLaListe", l)),
-                        appel("bonsDesCommandes", argumentsDe("bonsDesCommandes", l)),
+                        appel("bonsDesCommandes", argumentsDe("bonsDesCommandes", l)), std::move(notes),
                         colonnes(c.table("clients"), {"id", "nom", "genre"}),
                         colonnes(c.table("stations_client"), {"id", "client_id", "nom"}),
                         colonnes(c.table("transporteurs"), {"id", "nom"}), colonnes(c.table("destinations"), {"id", "nom"}),

@@ -196,7 +196,7 @@ export interface ListeDesCommandes {
 
 /**
  * Computed in the worker (`calculDuTravailleur`), once per change of the notes: the notes of `lignesDesBonsVus`
- * grouped by order, with the order list's columns of each.
+ * grouped by order, each group naming its notes by their ranks in those notes.
  */
 export const bonsDesCommandes = 'bonsDesCommandes';
 /**
@@ -206,7 +206,7 @@ export const bonsDesCommandes = 'bonsDesCommandes';
 export const commandesDeLaListe = 'commandesDeLaListe';
 /**
  * Computed in the worker (`calculDuTravailleur`), from the rows: the orders of `commandesDeLaListe`, their
- * notes of `bonsDesCommandes`, the clients (`id`, `nom`, `genre`), the stations (`id`, `client_id`, `nom`; deactivated included), the carriers
+ * notes grouped by `bonsDesCommandes`, the notes of `lignesDesBonsVus` those groups name, the clients (`id`, `nom`, `genre`), the stations (`id`, `client_id`, `nom`; deactivated included), the carriers
  * (`id`, `nom`), the default depot's grid (`id`, `nom`), the products (`id`, `nom`), the sommiers with their
  * balances, the latest statement's lines, the settings' rows, the choices and the day → ListeDesCommandes.
  */

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "socle/lire_ligne.h"
-#include "socle/valeurs.h"
 #include "marketeur/bons/numero_bon.h"
 
 namespace ambrelune::marketeur {
@@ -103,7 +102,7 @@ Json commandesVuesEnLignes(const Json& commandes, const Json& bons) {
   return lignes;
 }
 
-Json bonsParCommande(const Json& bons, std::initializer_list<const char*> colonnes) {
+Json bonsParCommande(const Json& bons) {
   const GroupesDeBons groupes = grouperParCommande(bons);
   // In the notes' order of their first one, whatever the hash table's.
   std::vector<const std::pair<const std::string_view, SesBons>*> ordre;
@@ -113,20 +112,10 @@ Json bonsParCommande(const Json& bons, std::initializer_list<const char*> colonn
   Json resultat = Json::array();
   resultat.get_ref<Json::array_t&>().reserve(ordre.size());
   for (const auto* groupe : ordre) {
-    Json sesBons = Json::array();
-    sesBons.get_ref<Json::array_t&>().reserve(groupe->second.rangs.size());
-    for (const std::size_t b : groupe->second.rangs) {
-      // Built in place, with its room taken once: tens of thousands of notes.
-      Json bon = Json::object();
-      auto& paires = static_cast<Json::object_t::Container&>(bon.get_ref<Json::object_t&>());
-      paires.reserve(colonnes.size());
-      for (const char* colonne : colonnes) paires.emplace_back(colonne, socle::valeurDe(bons[b], colonne));
-      sesBons.push_back(std::move(bon));
-    }
     Json enGroupe = Json::object();
     enGroupe["commande"] = std::string(groupe->first);
     enGroupe["litres"] = groupe->second.litres;
-    enGroupe["bons"] = std::move(sesBons);
+    enGroupe["rangs"] = groupe->second.rangs;
     resultat.push_back(std::move(enGroupe));
   }
   return resultat;

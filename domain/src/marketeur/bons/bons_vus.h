@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,9 +50,9 @@ Json lignesDesCommandesVues(const Json& commandes, const CommandesVues& vues,
                             bool (*garder)(const CommandeVue&) = nullptr);
 // The same with `bons` (its notes' rows), from the notes.
 Json commandesVuesEnLignes(const Json& commandes, const Json& bons);
-// The notes grouped by order, in the notes' order: [{commande, litres, bons}], `litres` those of its notes
-// not cancelled, `bons` only `colonnes` of each note; a note without order belongs to none.
-Json bonsParCommande(const Json& bons, std::initializer_list<const char*> colonnes);
+// The notes grouped by order, in the notes' order: [{commande, litres, rangs}], `litres` those of its notes
+// not cancelled, `rangs` their positions in `bons`; a note without order belongs to none.
+Json bonsParCommande(const Json& bons);
 // The orders a new note can serve (to handle, or partly served), in the orders' list order: each order's
 // row with `etat`, `reste` and `enBons`, without its notes.
 Json commandesAServirEnLignes(const Json& commandes, const Json& bons);

@@ -161,15 +161,19 @@ ReprisDuClient reprisDuClient(const Json& client, const Json& station) {
   return repris;
 }
 
-std::optional<std::string> jourDeServiceDeLaCommande(bool servie, const Json& bons) {
+std::optional<std::string> jourDeServiceDeLaCommande(bool servie, const std::vector<const Json*>& bons) {
   if (!servie) return std::nullopt;
   std::optional<std::string> dernier;
-  for (const Json& bon : bons) {
-    if (!socle::estEnCours(bon)) continue;
-    const std::string jour(texteDe(bon, "date_bon").substr(0, 10));
+  for (const Json* bon : bons) {
+    if (!socle::estEnCours(*bon)) continue;
+    const std::string jour(texteDe(*bon, "date_bon").substr(0, 10));
     if (!dernier || jour > *dernier) dernier = jour;
   }
   return dernier;
+}
+
+std::optional<std::string> jourDeServiceDeLaCommande(bool servie, const Json& bons) {
+  return jourDeServiceDeLaCommande(servie, elementsDe(bons));
 }
 
 Json enJson(const MentionsClient& m) { return {{"client_nom", m.client_nom}, {"station_nom", ouNul(m.station_nom)}}; }

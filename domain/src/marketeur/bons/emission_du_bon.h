@@ -54,6 +54,7 @@ struct ReprisDuClient {
 ReprisDuClient reprisDuClient(const Json& client, const Json& station);
 
 // Null unless `servie`; then the latest `date_bon` (its day) of the notes not cancelled, or null.
+std::optional<std::string> jourDeServiceDeLaCommande(bool servie, const std::vector<const Json*>& bons);
 std::optional<std::string> jourDeServiceDeLaCommande(bool servie, const Json& bons);
 
 Json enJson(const MentionsClient& mentions);

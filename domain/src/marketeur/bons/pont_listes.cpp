@@ -68,8 +68,8 @@ Groupe exportsDesListes() {
       {"listeDesCommandesDesRangees",
        [](const Json& a) -> Json {
          return listeDesCommandesDesRangees({liste(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4), liste(a, 5),
-                                             liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9)},
-                                            choixDe<ChoixDeLaListeDesCommandes>(argument(a, 10)), texte(a, 11));
+                                             liste(a, 6), liste(a, 7), liste(a, 8), liste(a, 9), liste(a, 10)},
+                                            choixDe<ChoixDeLaListeDesCommandes>(argument(a, 11)), texte(a, 12));
        }},
   };
 }

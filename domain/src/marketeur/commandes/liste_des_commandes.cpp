@@ -85,21 +85,24 @@ std::string nomOuId(const std::map<std::string_view, const Json*>& index, std::s
   return std::string(trouve == index.end() ? id : texteDe(*trouve->second, "nom"));
 }
 
-// Each order's notes, from the notes grouped by order.
+// Each order's notes, lent from `notes` by the ranks of their group.
 class BonsDesCommandes {
  public:
-  explicit BonsDesCommandes(const Json& groupes) {
+  BonsDesCommandes(const Json& groupes, const Json& notes) {
     parCommande_.reserve(groupes.size());
-    for (const Json& groupe : groupes) parCommande_.emplace(texteDe(groupe, "commande"), &groupe.at("bons"));
+    for (const Json& groupe : groupes) {
+      std::vector<const Json*>& sesBons = parCommande_[texteDe(groupe, "commande")];
+      for (const Json& rang : groupe.at("rangs")) sesBons.push_back(&notes.at(rang.get<std::size_t>()));
+    }
   }
-  const Json& de(const Json& commande) const {
-    static const Json aucun = Json::array();
+  const std::vector<const Json*>& de(const Json& commande) const {
+    static const std::vector<const Json*> aucun;
     const auto trouves = parCommande_.find(texteDe(commande, "id"));
-    return trouves == parCommande_.end() ? aucun : *trouves->second;
+    return trouves == parCommande_.end() ? aucun : trouves->second;
   }
 
  private:
-  std::unordered_map<std::string_view, const Json*> parCommande_;
+  std::unordered_map<std::string_view, std::vector<const Json*>> parCommande_;
 };
 
 bool vivant(const Json& bon) { return !renseigne(bon, "annule_le"); }
@@ -107,7 +110,7 @@ bool vivant(const Json& bon) { return !renseigne(bon, "annule_le"); }
 // What the list reads once of each order.
 struct CommandeLue {
   const Json* ligne;
-  const Json* bons;  // its notes
+  const std::vector<const Json*>* bons;  // its notes
   EtatCommande etat;
   std::string transporteurId;  // the order's carrier, else that of its first living note that names one
   std::string transporteur;
@@ -167,7 +170,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   if (std::find(std::begin(ONGLETS_DE_LA_LISTE_DES_COMMANDES), finDesOnglets, choix.onglet) == finDesOnglets)
     throw std::invalid_argument("onglet inconnu : " + choix.onglet);
   const NomsDesProduits noms(d.produits);
-  const BonsDesCommandes bonsDesCommandes(d.bons);
+  const BonsDesCommandes bonsDesCommandes(d.bons, d.notes);
   const auto clients = parId(d.clients);
   const auto transporteurs = parId(d.transporteurs);
   const auto destinations = parId(d.destinations);
@@ -202,10 +205,10 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   for (const Json& c : d.commandes) {
     CommandeLue lue{&c, &bonsDesCommandes.de(c), etatDe(c), std::string(texteDe(c, "transporteur_id")), {}, std::nullopt};
     if (lue.transporteurId.empty()) {
-      for (const Json& b : *lue.bons) {
-        if (vivant(b) && renseigne(b, "transporteur_id")) {
-          lue.transporteurId = texteDe(b, "transporteur_id");
-          lue.transporteur = texteDe(b, "transporteur_nom");
+      for (const Json* b : *lue.bons) {
+        if (vivant(*b) && renseigne(*b, "transporteur_id")) {
+          lue.transporteurId = texteDe(*b, "transporteur_id");
+          lue.transporteur = texteDe(*b, "transporteur_nom");
           break;
         }
       }
@@ -228,8 +231,8 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
         if (socle::moisDuJour(*jour) != (m == 0 ? moisCourant : moisPasse)) continue;
         ++servis[m].nombre;
         servis[m].litres += entierDe(c, "quantite_litres");
-        for (const Json& b : *lue.bons) {
-          if (vivant(b) && estNumerote(b)) servis[m].numeros.push_back(entierDe(b, "numero"));
+        for (const Json* b : *lue.bons) {
+          if (vivant(*b) && estNumerote(*b)) servis[m].numeros.push_back(entierDe(*b, "numero"));
         }
       }
     }
@@ -358,11 +361,11 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
       for (const std::string& piece : sous) sousClient += (sousClient.empty() ? "" : " · ") + piece;
 
       Json bons = Json::array();
-      for (const Json& b : *lue->bons) {
-        if (!vivant(b)) continue;
-        const auto sommier = sommiers.find(texteDe(b, "sommier_id"));
-        bons.push_back({{"id", b.at("id")},
-                        {"numero", texteDe(b, "numeroComplet")},
+      for (const Json* b : *lue->bons) {
+        if (!vivant(*b)) continue;
+        const auto sommier = sommiers.find(texteDe(*b, "sommier_id"));
+        bons.push_back({{"id", b->at("id")},
+                        {"numero", texteDe(*b, "numeroComplet")},
                         {"sommier", sommier == sommiers.end() ? Json(nullptr)
                                                               : Json(std::string(SOMMIER) + std::string(texteDe(*sommier->second, "code")))}});
       }
@@ -440,10 +443,7 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   };
 }
 
-Json bonsDesCommandes(const Json& bons) {
-  return bonsParCommande(bons, {"id", "numeroComplet", "numero", "annee", "date_bon", "sommier_id", "annule_le",
-                                "transporteur_id", "transporteur_nom"});
-}
+Json bonsDesCommandes(const Json& bons) { return bonsParCommande(bons); }
 
 Json commandesDeLaListe(const Json& commandes, const Json& bonsDesCommandes) {
   return lignesDesCommandesVues(commandes, commandesVuesDesGroupes(commandes, bonsDesCommandes));
@@ -459,7 +459,7 @@ Json listeDesCommandesDesRangees(const RangeesDesCommandes& r, const ChoixDeLaLi
     const std::string_view id = texteDe(sommier, "id");
     if (ecarts.find(id) != ecarts.end()) enEcart.push_back(id);
   }
-  Json liste = listeDesCommandes({commandes, r.bons, r.clients, r.stations, r.transporteurs, r.destinations, r.produits,
+  Json liste = listeDesCommandes({commandes, r.bons, r.notes, r.clients, r.stations, r.transporteurs, r.destinations, r.produits,
                                   r.sommiers, enEcart},
                                  choix, aujourdhui);
   const auto avecSonId = [&](Json& entree) { entree["id"] = commandes.at(entree.at("rang").get<std::size_t>()).at("id"); };

@@ -26,13 +26,14 @@ struct ChoixDeLaListeDesCommandes {
 
 // What the list reads, the orders with their state, remainder and notes as the shared reads give them:
 //   `commandes`: the order's row with `etat` and `reste`; `bons`: the notes grouped by order as
-//   bonsDesCommandes gives them (each note with `numeroComplet`);
+//   bonsDesCommandes gives them, by their ranks in `notes` (the notes, each with `numeroComplet`);
 //   `clients` (`id`, `nom`, `genre`), `stations` (`id`, `client_id`, `nom`; deactivated included),
 //   `transporteurs` (`id`, `nom`), `destinations` (`id`, `nom`: the default depot's grid), `produits`
 //   (`id`, `nom`), `sommiers` (with `solde`), `enEcart` (ids of the sommiers in gap with the SGP).
 struct DonneesDesCommandes {
   const Json& commandes;
   const Json& bons;
+  const Json& notes;
   const Json& clients;
   const Json& stations;
   const Json& transporteurs;
@@ -53,8 +54,9 @@ Json listeDesCommandes(const DonneesDesCommandes& donnees, const ChoixDeLaListeD
                        std::string_view aujourdhui);
 
 // The notes grouped by order as the list reads them, from the notes with their full numbers
-// (lignesDesBonsVus): [{commande, litres, bons}], each note with the list's columns. The database worker
-// computes it once per change of the notes: a write to the orders alone does not group them again.
+// (lignesDesBonsVus): [{commande, litres, rangs}], `rangs` the positions of its notes in `bons`, which the list
+// reads along with the groups. The database worker computes it once per change of the notes: a write to the
+// orders alone does not group them again.
 Json bonsDesCommandes(const Json& bons);
 // The orders as the list reads them, from the orders' rows and those groups: each with its state,
 // remainder and litres in notes (`enBons`), in the list's order. Computed once per change of the orders
@@ -62,12 +64,14 @@ Json bonsDesCommandes(const Json& bons);
 Json commandesDeLaListe(const Json& commandes, const Json& bonsDesCommandes);
 
 // The same as the database worker computes it: the orders as commandesDeLaListe gives them
-// (`commandes`) and the notes as bonsDesCommandes groups them (`bons`); the sommiers with their balance (`sommiers`), the latest statement's lines
-// (`situation`) and the settings' rows (`reglages`, none or one) give those in gap; the others as
-// listeDesCommandes reads them. Every row and every order to handle also carries its order's `id`.
+// (`commandes`) and the notes as bonsDesCommandes groups them (`bons`) by their ranks in `notes`; the
+// sommiers with their balance (`sommiers`), the latest statement's lines (`situation`) and the settings'
+// rows (`reglages`, none or one) give those in gap; the others as listeDesCommandes reads them. Every row and
+// every order to handle also carries its order's `id`.
 struct RangeesDesCommandes {
   const Json& commandes;
   const Json& bons;
+  const Json& notes;
   const Json& clients;
   const Json& stations;
   const Json& transporteurs;

@@ -100,9 +100,8 @@ TEST(CommandesVues, GatherEachOrdersNotesWithItsStateAndListTheHighestNumberFirs
   EXPECT_EQ(vues.vues[2].etat, EtatCommande::annulee);
 
   // The same from the notes grouped by order once, as the order list keeps them.
-  const Json groupes = bonsParCommande(bons, {"quantite_litres"});
-  EXPECT_EQ(groupes, Json::parse(R"([{"commande":"c118","litres":20000,
-                                      "bons":[{"quantite_litres":20000},{"quantite_litres":10000}]}])"))
+  const Json groupes = bonsParCommande(bons);
+  EXPECT_EQ(groupes, Json::parse(R"([{"commande":"c118","litres":20000,"rangs":[0,2]}])"))
       << "the cancelled note's litres left out, the taken-over note in no group";
   const CommandesVues desGroupes = commandesVuesDesGroupes(commandes, groupes);
   EXPECT_EQ(desGroupes.ordre, vues.ordre);

@@ -57,11 +57,19 @@ struct Societe {
 
   Json liste(const ChoixDeLaListeDesCommandes& choix) const {
     const Json produits = Json::array();
-    Json bons = Json::array();
+    // Each order's notes in one list, which its group names by rank.
+    Json groupes = Json::array(), notes = Json::array();
     for (const Json& c : commandes) {
-      if (!c["bons"].empty()) bons.push_back({{"commande", c["id"]}, {"litres", 0}, {"bons", c["bons"]}});
+      if (c["bons"].empty()) continue;
+      Json rangs = Json::array();
+      for (const Json& bon : c["bons"]) {
+        rangs.push_back(notes.size());
+        notes.push_back(bon);
+      }
+      groupes.push_back({{"commande", c["id"]}, {"litres", 0}, {"rangs", std::move(rangs)}});
     }
-    return listeDesCommandes({commandes, bons, clients, stations, transporteurs, destinations, produits, sommiers, enEcart},
+    return listeDesCommandes({commandes, groupes, notes, clients, stations, transporteurs, destinations, produits, sommiers,
+                              enEcart},
                              choix, AUJOURDHUI);
   }
 };
@@ -264,8 +272,8 @@ TEST(ListeDesCommandesDesRangees, ComputesTheOrdersStateFromTheRowsAndNamesEachR
   const Json aucune = Json::array();
   const Json groupes = bonsDesCommandes(bons);
   const Json liste = listeDesCommandesDesRangees(
-      {commandesDeLaListe(commandes, groupes), groupes, s.clients, s.stations, s.transporteurs, s.destinations, aucune,
-       s.sommiers, aucune, aucune},
+      {commandesDeLaListe(commandes, groupes), groupes, bons, s.clients, s.stations, s.transporteurs, s.destinations,
+       aucune, s.sommiers, aucune, aucune},
       choix("tout"), AUJOURDHUI);
   std::map<std::string, std::string> etats;
   std::map<std::string, std::string> bonsDesLignes;

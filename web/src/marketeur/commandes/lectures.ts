@@ -67,11 +67,13 @@ export function lectureDeLaListeDesCommandes(
   destinations: readonly { id: string; nom: string }[],
 ): LectureDuTravailleur<ListeDesCommandes> {
   // The notes are grouped by order once per change of the notes: a write to the orders alone does not group them again.
-  const bons = calculDuTravailleur(bonsDesCommandes, bonsDeLaListe(abonne));
+  const notes = bonsDeLaListe(abonne);
+  const bons = calculDuTravailleur(bonsDesCommandes, notes);
   return calculDuTravailleur(
     listeDesCommandesDesRangees,
     calculDuTravailleur(commandesDeLaListe, lignesDuTravailleur('SELECT * FROM bons_commande'), bons),
     bons,
+    notes,
     lignesDuTravailleur('SELECT id, nom, genre FROM clients'),
     lignesDuTravailleur('SELECT id, client_id, nom FROM stations_client'),
     lignesDuTravailleur('SELECT id, nom FROM transporteurs'),
