@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "marketeur/bons/bons_au_telephone.h"
+#include "marketeur/bons/bons_vus.h"
 #include "marketeur/bons/liste_des_bons.h"
 #include "marketeur/commandes/liste_des_commandes.h"
 #include "socle/lire_ligne.h"
@@ -63,7 +64,7 @@ Groupe exportsDesListes() {
       {"facturesNiControleesNiPayees",
        [](const Json& a) -> Json { return facturesNiControleesNiPayees(liste(a, 0), liste(a, 1)); }},
       {"aTraiterDesBons", [](const Json& a) -> Json { return aTraiterDesBons(liste(a, 0), liste(a, 1), liste(a, 2), entier(a, 3)); }},
-      {"bonsDesCommandes", [](const Json& a) -> Json { return bonsDesCommandes(liste(a, 0)); }},
+      {"bonsDesCommandes", [](const Json& a) -> Json { return bonsParCommande(liste(a, 0)); }},
       {"commandesDeLaListe", [](const Json& a) -> Json { return commandesDeLaListe(liste(a, 0), liste(a, 1)); }},
       {"listeDesCommandesDesRangees",
        [](const Json& a) -> Json {

@@ -443,8 +443,6 @@ Json listeDesCommandes(const DonneesDesCommandes& d, const ChoixDeLaListeDesComm
   };
 }
 
-Json bonsDesCommandes(const Json& bons) { return bonsParCommande(bons); }
-
 Json commandesDeLaListe(const Json& commandes, const Json& bonsDesCommandes) {
   return lignesDesCommandesVues(commandes, commandesVuesDesGroupes(commandes, bonsDesCommandes));
 }

@@ -26,7 +26,7 @@ struct ChoixDeLaListeDesCommandes {
 
 // What the list reads, the orders with their state, remainder and notes as the shared reads give them:
 //   `commandes`: the order's row with `etat` and `reste`; `bons`: the notes grouped by order as
-//   bonsDesCommandes gives them, by their ranks in `notes` (the notes, each with `numeroComplet`);
+//   bonsParCommande gives them, by their ranks in `notes` (the notes, each with `numeroComplet`);
 //   `clients` (`id`, `nom`, `genre`), `stations` (`id`, `client_id`, `nom`; deactivated included),
 //   `transporteurs` (`id`, `nom`), `destinations` (`id`, `nom`: the default depot's grid), `produits`
 //   (`id`, `nom`), `sommiers` (with `solde`), `enEcart` (ids of the sommiers in gap with the SGP).
@@ -53,18 +53,14 @@ struct DonneesDesCommandes {
 Json listeDesCommandes(const DonneesDesCommandes& donnees, const ChoixDeLaListeDesCommandes& choix,
                        std::string_view aujourdhui);
 
-// The notes grouped by order as the list reads them, from the notes with their full numbers
-// (lignesDesBonsVus): [{commande, litres, rangs}], `rangs` the positions of its notes in `bons`, which the list
-// reads along with the groups. The database worker computes it once per change of the notes: a write to the
-// orders alone does not group them again.
-Json bonsDesCommandes(const Json& bons);
-// The orders as the list reads them, from the orders' rows and those groups: each with its state,
-// remainder and litres in notes (`enBons`), in the list's order. Computed once per change of the orders
-// or the notes, not at each search or tab.
+// The orders as the list reads them, from the orders' rows and the notes grouped by order (bonsParCommande of
+// the notes with their full numbers, which the worker computes once per change of the notes: a write to the
+// orders alone does not group them again): each with its state, remainder and litres in notes (`enBons`), in
+// the list's order. Computed once per change of the orders or the notes, not at each search or tab.
 Json commandesDeLaListe(const Json& commandes, const Json& bonsDesCommandes);
 
 // The same as the database worker computes it: the orders as commandesDeLaListe gives them
-// (`commandes`) and the notes as bonsDesCommandes groups them (`bons`) by their ranks in `notes`; the
+// (`commandes`) and the notes as bonsParCommande groups them (`bons`) by their ranks in `notes`; the
 // sommiers with their balance (`sommiers`), the latest statement's lines (`situation`) and the settings'
 // rows (`reglages`, none or one) give those in gap; the others as listeDesCommandes reads them. Every row and
 // every order to handle also carries its order's `id`.

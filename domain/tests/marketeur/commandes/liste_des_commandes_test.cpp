@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "marketeur/bons/bons_vus.h"
+
 namespace ambrelune::marketeur {
 namespace {
 
@@ -270,7 +272,7 @@ TEST(ListeDesCommandesDesRangees, ComputesTheOrdersStateFromTheRowsAndNamesEachR
     }
   }
   const Json aucune = Json::array();
-  const Json groupes = bonsDesCommandes(bons);
+  const Json groupes = bonsParCommande(bons);
   const Json liste = listeDesCommandesDesRangees(
       {commandesDeLaListe(commandes, groupes), groupes, bons, s.clients, s.stations, s.transporteurs, s.destinations,
        aucune, s.sommiers, aucune, aucune},
