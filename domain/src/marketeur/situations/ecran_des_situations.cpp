@@ -317,7 +317,7 @@ Json historiqueVu(const Json& duPeriode, const Json& factures,
         resteDuClient(compte ? entierDe(*compte, "du") : 0, compte ? entierDe(*compte, "enAttente") : 0);
     Json lignes = Json::array();
     for (std::int64_t i = std::max(premier, debut); i < std::min(rang, fin); ++i) {
-      const Json& b = g.lignes[static_cast<std::size_t>(i - premier)];
+      const Json& b = *g.lignes[static_cast<std::size_t>(i - premier)];
       const Json& rang = socle::valeurDe(b, "facture");
       const Json& facture = rang.is_number_unsigned() && rang.get<std::size_t>() < factures.size()
                                 ? factures[rang.get<std::size_t>()]

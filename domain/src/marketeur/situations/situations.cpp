@@ -467,10 +467,8 @@ std::vector<GroupeDeBonsDUnClient> historiqueParClient(const Json& bons) {
   for (ClientEtSesBons& g : groupesParClient(bons)) {
     std::stable_sort(g.bons.begin(), g.bons.end(),
                      [](const Json* a, const Json* b) { return avantDansLeCompte(b, a); });
-    GroupeDeBonsDUnClient groupe{g.vente.client_id, g.vente.client_nom, g.vente.bons,
-                                 g.vente.litres,    g.vente.ventes,     Json::array()};
-    for (const Json* b : g.bons) groupe.lignes.push_back(*b);
-    historique.push_back(std::move(groupe));
+    historique.push_back({g.vente.client_id, g.vente.client_nom, g.vente.bons, g.vente.litres, g.vente.ventes,
+                          std::move(g.bons)});
   }
   return historique;
 }
@@ -588,8 +586,10 @@ Json enJson(const GroupeDeSommiersOuverts& groupe) {
 }
 
 Json enJson(const GroupeDeBonsDUnClient& groupe) {
+  Json lignes = Json::array();
+  for (const Json* b : groupe.lignes) lignes.push_back(*b);
   return {{"client_id", groupe.client_id}, {"client_nom", groupe.client_nom}, {"bons", groupe.bons},
-          {"litres", groupe.litres},       {"ventes", groupe.ventes},         {"lignes", groupe.lignes}};
+          {"litres", groupe.litres},       {"ventes", groupe.ventes},         {"lignes", std::move(lignes)}};
 }
 
 Json enJson(const ResteDuClient& reste) {

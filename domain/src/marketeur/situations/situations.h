@@ -181,7 +181,7 @@ struct GroupeDeBonsDUnClient {
   std::int64_t bons = 0;
   std::int64_t litres = 0;
   std::int64_t ventes = 0;
-  Json lignes = Json::array();  // the most recent first
+  std::vector<const Json*> lignes;  // the most recent first, lent from the notes given
 };
 // In the order of ventesParClient.
 std::vector<GroupeDeBonsDUnClient> historiqueParClient(const Json& bons);

@@ -237,7 +237,7 @@ TEST(VentesParClient, GroupsByClientUnderItsLatestNameAndOrdersBySales) {
   EXPECT_EQ(historique[0].client_nom, "Station Coyah");
   EXPECT_EQ(historique[0].bons, 3);
   std::vector<std::int64_t> numeros;
-  for (const Json& l : historique[0].lignes) numeros.push_back(l["numero"].get<std::int64_t>());
+  for (const Json* l : historique[0].lignes) numeros.push_back((*l)["numero"].get<std::int64_t>());
   EXPECT_EQ(numeros, (std::vector<std::int64_t>{5, 4, 3}));
   EXPECT_EQ(historique[3].client_id, "c4");
 }
