@@ -87,13 +87,15 @@ std::vector<CreditDeContrePlein> contrePleinsDe(const Json& parClient, std::stri
   return credits;
 }
 
-// The invoice lines as the invoices carry their notes.
-Json lignesDesFactures(const Json& factures) {
-  Json lignes = Json::array();
+// Each note's current invoice, read from the invoices as they carry their notes: the first invoice not
+// cancelled that holds it wins, as facturesDesBons reads the invoice lines.
+FactureDuBon facturesCourantes(const Json& factures) {
+  FactureDuBon factureDuBon;
   for (const Json& f : factures) {
-    for (const Json& b : listeDe(f, "bons")) lignes.push_back({{"facture_id", f["id"]}, {"bon_livraison_id", b["id"]}});
+    if (!socle::estEnCours(f)) continue;
+    for (const Json& b : listeDe(f, "bons")) factureDuBon.emplace(texteDe(b, "id"), texteDe(f, "id"));
   }
-  return lignes;
+  return factureDuBon;
 }
 
 // Station companies first, then the others, each group by name in French order.
@@ -129,7 +131,7 @@ ComptesDesLignes comptesDesLignes(const LignesDesClients& l, ColonnesDesBons col
 
 void parcourirLesClients(const SocieteDesClients& societe, const std::function<void(ClientParcouru&)>& visiter) {
   const auto& [clients, stations, bons, factures, reglements, commandes, sommiers, contrePleins, reseau, aujourdhui] = societe;
-  const FactureDuBon factureDuBon = facturesDesBons(lignesDesFactures(factures), factures);
+  const FactureDuBon factureDuBon = facturesCourantes(factures);
 
   std::map<std::string_view, const Json*> stationParId;
   for (const Json& s : stations) stationParId[texteDe(s, "id")] = &s;

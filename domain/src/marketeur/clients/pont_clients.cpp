@@ -96,7 +96,8 @@ SituationClient situationDe(const Json& d, const Json& bons) {
   CompteDuClient compte =
       compteDuClient(facturesDuClientEntree(factures, lignes, listeDans(d, "bons"), texteDe(d, "prefixe")),
                      listeDans(d, "reglements"), contrePleins, aujourdhui);
-  return situationDuClient(bons, std::move(compte), facturesDesBons(lignes, factures));
+  const auto courantes = facturesCourantesDesBons(lignes, factures);
+  return situationDuClient(bons, std::move(compte), FactureDuBon(courantes.begin(), courantes.end()));
 }
 
 DonneesDuClient donneesDuClient(const Json& arguments) {

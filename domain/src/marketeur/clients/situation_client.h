@@ -39,7 +39,8 @@ struct SituationClient {
   std::int64_t montantAFacturer = 0;
 };
 
-using FactureDuBon = std::map<std::string, std::string, std::less<>>;
+// Note id → the id of its current invoice, viewed in rows that outlive it.
+using FactureDuBon = std::map<std::string_view, std::string_view, std::less<>>;
 
 // `bons`: the client's numbered notes, which must outlive the situation.
 SituationClient situationDuClient(const std::vector<const Json*>& bons, CompteDuClient compte,
