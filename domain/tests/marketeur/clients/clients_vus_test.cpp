@@ -82,6 +82,23 @@ TEST(ClientsVus, PricesTheOrdersToHandleAtTheDaysPriceOfTheirStation) {
   EXPECT_EQ(aTraiter[1]["prix"], 0) << "petrol's network price is not known";
 }
 
+TEST(ClientsVus, ANoteIsToInvoiceUntilAnInvoiceNotCancelledHoldsIt) {
+  Json s = societe();
+  // b1 was first on an invoice since cancelled, then on f1; b2's only invoice was cancelled.
+  const auto annulee = [](const char* id, const char* client, const char* bonId) {
+    return Json{{"id", id},           {"client_id", client},  {"numero", 1},       {"annee", 2026},
+                {"datee_du", "2026-11-02"}, {"cree_le", "2026-11-02T08:00:00Z"}, {"annule_le", "2026-11-02T09:00:00Z"},
+                {"bons", Json::array({{{"id", bonId}, {"quantite_litres", 10000}, {"prix_vente", 1150000}}})}};
+  };
+  s["factures"].insert(s["factures"].begin(), annulee("f-annulee-1", "total", "b1"));
+  s["factures"].push_back(annulee("f-annulee-2", "zenith", "b2"));
+  const Json vus = clientsVus(s)["clients"];
+  EXPECT_EQ(vus[1]["situation"]["montantAFacturer"], 0) << "Total's note is on f1";
+  EXPECT_EQ(vus[3]["situation"]["montantAFacturer"], 115000000) << "Zénith's note is on no current invoice";
+  ASSERT_EQ(vus[3]["situation"]["aFacturer"].size(), 1u);
+  EXPECT_EQ(vus[3]["situation"]["aFacturer"][0]["id"], "b2");
+}
+
 TEST(ClientsVus, ListsTheUnpaidSalesOnCreditForTheAlerts) {
   const Json credits = clientsVus(societe())["credits"];
   ASSERT_EQ(credits.size(), 1u);
