@@ -586,10 +586,8 @@ Json enJson(const GroupeDeSommiersOuverts& groupe) {
 }
 
 Json enJson(const GroupeDeBonsDUnClient& groupe) {
-  Json lignes = Json::array();
-  for (const Json* b : groupe.lignes) lignes.push_back(*b);
   return {{"client_id", groupe.client_id}, {"client_nom", groupe.client_nom}, {"bons", groupe.bons},
-          {"litres", groupe.litres},       {"ventes", groupe.ventes},         {"lignes", std::move(lignes)}};
+          {"litres", groupe.litres},       {"ventes", groupe.ventes},         {"lignes", enLignes(groupe.lignes)}};
 }
 
 Json enJson(const ResteDuClient& reste) {

@@ -183,8 +183,9 @@ struct GroupeDeBonsDUnClient {
   std::int64_t ventes = 0;
   std::vector<const Json*> lignes;  // the most recent first, lent from the notes given
 };
-// In the order of ventesParClient.
+// In the order of ventesParClient; `bons` must outlive the groups.
 std::vector<GroupeDeBonsDUnClient> historiqueParClient(const Json& bons);
+std::vector<GroupeDeBonsDUnClient> historiqueParClient(Json&& bons) = delete;
 
 struct ResteDuClient {
   std::string libelle;  // "dû" or "chèque à encaisser"
