@@ -151,10 +151,13 @@ Json Instruction::ligne() const {
 
 Json Instruction::lignes() {
   const int nombre = nombreDeColonnes();
-  std::vector<std::string> noms;
+  // Each column's key made once: the rows' members share its name.
+  std::vector<membres::CleDeMembre> noms;
   for (int i = 0; i < nombre; ++i) noms.emplace_back(sqlite3_column_name(instruction_, i));
   // Names met twice (a join's two ids) leave one key, the last one's value, as `ligne` does.
-  const bool distincts = std::set<std::string_view>(noms.begin(), noms.end()).size() == noms.size();
+  std::set<std::string_view> differents;
+  for (const membres::CleDeMembre& nom : noms) differents.insert(nom);
+  const bool distincts = differents.size() == noms.size();
   Json lignes = Json::array();
   while (avancer()) {
     if (!distincts) {

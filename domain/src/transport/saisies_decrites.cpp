@@ -167,7 +167,7 @@ std::optional<Json> decrireReglementRecu(const Json& ecritures, const Json& lues
 bool releveDuCompteur(const Fiche& camion) {
   if (camion.creee || camion.ecrites.empty()) return false;
   for (const auto& colonne : camion.ecrites.items())
-    if (!colonne.key().starts_with("kilometrage")) return false;
+    if (!colonne.key().texte().starts_with("kilometrage")) return false;
   return true;
 }
 

@@ -65,7 +65,7 @@ std::optional<Json> decrireReglages(const Json& ecritures, const Json&) {
     if (!donnees.is_object() || texteLu(e, "table") != "reglages_marketeur") continue;
     for (const auto& colonne : donnees.items()) {
       for (const std::string_view debut : COLONNES_DE_L_IMPRESSION)
-        impression = impression || colonne.key().starts_with(debut);
+        impression = impression || colonne.key().texte().starts_with(debut);
       const std::string_view nom = nomDuReglage(colonne.key());
       if (!nom.empty() && vus.insert(nom).second) noms.emplace_back(nom);
     }
