@@ -167,7 +167,7 @@ Json Instruction::lignes() {
     Json ligne = Json::object();
     // Straight into the object's list of pairs: no search for a key known to be new. With room for one
     // column more: a computation that answers the rows again with a column of its own (the notes' full
-    // numbers) would otherwise copy every key of every row into a larger list.
+    // numbers) would otherwise move every row's members into a list of twice the room.
     auto& paires = static_cast<Json::object_t::Container&>(ligne.get_ref<Json::object_t&>());
     paires.reserve(noms.size() + 1);
     for (int i = 0; i < nombre; ++i) paires.emplace_back(noms[static_cast<std::size_t>(i)], valeur(i));

@@ -2,7 +2,7 @@
 
 #include <mutex>
 #include <shared_mutex>
-#include <unordered_set>
+#include <set>
 
 namespace ambrelune::membres {
 
@@ -12,15 +12,11 @@ namespace {
 constexpr std::size_t NOMS_PARTAGES_MAX = 4096;
 constexpr std::size_t LONGUEUR_PARTAGEE_MAX = 64;
 
-struct Hachage {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view texte) const noexcept { return std::hash<std::string_view>{}(texte); }
-};
-
 struct NomsPartages {
   std::shared_mutex garde;
-  // Nodes do not move: a held name's address stays for the whole program.
-  std::unordered_set<std::string, Hachage, std::equal_to<>> noms;
+  // Nodes do not move: a held name's address stays for the whole program. Ordered rather than hashed:
+  // names a device chose to collide could not make each search compare every name.
+  std::set<std::string, std::less<>> noms;
 };
 
 // Never destroyed: keys of objects destroyed at exit still point into it.
@@ -42,19 +38,16 @@ const std::string* partage(std::string_view texte) {
   return &*p.noms.emplace(texte).first;
 }
 
-std::uintptr_t propre(std::string_view texte) { return reinterpret_cast<std::uintptr_t>(new std::string(texte)); }
-
 }  // namespace
 
 CleDeMembre::CleDeMembre(std::string_view texte) {
   const std::string* nom = partage(texte);
-  bits_ = nom != nullptr ? reinterpret_cast<std::uintptr_t>(nom) : propre(texte) | PROPRE;
+  bits_ = nom != nullptr ? reinterpret_cast<std::uintptr_t>(nom)
+                         : reinterpret_cast<std::uintptr_t>(new Propre{std::string(texte)}) | PROPRE;
 }
 
-CleDeMembre::CleDeMembre(const CleDeMembre& autre) : bits_(autre.bits_ & PROPRE ? propre(autre.texte()) | PROPRE : autre.bits_) {}
-
 CleDeMembre::~CleDeMembre() {
-  if (bits_ & PROPRE) delete reinterpret_cast<std::string*>(bits_ & ~PROPRE);
+  if (bits_ & PROPRE && propre()->copies.fetch_sub(1, std::memory_order_acq_rel) == 1) delete propre();
 }
 
 std::uintptr_t CleDeMembre::vide() noexcept {

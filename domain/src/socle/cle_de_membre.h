@@ -1,9 +1,12 @@
 // The key of a JSON member. The rows of a whole table repeat the same few column names: a name seen
 // before is held once for the whole program and each member points at it, where a key of its own would
 // cost a text per member (a quarter to a third of what a whole table's rows weigh). Names too
-// long, or met once the shared names are many (keys of outside input), stay the member's own.
+// long, or met once the shared names are many (keys of outside input), are held by the copies of their
+// key together. A key's copy never fails: an object that grows moves its members into its larger list
+// rather than copying them (their keys are const: a member moves only if its key copies without fail).
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstdint>
 #include <ostream>
@@ -25,7 +28,9 @@ class CleDeMembre {
   CleDeMembre(std::string_view texte);  // NOLINT(google-explicit-constructor): a key is written as its text
   CleDeMembre(const std::string& texte) : CleDeMembre(std::string_view(texte)) {}  // NOLINT(google-explicit-constructor)
   CleDeMembre(const char* texte) : CleDeMembre(std::string_view(texte)) {}         // NOLINT(google-explicit-constructor)
-  CleDeMembre(const CleDeMembre& autre);
+  CleDeMembre(const CleDeMembre& autre) noexcept : bits_(autre.bits_) {
+    if (bits_ & PROPRE) propre()->copies.fetch_add(1, std::memory_order_relaxed);
+  }
   CleDeMembre(CleDeMembre&& autre) noexcept : bits_(autre.bits_) { autre.bits_ = vide(); }
   CleDeMembre& operator=(CleDeMembre autre) noexcept {
     std::swap(bits_, autre.bits_);
@@ -33,7 +38,9 @@ class CleDeMembre {
   }
   ~CleDeMembre();
 
-  const std::string& texte() const noexcept { return *reinterpret_cast<const std::string*>(bits_ & ~PROPRE); }
+  const std::string& texte() const noexcept {
+    return bits_ & PROPRE ? propre()->texte : *reinterpret_cast<const std::string*>(bits_);
+  }
   operator const std::string&() const noexcept { return texte(); }  // NOLINT(google-explicit-constructor)
   operator std::string_view() const noexcept { return texte(); }    // NOLINT(google-explicit-constructor)
   std::size_t size() const noexcept { return texte().size(); }
@@ -66,8 +73,13 @@ class CleDeMembre {
   static std::size_t partagees();
 
  private:
-  // The low bit marks a text of the key's own; a shared one is never freed.
+  // The low bit marks a text held by the key's copies; a shared one is never freed.
   static constexpr std::uintptr_t PROPRE = 1;
+  struct Propre {
+    std::string texte;
+    std::atomic<std::uint32_t> copies{1};
+  };
+  Propre* propre() const noexcept { return reinterpret_cast<Propre*>(bits_ & ~PROPRE); }
   static std::uintptr_t vide() noexcept;
   std::uintptr_t bits_;
 };

@@ -3,6 +3,8 @@
 // (cle_de_membre.h).
 #pragma once
 
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "socle/cle_de_membre.h"
@@ -17,5 +19,8 @@ using MembresOrdonnes = nlohmann::ordered_map<CleDeMembre, Valeur>;
 }  // namespace membres
 
 using Json = nlohmann::basic_json<membres::MembresOrdonnes>;
+
+static_assert(std::is_nothrow_move_constructible_v<Json::object_t::value_type>,
+              "an object that grows moves its members, never copies them");
 
 }  // namespace ambrelune

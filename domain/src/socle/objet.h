@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "socle/json.h"
@@ -16,20 +15,19 @@ struct Membre {
 };
 
 // The object of these members, in this order, each moved in once: objet({{"bons", std::move(bons)},
-// {"litres", litres}}). An order-keeping object grows by copying its members (their keys are const,
-// so they cannot move): built from an initializer list, its first members are copied whole each time
-// it grows, a whole table for a member that holds one. The keys are distinct.
+// {"litres", litres}}), into room made for all of them. Built from an initializer list, an object
+// makes each member a two-element list first, then grows one member at a time. The keys are distinct.
 template <std::size_t N>
 Json objet(Membre (&&membres)[N]) {
   Json json = Json::object();
   auto& liste = json.get_ref<Json::object_t&>();
   liste.reserve(N);
-  for (Membre& m : membres) liste.emplace_back(std::string(m.cle), std::move(m.valeur));
+  for (Membre& m : membres) liste.emplace_back(m.cle, std::move(m.valeur));
   return json;
 }
 
 // A copy of the object `ligne` with room for `ajouts` more members: adding them later moves nothing (an
-// order-keeping object that grows copies every member it holds, a row's columns each time).
+// order-keeping object that grows moves every member it holds into a list of twice the room).
 inline Json copieAvecPlace(const Json& ligne, std::size_t ajouts) {
   Json copie = Json::object();
   auto& membres = copie.get_ref<Json::object_t&>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,32 @@
 namespace ambrelune::membres {
 namespace {
 
+TEST(CleDeMembre, AKeyOfItsOwnLivesAsLongAsItsLastCopyAndAMovedKeyReadsEmpty) {
+  const std::string longue(100, 'k');
+  std::optional<CleDeMembre> derniere;
+  {
+    CleDeMembre premiere(longue);
+    CleDeMembre copie(premiere);
+    CleDeMembre deplacee(std::move(premiere));
+    EXPECT_EQ(premiere, "");  // NOLINT(bugprone-use-after-move): what a moved key reads
+    EXPECT_EQ(deplacee, longue);
+    derniere.emplace(copie);
+  }
+  EXPECT_EQ(*derniere, longue);
+
+  // An object that grows past its room keeps every member, long keys included.
+  Json objet = Json::object();
+  for (int i = 0; i < 100; ++i) objet[longue + std::to_string(i)] = i;
+  EXPECT_EQ(objet.at(longue + "0"), 0);
+  EXPECT_EQ(objet.at(longue + "99"), 99);
+
+  const CleDeMembre courte("client_id"), autre(std::string("client_id"));
+  EXPECT_EQ(courte.data(), autre.data());
+  EXPECT_TRUE(courte < "client_nom");
+  EXPECT_EQ("colonne " + courte, "colonne client_id");
+}
+
+// Last: it fills the names shared for the rest of the process.
 TEST(CleDeMembre, KeysOfOutsideInputBeyondTheSharedNamesAreTheirMembersOwnAndReadTheSame) {
   // An upload with many distinct keys: the names held for the whole program stay bounded, and every
   // member still reads, compares and writes back as sent.
@@ -25,26 +52,6 @@ TEST(CleDeMembre, KeysOfOutsideInputBeyondTheSharedNamesAreTheirMembersOwnAndRea
   EXPECT_EQ(lu.dump(), texte);
   const Json copie = lu;
   EXPECT_EQ(copie, lu);
-}
-
-TEST(CleDeMembre, AKeyOfItsOwnIsCopiedNotSharedAndAMovedKeyReadsEmpty) {
-  const std::string longue(100, 'k');
-  std::string lue;
-  {
-    CleDeMembre premiere(longue);
-    CleDeMembre copie(premiere);
-    CleDeMembre deplacee(std::move(premiere));
-    EXPECT_EQ(premiere, "");  // NOLINT(bugprone-use-after-move): what a moved key reads
-    EXPECT_EQ(deplacee, longue);
-    EXPECT_NE(copie.data(), deplacee.data());
-    lue = copie;
-  }
-  EXPECT_EQ(lue, longue);
-
-  const CleDeMembre courte("client_id"), autre(std::string("client_id"));
-  EXPECT_EQ(courte.data(), autre.data());
-  EXPECT_TRUE(courte < "client_nom");
-  EXPECT_EQ("colonne " + courte, "colonne client_id");
 }
 
 }  // namespace
