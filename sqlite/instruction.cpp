@@ -155,9 +155,7 @@ Json Instruction::lignes() {
   std::vector<membres::CleDeMembre> noms;
   for (int i = 0; i < nombre; ++i) noms.emplace_back(sqlite3_column_name(instruction_, i));
   // Names met twice (a join's two ids) leave one key, the last one's value, as `ligne` does.
-  std::set<std::string_view> differents;
-  for (const membres::CleDeMembre& nom : noms) differents.insert(nom);
-  const bool distincts = differents.size() == noms.size();
+  const bool distincts = std::set<std::string_view>(noms.begin(), noms.end()).size() == noms.size();
   Json lignes = Json::array();
   while (avancer()) {
     if (!distincts) {

@@ -43,10 +43,6 @@ class CleDeMembre {
   }
   operator const std::string&() const noexcept { return texte(); }  // NOLINT(google-explicit-constructor)
   operator std::string_view() const noexcept { return texte(); }    // NOLINT(google-explicit-constructor)
-  std::size_t size() const noexcept { return texte().size(); }
-  bool empty() const noexcept { return texte().empty(); }
-  const char* data() const noexcept { return texte().data(); }
-  const char* c_str() const noexcept { return texte().c_str(); }
 
   // Compared with another key or with any text; a text is never made a key to be compared.
   friend bool operator==(const CleDeMembre& a, const CleDeMembre& b) noexcept {

@@ -31,7 +31,7 @@ TEST(CleDeMembre, AKeyOfItsOwnLivesAsLongAsItsLastCopyAndAMovedKeyReadsEmpty) {
   EXPECT_EQ(objet.at(longue + "99"), 99);
 
   const CleDeMembre courte("client_id"), autre(std::string("client_id"));
-  EXPECT_EQ(courte.data(), autre.data());
+  EXPECT_EQ(courte.texte().data(), autre.texte().data());
   EXPECT_TRUE(courte < "client_nom");
   EXPECT_EQ("colonne " + courte, "colonne client_id");
 }
