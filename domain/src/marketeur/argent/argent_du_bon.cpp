@@ -7,6 +7,7 @@
 
 #include "marketeur/bons/chiffres_du_bon.h"
 #include "socle/lire_ligne.h"
+#include "socle/objet.h"
 #include "socle/argent.h"
 #include "socle/formats.h"
 #include "socle/valeurs.h"
@@ -121,9 +122,15 @@ std::string clientDuBon(const Json& bon) {
 }
 
 Json enJson(const OperationArgent& o) {
-  return {{"litres", o.litres},   {"vente", o.vente},       {"achat", o.achat},
-          {"due", o.due},         {"transport", o.transport}, {"perequation", o.perequation},
-          {"resultat", o.resultat}, {"bonneZone", o.bonneZone}};
+  // One per note in the whole-table reads: built member by member.
+  return objet({{"litres", o.litres},
+                {"vente", o.vente},
+                {"achat", o.achat},
+                {"due", o.due},
+                {"transport", o.transport},
+                {"perequation", o.perequation},
+                {"resultat", o.resultat},
+                {"bonneZone", o.bonneZone}});
 }
 
 Json enJson(const SimulationDeLivraison& s) {

@@ -13,6 +13,7 @@
 #include "marketeur/clients/stations.h"
 #include "socle/lire_ligne.h"
 #include "socle/mois.h"
+#include "socle/objet.h"
 #include "socle/valeurs.h"
 
 namespace ambrelune::marketeur {
@@ -51,17 +52,17 @@ Json bonsAvecLeurOperation(const Json& bons, const Json& structures, Garder gard
   operationsDesBons(bons, structures, garder, [&](const Json& bon, std::string_view jour, const OperationArgent& operation) {
     const std::int64_t numero = entierDe(bon, "numero");
     gardes.push_back({jour, numero,
-                      {{"id", texteDe(bon, "id")},
-                       {"numeroComplet", texteDe(bon, "numeroComplet")},
-                       {"numero", numero},
-                       {"jour", jour},
-                       {"client_nom", texteDe(bon, "client_nom")},
-                       {"station_nom", socle::valeurDe(bon, "station_nom")},
-                       {"destination_nom", texteDe(bon, "destination_nom")},
-                       {"tarif_destination", entierDe(bon, "tarif_destination")},
-                       {"perequation", entierDe(bon, "perequation")},
-                       {"produit_id", texteDe(bon, "produit_id")},
-                       {"operation", enJson(operation)}}});
+                      objet({{"id", texteDe(bon, "id")},
+                             {"numeroComplet", texteDe(bon, "numeroComplet")},
+                             {"numero", numero},
+                             {"jour", jour},
+                             {"client_nom", texteDe(bon, "client_nom")},
+                             {"station_nom", socle::valeurDe(bon, "station_nom")},
+                             {"destination_nom", texteDe(bon, "destination_nom")},
+                             {"tarif_destination", entierDe(bon, "tarif_destination")},
+                             {"perequation", entierDe(bon, "perequation")},
+                             {"produit_id", texteDe(bon, "produit_id")},
+                             {"operation", enJson(operation)}})});
   });
   std::stable_sort(gardes.begin(), gardes.end(), [](const Garde& a, const Garde& b) {
     return a.jour != b.jour ? a.jour > b.jour : a.numero > b.numero;

@@ -113,8 +113,6 @@ void ajouter(socle::Phrase& phrase, socle::Phrase suite) {
 
 std::string joursDeMot(std::int64_t n) { return n > 1 ? "jours" : "jour"; }
 
-bool estUnCheque(const Json& r) { return texteDe(r, "genre") == "cheque"; }
-
 // The day a settlement's money arrived: its cashing, else its day.
 std::string jourDeLArgent(const Json& r) {
   return std::string((renseigne(r, "encaisse_le") ? texteDe(r, "encaisse_le") : texteDe(r, "date_reglement")).substr(0, 10));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "marketeur/clients/compte_client.h"
@@ -40,7 +41,7 @@ struct SituationClient {
 };
 
 // Note id → the id of its current invoice, viewed in rows that outlive it.
-using FactureDuBon = std::map<std::string_view, std::string_view, std::less<>>;
+using FactureDuBon = std::unordered_map<std::string_view, std::string_view>;
 
 // `bons`: the client's numbered notes, which must outlive the situation.
 SituationClient situationDuClient(const std::vector<const Json*>& bons, CompteDuClient compte,

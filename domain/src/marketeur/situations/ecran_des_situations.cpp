@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "marketeur/argent/argent_du_bon.h"
@@ -432,12 +433,16 @@ std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure) {
 }
 
 Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes, std::string_view aujourdhui) {
-  // Each invoice's view once, which its notes name by rank; the accounts' own reading of the invoices is
-  // let go before the notes are built.
+  // Each invoice's view once, which its notes name by rank (by the note's rank in `lignes.bons`); the
+  // accounts' own reading of the invoices is let go before the notes are built.
   Json factures = Json::array();
-  std::map<std::string, std::size_t, std::less<>> factureDuBon;
+  constexpr std::size_t SANS_FACTURE = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> factureDuBon(lignes.bons.size(), SANS_FACTURE);
   Json comptes = Json::array();
   {
+    std::unordered_map<std::string_view, std::size_t> rangDuBon;
+    rangDuBon.reserve(lignes.bons.size());
+    for (std::size_t rang = 0; rang < lignes.bons.size(); ++rang) rangDuBon.emplace(texteDe(lignes.bons[rang], "id"), rang);
     const ComptesDesLignes comptesLus = comptesDesLignes(lignes, ColonnesDesBons::pourLeCompte);
     const Json vide = Json::array(), reseau = {{"essence", nullptr}, {"gasoil", nullptr}};
     const SocieteDesClients societe{
@@ -446,8 +451,10 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
     parcourirLesClients(societe, [&](ClientParcouru& c) {
       const CompteDuClient& compte = c.situation.compte;
       for (const FactureDuCompte& f : compte.factures) {
-        for (const Json& b : socle::valeurDe(f.facture, "bons"))
-          factureDuBon.emplace(texteDe(b, "id"), factures.size());
+        for (const Json& b : socle::valeurDe(f.facture, "bons")) {
+          const auto rang = rangDuBon.find(texteDe(b, "id"));
+          if (rang != rangDuBon.end() && factureDuBon[rang->second] == SANS_FACTURE) factureDuBon[rang->second] = factures.size();
+        }
         factures.push_back({{"id", texteDe(f.facture, "id")},
                             {"numero", texteDe(f.facture, "numeroComplet")},
                             {"pastille", enJson(pastilleDeLaFacture(f.etat))},
@@ -477,8 +484,8 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
     const std::string_view id = texteDe(b, "id");
     const std::string_view clientId = texteDe(b, "client_id");
     const auto nom = nomDuClient.find(clientId);
-    const auto facture = factureDuBon.find(id);
-    const bool facturee = facture != factureDuBon.end();
+    const std::size_t facture = factureDuBon[static_cast<std::size_t>(chiffre.bon - lignes.bons.get_ref<const Json::array_t&>().data())];
+    const bool facturee = facture != SANS_FACTURE;
     // Built member by member: an order-keeping object searches its keys at each insertion.
     bons.push_back(objet({{"id", id},
                           {"numero", chiffre.numero},
@@ -494,8 +501,8 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
                           {"quantite_litres", entierDe(b, "quantite_litres")},
                           {"operation", enJson(chiffre.operation)},
                           {"sommier_id", socle::valeurDe(b, "sommier_id")},
-                          {"reglement", facturee ? factures[facture->second]["reglement"] : Json("a_facturer")},
-                          {"facture", facturee ? Json(facture->second) : Json(nullptr)},
+                          {"reglement", facturee ? factures[facture]["reglement"] : Json("a_facturer")},
+                          {"facture", facturee ? Json(facture) : Json(nullptr)},
                           {"charge_le", socle::valeurDe(b, "charge_le")},
                           {"livre_signe_le", socle::valeurDe(b, "livre_signe_le")},
                           {"retour_recu_le", socle::valeurDe(b, "retour_recu_le")}}));
