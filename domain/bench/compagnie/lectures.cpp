@@ -390,7 +390,7 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
                         colonnes(c.table("bons_commande"), {"id", "numero"})});
   }
   if (lecture == "ecranDesSituations") {
-    return Json::array({appel("donneesDesSituations", argumentsDe("donneesDesSituations", l)),
+    return Json::array({appel("donneesDesSituations", argumentsDe("donneesDesSituations", l)), l.bonsVus,
                         appel("chargesDuResultat", argumentsDe("chargesDuResultat", l)), l.sommiersVus, l.alertes,
                         Json::array({l.reglages}), c.table("paiements_perequation"), l.reglementsClients,
                         {{"periode", socle::enJson(socle::TOUTE_LA_PERIODE)}, {"page", 1}}, AUJOURDHUI, 10});

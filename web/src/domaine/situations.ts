@@ -226,9 +226,9 @@ export const phraseDesMois = (mois: readonly string[]): string => appeler('phras
  */
 export const donneesDesSituations = 'donneesDesSituations';
 /**
- * Over `donneesDesSituations`, the charges of `chargesDuResultat`, the sommiers with their balance, the
- * alerts of the day, the settings rows, the settlements with the State, the clients' settlements, the
- * choices, the day and the hour: what the situations screen shows.
+ * Over `donneesDesSituations` and the notes it was computed over, the charges of `chargesDuResultat`, the
+ * sommiers with their balance, the alerts of the day, the settings rows, the settlements with the State, the
+ * clients' settlements, the choices, the day and the hour: what the situations screen shows.
  */
 export const ecranDesSituations = 'ecranDesSituations';
 

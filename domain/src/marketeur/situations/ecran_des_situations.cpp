@@ -295,7 +295,7 @@ Json pastilleAFacturer() { return enJson(Pastille{std::string(A_FACTURER), TonPa
 
 // The period's notes client by client, a page of BONS_DE_L_HISTORIQUE_PAR_PAGE notes; a client's row
 // heads each page its notes are on.
-Json historiqueVu(const Json& duPeriode, const Json& factures,
+Json historiqueVu(const Json& duPeriode, const Json& lignesDesBons, const Json& factures,
                   const std::map<std::string_view, const Json*>& comptes,
                   const std::map<std::string_view, std::string_view>& codeDuSommier, const socle::Periode& periode,
                   std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
@@ -306,7 +306,7 @@ Json historiqueVu(const Json& duPeriode, const Json& factures,
   const std::int64_t debut = (page - 1) * BONS_DE_L_HISTORIQUE_PAR_PAGE, fin = debut + BONS_DE_L_HISTORIQUE_PAR_PAGE;
   int anneeDuJour = 0;
   for (const char c : aujourdhui.substr(0, 4)) anneeDuJour = anneeDuJour * 10 + (c - '0');
-  static const Json sansFacture;
+  static const Json sansFacture, sansLigne = Json::object();
   Json groupes = Json::array();
   std::int64_t rang = 0;
   for (const GroupeDeBonsDUnClient& g : historiqueParClient(duPeriode)) {
@@ -319,22 +319,27 @@ Json historiqueVu(const Json& duPeriode, const Json& factures,
     Json lignes = Json::array();
     for (std::int64_t i = std::max(premier, debut); i < std::min(rang, fin); ++i) {
       const Json& b = *g.lignes[static_cast<std::size_t>(i - premier)];
+      // Its id, full number, sommier and steps are read from its row.
+      const Json& saLigne = socle::valeurDe(b, "rang");
+      const Json& ligne = saLigne.is_number_unsigned() && saLigne.get<std::size_t>() < lignesDesBons.size()
+                              ? lignesDesBons[saLigne.get<std::size_t>()]
+                              : sansLigne;
       const Json& rang = socle::valeurDe(b, "facture");
       const Json& facture = rang.is_number_unsigned() && rang.get<std::size_t>() < factures.size()
                                 ? factures[rang.get<std::size_t>()]
                                 : sansFacture;
-      lignes.push_back({{"id", texteDe(b, "id")},
-                        {"numero", texteDe(b, "numeroComplet")},
+      lignes.push_back({{"id", texteDe(ligne, "id")},
+                        {"numero", texteDe(ligne, "numeroComplet")},
                         {"date", socle::formaterJourMois(texteDe(b, "date_bon"), anneeDuJour)},
                         {"produit", referentiels::nomDuProduit(texteDe(b, "produit_id"), std::nullopt)},
                         {"litres", formaterEntier(entierDe(b, "quantite_litres"))},
-                        {"sommier", codeDuSommier.contains(texteDe(b, "sommier_id"))
-                                        ? Json(codeDuSommier.at(texteDe(b, "sommier_id")))
+                        {"sommier", codeDuSommier.contains(texteDe(ligne, "sommier_id"))
+                                        ? Json(codeDuSommier.at(texteDe(ligne, "sommier_id")))
                                         : Json(nullptr)},
                         {"montant", formaterEntier(entierDe(socle::valeurDe(b, "operation"), "vente"))},
                         {"facture", facture.is_object() ? facture : Json(nullptr)},
                         {"aFacturer", facture.is_object() ? Json(nullptr) : pastilleAFacturer()},
-                        {"retour", enJson(retourDansLHistorique(b, aujourdhui, seuilDuRetour))}});
+                        {"retour", enJson(retourDansLHistorique(ligne, aujourdhui, seuilDuRetour))}});
     }
     groupes.push_back({{"id", g.client_id},
                        {"nom", g.client_nom},
@@ -481,15 +486,14 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
   bons.get_ref<Json::array_t&>().reserve(chiffres.size());
   for (const BonChiffre& chiffre : chiffres) {
     const Json& b = *chiffre.bon;
-    const std::string_view id = texteDe(b, "id");
+    const auto rang = static_cast<std::size_t>(chiffre.bon - lignes.bons.get_ref<const Json::array_t&>().data());
     const std::string_view clientId = texteDe(b, "client_id");
     const auto nom = nomDuClient.find(clientId);
-    const std::size_t facture = factureDuBon[static_cast<std::size_t>(chiffre.bon - lignes.bons.get_ref<const Json::array_t&>().data())];
+    const std::size_t facture = factureDuBon[rang];
     const bool facturee = facture != SANS_FACTURE;
     // Built member by member: an order-keeping object searches its keys at each insertion.
-    bons.push_back(objet({{"id", id},
+    bons.push_back(objet({{"rang", rang},
                           {"numero", chiffre.numero},
-                          {"numeroComplet", texteDe(b, "numeroComplet")},
                           {"jour", chiffre.jour},
                           {"date_bon", chiffre.jour},
                           {"client_id", clientId},
@@ -500,12 +504,8 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
                           {"produit_id", texteDe(b, "produit_id")},
                           {"quantite_litres", entierDe(b, "quantite_litres")},
                           {"operation", enJson(chiffre.operation)},
-                          {"sommier_id", socle::valeurDe(b, "sommier_id")},
                           {"reglement", facturee ? factures[facture]["reglement"] : Json("a_facturer")},
-                          {"facture", facturee ? Json(facture) : Json(nullptr)},
-                          {"charge_le", socle::valeurDe(b, "charge_le")},
-                          {"livre_signe_le", socle::valeurDe(b, "livre_signe_le")},
-                          {"retour_recu_le", socle::valeurDe(b, "retour_recu_le")}}));
+                          {"facture", facturee ? Json(facture) : Json(nullptr)}}));
   }
   return objet({{"bons", std::move(bons)}, {"factures", std::move(factures)}, {"comptes", std::move(comptes)}});
 }
@@ -572,7 +572,7 @@ Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations&
        {"situation", situationVue(situation, periode, arretee)},
        {"encaisse", encaisseVu(argentDeLaPeriode(s.reglements, comptes, periode), periode, arretee)},
        {"historique",
-        historiqueVu(duPeriode, socle::valeurDe(s.donnees, "factures"), compteDuClient, codeDuSommier, periode,
+        historiqueVu(duPeriode, s.bons, socle::valeurDe(s.donnees, "factures"), compteDuClient, codeDuSommier, periode,
                      choix.page, seuilDuRetour, aujourdhui)},
        {"sommiers", sommiersVus(sommiers, arretee)},
        {"perequation", perequationVue(cumul, s.paiements, reste, aujourdhui)},

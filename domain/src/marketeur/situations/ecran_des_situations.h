@@ -23,11 +23,12 @@ std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure);
 
 // `structures`: the effective price structures; `lignes`: what the client list reads (clients_vus.h; stations,
 // orders and sommiers are not read). Answers {`bons`: the notes that count in the money with their operation
-// (bonsChiffres, lectures_de_l_argent.h) as BonChiffreDeSituation, by date then number, each with `jour`,
-// `numeroComplet`, its client's name from the client record, `sommier_id` (its code is read beside the
-// sommiers), `reglement`, `facture` (null, or its invoice's rank in `factures`); `factures`: each invoice once,
-// {`id`, `numero`, `pastille`, `etat`: the state in words, `reglement`}; `comptes`: each client's `du`,
-// `enAttente`, `montantAFacturer`, `avance`, `contrePlein`}.
+// (bonsChiffres, lectures_de_l_argent.h), by date then number, each with `rang` (its row in `lignes.bons`, which
+// holds what only the history's page shows: its id, full number, sommier and steps), `numero`, `jour`,
+// `date_bon`, its client's id and name from the client record, `destination_nom`, `tarif_destination`,
+// `perequation`, `produit_id`, `quantite_litres`, `operation`, `reglement`, `facture` (null, or its invoice's
+// rank in `factures`); `factures`: each invoice once, {`id`, `numero`, `pastille`, `etat`: the state in words,
+// `reglement`}; `comptes`: each client's `du`, `enAttente`, `montantAFacturer`, `avance`, `contrePlein`}.
 Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes, std::string_view aujourdhui);
 
 struct ChoixDesSituations {
@@ -35,11 +36,12 @@ struct ChoixDesSituations {
   std::int64_t page = 1;  // of the history, from 1
 };
 
-// What the screen reads besides donneesDesSituations: the result's charges (ChargeVue), the sommiers with
-// their balance, the alerts of the day, the settings row (or null), the settlements with the State and
-// those of the clients.
+// What the screen reads besides donneesDesSituations: the notes it was computed over (its `lignes.bons`), the
+// result's charges (ChargeVue), the sommiers with their balance, the alerts of the day, the settings row (or
+// null), the settlements with the State and those of the clients.
 struct SourcesDesSituations {
   const Json& donnees;
+  const Json& bons;
   const Json& charges;
   const Json& sommiers;
   const Json& alertes;

@@ -126,13 +126,13 @@ Groupe exportsDesSituations() {
        }},
       {"ecranDesSituations",
        [](const Json& a) -> Json {
-         const Json& reglages = liste(a, 4);
-         const Json& choix = argument(a, 7);
-         if (!choix.is_object()) attendu(7, "{periode, page}");
+         const Json& reglages = liste(a, 5);
+         const Json& choix = argument(a, 8);
+         if (!choix.is_object()) attendu(8, "{periode, page}");
          const ChoixDesSituations lu{socle::periodeDepuisJson(champ(choix, "periode")), entierDans(choix, "page")};
-         return ecranDesSituations({argument(a, 0), liste(a, 1), liste(a, 2), liste(a, 3),
-                                    reglages.empty() ? Json(nullptr) : reglages.front(), liste(a, 5), liste(a, 6)},
-                                   lu, texte(a, 8), entier(a, 9));
+         return ecranDesSituations({argument(a, 0), liste(a, 1), liste(a, 2), liste(a, 3), liste(a, 4),
+                                    reglages.empty() ? Json(nullptr) : reglages.front(), liste(a, 6), liste(a, 7)},
+                                   lu, texte(a, 9), entier(a, 10));
        }},
   };
 }

@@ -73,7 +73,7 @@ struct Societe {
   }
   Json ecran(const socle::Periode& periode, const Json& charges, const Json& reglements, std::int64_t page = 1) const {
     const Json d = donnees();
-    return ecranDesSituations({d, charges, sommiers, vide, reglages.front(), vide, reglements}, {periode, page},
+    return ecranDesSituations({d, bons, charges, sommiers, vide, reglages.front(), vide, reglements}, {periode, page},
                               AUJOURDHUI, 10);
   }
 };
@@ -83,15 +83,16 @@ TEST(ArreteeAu, WritesTheDayAndTheHourWithoutItsMinutes) {
   EXPECT_EQ(arreteeAu("2026-03-15", 10), "15/03/2026, 10 h");
 }
 
-TEST(DonneesDesSituations, KeepsTheNumberedNotesByDateWithTheirClientSommierAndInvoiceOnce) {
-  const Json donnees = Societe().donnees();
+TEST(DonneesDesSituations, KeepsTheNumberedNotesByDateWithTheirRowClientAndInvoiceOnce) {
+  const Societe societe;
+  const Json donnees = societe.donnees();
   const Json& bons = donnees["bons"];
   ASSERT_EQ(bons.size(), 3U);
-  EXPECT_EQ(bons[0]["id"], "b1");
-  EXPECT_EQ(bons[1]["id"], "b2");
-  EXPECT_EQ(bons[2]["id"], "b3");
+  const auto saLigne = [&](const Json& b) { return societe.bons[b["rang"].get<std::size_t>()]; };
+  EXPECT_EQ(saLigne(bons[0])["id"], "b1");
+  EXPECT_EQ(saLigne(bons[1])["id"], "b2");
+  EXPECT_EQ(saLigne(bons[2])["id"], "b3");
   EXPECT_EQ(bons[0]["client_nom"], "Station Kaloum");
-  EXPECT_EQ(bons[0]["sommier_id"], "s1");
   EXPECT_EQ(bons[0]["reglement"], "a_facturer");
   EXPECT_TRUE(bons[0]["facture"].is_null());
   ASSERT_EQ(donnees["factures"].size(), 1U);
@@ -184,7 +185,10 @@ TEST(EcranDesSituations, ExportsEveryMonthSinceJanuaryWithNumbersAsNumbers) {
 }
 
 TEST(EcranDesSituations, TheHistoryShowsAnInvoicedNotesInvoiceAndMarksTheOthersToInvoice) {
-  const Json ecran = Societe().ecran(socle::periodeDepuisJanvier(AUJOURDHUI), Json::array(), Json::array());
+  Societe societe;
+  // The history reads a note's number, sommier and steps from its row.
+  societe.bons[2]["retour_recu_le"] = "2026-02-12T09:00:00Z";
+  const Json ecran = societe.ecran(socle::periodeDepuisJanvier(AUJOURDHUI), Json::array(), Json::array());
   std::map<std::string, Json> ligneDuBon;
   for (const Json& groupe : ecran["historique"]["groupes"])
     for (const Json& ligne : groupe["lignes"]) ligneDuBon[ligne["id"]] = ligne;
@@ -193,6 +197,10 @@ TEST(EcranDesSituations, TheHistoryShowsAnInvoicedNotesInvoiceAndMarksTheOthersT
   EXPECT_TRUE(ligneDuBon["b3"]["aFacturer"].is_null());
   EXPECT_TRUE(ligneDuBon["b1"]["facture"].is_null());
   EXPECT_TRUE(ligneDuBon["b1"]["aFacturer"].is_object());
+  EXPECT_EQ(ligneDuBon["b2"]["numero"], "KP/26/2");
+  EXPECT_EQ(ligneDuBon["b2"]["sommier"], "G-12");
+  EXPECT_EQ(ligneDuBon["b2"]["retour"]["libelle"], "Reçu le 12/02");
+  EXPECT_NE(ligneDuBon["b1"]["retour"]["libelle"], "Reçu le 12/02");
 }
 
 TEST(EcranDesSituations, AMonthWithoutNotesShowsZerosAndNoSommierReadsZeroLitres) {

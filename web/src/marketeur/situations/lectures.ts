@@ -8,6 +8,7 @@ import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } f
 import { CHARGES_DU_RESULTAT } from '../charges/lectures';
 import { lecturesDesComptes, REGLEMENTS } from '../clients/lectures';
 import { lectureDesAlertes } from '../lectures/alertes';
+import { bonsDeLaListe } from '../lectures/bons';
 import { REGLAGES } from '../lectures/reglages';
 import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
 import { PAIEMENTS_PEREQUATION, STRUCTURES_DU_TRAVAILLEUR } from '../perequation/lectures';
@@ -31,6 +32,7 @@ export function lectureDesSituations(
   return calculDuTravailleur(
     ecranDesSituations,
     donneesDuTravailleur(abonne, jour),
+    bonsDeLaListe(abonne),
     CHARGES_DU_RESULTAT,
     LECTURE_DES_SOMMIERS,
     lectureDesAlertes(abonne, jour),
