@@ -5,7 +5,8 @@
 // sees it; the keystrokes type a client's name and erase it), the order list, a note's card, an order's card,
 // the new order form, the situations of the month then of the whole time, and a write seen in the open list;
 // for each step the page's long tasks (count and longest) and the memory of the pages with their workers,
-// then of the whole browser.
+// then of the whole browser. Then each step is tried up to twenty times in all: nineteen more writes seen in
+// the open list, and every screen opened again nineteen times, each from the one before.
 // The floors, measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab
 // counters as SQL, and a plain JavaScript filter over as many objects as there are notes.
 import type { Page } from 'playwright-core';
@@ -263,6 +264,53 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   );
   const ecriteEtRepondue = await chronometrer(() => ecrite, () => Promise.resolve());
   await etape('écriture vue dans la liste ouverte (même onglet), puis sa réponse', `${ms(ecriture)}, ${ms(ecriture + ecriteEtRepondue)}`);
+
+  // Each step tried ESSAIS times in all: the writes go on in the open list, each a new order it shows; then the
+  // screens are opened again one after the other, each from the one before, as the figures kept allow.
+  const rangeesAVenir = (n: number) =>
+    page.waitForFunction((n) => [...document.querySelectorAll('table tbody tr')].filter((tr) => (tr.textContent ?? '').includes('à venir')).length >= n, n, {
+      timeout: LONGTEMPS,
+    });
+  const ecritures: number[] = [];
+  for (let i = 1; i < ESSAIS; i++) {
+    ecritures.push(
+      await chronometrer(
+        () =>
+          page.evaluate(
+            ([m, s, i]) => {
+              const { id: _, ...donnees } = m as Record<string, unknown>;
+              return window.essaiListesBons.ecrire(
+                [{ table: 'bons_commande', operation: 'PUT', id: `e9000000-0000-4000-8000-${String(1000 + i).padStart(12, '0')}`, donnees: { ...donnees, numero: null, recu_le_client: '2026-11-20' } }],
+                { abonneId: s.abonne.id, utilisateurId: null, appareilId: s.appareil.id, emetteur: true, maintenant: '2026-11-20T10:00:00.000Z' },
+              );
+            },
+            [modele!, SESSION_DE_LA_COMPAGNIE, i] as const,
+          ),
+        () => rangeesAVenir(i + 1),
+      ),
+    );
+  }
+  await etape(`${ESSAIS - 1} écritures de plus vues dans la liste, chacune répondue (médiane, pire)`, `${ms(mediane(ecritures))}, ${ms(Math.max(...ecritures))}`);
+
+  const ecrans: Array<[string, () => Promise<unknown>, () => Promise<unknown>]> = [
+    ['liste des bons', () => aller('/marketeur/bons-de-livraison'), () => paraitre('.liste-a-onglets table tbody tr')],
+    ['liste des bons de commande', () => aller('/marketeur/bons-de-commande'), async () => {
+      await paraitre('h1', 'Bons de commande');
+      await paraitre(RANGEES);
+    }],
+    ['fiche d’un bon', () => aller(`/marketeur/bons-de-livraison/${String(bon!.id)}`), () => paraitre('.numero-de-la-fiche')],
+    ['fiche d’une commande', () => aller(`/marketeur/bons-de-commande/${String(commandeServie!.id)}`), () => paraitre('.entete-commande h1')],
+    ['nouveau bon de commande', () => aller('/marketeur/bons-de-commande/nouveau'), () => page.getByLabel('Client', { exact: true }).waitFor({ timeout: LONGTEMPS })],
+    ['situations', () => aller('/marketeur/situations'), () => paraitre('table[aria-label^="Situation"]')],
+  ];
+  const rouvertures = ecrans.map((): number[] => []);
+  for (let i = 1; i < ESSAIS; i++) {
+    for (const [rang, [, agir, attendre]] of ecrans.entries()) rouvertures[rang]!.push(await chronometrer(agir, attendre));
+  }
+  await etape(
+    `écrans rouverts ${ESSAIS - 1} fois chacun, l’un après l’autre (médiane, pire)`,
+    ecrans.map(([nom], rang) => `${nom} ${ms(mediane(rouvertures[rang]!))}, ${ms(Math.max(...rouvertures[rang]!))}`).join(' ; '),
+  );
 
   console.log(
     [
