@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_map>
 
 namespace ambrelune::localdb {
 
@@ -17,7 +17,9 @@ enum Genre : char { nul, entier, reel, texte };
 
 // The names shared by every packet: at most NOMS_PARTAGES, each at most NOM_PARTAGE_MAX bytes long, so
 // that a stream of ever new names (a newer server's columns) costs a bounded dictionary; a name beyond
-// is held in its packet. Names are only ever added: one read from a packet needs no lock.
+// is held in its packet. Names are only ever added: one read from a packet needs no lock. A name is found by
+// its hash: the stream names a row's columns at every row, and a search through the ordered names took a
+// third of the reading; the names being so few, crafted ones could slow a search, never break it.
 constexpr std::uint32_t NOMS_PARTAGES = 2048;
 constexpr std::size_t NOM_PARTAGE_MAX = 64;
 
@@ -43,7 +45,7 @@ class NomsPartages {
  private:
   std::mutex garde_;
   std::unique_ptr<std::string[]> noms_ = std::make_unique<std::string[]>(NOMS_PARTAGES);
-  std::map<std::string_view, std::uint32_t, std::less<>> numeros_;
+  std::unordered_map<std::string_view, std::uint32_t> numeros_;  // views of noms_, which never move
   std::atomic<std::uint32_t> nombre_{0};
 };
 
