@@ -447,7 +447,8 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
   {
     std::unordered_map<std::string_view, std::size_t> rangDuBon;
     rangDuBon.reserve(lignes.bons.size());
-    for (std::size_t rang = 0; rang < lignes.bons.size(); ++rang) rangDuBon.emplace(texteDe(lignes.bons[rang], "id"), rang);
+    for (std::size_t rang = 0; rang < lignes.bons.size(); ++rang)
+      rangDuBon.emplace(texteDe(lignes.bons[rang], "id"), rang);
     const ComptesDesLignes comptesLus = comptesDesLignes(lignes, ColonnesDesBons::pourLeCompte);
     const Json vide = Json::array(), reseau = {{"essence", nullptr}, {"gasoil", nullptr}};
     const SocieteDesClients societe{
@@ -458,7 +459,8 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
       for (const FactureDuCompte& f : compte.factures) {
         for (const Json& b : socle::valeurDe(f.facture, "bons")) {
           const auto rang = rangDuBon.find(texteDe(b, "id"));
-          if (rang != rangDuBon.end() && factureDuBon[rang->second] == SANS_FACTURE) factureDuBon[rang->second] = factures.size();
+          if (rang != rangDuBon.end() && factureDuBon[rang->second] == SANS_FACTURE)
+            factureDuBon[rang->second] = factures.size();
         }
         factures.push_back({{"id", texteDe(f.facture, "id")},
                             {"numero", texteDe(f.facture, "numeroComplet")},
