@@ -18,8 +18,8 @@ enum Genre : char { nul, entier, reel, texte };
 // The names shared by every packet: at most NOMS_PARTAGES, each at most NOM_PARTAGE_MAX bytes long, so
 // that a stream of ever new names (a newer server's columns) costs a bounded dictionary; a name beyond
 // is held in its packet. Names are only ever added: one read from a packet needs no lock. A name is found by
-// its hash: the stream names a row's columns at every row, and a search through the ordered names took a
-// third of the reading; the names being so few, crafted ones could slow a search, never break it.
+// its hash: the stream names a row's columns at every row, and a search through the ordered names made
+// the reading a tenth slower; the names being so few, crafted ones could slow a search, never break it.
 constexpr std::uint32_t NOMS_PARTAGES = 2048;
 constexpr std::size_t NOM_PARTAGE_MAX = 64;
 

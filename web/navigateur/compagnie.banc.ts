@@ -244,21 +244,24 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   await paraitre(RANGEES);
   await page.getByLabel('Chercher par numéro de bon de commande ou par client').fill('à venir');
   const [modele] = await page.evaluate(() => window.essaiListesBons.lire('SELECT * FROM bons_commande WHERE annule_le IS NULL AND clos_le IS NULL LIMIT 1'));
+  // A new order to come, a copy of that one under the id given, written from the page; answered once stored.
+  const ecrireUneCommande = (id: string) =>
+    page.evaluate(
+      ([m, s, id]) => {
+        const { id: _, ...donnees } = m as Record<string, unknown>;
+        return window.essaiListesBons.ecrire(
+          [{ table: 'bons_commande', operation: 'PUT', id, donnees: { ...donnees, numero: null, recu_le_client: '2026-11-20' } }],
+          { abonneId: s.abonne.id, utilisateurId: null, appareilId: s.appareil.id, emetteur: true, maintenant: '2026-11-20T10:00:00.000Z' },
+        );
+      },
+      [modele!, SESSION_DE_LA_COMPAGNIE, id] as const,
+    );
   // The list shows the write when its re-run comes, before the write is answered (which waits for every
   // live query of every tab): the step ends with the row, and the write is awaited after.
   let ecrite: Promise<unknown> = Promise.resolve();
   const ecriture = await chronometrer(
     async () => {
-      ecrite = page.evaluate(
-        ([m, s]) => {
-          const { id: _, ...donnees } = m as Record<string, unknown>;
-          return window.essaiListesBons.ecrire(
-            [{ table: 'bons_commande', operation: 'PUT', id: 'e9000000-0000-4000-8000-000000000002', donnees: { ...donnees, numero: null, recu_le_client: '2026-11-20' } }],
-            { abonneId: s.abonne.id, utilisateurId: null, appareilId: s.appareil.id, emetteur: true, maintenant: '2026-11-20T10:00:00.000Z' },
-          );
-        },
-        [modele!, SESSION_DE_LA_COMPAGNIE] as const,
-      );
+      ecrite = ecrireUneCommande('e9000000-0000-4000-8000-000000000002');
     },
     () => paraitre(RANGEES, 'à venir'),
   );
@@ -266,7 +269,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   await etape('écriture vue dans la liste ouverte (même onglet), puis sa réponse', `${ms(ecriture)}, ${ms(ecriture + ecriteEtRepondue)}`);
 
   // Each step tried ESSAIS times in all: the writes go on in the open list, each a new order it shows; then the
-  // screens are opened again one after the other, each from the one before, as the figures kept allow.
+  // screens are opened again one after the other, each from the one before.
   const rangeesAVenir = (n: number) =>
     page.waitForFunction((n) => [...document.querySelectorAll('table tbody tr')].filter((tr) => (tr.textContent ?? '').includes('à venir')).length >= n, n, {
       timeout: LONGTEMPS,
@@ -275,17 +278,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   for (let i = 1; i < ESSAIS; i++) {
     ecritures.push(
       await chronometrer(
-        () =>
-          page.evaluate(
-            ([m, s, i]) => {
-              const { id: _, ...donnees } = m as Record<string, unknown>;
-              return window.essaiListesBons.ecrire(
-                [{ table: 'bons_commande', operation: 'PUT', id: `e9000000-0000-4000-8000-${String(1000 + i).padStart(12, '0')}`, donnees: { ...donnees, numero: null, recu_le_client: '2026-11-20' } }],
-                { abonneId: s.abonne.id, utilisateurId: null, appareilId: s.appareil.id, emetteur: true, maintenant: '2026-11-20T10:00:00.000Z' },
-              );
-            },
-            [modele!, SESSION_DE_LA_COMPAGNIE, i] as const,
-          ),
+        () => ecrireUneCommande(`e9000000-0000-4000-8000-${String(1000 + i).padStart(12, '0')}`),
         () => rangeesAVenir(i + 1),
       ),
     );
