@@ -14,7 +14,8 @@ export interface NavigateurOuvert {
   /** Uncaught page errors and console errors seen so far, in every tab. */
   erreurs: string[];
   /** The memory of the browser's processes, in bytes of their shared part: the pages' and their workers'
-   * (Chromium's renderers) and the whole (with the browser's own, its network and storage). */
+   * (Chromium's renderers but the one of its own interface) and the whole (with the browser's own, its
+   * network and storage). */
   memoire(): MemoireDuNavigateur;
   fermer(): Promise<void>;
 }
@@ -78,6 +79,9 @@ export async function ouvrirLeNavigateur({ essais = false } = {}): Promise<Navig
   };
 }
 
+/** The renderer of Chromium's own interface (some 70 MB), which holds none of our pages. */
+const INTERFACE_DE_CHROMIUM = '--top-chrome-webui';
+
 /**
  * The proportional set size of the browser started on that profile and of every process under it, read
  * from /proc (each shared page counted once over the processes that share it); the renderers apart.
@@ -103,7 +107,8 @@ function memoireDesProcessus(profil: string): MemoireDuNavigateur {
       const pss = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
       const octets = Number(pss?.[1] ?? 0) * 1024;
       memoire.tout += octets;
-      if (readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) memoire.pages += octets;
+      const ligne = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (ligne.includes('--type=renderer') && !ligne.includes(INTERFACE_DE_CHROMIUM)) memoire.pages += octets;
     } catch {
       // The process ended meanwhile.
     }
