@@ -1,12 +1,12 @@
 // The marketer's screens at a real company's size in Chromium (make bench; figures, no threshold; DIVISEUR
 // divides the company, 1 by default): a new device receives the company through its download stream up to a
-// home whose menu counts; then the note list opened, a search keystroke, a tab change and the next page
-// (medians and slowest of twenty, from the input to the frame that shows the list's answer, and as the driver
-// sees it; the keystrokes type a client's name and erase it), the order list, a note's card, an order's card,
-// the new order form, the situations of the month then of the whole time, and a write seen in the open list;
-// for each step the page's long tasks (count and longest) and the memory of the pages with their workers,
-// then of the whole browser. Then each step is tried up to twenty times in all: nineteen more writes seen in
-// the open list, and every screen opened again nineteen times, each from the one before.
+// home whose menu counts, and then its dashboard; then the note list opened, a search keystroke, a tab change
+// and the next page (medians and slowest of twenty, from the input to the frame that shows the list's answer,
+// and as the driver sees it; the keystrokes type a client's name and erase it), the order list, a note's card,
+// an order's card, the new order form, the situations of the month then of the whole time, and a write seen
+// in the open list; for each step the page's long tasks (count and longest) and the memory of the pages with
+// their workers, then of the whole browser. Then each step is tried up to twenty times in all: nineteen more
+// writes seen in the open list, and every screen opened again nineteen times, each from the one before.
 // The floors, measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab
 // counters as SQL, and a plain JavaScript filter over as many objects as there are notes.
 import type { Page } from 'playwright-core';
@@ -136,6 +136,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
 
   // A new device: the session, then the stream up to a menu that counts the notes to move on, on the home address.
   await page.evaluate(() => (location.hash = '/marketeur'));
+  const debutDeLAccueil = performance.now();
   const accueil = await chronometrer(
     async () => {
       await page.evaluate((s) => window.essaiListesBons.preparer('compagnie.db', s), SESSION_DE_LA_COMPAGNIE);
@@ -143,7 +144,10 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
     },
     () => paraitre('.coque-menu .ni .c'),
   );
+  // The home's own dashboard comes with its read, after the menu's counters: how much later.
+  const tableauDeBord = paraitre('.tuiles-de-l-accueil').then(() => performance.now() - debutDeLAccueil);
   await etape('accueil utilisable sur un nouvel appareil', ms(accueil));
+  await etape('tableau de bord de l’accueil montré (depuis le même départ)', ms(await tableauDeBord));
 
   const liste = await chronometrer(
     () => aller('/marketeur/bons-de-livraison'),
