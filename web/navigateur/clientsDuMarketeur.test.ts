@@ -31,6 +31,7 @@ const SOMMIER = id(17);
 const AVANCE = id(18);
 const COMMANDE_ANNULEE = id(19);
 const COMMANDE_BOKE = id(21);
+const FACTURE_TRANSPORTEUR = id(22);
 
 let navigateur: NavigateurOuvert;
 let serveur: ServeurDEssai;
@@ -228,6 +229,24 @@ describe('the client card', () => {
     expect(await lire(`SELECT id FROM reglements_clients WHERE sens = 'rendu'`)).toEqual([]);
     await dialogue.getByRole('button', { name: 'Annuler' }).click();
     expect(await dialogue.count()).toBe(0);
+  });
+
+  it('withholds the counter-fill of a note on a checked carrier invoice, beside a note without one', async () => {
+    await ecrire([
+      { table: 'bons_livraison', operation: 'PATCH', id: BON_IMPRIME, donnees: { manquant_litres: 300, contre_plein_litres: 300 } },
+      creer('factures_transporteur', FACTURE_TRANSPORTEUR, {
+        transporteur_id: transporteur.id, numero: 'F-9', datee_du: '2026-11-05', recue_le: '2026-11-06', montant_annonce: 1_000_000,
+        cle_tva: 0, controlee_le: null, desaccord_le: null, desaccord_motif: null,
+      }),
+      creer('lignes_facture_transporteur', id(23), { facture_id: FACTURE_TRANSPORTEUR, bon_livraison_id: BON_BOKE, litres_factures: 10000 }),
+      creer('lignes_facture_transporteur', id(24), { facture_id: FACTURE_TRANSPORTEUR, bon_livraison_id: BON_IMPRIME, litres_factures: 9700 }),
+    ]);
+    await ecrire([
+      { table: 'factures_transporteur', operation: 'PATCH', id: FACTURE_TRANSPORTEUR, donnees: { controlee_le: '2026-11-07T08:00:00.000Z' } },
+    ]);
+    await fiche(KALOUM);
+    await page.getByRole('heading', { level: 1, name: 'Kaloum Pétrole' }).waitFor();
+    await page.getByText('Contre-plein retenu aux transporteurs', { exact: true }).waitFor();
   });
 
   it('sends an unknown client to the list', async () => {

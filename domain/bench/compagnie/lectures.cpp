@@ -61,6 +61,22 @@ Json sans(const Json& lignes, const char* colonne) {
   return gardees;
 }
 
+// The carrier invoice lines of the notes with a counter-fill, in the table's order, as the worker reads them for
+// the withheld counter-fills.
+Json lignesDesContrePleins(const Compagnie& c) {
+  std::set<std::string> avecContrePlein;
+  for (const Json& bon : c.table("bons_livraison")) {
+    if (bon["contre_plein_litres"].is_number() && bon["contre_plein_litres"].get<double>() > 0)
+      avecContrePlein.insert(bon["id"].get<std::string>());
+  }
+  Json lignes = Json::array();
+  for (const Json& ligne : c.table("lignes_facture_transporteur")) {
+    if (ligne["bon_livraison_id"].is_string() && avecContrePlein.contains(ligne["bon_livraison_id"].get<std::string>()))
+      lignes.push_back(colonnesDe(ligne, {"facture_id", "bon_livraison_id"}));
+  }
+  return lignes;
+}
+
 // The choices a list opens with: the last three months, its tab of every row, nothing searched.
 Json choixDeLaListe(std::string_view onglet) {
   return {{"periode", socle::enJson(socle::periodeDesTroisDerniersMois(AUJOURDHUI))}, {"recherche", ""},
@@ -358,7 +374,7 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
     return Json::array({colonnes(c.table("clients"), {"id", "nom", "genre"}), l.facturesClients,
                         colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"}), l.bonsVus,
                         Json::array({l.reglages}), l.reglementsClients, nullptr,
-                        colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"}),
+                        lignesDesContrePleins(c),
                         colonnes(c.table("factures_transporteur"), {"id", "controlee_le"}), AUJOURDHUI});
   }
   if (lecture == "contrePleinsRetenus") {
@@ -409,7 +425,7 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
     const Json retenus = colonnes(bons, {"id", "client_id", "numero", "prix_vente", "contre_plein_litres",
                                          "contre_plein_regle_sur_place", "annule_le"});
     const Json lignes = colonnes(c.table("lignes_facture_client"), {"facture_id", "bon_livraison_id"});
-    const Json transport = colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"});
+    const Json transport = lignesDesContrePleins(c);
     const Json controlees = colonnes(c.table("factures_transporteur"), {"id", "controlee_le"});
     if (lecture == "clientsDeLaListe") {
       Json noms = Json::object();
@@ -452,7 +468,7 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
                         Json::array({l.reglages}), l.reglementsClients, c.table("bons_commande"),
                         colonnes(bons, {"id", "client_id", "numero", "prix_vente", "contre_plein_litres",
                                         "contre_plein_regle_sur_place", "annule_le"}),
-                        colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"}),
+                        lignesDesContrePleins(c),
                         colonnes(c.table("factures_transporteur"), {"id", "controlee_le"}), AUJOURDHUI});
   }
   if (lecture == "ecranDesReglements") {

@@ -59,7 +59,12 @@ const FACTURES_DU_CLIENT = 'SELECT * FROM factures_clients WHERE client_id = ? O
 export const LIGNES_DES_FACTURES = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_client';
 export const BONS_RETENUS = `SELECT id, client_id, numero, prix_vente, contre_plein_litres, contre_plein_regle_sur_place, annule_le
   FROM bons_livraison`;
-export const LIGNES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
+/**
+ * The carrier invoice lines of the notes with a counter-fill, in the table's order: all that the withheld
+ * counter-fills read of that table, rather than the whole table held for them.
+ */
+export const LIGNES_TRANSPORTEUR = `SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur
+  WHERE bon_livraison_id IN (SELECT id FROM bons_livraison WHERE contre_plein_litres > 0) ORDER BY rowid`;
 export const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le FROM factures_transporteur';
 /**
  * In place of BONS_RETENUS where the computation is given every note already (`bonsDeLaListe`, which holds what
