@@ -273,6 +273,33 @@ describe("an invoice's card", () => {
     await arrive(`SELECT id FROM factures_transporteur WHERE id = '${F10}' AND controlee_le IS NOT NULL`);
   });
 
+  it('counts in the menu the invoices to check, not one that a note without its return slip holds back', async () => {
+    const aControler = async () => {
+      await page.evaluate(() => new Promise((suite) => requestAnimationFrame(suite)));
+      const compteur = page.locator('.coque-menu [title$=" à contrôler"]');
+      return (await compteur.count()) === 0 ? 0 : Number((await compteur.first().getAttribute('title'))!.split(' ')[0]);
+    };
+    const avant = await aControler();
+    await ecrire([
+      creer('bons_commande', id(31), {
+        numero: null, recu_le_client: '2026-11-06', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 10000,
+        destination_id: destination.id, transporteur_id: CAMARA, proprietaire_gerant: null, telephone: null, annule_le: null,
+        annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
+      }),
+    ]);
+    await ecrire([
+      bon(id(47), 47, '2026-11-07', { bon_commande_id: id(31), retour_recu_le: null }),
+      creer('factures_transporteur', id(23), {
+        transporteur_id: CAMARA, numero: 'F-13', datee_du: '2026-11-08', recue_le: '2026-11-08', montant_annonce: 1_000_000, cle_tva: 0,
+        controlee_le: null, desaccord_le: null, desaccord_motif: null,
+      }),
+      creer('lignes_facture_transporteur', id(147), { facture_id: id(23), bon_livraison_id: id(47), litres_factures: 10000 }),
+    ]);
+    expect(await aControler()).toBe(avant);
+    await ecrire([{ table: 'bons_livraison', operation: 'PATCH', id: id(47), donnees: { retour_recu_le: '2026-11-09T08:00:00.000Z' } }]);
+    await expect.poll(aControler).toBe(avant + 1);
+  });
+
   it("proposes the returned note's net and asks for a note beyond it", async () => {
     await carte(F10);
     await page.getByRole('heading', { name: 'Facture F-10', level: 1 }).waitFor();

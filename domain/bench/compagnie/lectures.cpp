@@ -13,6 +13,7 @@
 #include "marketeur/bons/bons_vus.h"
 #include "pont/appel.h"
 #include "socle/periodes.h"
+#include "socle/valeurs.h"
 
 namespace ambrelune::banc {
 
@@ -61,20 +62,34 @@ Json sans(const Json& lignes, const char* colonne) {
   return gardees;
 }
 
-// The carrier invoice lines of the notes with a counter-fill, in the table's order, as the worker reads them for
-// the withheld counter-fills.
+// The carrier invoice lines whose `colonne` is one of `ids`, in the table's order, with what the worker reads of them.
+Json lignesDeTransporteurParmi(const Compagnie& c, const char* colonne, const std::set<std::string>& ids) {
+  Json lignes = Json::array();
+  for (const Json& ligne : c.table("lignes_facture_transporteur")) {
+    if (ligne[colonne].is_string() && ids.contains(ligne[colonne].get<std::string>()))
+      lignes.push_back(colonnesDe(ligne, {"facture_id", "bon_livraison_id"}));
+  }
+  return lignes;
+}
+
+// The lines of the notes with a counter-fill, as the worker reads them for the withheld counter-fills.
 Json lignesDesContrePleins(const Compagnie& c) {
   std::set<std::string> avecContrePlein;
   for (const Json& bon : c.table("bons_livraison")) {
     if (bon["contre_plein_litres"].is_number() && bon["contre_plein_litres"].get<double>() > 0)
       avecContrePlein.insert(bon["id"].get<std::string>());
   }
-  Json lignes = Json::array();
-  for (const Json& ligne : c.table("lignes_facture_transporteur")) {
-    if (ligne["bon_livraison_id"].is_string() && avecContrePlein.contains(ligne["bon_livraison_id"].get<std::string>()))
-      lignes.push_back(colonnesDe(ligne, {"facture_id", "bon_livraison_id"}));
+  return lignesDeTransporteurParmi(c, "bon_livraison_id", avecContrePlein);
+}
+
+// The lines of the invoices neither checked nor disputed, as the worker reads them for the menu's count.
+Json lignesDesFacturesAControler(const Compagnie& c) {
+  std::set<std::string> aControler;
+  for (const Json& facture : c.table("factures_transporteur")) {
+    if (!socle::estRenseigne(facture["controlee_le"]) && !socle::estRenseigne(facture["desaccord_le"]))
+      aControler.insert(facture["id"].get<std::string>());
   }
-  return lignes;
+  return lignesDeTransporteurParmi(c, "facture_id", aControler);
 }
 
 // The choices a list opens with: the last three months, its tab of every row, nothing searched.
@@ -543,7 +558,7 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
   }
   if (lecture == "facturesAControler") {
     return Json::array({colonnes(c.table("factures_transporteur"), {"id", "controlee_le", "desaccord_le"}),
-                        colonnes(c.table("lignes_facture_transporteur"), {"facture_id", "bon_livraison_id"}),
+                        lignesDesFacturesAControler(c),
                         colonnes(bons, COLONNES_DU_MENU)});
   }
   if (lecture == "facturesEnRetard") {

@@ -23,7 +23,13 @@ import { LECTURE_DES_FACTURES_RECUES } from './lectures/factures';
 import { LECTURE_DES_DOSSIERS_EN_ATTENTE } from './lectures/sommiers';
 
 const FACTURES_TRANSPORTEUR = 'SELECT id, controlee_le, desaccord_le FROM factures_transporteur';
-const LIGNES_FACTURES_TRANSPORTEUR = 'SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur';
+/**
+ * The lines of the carrier invoices neither checked nor disputed, the only ones whose notes can hold an invoice
+ * back from the count, rather than the whole table.
+ */
+const LIGNES_FACTURES_TRANSPORTEUR = `SELECT facture_id, bon_livraison_id FROM lignes_facture_transporteur
+  WHERE facture_id IN (SELECT id FROM factures_transporteur
+    WHERE COALESCE(controlee_le, '') = '' AND COALESCE(desaccord_le, '') = '')`;
 
 interface Compteurs {
   commandes?: Compteur;
