@@ -89,16 +89,19 @@ const INTERFACE_DE_CHROMIUM = '--top-chrome-webui';
 function memoireDesProcessus(profil: string): MemoireDuNavigateur {
   const processus = readdirSync('/proc').filter((nom) => /^\d+$/.test(nom));
   const parent = new Map<string, string>();
-  let racine: string | undefined;
+  const surLeProfil = new Set<string>();
   for (const pid of processus) {
     try {
       const etat = readFileSync(`/proc/${pid}/stat`, 'utf8');
       parent.set(pid, etat.slice(etat.lastIndexOf(')') + 2).split(' ')[1]!);
-      if (!racine && readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(`--user-data-dir=${profil}`)) racine = pid;
+      if (readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(`--user-data-dir=${profil}`)) surLeProfil.add(pid);
     } catch {
       // The process ended meanwhile.
     }
   }
+  // Some of its children name the profile too, and process numbers wrap around: the browser is the one whose
+  // parent does not name it.
+  const racine = [...surLeProfil].find((pid) => !surLeProfil.has(parent.get(pid) ?? ''));
   if (!racine) return { pages: 0, tout: 0 };
   const descend = (pid: string): boolean => pid === racine || (parent.has(pid) && pid !== '1' && descend(parent.get(pid)!));
   const memoire = { pages: 0, tout: 0 };
