@@ -47,6 +47,14 @@ const sous = (libelle: string) => page.getByLabel(libelle, { exact: true }).loca
 const boite = (numero: string) => page.getByRole('checkbox', { name: new RegExp(`^KVR/26/0*${numero} `) });
 const NOUVELLE = '/marketeur/factures-des-transporteurs/nouvelle';
 
+/** An order of Station Kaloum for Transports Camara. */
+const commande = (ligneId: string, recuLe: string, litres: number) =>
+  creer('bons_commande', ligneId, {
+    numero: null, recu_le_client: recuLe, client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: litres,
+    destination_id: destination.id, transporteur_id: CAMARA, proprietaire_gerant: null, telephone: null, annule_le: null,
+    annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
+  });
+
 function bon(ligneId: string, numero: number, jour: string, etapes: Ligne = {}): Ecriture {
   const le = `${jour}T08:00:00.000Z`;
   return creer('bons_livraison', ligneId, {
@@ -73,11 +81,7 @@ async function ecrireLaSociete(): Promise<void> {
       { client: KALOUM, station: STATION, reception: RECEPTION, camion: CAMION, chauffeur: CHAUFFEUR, sommiers: [{ id: SOMMIER, dossier: DOSSIER, produit: 'essence', code: '4521' }] },
       destination.id as string,
     ),
-    creer('bons_commande', COMMANDE, {
-      numero: null, recu_le_client: '2026-11-01', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 40000,
-      destination_id: destination.id, transporteur_id: CAMARA, proprietaire_gerant: null, telephone: null, annule_le: null,
-      annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
-    }),
+    commande(COMMANDE, '2026-11-01', 40000),
   ]);
   await ecrire([
     bon(BON_FACTURE, 30, '2026-11-02'),
@@ -245,29 +249,25 @@ describe("an invoice's card", () => {
   const F12 = id(22);
   const carte = (facture: string) => aller(`/marketeur/factures-des-transporteurs/${facture}`);
 
+  /** An unchecked invoice of Transports Camara over these notes (by number), each line of `litres`. */
+  const facture = (ligneId: string, numero: string, bons: number[], litres = 10000) => [
+    creer('factures_transporteur', ligneId, {
+      transporteur_id: CAMARA, numero, datee_du: '2026-11-07', recue_le: '2026-11-08', montant_annonce: 1_000_000, cle_tva: 0,
+      controlee_le: null, desaccord_le: null, desaccord_motif: null,
+    }),
+    ...bons.map((n) => creer('lignes_facture_transporteur', id(100 + n), { facture_id: ligneId, bon_livraison_id: id(n), litres_factures: litres })),
+  ];
+
   beforeAll(async () => {
-    const commande = id(30);
+    const laCommande = id(30);
+    await ecrire([commande(laCommande, '2026-11-05', 70000)]);
+    const sansRetour = { bon_commande_id: laCommande, retour_recu_le: null };
     await ecrire([
-      creer('bons_commande', commande, {
-        numero: null, recu_le_client: '2026-11-05', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 70000,
-        destination_id: destination.id, transporteur_id: CAMARA, proprietaire_gerant: null, telephone: null, annule_le: null,
-        annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
-      }),
-    ]);
-    const sansRetour = { bon_commande_id: commande, retour_recu_le: null };
-    await ecrire([
-      bon(id(40), 40, '2026-11-06', { bon_commande_id: commande }),
+      bon(id(40), 40, '2026-11-06', { bon_commande_id: laCommande }),
       bon(id(41), 41, '2026-11-06', sansRetour),
       bon(id(42), 42, '2026-11-06', sansRetour),
-      ...[43, 44, 45, 46].map((n) => bon(id(n), n, '2026-11-07', { bon_commande_id: commande })),
+      ...[43, 44, 45, 46].map((n) => bon(id(n), n, '2026-11-07', { bon_commande_id: laCommande })),
     ]);
-    const facture = (ligneId: string, numero: string, bons: number[], litres = 10000) => [
-      creer('factures_transporteur', ligneId, {
-        transporteur_id: CAMARA, numero, datee_du: '2026-11-07', recue_le: '2026-11-08', montant_annonce: 1_000_000, cle_tva: 0,
-        controlee_le: null, desaccord_le: null, desaccord_motif: null,
-      }),
-      ...bons.map((n) => creer('lignes_facture_transporteur', id(100 + n), { facture_id: ligneId, bon_livraison_id: id(n), litres_factures: litres })),
-    ];
     await ecrire([...facture(F10, 'F-10', [40, 41, 42]), ...facture(F11, 'F-11', [43, 44, 45]), ...facture(F12, 'F-12', [46], 9000)]);
     await ecrire([{ table: 'factures_transporteur', operation: 'PATCH', id: F10, donnees: { controlee_le: '2026-11-08T09:00:00.000Z' } }]);
     await arrive(`SELECT id FROM factures_transporteur WHERE id = '${F10}' AND controlee_le IS NOT NULL`);
@@ -280,21 +280,8 @@ describe("an invoice's card", () => {
       return (await compteur.count()) === 0 ? 0 : Number((await compteur.first().getAttribute('title'))!.split(' ')[0]);
     };
     const avant = await aControler();
-    await ecrire([
-      creer('bons_commande', id(31), {
-        numero: null, recu_le_client: '2026-11-06', client_id: KALOUM, station_id: STATION, produit_id: 'essence', quantite_litres: 10000,
-        destination_id: destination.id, transporteur_id: CAMARA, proprietaire_gerant: null, telephone: null, annule_le: null,
-        annule_motif: null, clos_le: null, clos_motif: null, saisi_par: null,
-      }),
-    ]);
-    await ecrire([
-      bon(id(47), 47, '2026-11-07', { bon_commande_id: id(31), retour_recu_le: null }),
-      creer('factures_transporteur', id(23), {
-        transporteur_id: CAMARA, numero: 'F-13', datee_du: '2026-11-08', recue_le: '2026-11-08', montant_annonce: 1_000_000, cle_tva: 0,
-        controlee_le: null, desaccord_le: null, desaccord_motif: null,
-      }),
-      creer('lignes_facture_transporteur', id(147), { facture_id: id(23), bon_livraison_id: id(47), litres_factures: 10000 }),
-    ]);
+    await ecrire([commande(id(31), '2026-11-06', 10000)]);
+    await ecrire([bon(id(47), 47, '2026-11-07', { bon_commande_id: id(31), retour_recu_le: null }), ...facture(id(23), 'F-13', [47])]);
     expect(await aControler()).toBe(avant);
     await ecrire([{ table: 'bons_livraison', operation: 'PATCH', id: id(47), donnees: { retour_recu_le: '2026-11-09T08:00:00.000Z' } }]);
     await expect.poll(aControler).toBe(avant + 1);
