@@ -26,8 +26,7 @@ Json creditsDuJour(const Json& clients, const Json& factures, const Json& lignes
                    const Json& facturesTransporteur, std::string_view aujourdhui) {
   const Json& reglage = premiere(reglages);
   const std::string_view prefixe = reglage.is_object() ? texteDe(reglage, "prefixe_bons") : std::string_view();
-  return creditsDesClients(clients,
-                           facturesDuClientEntree(factures, lignes, bons, prefixe, ColonnesDesBons::pourLeCompte),
+  return creditsDesClients(clients, factures, EntreesDesFactures(lignes, bons, prefixe, ColonnesDesBons::pourLeCompte),
                            reglements, contrePleinsRetenusEnJson(bonsRetenus, lignesTransporteur, facturesTransporteur),
                            aujourdhui);
 }

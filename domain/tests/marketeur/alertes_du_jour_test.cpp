@@ -93,30 +93,43 @@ TEST(CreditsDuJour, NeedASaleOnCreditInForce) {
   }
 }
 
-// Every invoice's notes carry only what the account reads: the credits are the accounts' own. The
-// money brought with note b2's order goes to b2's invoice, sold on credit, not to the older one.
+// Every invoice's notes carry only what the account reads: the credits are the accounts' own, made client
+// by client from the invoice rows as the accounts read the invoices made all at once. The money brought
+// with note b2's order goes to b2's invoice, sold on credit, not to the older one; the other client's
+// invoice, between them in the rows, keeps its own credit.
 TEST(CreditsDuJour, AreTheUnpaidSalesOnCreditOfTheClientsAccounts) {
   Json bons = BONS;
   bons[1]["bon_commande_id"] = "k2";
+  bons.push_back(Json::parse(R"({"id":"b3","numeroComplet":"KVR/26/003","client_id":"c2","numero":3,"annee":2026,
+    "produit_id":"gasoil","date_bon":"2026-10-03","quantite_litres":2000,"prix_vente":1150000,
+    "imprime_le":"2026-10-03T08:00:00Z","annule_le":null})"));
+  const Json clients = Json::parse(R"([{"id":"c1","nom":"Total Kaloum","genre":"station"},
+    {"id":"c2","nom":"Bah et Fils","genre":"revendeur"}])");
   const Json factures = Json::parse(R"([
     {"id":"fc1","client_id":"c1","client_nom":"Total Kaloum","numero":1,"annee":2026,"datee_du":"2026-10-05",
      "annule_le":null,"cree_le":"2026-10-05T08:00:00Z"},
+    {"id":"fc3","client_id":"c2","client_nom":"Bah et Fils","numero":3,"annee":2026,"datee_du":"2026-10-05",
+     "annule_le":null,"cree_le":"2026-10-05T09:00:00Z"},
     {"id":"fc2","client_id":"c1","client_nom":"Total Kaloum","numero":2,"annee":2026,"datee_du":"2026-10-06",
      "annule_le":null,"cree_le":"2026-10-06T08:00:00Z"}])");
   const Json lignes = Json::parse(R"([{"facture_id":"fc1","bon_livraison_id":"b1"},
-    {"facture_id":"fc2","bon_livraison_id":"b2"}])");
+    {"facture_id":"fc3","bon_livraison_id":"b3"},{"facture_id":"fc2","bon_livraison_id":"b2"}])");
   const Json reglements = Json::parse(R"([
     {"id":"r1","client_id":"c1","facture_id":"fc2","genre":"credit","sens":"recu","montant":115000000,
      "date_reglement":"2026-10-06","echeance_le":"2026-11-01","cree_le":"2026-10-06T08:00:00Z"},
+    {"id":"r3","client_id":"c2","facture_id":"fc3","genre":"credit","sens":"recu","montant":23000000,
+     "date_reglement":"2026-10-05","echeance_le":"2026-10-20","cree_le":"2026-10-05T09:00:00Z"},
     {"id":"r2","client_id":"c1","bon_commande_id":"k2","genre":"especes","sens":"recu","montant":100000000,
      "date_reglement":"2026-10-01","cree_le":"2026-10-01T08:00:00Z"}])");
 
-  const Json credits = creditsDuJour(CLIENTS, factures, lignes, bons, REGLAGES, reglements, Json::array(),
+  const Json credits = creditsDuJour(clients, factures, lignes, bons, REGLAGES, reglements, Json::array(),
                                      Json::array(), Json::array(), AUJOURDHUI);
-  ASSERT_EQ(credits.size(), 1u);
+  ASSERT_EQ(credits.size(), 2u);
   EXPECT_EQ(credits[0]["facture_id"], "fc2");
   EXPECT_EQ(credits[0]["reste"], 15000000);
-  EXPECT_EQ(credits, creditsDesClients(CLIENTS, facturesDuClientEntree(factures, lignes, bons, "KVR"), reglements,
+  EXPECT_EQ(credits[1]["facture_id"], "fc3");
+  EXPECT_EQ(credits[1]["reste"], 23000000);
+  EXPECT_EQ(credits, creditsDesClients(clients, facturesDuClientEntree(factures, lignes, bons, "KVR"), reglements,
                                        Json::array(), AUJOURDHUI));
 }
 

@@ -105,44 +105,51 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
   return aFacturer;
 }
 
-Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe,
-                            ColonnesDesBons colonnes) {
-  const auto sonBon = colonnes == ColonnesDesBons::toutes ? bonDeFacture : bonPourLeCompte;
+EntreesDesFactures::EntreesDesFactures(const Json& lignes, const Json& bons, std::string_view prefixe,
+                                       ColonnesDesBons colonnes)
+    : prefixe_(prefixe), colonnes_(colonnes) {
   std::unordered_map<std::string_view, const Json*> bonParId;
   bonParId.reserve(bons.size());
   for (const Json& bon : bons) bonParId[texteDe(bon, "id")] = &bon;
-  std::unordered_map<std::string_view, std::vector<const Json*>> bonsParFacture;
-  bonsParFacture.reserve(factures.size());
   for (const Json& ligne : lignes) {
     const auto bon = bonParId.find(texteDe(ligne, "bon_livraison_id"));
-    if (bon != bonParId.end()) bonsParFacture[texteDe(ligne, "facture_id")].push_back(bon->second);
+    if (bon != bonParId.end()) bonsParFacture_[texteDe(ligne, "facture_id")].push_back(bon->second);
   }
-  Json entrees = Json::array();
-  entrees.get_ref<Json::array_t&>().reserve(factures.size());
-  for (const Json& facture : factures) {
-    const auto annee = entierOuNulDe(facture, "annee");
-    const auto numero = entierOuNulDe(facture, "numero");
-    Json sesBons = Json::array();
-    const auto trouves = bonsParFacture.find(texteDe(facture, "id"));
-    if (trouves != bonsParFacture.end()) {
-      std::vector<const Json*>& rangees = trouves->second;
-      std::stable_sort(rangees.begin(), rangees.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
-      sesBons.get_ref<Json::array_t&>().reserve(rangees.size());
-      for (const Json* bon : rangees) sesBons.push_back(sonBon(*bon));
-    }
-    entrees.push_back(objet({{"id", std::string(texteDe(facture, "id"))},
-                       {"client_id", std::string(texteDe(facture, "client_id"))},
-                       {"client_nom", std::string(texteDe(facture, "client_nom"))},
-                       {"numero", numero ? Json(*numero) : Json()},
-                       {"annee", annee ? Json(*annee) : Json()},
-                       {"numeroComplet", formaterNumeroFacture(prefixe, annee, numero)},
-                       {"datee_du", std::string(texteDe(facture, "datee_du"))},
-                       {"annule_le", ouNul(texteDe(facture, "annule_le"))},
-                       {"annule_motif", ouNul(texteDe(facture, "annule_motif"))},
-                       {"cree_le", std::string(texteDe(facture, "cree_le"))},
-                       {"bons", std::move(sesBons)}}));
+  for (auto& [facture, rangees] : bonsParFacture_) {
+    std::stable_sort(rangees.begin(), rangees.end(), [](const Json* a, const Json* b) { return parNumeroDeBon(*a, *b) < 0; });
   }
-  return entrees;
+}
+
+Json EntreesDesFactures::entree(const Json& facture) const {
+  const auto sonBon = colonnes_ == ColonnesDesBons::toutes ? bonDeFacture : bonPourLeCompte;
+  const auto annee = entierOuNulDe(facture, "annee");
+  const auto numero = entierOuNulDe(facture, "numero");
+  Json sesBons = Json::array();
+  const auto trouves = bonsParFacture_.find(texteDe(facture, "id"));
+  if (trouves != bonsParFacture_.end()) {
+    sesBons.get_ref<Json::array_t&>().reserve(trouves->second.size());
+    for (const Json* bon : trouves->second) sesBons.push_back(sonBon(*bon));
+  }
+  return objet({{"id", std::string(texteDe(facture, "id"))},
+                {"client_id", std::string(texteDe(facture, "client_id"))},
+                {"client_nom", std::string(texteDe(facture, "client_nom"))},
+                {"numero", numero ? Json(*numero) : Json()},
+                {"annee", annee ? Json(*annee) : Json()},
+                {"numeroComplet", formaterNumeroFacture(prefixe_, annee, numero)},
+                {"datee_du", std::string(texteDe(facture, "datee_du"))},
+                {"annule_le", ouNul(texteDe(facture, "annule_le"))},
+                {"annule_motif", ouNul(texteDe(facture, "annule_motif"))},
+                {"cree_le", std::string(texteDe(facture, "cree_le"))},
+                {"bons", std::move(sesBons)}});
+}
+
+Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe,
+                            ColonnesDesBons colonnes) {
+  const EntreesDesFactures entrees(lignes, bons, prefixe, colonnes);
+  Json liste = Json::array();
+  liste.get_ref<Json::array_t&>().reserve(factures.size());
+  for (const Json& facture : factures) liste.push_back(entrees.entree(facture));
+  return liste;
 }
 
 std::vector<socle::Ecriture> creerFacture(const SaisieFacture& s, const socle::ContexteEcriture& contexte,

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,21 @@ Json bonsDuClientAFacturer(const Json& bons, const std::map<std::string, std::st
 enum class ColonnesDesBons { toutes, pourLeCompte };
 Json facturesDuClientEntree(const Json& factures, const Json& lignes, const Json& bons, std::string_view prefixe,
                             ColonnesDesBons colonnes = ColonnesDesBons::toutes);
+
+// The same, one invoice at a time: the lines and the notes are looked up once, and each invoice row is
+// made its FactureDuClientEntree when asked. A reading that goes client by client so holds one client's
+// entries at a time rather than every invoice of the company with its notes. It points into `lignes` and
+// `bons`, which outlive it.
+class EntreesDesFactures {
+ public:
+  EntreesDesFactures(const Json& lignes, const Json& bons, std::string_view prefixe, ColonnesDesBons colonnes);
+  Json entree(const Json& facture) const;
+
+ private:
+  std::unordered_map<std::string_view, std::vector<const Json*>> bonsParFacture_;
+  std::string prefixe_;
+  ColonnesDesBons colonnes_;
+};
 
 // The invoice's number as a rule's message writes it, with the settings' prefix ("BL" without
 // settings), or "dont le numéro est à venir" before the server numbers it.

@@ -107,20 +107,41 @@ Rangs ordreDesClients(const Json& clients) {
   return ordre;
 }
 
-}  // namespace
-
-Json creditsDesClients(const Json& clients, const Json& factures, const Json& reglements, const Json& contrePleins,
-                       std::string_view aujourdhui) {
+// The unpaid credits, client by client in clientsVus's order; `sesFactures` gives a client's invoices as
+// the account reads them from the positions of its rows in `factures`.
+template <typename SesFactures>
+Json creditsClientParClient(const Json& clients, const Json& factures, const Json& reglements,
+                            const Json& contrePleins, std::string_view aujourdhui, SesFactures sesFactures) {
   const auto facturesParClient = parClient(factures), reglementsParClient = parClient(reglements);
   Json credits = Json::array();
   for (const std::size_t rang : ordreDesClients(clients)) {
     const std::string_view id = texteDe(clients[rang], "id");
-    const CompteDuClient compte = compteDuClient(pointees(factures, deCeClient(facturesParClient, id)),
+    const CompteDuClient compte = compteDuClient(sesFactures(deCeClient(facturesParClient, id)),
                                                  pointees(reglements, deCeClient(reglementsParClient, id)),
                                                  contrePleinsDe(contrePleins, id), aujourdhui);
     for (Json& credit : creditsImpayes(compte)) credits.push_back(std::move(credit));
   }
   return credits;
+}
+
+}  // namespace
+
+Json creditsDesClients(const Json& clients, const Json& factures, const Json& reglements, const Json& contrePleins,
+                       std::string_view aujourdhui) {
+  return creditsClientParClient(clients, factures, reglements, contrePleins, aujourdhui,
+                                [&](const Rangs& rangs) { return pointees(factures, rangs); });
+}
+
+Json creditsDesClients(const Json& clients, const Json& factures, const EntreesDesFactures& entrees,
+                       const Json& reglements, const Json& contrePleins, std::string_view aujourdhui) {
+  Json sesEntrees;
+  return creditsClientParClient(clients, factures, reglements, contrePleins, aujourdhui, [&](const Rangs& rangs) {
+    sesEntrees = Json::array();
+    for (const std::size_t i : rangs) sesEntrees.push_back(entrees.entree(factures[i]));
+    std::vector<const Json*> lues;
+    for (const Json& entree : sesEntrees) lues.push_back(&entree);
+    return lues;
+  });
 }
 
 ComptesDesLignes comptesDesLignes(const LignesDesClients& l, ColonnesDesBons colonnes) {

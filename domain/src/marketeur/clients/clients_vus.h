@@ -98,5 +98,9 @@ void parcourirLesClients(const SocieteDesClients& societe, const std::function<v
 // `reglements`, `contrePleins` and `aujourdhui` as there.
 Json creditsDesClients(const Json& clients, const Json& factures, const Json& reglements, const Json& contrePleins,
                        std::string_view aujourdhui);
+// The same from the invoice rows, each client's made their entries by `entrees` as its turn comes: the
+// company's invoices with their notes are never held at once.
+Json creditsDesClients(const Json& clients, const Json& factures, const EntreesDesFactures& entrees,
+                       const Json& reglements, const Json& contrePleins, std::string_view aujourdhui);
 
 }  // namespace ambrelune::marketeur
