@@ -144,8 +144,9 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
     },
     () => paraitre('.coque-menu .ni .c'),
   );
-  // The home's own dashboard comes with its read, after the menu's counters: how much later.
-  const tableauDeBord = paraitre('.tuiles-de-l-accueil').then(() => performance.now() - debutDeLAccueil);
+  // The home's own dashboard comes with its read, after the menu's counters: how much later. Its linked tiles,
+  // not the first-use page's, which the empty file showed before the download.
+  const tableauDeBord = paraitre('.tuiles-de-l-accueil .card.kpi').then(() => performance.now() - debutDeLAccueil);
   await etape('accueil utilisable sur un nouvel appareil', ms(accueil));
   await etape('tableau de bord de l’accueil montré (depuis le même départ)', ms(await tableauDeBord));
 
