@@ -39,10 +39,15 @@ export interface BaseLocale {
   ): () => void;
   /**
    * A computed read (lecturesPartagees.ts describes them): its value, computed in the worker where the
-   * rows are, at once and again after each change of a table it depends on; a failure is logged and
-   * told to `surErreur`. The function stops.
+   * rows are, at once and again after each change of a table it depends on (after the others once a
+   * download ends, `enArrierePlan`); a failure is logged and told to `surErreur`. The function stops.
    */
-  observerCalcul(description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur?: (erreur: Error) => void): () => void;
+  observerCalcul(
+    description: DescriptionDeCalcul,
+    surResultat: (valeur: unknown) => void,
+    surErreur?: (erreur: Error) => void,
+    enArrierePlan?: boolean,
+  ): () => void;
   /** One lot: every write or none. Throws EcritureRefusee when a rule refuses one of them. */
   ecrire(ecritures: Ecriture[], contexte: ContexteEcriture): Promise<{ alertes: Alerte[] }>;
   /**
@@ -99,11 +104,16 @@ export function ouvrirBaseLocale({ session, finDeSession, connexion = connecterL
         console.error('Lecture de la base locale :', erreur, sql);
         surErreur?.(new Error(erreur));
       }),
-    observerCalcul: (description, surResultat, surErreur) =>
-      connexion.observerCalcul(description, surResultat, (erreur) => {
-        console.error('Lecture calculée de la base locale :', erreur);
-        surErreur?.(new Error(erreur));
-      }),
+    observerCalcul: (description, surResultat, surErreur, enArrierePlan) =>
+      connexion.observerCalcul(
+        description,
+        surResultat,
+        (erreur) => {
+          console.error('Lecture calculée de la base locale :', erreur);
+          surErreur?.(new Error(erreur));
+        },
+        enArrierePlan,
+      ),
     async ecrire(ecritures, contexte) {
       const resultat = await connexion.demander('ecrire', ecritures, contexte);
       if ('refus' in resultat) throw new EcritureRefusee(resultat.refus);

@@ -27,8 +27,16 @@ export interface ConnexionBase {
   demander<M extends Methode>(methode: M, ...args: Methodes[M]['args']): Promise<Methodes[M]['valeur']>;
   /** Rows at once, then after each change of a table they read; the returned function stops. */
   observer(sql: string, parametres: unknown[], surResultat: (lignes: Ligne[]) => void, surErreur: (erreur: string) => void): () => void;
-  /** A computed read's value at once, then after each change of a table it depends on; the function stops. */
-  observerCalcul(description: DescriptionDeCalcul, surResultat: (valeur: unknown) => void, surErreur: (erreur: string) => void): () => void;
+  /**
+   * A computed read's value at once, then after each change of a table it depends on (after the others once a
+   * download ends, `enArrierePlan`); the function stops.
+   */
+  observerCalcul(
+    description: DescriptionDeCalcul,
+    surResultat: (valeur: unknown) => void,
+    surErreur: (erreur: string) => void,
+    enArrierePlan?: boolean,
+  ): () => void;
   /** The pending lots at once, then after each change of the queue; the returned function stops. */
   observerEnvois(surResultat: (lots: LotEnAttente[]) => void, surErreur: (erreur: string) => void): () => void;
   surEtat(ecouteur: (etat: EtatBase) => void): () => void;
@@ -132,8 +140,8 @@ export function connecterLaBase(fichier: string, genre: GenreDeTravailleur = gen
     demander,
     observer: (sql, parametres, surResultat, surErreur) =>
       suivre((o) => demander('observer', o, sql, parametres), surResultat, surErreur),
-    observerCalcul: (description, surResultat, surErreur) =>
-      suivre((o) => demander('observerCalcul', o, description), surResultat, surErreur),
+    observerCalcul: (description, surResultat, surErreur, enArrierePlan = false) =>
+      suivre((o) => demander('observerCalcul', o, description, enArrierePlan), surResultat, surErreur),
     observerEnvois: (surResultat, surErreur) => suivre((o) => demander('observerEnvois', o), surResultat, surErreur),
     surEtat: (ecouteur) => {
       ecouteursDEtat.add(ecouteur);

@@ -17,7 +17,8 @@
 // keeps what each function made until a table under it changes, for every tab: a keystroke recomputes
 // the list's page, not the whole table's view, and never on the page's thread. After a download, the
 // worker makes the re-runs it held back one per turn, after the requests that came meanwhile: a screen
-// opened then does not wait for every other screen's computation.
+// opened then does not wait for every other screen's computation; a read `enArrierePlan()` (a heavy read of
+// the shell's) takes its turn after all the others.
 import type { Ligne } from '../domaine';
 import type { BaseLocale } from './baseLocale';
 import type { DescriptionDeCalcul } from './protocole';
@@ -147,7 +148,16 @@ export class LectureDuTravailleur<T> implements Lecture<T> {
   private constructor(
     readonly description: DescriptionDeCalcul,
     readonly cle: string,
+    private readonly arrierePlan = false,
   ) {}
+
+  /**
+   * The same read, which the worker re-runs after a download once no other read waits: a heavy read of the
+   * shell's (the alerts of the day) does not hold back the screen the user looks at.
+   */
+  enArrierePlan(): LectureDuTravailleur<T> {
+    return new LectureDuTravailleur(this.description, this.cle, true);
+  }
 
   static lignes<T>(sql: string, parametres: readonly unknown[]): LectureDuTravailleur<T[]> {
     const description = { requete: sql, parametres: [...parametres] };
@@ -169,6 +179,7 @@ export class LectureDuTravailleur<T> implements Lecture<T> {
       this.description,
       (valeur) => poser({ pret: true, valeur: valeur as T, erreur: null }),
       (erreur) => poser({ pret: false, erreur: enErreur(erreur) }),
+      this.arrierePlan,
     );
   }
 }

@@ -77,6 +77,33 @@ describe('live queries', () => {
     expect([bons.relances, clients.relances, commandes.relances]).toEqual([2, 0, 1]);
   });
 
+  it('after a download re-run those in the background once no other waits, whenever they started', () => {
+    const taches: Array<() => void> = [];
+    const ordre: string[] = [];
+    const observations = new Observations((tache) => taches.push(tache));
+    const suivie = (nom: string, enArrierePlan = false): Observation => ({
+      tables: new Set(['bons_livraison']),
+      enArrierePlan,
+      relancer: () => ordre.push(nom),
+    });
+    const [compteurs, alertes, accueil, liste] = [suivie('compteurs'), suivie('alertes', true), suivie('accueil'), suivie('liste')];
+    for (const o of [compteurs, alertes, accueil]) observations.ajouter(o);
+    const telechargement = () => {
+      observations.commencerRafale();
+      observations.changement(['bons_livraison']);
+      observations.finirRafale();
+      while (taches.length > 0) taches.shift()!();
+    };
+    telechargement();
+    expect(ordre).toEqual(['compteurs', 'accueil', 'alertes']);
+    // A screen opened since re-runs before them too.
+    observations.ajouter(liste);
+    ordre.length = 0;
+    vi.advanceTimersByTime(DELAI_EN_RAFALE);
+    telechargement();
+    expect(ordre).toEqual(['compteurs', 'accueil', 'liste', 'alertes']);
+  });
+
   it('all re-run when the database was read back from its store', () => {
     const observations = new Observations();
     const bons = observation('bons_livraison');

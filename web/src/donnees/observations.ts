@@ -6,13 +6,16 @@
 // write or read re-runs them at once, before it is answered. The re-runs a run of commits holds back are
 // made one at a time, each a task of the worker's queue in turn with the pages' requests (`planifier`): a
 // screen opened meanwhile does not wait for every other one's computation, and a live query stopped
-// meanwhile does not re-run.
+// meanwhile does not re-run. A read the page put in the background (the shell's alerts, a second's
+// computation over the whole company) takes its turn once no other waits: the screen opened shows first.
 
 export const DELAI_EN_RAFALE = 300;
 
 export interface Observation {
   /** The tables it reads. */
   tables: ReadonlySet<string>;
+  /** After a run of commits, it re-runs once no other live query waits. */
+  enArrierePlan?: boolean;
   relancer(): void;
 }
 
@@ -82,7 +85,7 @@ export class Observations {
 
   /**
    * One live query per task, in the order they started (the shell's counters first, which say the download
-   * is in); what a re-run at once took meanwhile is not made again.
+   * is in), those in the background last; what a re-run at once took meanwhile is not made again.
    */
   private relancerPeuAPeu(): void {
     this.derniereRelance = performance.now();
@@ -93,18 +96,28 @@ export class Observations {
     if (this.peuAPeu) return;
     this.peuAPeu = true;
     const suivante = () => {
-      const o = this.aRelancer.values().next();
-      if (o.done) {
+      const o = this.prochaine();
+      if (!o) {
         this.peuAPeu = false;
         return;
       }
-      this.aRelancer.delete(o.value);
+      this.aRelancer.delete(o);
       try {
-        o.value.relancer();
+        o.relancer();
       } finally {
         planifier(suivante);
       }
     };
     planifier(suivante);
+  }
+
+  /** The first held back that is not in the background, else the first in the background. */
+  private prochaine(): Observation | undefined {
+    let derriere: Observation | undefined;
+    for (const o of this.aRelancer) {
+      if (!o.enArrierePlan) return o;
+      derriere ??= o;
+    }
+    return derriere;
   }
 }

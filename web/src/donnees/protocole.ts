@@ -24,11 +24,13 @@
 //                                    → null; then pushes its rows (Ligne[]) at once and after every stored
 //                                      commit that changed a table the statement reads. `observation` is
 //                                      a number the page chooses, unique on its port.
-//   observerCalcul (observation, description)
+//   observerCalcul (observation, description, enArrierePlan)
 //                                    → null; then pushes the value of a computed read (DescriptionDeCalcul:
 //                                      statements and the domain's functions over them, computed where the
 //                                      rows are and kept for every page until a table they read changes)
 //                                      at once and after every stored commit that changed one of its tables.
+//                                      `enArrierePlan` true: after a download's commits it re-runs once no
+//                                      other live query waits.
 //   observerEnvois (observation)     → null; then pushes the pending lots (LotEnAttente[], in entry order)
 //                                      at once and after every stored commit that changed the queue.
 //   arreter (observation)            → null; no more pushes for it.
@@ -149,7 +151,7 @@ export interface Methodes {
   pourquoiNePasSupprimer: { args: [table: NomTable, id: string]; valeur: string | null };
   planDeSuppression: { args: [table: NomTable, id: string]; valeur: PlanDeSuppression };
   observer: { args: [observation: number, sql: string, parametres: unknown[]]; valeur: null };
-  observerCalcul: { args: [observation: number, description: DescriptionDeCalcul]; valeur: null };
+  observerCalcul: { args: [observation: number, description: DescriptionDeCalcul, enArrierePlan?: boolean]; valeur: null };
   observerEnvois: { args: [observation: number]; valeur: null };
   arreter: { args: [observation: number]; valeur: null };
   ecrire: { args: [ecritures: Ecriture[], contexte: ContexteEcriture]; valeur: ResultatEcriture };

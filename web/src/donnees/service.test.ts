@@ -420,6 +420,23 @@ describe('the worker serving pages', () => {
     expect(page.recus.indexOf(page.reponse(etat)!)).toBeLessThan(page.recus.indexOf(page.resultats(1).at(-1)!));
   });
 
+  it('makes the re-run of a computed read asked in the background after the others of a run of worker tasks', async () => {
+    const { service, envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    const bons: DescriptionDeCalcul = { appel: 'compter', arguments: [{ requete: 'bons_livraison', parametres: [] }] };
+    envoyer(page, 'observerCalcul', 1, bons, true);
+    envoyer(page, 'observerCalcul', 2, bons);
+    const tache = service.executer((moteur) => moteur.ecrire([bon('b1')], CONTEXTE));
+    await attendre();
+    stockages[0]!.fini();
+    await tache;
+    await vi.advanceTimersByTimeAsync(10);
+    const [derriere, devant] = [page.resultats(1), page.resultats(2)];
+    expect([derriere.length, devant.length]).toEqual([2, 2]);
+    expect(page.recus.indexOf(devant.at(-1)!)).toBeLessThan(page.recus.indexOf(derriere.at(-1)!));
+  });
+
   it('re-runs the live queries a page’s read or write would see changed before answering it, even during a run of worker tasks', async () => {
     const { service, envoyer, attendre, stockages } = banc();
     const page = new Page();

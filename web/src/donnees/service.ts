@@ -136,12 +136,18 @@ export class Service {
       const tables = new Set(this.moteur().tablesLues(sql));
       this.suivre(port, observation, tables, () => this.moteur().lire(sql, parametres));
     },
-    observerCalcul: (port, observation, description) => {
+    observerCalcul: (port, observation, description, enArrierePlan) => {
       const tables = new Set(this.moteur().tablesDuCalcul(description));
-      const suivie = this.suivre(port, observation, tables, () => {
-        this.lacherLesLignesApres();
-        return this.moteur().calculer(description);
-      });
+      const suivie = this.suivre(
+        port,
+        observation,
+        tables,
+        () => {
+          this.lacherLesLignesApres();
+          return this.moteur().calculer(description);
+        },
+        enArrierePlan === true,
+      );
       this.calculs.set(suivie, description);
     },
     observerEnvois: (port, observation) => {
@@ -237,13 +243,14 @@ export class Service {
   }
 
   /** Starts an observation: its first result goes out at once, the next ones after each change it reads. */
-  private suivre(port: PortDePage, numero: number, tables: ReadonlySet<string>, lire: () => unknown): Observation {
+  private suivre(port: PortDePage, numero: number, tables: ReadonlySet<string>, lire: () => unknown, enArrierePlan = false): Observation {
     const observations = this.pages.get(port);
     if (!observations) throw new Error('la base n’est pas ouverte : ouvrir d’abord');
     const ancienne = observations.get(numero);
     if (ancienne) this.retirer(ancienne);
     const observation: Observation = {
       tables,
+      enArrierePlan,
       relancer: () => {
         if (this.moduleCasse) return; // it re-runs on the new module, with every other one
         let pousse: Pousse;

@@ -2,7 +2,8 @@
 // database worker beside them: gaps with the depot operator, received invoices late or due soon, sales on
 // credit fallen due, low sommiers, return slips late and the print calibration. None without the settings
 // row (its thresholds drive them), and none shown before every row is read: a list shown early would miss
-// an alert.
+// an alert. The heaviest read of the shell (every client's account for the credits): after a download the
+// worker computes it once the screen's own reads are done.
 import { type AlerteMarketeur, alertesDuJour } from '../../domaine';
 import { useEtatDeLecture, useLecture } from '../../donnees/lectures';
 import { calculDuTravailleur, type Lecture, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
@@ -17,7 +18,7 @@ import { LECTURE_DES_DOSSIERS_EN_ATTENTE, LECTURE_DES_SOMMIERS } from './sommier
 const AUCUNE: never[] = [];
 
 export function lectureDesAlertes(abonne: string | null, jour: string): Lecture<AlerteMarketeur[]> {
-  return calculDuTravailleur(
+  return calculDuTravailleur<AlerteMarketeur[]>(
     alertesDuJour,
     lignesDuTravailleur(REGLAGES, [abonne]),
     LECTURE_DES_SOMMIERS,
@@ -28,7 +29,7 @@ export function lectureDesAlertes(abonne: string | null, jour: string): Lecture<
     LECTURE_DES_DOSSIERS_EN_ATTENTE,
     creditsDuTravailleur(abonne, jour),
     jour,
-  );
+  ).enArrierePlan();
 }
 
 export function useAlertes(): AlerteMarketeur[] {
