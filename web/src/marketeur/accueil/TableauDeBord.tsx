@@ -6,6 +6,7 @@ import { Carre, Icone, Mono, N, Pastille, TitreEcran } from '../../design';
 import { Lien } from '../../design/Lien';
 import type { EcranDAccueil } from '../../domaine';
 import { sansLesRappelees, useRappels } from '../../socle/journal';
+import { useRangeesDessinees } from '../../socle/listes';
 import { useSaisie } from '../../socle/session';
 import { M } from '../adresses';
 import { useDossiersEnAttente } from '../lectures';
@@ -145,6 +146,8 @@ function CommandesATraiter({ commandes }: { commandes: EcranDAccueil['commandes'
 }
 
 function BonsEnCours({ bons }: { bons: EcranDAccueil['bonsEnCours'] }) {
+  // A company has hundreds of notes on the road: drawn a batch at a time as the user scrolls towards them.
+  const dessinees = useRangeesDessinees(bons.lignes.length, 'bons-en-cours');
   return (
     <section className="card" aria-label="Bons de livraison en cours">
       <TeteDeCarte titre="Bons de livraison en cours" nombre={bons.nombre} lien={{ vers: M.bons, libelle: 'Tous les bons de livraison' }} />
@@ -161,7 +164,7 @@ function BonsEnCours({ bons }: { bons: EcranDAccueil['bonsEnCours'] }) {
               </tr>
             </thead>
             <tbody>
-              {bons.lignes.map((b) => (
+              {bons.lignes.slice(0, dessinees.nombre).map((b) => (
                 <tr key={b.id}>
                   <td>
                     <Lien vers={M.bon(b.id)}>
@@ -183,6 +186,7 @@ function BonsEnCours({ bons }: { bons: EcranDAccueil['bonsEnCours'] }) {
               ))}
             </tbody>
           </table>
+          <div ref={dessinees.suite} />
         </div>
       )}
     </section>
