@@ -6,6 +6,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { ECRAN_EN_ECHEC } from '../src/socle/coques/EcranEnEchec';
+import { RANGEES_PAR_LOT } from '../src/socle/listes/useRangeesDessinees';
 import { attendreQue, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
 import { ABONNE, SESSION_DE_LA_COMPAGNIE, type ServeurDeLaCompagnie, servirLaCompagnie } from './compagnie';
 
@@ -61,11 +62,18 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     await sansEchec();
   });
 
-  it('opens the home, computed in the worker over every note, order and invoice, and the header search', async () => {
+  it('opens the home, computed in the worker over every note, order and invoice, its notes in progress drawn as the user scrolls, and the header search', async () => {
     await aller('/marketeur');
     await sansEchec();
     await page.getByRole('heading', { level: 1, name: 'Accueil' }).waitFor({ timeout: LONGTEMPS });
     await page.getByRole('region', { name: 'Bons de commande à traiter' }).waitFor({ timeout: LONGTEMPS });
+    const enCours = page.getByRole('region', { name: 'Bons de livraison en cours' }).locator('tbody tr');
+    await enCours.first().waitFor({ timeout: LONGTEMPS });
+    expect(await enCours.count()).toBe(RANGEES_PAR_LOT);
+    await enCours.last().scrollIntoViewIfNeeded();
+    await page.waitForFunction((lot) => document.querySelectorAll('section[aria-label="Bons de livraison en cours"] tbody tr').length > lot, RANGEES_PAR_LOT, {
+      timeout: LONGTEMPS,
+    });
     const [{ client_nom }] = (await lire('SELECT client_nom FROM bons_livraison LIMIT 1')) as [{ client_nom: string }];
     await aller(`/marketeur/recherche?q=${encodeURIComponent(client_nom.split(' ')[0]!)}`);
     await sansEchec();
@@ -317,9 +325,11 @@ describe('a fifth of a real company', { timeout: LONGTEMPS }, () => {
     expect(await page.getByText('Unexpected Application Error').count()).toBe(0);
   });
 
-  it("opens the phone's home and money screens, read in the worker", async () => {
+  it("opens the phone's home and money screens, read in the worker, the notes in progress drawn a batch at a time", async () => {
     await aller('/marketeur');
-    await page.getByRole('region', { name: 'Bons de livraison en cours' }).waitFor({ timeout: LONGTEMPS });
+    const enCours = page.getByRole('region', { name: 'Bons de livraison en cours' }).locator('.ligne-de-carte');
+    await enCours.first().waitFor({ timeout: LONGTEMPS });
+    expect(await enCours.count()).toBe(RANGEES_PAR_LOT);
     await page.getByRole('link', { name: /^Péréquation de / }).waitFor({ timeout: LONGTEMPS });
     await sansEchec();
     await aller('/marketeur/argent');

@@ -5,7 +5,7 @@ import { Icone } from '../../design';
 import { Carte, Ligne, LigneAlerte, TitreCache, Tuile } from '../../design/telephone';
 import { M } from '../adresses';
 import { CarteAlertes } from './CarteAlertes';
-import { LigneDeBon } from './LigneDeBon';
+import { LignesDesBonsEnCours } from './LigneDeBon';
 import { TuileFactures, TuilePerequation } from './tuiles';
 import { useBonsEnCours, useFacturesProches, usePerequationDuMois, useProduitsEnSommiers } from './lectures';
 import './telephone.css';
@@ -55,7 +55,7 @@ export function AccueilTelephone() {
       </TuileFactures>
       <Carte titre="Bons de livraison en cours" nombre={bons?.nombre ?? 0}>
         {bons?.nombre === 0 && <Ligne titre="Aucun bon de livraison" />}
-        {bons?.lignes.map((ligne) => <LigneDeBon key={ligne.id} ligne={ligne} />)}
+        {bons && <LignesDesBonsEnCours lignes={bons.lignes} />}
       </Carte>
     </div>
   );

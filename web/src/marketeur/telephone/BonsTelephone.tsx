@@ -13,7 +13,7 @@ import { BONS_DE_LIVRAISON, BONS_DE_LIVRAISON_EN_MINUSCULES } from '../bons/text
 import { lectureDesBonsTerminesAuTelephone, lectureDesCommandesATraiterAuTelephone } from '../lectures/bons';
 import { useAbonne } from '../lectures/reglages';
 import { lectureDesBonsEnCours } from './lectures';
-import { LigneDeBon } from './LigneDeBon';
+import { LigneDeBon, LignesDesBonsEnCours } from './LigneDeBon';
 import * as T from './textesDesBons';
 import './bonsTelephone.css';
 
@@ -67,9 +67,7 @@ function BonsEnCours() {
   if (!liste) return null;
   return (
     <CarteOuVide titre={T.BONS_EN_COURS} nombre={liste.nombre} vide={T.AUCUN_BON}>
-      {liste.lignes.map((ligne) => (
-        <LigneDeBon key={ligne.id} ligne={ligne} />
-      ))}
+      <LignesDesBonsEnCours lignes={liste.lignes} />
     </CarteOuVide>
   );
 }

@@ -3,6 +3,7 @@
 import { Mono, Pastille } from '../../design';
 import { Ligne } from '../../design/telephone';
 import type { LigneDeBonAuTelephone } from '../../domaine';
+import { useRangeesDessinees } from '../../socle/listes';
 import { M } from '../adresses';
 
 export function LigneDeBon({ ligne }: { ligne: LigneDeBonAuTelephone }) {
@@ -19,5 +20,18 @@ export function LigneDeBon({ ligne }: { ligne: LigneDeBonAuTelephone }) {
       vers={M.bon(ligne.id)}
       chauffeur={ligne.chauffeur}
     />
+  );
+}
+
+/** The notes in progress, hundreds at a company's size: drawn a batch at a time as the user scrolls towards them. */
+export function LignesDesBonsEnCours({ lignes }: { lignes: readonly LigneDeBonAuTelephone[] }) {
+  const dessinees = useRangeesDessinees(lignes.length, 'bons-en-cours');
+  return (
+    <>
+      {lignes.slice(0, dessinees.nombre).map((ligne) => (
+        <LigneDeBon key={ligne.id} ligne={ligne} />
+      ))}
+      <div className="suite-des-lignes" ref={dessinees.suite} />
+    </>
   );
 }
