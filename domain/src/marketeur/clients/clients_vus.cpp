@@ -138,9 +138,7 @@ Json creditsDesClients(const Json& clients, const Json& factures, const EntreesD
   return creditsClientParClient(clients, factures, reglements, contrePleins, aujourdhui, [&](const Rangs& rangs) {
     sesEntrees = Json::array();
     for (const std::size_t i : rangs) sesEntrees.push_back(entrees.entree(factures[i]));
-    std::vector<const Json*> lues;
-    for (const Json& entree : sesEntrees) lues.push_back(&entree);
-    return lues;
+    return elementsDe(sesEntrees);
   });
 }
 
