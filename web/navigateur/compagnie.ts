@@ -1,13 +1,12 @@
 // The benchmarks' company (ambrelune-compagnie) for browser tests and benchmarks: its download stream,
-// written once per size under build/, served by a small company server of its own on a loopback port:
-// the download credential, then the stream, which stays open after its checkpoint as a server's does.
-// Uploads are answered as by a server out of reach: the lots wait in the queue. The page's session names
-// the fixture's company.
+// written once per size under build/, served by a small company server of its own on a loopback port
+// (serveurDeLaCompagnie.mjs): the download credential, then the stream, which stays open after its
+// checkpoint as a server's does. Uploads are answered as by a server out of reach: the lots wait in the
+// queue. The page's session names the fixture's company.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, mkdirSync } from 'node:fs';
-import { createServer, type IncomingMessage, type ServerResponse } from 'node:http';
-import type { AddressInfo } from 'node:net';
+import { existsSync, mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { Worker } from 'node:worker_threads';
 import type { AccesSynchro } from '../src/donnees/protocole';
 import type { Session } from '../src/socle/session/sessionGardee';
 import { ENTETE_DE_VERSION, VERSION } from './serveur';
@@ -35,35 +34,14 @@ export interface ServeurDeLaCompagnie {
   fermer(): Promise<void>;
 }
 
-function autoriser(requete: IncomingMessage, reponse: ServerResponse): void {
-  reponse.setHeader('access-control-allow-origin', requete.headers.origin ?? '*');
-  reponse.setHeader('access-control-allow-headers', 'authorization, content-type, x-ambrelune-version');
-  reponse.setHeader('access-control-allow-methods', 'GET, POST, OPTIONS');
-}
-
-/** Serves the company's stream to the worker: everything on the first connection, nothing more after. */
+/** Serves the company's stream to the worker, from a thread of its own (serveurDeLaCompagnie.mjs). */
 export async function servirLaCompagnie(diviseur: number): Promise<ServeurDeLaCompagnie> {
-  const flux = fluxDeLaCompagnie(diviseur);
-  const ouvertes = new Set<ServerResponse>();
-  const serveur = createServer((requete, reponse) => {
-    autoriser(requete, reponse);
-    const chemin = new URL(requete.url ?? '/', 'http://localhost').pathname;
-    if (requete.method === 'OPTIONS') return reponse.writeHead(204).end();
-    if (requete.method === 'POST' && chemin === '/api/sync/jeton') {
-      return reponse.writeHead(200, { 'content-type': 'application/json' }).end(JSON.stringify({ jeton: 'flux' }));
-    }
-    if (requete.method === 'GET' && chemin === '/synchro/flux') {
-      reponse.writeHead(200, { 'content-type': 'application/x-ndjson' });
-      ouvertes.add(reponse);
-      reponse.on('close', () => ouvertes.delete(reponse));
-      if (new URL(requete.url ?? '/', 'http://localhost').searchParams.has('depuis')) return;
-      createReadStream(flux).on('data', (bloc) => reponse.write(bloc));
-      return;
-    }
-    reponse.writeHead(503).end();
+  const fil = new Worker(new URL('./serveurDeLaCompagnie.mjs', import.meta.url), { workerData: { flux: fluxDeLaCompagnie(diviseur) } });
+  const port = await new Promise<number>((ecoute, echec) => {
+    fil.once('message', ecoute);
+    fil.once('error', echec);
   });
-  await new Promise<void>((pret) => serveur.listen(0, '127.0.0.1', pret));
-  const adresse = `http://127.0.0.1:${(serveur.address() as AddressInfo).port}`;
+  const adresse = `http://127.0.0.1:${port}`;
   return {
     acces: {
       jeton: 'session',
@@ -74,8 +52,7 @@ export async function servirLaCompagnie(diviseur: number): Promise<ServeurDeLaCo
       versionRefusee: null,
     },
     async fermer() {
-      for (const reponse of ouvertes) reponse.destroy();
-      await new Promise((ferme) => serveur.close(ferme));
+      await fil.terminate();
     },
   };
 }
