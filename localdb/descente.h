@@ -2,8 +2,10 @@
 // changes held until their checkpoint, then applied with it in one transaction, rows that pending
 // writes changed going into their kept server state, and the rows whose lots are all decided reset to
 // it. A malformed line breaks the stream: what was held is dropped, nothing applied, and every later
-// byte is refused until the next `commencer`. A line past the protocol's limit is skipped whole and
-// counted (the engine's `lignes_sautees`): reading it again from a checkpoint would only meet it again.
+// byte is refused until the next `commencer`. So is every byte before the first `commencer`: an engine
+// opened on a file read back mid-stream must not take the rest of a stream it never saw begin. A line
+// past the protocol's limit is skipped whole and counted (the engine's `lignes_sautees`): reading it
+// again from a checkpoint would only meet it again.
 // Never throws.
 #pragma once
 
@@ -49,7 +51,7 @@ class Descente {
   std::string reste_;                                     // the bytes of an unfinished line
   bool dansUneLigneSautee_ = false;                       // its bytes are dropped up to its end
   std::vector<protocole::ChangementDescendu> enAttente_;  // since the last checkpoint
-  std::optional<std::string> rompu_;
+  std::optional<std::string> rompu_{"aucune descente n'a commencé"};
 };
 
 }  // namespace ambrelune::localdb

@@ -39,6 +39,8 @@ class Synchronisation : public testing::Test {
     return resultat.lot.value_or(0);
   }
 
+  Synchronisation() { base.commencerDescente(); }
+
   Base base{essai::fichierDEssai(), essai::rejouerPourEssai};
 };
 
@@ -89,6 +91,7 @@ TEST_F(Synchronisation, AppliesTheServersRowsAsTheyCome) {
   };
   for (const Cas& c : cas) {
     Base base(essai::fichierDEssai(std::to_string(&c - cas)), essai::rejouerPourEssai);
+    base.commencerDescente();
     const Reception reception = base.recevoir(c.lignes + point("p1", 0), MAINTENANT);
     EXPECT_EQ(reception.erreur, std::nullopt) << c.nom;
     EXPECT_EQ(base.lire(c.sql, nullptr), Json::parse(c.attendu)) << c.nom;
@@ -103,6 +106,7 @@ TEST_F(Synchronisation, AppliesABatchOnlyAtItsCheckpointWhereverTheReadsCut) {
   for (std::size_t coupure : {std::size_t{5}, premiere.size(), premiere.size() + 10, flux.size() - 3}) {
     SCOPED_TRACE(coupure);
     Base base(essai::fichierDEssai(std::to_string(coupure)), essai::rejouerPourEssai);
+    base.commencerDescente();
     EXPECT_FALSE(base.etat().premiereDescenteFaite);
 
     const Reception avant = base.recevoir(flux.substr(0, coupure), MAINTENANT);
@@ -135,6 +139,7 @@ TEST_F(Synchronisation, AMalformedStreamAppliesNothingUntilTheNextConnection) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     Base base(essai::fichierDEssai(std::to_string(&c - cas)), essai::rejouerPourEssai);
+    base.commencerDescente();
     ASSERT_EQ(base.recevoir(ligne("clients", "c0", {{"nom", "Boké"}}) + point("p1", 0), MAINTENANT).points, 1);
 
     const Reception rompue = base.recevoir(c.octets, MAINTENANT);
@@ -150,6 +155,18 @@ TEST_F(Synchronisation, AMalformedStreamAppliesNothingUntilTheNextConnection) {
     EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 2);
     EXPECT_EQ(base.etat().position, "p2");
   }
+}
+
+// An engine opened on a file read back while a stream ran must not take that stream's next bytes.
+TEST(Descente, ANewEngineRefusesEveryByteUntilAStreamBegins) {
+  Base base(essai::fichierDEssai("neuve"), essai::rejouerPourEssai);
+  const std::string flux = ligne("clients", "c1", {{"nom", "Kaloum"}}) + point("p1", 0);
+  const Reception refusee = base.recevoir(flux, MAINTENANT);
+  EXPECT_TRUE(refusee.erreur);
+  EXPECT_EQ(refusee.points, 0);
+  EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 0);
+  base.commencerDescente();
+  EXPECT_EQ(base.recevoir(flux, MAINTENANT).points, 1);
 }
 
 // A line past the limit cannot be read: the device moves past it, keeps count of it, and goes on, so
@@ -169,6 +186,7 @@ TEST_F(Synchronisation, ALineLongerThanTheLimitIsSkippedAndCounted) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     Base base(essai::fichierDEssai(std::to_string(&c - cas)), essai::rejouerPourEssai);
+    base.commencerDescente();
     Reception total;
     for (const std::string& morceau : c.morceaux) {
       const Reception r = base.recevoir(morceau, MAINTENANT);
@@ -241,6 +259,7 @@ TEST_F(Synchronisation, AFirstDownloadBuildsItsLookupIndexesAtItsCheckpointFromT
   // A first download cut before its checkpoint: the next open finds them again.
   const std::string autre = essai::fichierDEssai("coupee");
   Base coupee(autre, essai::rejouerPourEssai);
+  coupee.commencerDescente();
   coupee.recevoir(ligne("bons_livraison", "b1", {{"sommier_id", "s1"}}) + etape("p1"), MAINTENANT);
   EXPECT_EQ(compter(coupee, indexDesBons), 0);
   Base rouverte(autre, essai::rejouerPourEssai);

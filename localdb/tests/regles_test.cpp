@@ -57,6 +57,7 @@ TEST_F(AvecLesRegles, ARefusalCameDownIsClosedOnceAsAnyWrite) {
                            "\n"
                            R"({"type":"point","position":"7","dernierLotDecide":0})"
                            "\n";
+  appel(localdb_commencer_descente(b));
   ASSERT_EQ(appel(localdb_recevoir(b, flux.data(), flux.size(), "2026-03-02T08:00:00.000Z"))["points"], 1);
 
   const char* avecUneColonneInconnue =

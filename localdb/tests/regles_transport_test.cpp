@@ -77,6 +77,7 @@ TEST(RegleVoyageDansLeMoteur, ASecondUnloadingKeepsTheFirstMarkOrIsRefused) {
   localdb_base* b = base.get();
   ASSERT_NE(b, nullptr) << localdb_erreur_d_ouverture();
   const std::string flux = fluxDuVoyage();
+  appel(localdb_commencer_descente(b));
   ASSERT_EQ(appel(localdb_recevoir(b, flux.data(), flux.size(), "2026-11-09T11:00:00.000Z"))["points"], 1);
 
   EXPECT_EQ(appel(localdb_ecrire(b, depotage(29500).c_str(), CONTEXTE))["refus"],

@@ -5,6 +5,7 @@ import type { Ecriture, Ligne } from '../../src/domaine';
 import type { GenreDeTravailleur } from '../../src/donnees/choixDuTravailleur';
 import { connecterLaBase, type ConnexionBase } from '../../src/donnees/client';
 import type { EtatBase, LotEnAttente } from '../../src/donnees/protocole';
+import { unTourDeLaBoucle } from '../../src/socle/tourDeBoucle';
 
 /** A lot the worker answered as written: its number on this page, and its lot in the upload queue. */
 export interface LotEcrit {
@@ -82,18 +83,6 @@ async function ecrireUnLot(numero: number, taille: number): Promise<LotEcrit> {
   return { numero, lot: resultat.lot };
 }
 
-/** One turn of the page's event loop (a message to itself), with no timer. */
-function unTour(): Promise<void> {
-  return new Promise((fait) => {
-    const canal = new MessageChannel();
-    canal.port1.onmessage = () => {
-      canal.port1.close();
-      fait();
-    };
-    canal.port2.postMessage(null);
-  });
-}
-
 window.essaiArrets = {
   async ouvrir(fichier, genre) {
     base = connecterLaBase(fichier, genre);
@@ -125,7 +114,7 @@ window.essaiArrets = {
       };
       quandEcrit();
     });
-    for (let i = 0; i < tours; i++) await unTour();
+    for (let i = 0; i < tours; i++) await unTourDeLaBoucle();
     travailleurs.at(-1)?.terminate();
   },
   ecrits: [],

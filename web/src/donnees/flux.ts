@@ -98,7 +98,7 @@ export class Flux {
       const octets = await lire();
       if (octets === null) return;
       entendu();
-      const reception = await this.lien.executer((m) => {
+      const reception = await this.lien.appliquer((m) => {
         // Closed while the piece waited its turn: the database was read back meanwhile, and the engine
         // expects a stream from its start.
         if (abandon.aborted) throw new FluxInterrompu('le flux a été fermé');

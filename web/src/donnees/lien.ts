@@ -20,6 +20,11 @@ export interface Lien {
   acces(): AccesSynchro | null;
   /** A task on the engine, in turn with the pages' requests; what it commits is stored first. */
   executer<T>(tache: (moteur: Moteur) => T): Promise<T>;
+  /**
+   * A piece of the download, answered once applied: its commits are stored after those of the pieces before,
+   * while the next ones are applied. A failed store reads the database back (`baseRelue`).
+   */
+  appliquer<T>(tache: (moteur: Moteur) => T): Promise<T>;
   changer(etat: Partial<EtatDeConnexion>): void;
   diffuser(pousse: Pousse): void;
   /** The server answered 401: both loops stop. */

@@ -215,6 +215,8 @@ export class MoteurWasm implements Moteur {
 
   private appeler<T>(textes: string[], fonction: (base: number, ...textes: Array<number | undefined>) => number): T {
     if (this.casse) throw new ModuleCasse(this.casse);
+    // Closed while its file is read back after a failed store: a piece of the download may come meanwhile.
+    if (this.base === 0) throw new ErreurDuMoteur('la base est fermée le temps d’être relue');
     let reponse: ReturnType<typeof appelerAvecDesTextes>;
     try {
       reponse = appelerAvecDesTextes(this.module, textes, (...adresses) => fonction(this.base, ...adresses));

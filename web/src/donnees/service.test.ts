@@ -377,6 +377,50 @@ describe('the worker serving pages', () => {
     expect(page.reponse(etat)).toMatchObject({ ok: true, valeur: { lotsEnAttente: 0 } });
   });
 
+  it('applies the download’s next pieces while the earlier ones are stored, in order, and lets no page read before they are', async () => {
+    const { service, envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    await attendre();
+    const pieces = ['b1', 'b2'].map((id) => service.appliquer((moteur) => moteur.ecrire([bon(id)], CONTEXTE)));
+    const lecture = envoyer(page, 'lire', 'bons_livraison', []);
+    const derniere = service.appliquer((moteur) => moteur.ecrire([bon('b3')], CONTEXTE));
+    await attendre();
+    await Promise.all(pieces);
+    expect(stockages).toHaveLength(1); // the second piece's store waits for the first's
+    expect(page.reponse(lecture)).toBeUndefined();
+    stockages[0]!.fini();
+    await attendre();
+    expect(stockages).toHaveLength(2);
+    expect(page.reponse(lecture)).toBeUndefined();
+    stockages[1]!.fini();
+    await attendre();
+    expect(page.reponse(lecture)).toMatchObject({ ok: true, valeur: [{ id: 'b1' }, { id: 'b2' }] });
+    await derniere;
+    expect(stockages).toHaveLength(3);
+  });
+
+  it('reads the database back and starts the download again when a piece’s store fails, the pieces after it stored in turn', async () => {
+    const { service, envoyer, attendre, stockages } = banc();
+    const relue = vi.spyOn(Synchronisation.prototype, 'baseRelue');
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    envoyer(page, 'observer', 1, 'clients', []);
+    await attendre();
+    const pieces = ['b1', 'b2'].map((id) => service.appliquer((moteur) => moteur.ecrire([bon(id)], CONTEXTE)));
+    const lecture = envoyer(page, 'lire', 'clients', []);
+    await attendre();
+    stockages[0]!.echec(new Error('QuotaExceededError'));
+    await attendre();
+    await expect(Promise.all(pieces)).resolves.toHaveLength(2);
+    expect(relue).toHaveBeenCalledTimes(1);
+    expect(page.reponse(lecture)).toBeUndefined();
+    stockages[1]!.fini();
+    await attendre();
+    expect(page.reponse(lecture)).toMatchObject({ ok: true });
+    expect(page.resultats(1)).toHaveLength(2);
+  });
+
   it('re-runs a live query once for a run of worker tasks, and at once again for a page’s write after it', async () => {
     const { service, envoyer, attendre, stockages } = banc();
     const page = new Page();

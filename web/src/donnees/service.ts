@@ -8,12 +8,17 @@
 // live query re-runs on it but those whose last run met the failure: the rest of the application goes on.
 // Whenever the database is read back so (a new module, a failed store), the download's stream in progress
 // starts again from the stored position: what it brought since is gone with the engine's memory.
+// The download's pieces are the one exception to "stored before the next task": while a piece's commits
+// are stored, the next pieces are applied (`appliquer`), so that the stream's parsing and its storing
+// overlap. Every other task, and every re-run, waits until every commit made is stored; the stores
+// themselves go one after the other, in commit order.
 import { DELAI_EN_RAFALE, type Observation, Observations } from './observations';
 import type { Moteur } from './moteur';
 import { ModuleCasse } from './moduleCasse';
 import type { BaseOuverte } from './ouverture';
 import type { DescriptionDeCalcul, Demande, EtatBase, Methodes, MessageDuTravailleur, Pousse } from './protocole';
 import { Synchronisation } from './synchronisation';
+import { unTourDeLaBoucle } from '../socle/tourDeBoucle';
 
 export interface PortDePage {
   postMessage(message: MessageDuTravailleur): void;
@@ -35,10 +40,13 @@ function texteDe(erreur: unknown): string {
 export class Service {
   private base: { fichier: string; ouverte: BaseOuverte } | undefined;
   private file: Promise<void> = Promise.resolve();
+  /** The stores of the download's pieces in progress, one after the other (see `appliquer`). */
+  private stockage: Promise<void> = Promise.resolve();
+  private stockagesEnCours = 0;
   // A re-run held back by a run of commits takes its turn after the requests that came meanwhile.
   private readonly observations = new Observations((tache) =>
     setTimeout(() => {
-      this.file = this.file.then(async () => {
+      void this.aSonTour(async () => {
         await this.repartirSiCasse();
         try {
           tache();
@@ -60,7 +68,7 @@ export class Service {
   private dernierEtat = '';
   private minuterieDEntretien: ReturnType<typeof setTimeout> | undefined;
   private readonly synchronisation = new Synchronisation<PortDePage>(
-    (tache) => this.executer(tache),
+    { executer: (tache) => this.executer(tache), appliquer: (tache) => this.appliquer(tache) },
     (pousse) => this.diffuser(pousse),
   );
 
@@ -68,7 +76,17 @@ export class Service {
 
   /** A page's request: handled after every earlier one, whichever page sent it. */
   recevoir(port: PortDePage, demande: Demande): void {
-    this.file = this.file.then(() => this.traiter(port, demande));
+    void this.aSonTour(() => this.traiter(port, demande));
+  }
+
+  /** `tache` after every earlier task, once every commit made is stored. */
+  private aSonTour<T>(tache: () => T | Promise<T>): Promise<T> {
+    const resultat = this.file.then(() => this.stockage).then(tache);
+    this.file = resultat.then(
+      () => undefined,
+      () => undefined,
+    );
+    return resultat;
   }
 
   /**
@@ -78,25 +96,58 @@ export class Service {
    * DELAI_EN_RAFALE after its last task.
    */
   executer<T>(tache: (moteur: Moteur) => T): Promise<T> {
-    const resultat = this.file.then(async () => {
-      await this.repartirSiCasse();
-      this.observations.commencerRafale();
-      try {
-        const valeur = tache(this.moteur());
-        await this.apresCommit();
-        return valeur;
-      } catch (erreur) {
-        this.apresUnEchec(erreur);
-        throw erreur;
-      } finally {
-        setTimeout(() => this.observations.finirRafale(), DELAI_EN_RAFALE);
-      }
-    });
+    return this.aSonTour(() => this.tacheDuTravailleur(tache, true));
+  }
+
+  /**
+   * A piece of the download: the same, but answered and followed by the next task as soon as it ran, even
+   * while earlier pieces' commits are still being stored; its own commits are stored after theirs. When a
+   * store fails, the database is read back as of the last stored commit (the engine then takes no byte of
+   * the stream before it begins anew) and the stream connects again.
+   */
+  appliquer<T>(tache: (moteur: Moteur) => T): Promise<T> {
+    const resultat = this.file.then(() => this.tacheDuTravailleur(tache, false));
     this.file = resultat.then(
       () => undefined,
       () => undefined,
     );
     return resultat;
+  }
+
+  private async tacheDuTravailleur<T>(tache: (moteur: Moteur) => T, attendreLeStockage: boolean): Promise<T> {
+    // The stream's pieces can follow one another as promises alone: a store's completion, an event, would
+    // then wait for the stream to pause, and the commits of every checkpoint meanwhile with it.
+    if (!attendreLeStockage && this.stockagesEnCours > 0) await unTourDeLaBoucle();
+    await this.repartirSiCasse();
+    this.observations.commencerRafale();
+    try {
+      const valeur = tache(this.moteur());
+      if (attendreLeStockage) {
+        await this.apresCommit();
+      } else {
+        this.stockerEnFond();
+      }
+      return valeur;
+    } catch (erreur) {
+      this.apresUnEchec(erreur);
+      throw erreur;
+    } finally {
+      setTimeout(() => this.observations.finirRafale(), DELAI_EN_RAFALE);
+    }
+  }
+
+  /** The commits made so far are stored after those already being stored; a failure is handled there. */
+  private stockerEnFond(): void {
+    this.stockagesEnCours += 1;
+    this.stockage = this.stockage.then(async () => {
+      try {
+        await this.apresCommit();
+      } catch (erreur) {
+        this.apresUnEchec(erreur);
+      } finally {
+        this.stockagesEnCours -= 1;
+      }
+    });
   }
 
   private async traiter(port: PortDePage, { id, methode, args }: Demande): Promise<void> {
@@ -194,7 +245,7 @@ export class Service {
    */
   private rendreDans(delai: number, tache: (moteur: Moteur) => void): ReturnType<typeof setTimeout> {
     return setTimeout(() => {
-      this.file = this.file.then(() => {
+      void this.aSonTour(() => {
         try {
           if (this.base) tache(this.base.ouverte.moteur);
         } catch {
@@ -210,7 +261,7 @@ export class Service {
     this.lignesALacher = true;
     setTimeout(() => {
       this.lignesALacher = false;
-      this.file = this.file.then(() => {
+      void this.aSonTour(() => {
         try {
           this.base?.ouverte.moteur.lacherLesLignes();
         } catch {
@@ -275,12 +326,14 @@ export class Service {
   private apresUnEchec(erreur: unknown): void {
     if (!(erreur instanceof ModuleCasse) || this.moduleCasse) return;
     this.moduleCasse = true;
-    this.file = this.file.then(() => this.repartirSiCasse());
+    void this.aSonTour(() => this.repartirSiCasse());
   }
 
   /** A new module reads the stored file back; then every live query re-runs but those that met the failure. */
   private async repartirSiCasse(): Promise<void> {
     if (!this.moduleCasse || !this.base) return;
+    await this.stockage; // a store in progress ends on the failed module before the new one reads the file
+    if (!this.moduleCasse) return;
     try {
       await this.base.ouverte.repartir();
     } catch {
@@ -307,14 +360,15 @@ export class Service {
       this.observations.toutRelancer();
       throw erreur;
     } finally {
-      this.annoncerLEtat();
+      // While a later piece's store waits, the engine holds commits not stored yet: its state waits too.
+      if (this.stockagesEnCours <= 1) this.annoncerLEtat();
     }
   }
 
   private prevoirLEntretien(delai: number): void {
     clearTimeout(this.minuterieDEntretien);
     this.minuterieDEntretien = setTimeout(() => {
-      this.file = this.file.then(() => this.entretenir());
+      void this.aSonTour(() => this.entretenir());
     }, delai);
   }
 

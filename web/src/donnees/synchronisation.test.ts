@@ -117,10 +117,8 @@ beforeEach(() => {
   serveur = new ServeurDEssai();
   vi.stubGlobal('fetch', serveur.fetch);
   pousses = [];
-  synchro = new Synchronisation<string>(
-    async (tache) => tache(moteur as unknown as Moteur),
-    (pousse) => pousses.push(pousse),
-  );
+  const executer = async <T>(tache: (m: Moteur) => T) => tache(moteur as unknown as Moteur);
+  synchro = new Synchronisation<string>({ executer, appliquer: executer }, (pousse) => pousses.push(pousse));
   journal = (['log', 'info', 'warn', 'error', 'debug'] as const).map((n) => vi.spyOn(console, n).mockImplementation(() => undefined));
 });
 
@@ -390,21 +388,19 @@ describe('the download stream', () => {
   it('feeds the engine no piece that waited its turn while the database was read back, and resumes from what is stored', async () => {
     const enAttente: Array<() => void> = [];
     let retenir = false;
-    synchro = new Synchronisation<string>(
-      (tache) =>
-        new Promise((fait, echec) => {
-          const executer = () => {
-            try {
-              fait(tache(moteur as unknown as Moteur));
-            } catch (erreur) {
-              echec(erreur);
-            }
-          };
-          if (retenir) enAttente.push(executer);
-          else executer();
-        }),
-      (pousse) => pousses.push(pousse),
-    );
+    const executer = <T>(tache: (m: Moteur) => T) =>
+      new Promise<T>((fait, echec) => {
+        const lancer = () => {
+          try {
+            fait(tache(moteur as unknown as Moteur));
+          } catch (erreur) {
+            echec(erreur);
+          }
+        };
+        if (retenir) enAttente.push(lancer);
+        else lancer();
+      });
+    synchro = new Synchronisation<string>({ executer, appliquer: executer }, (pousse) => pousses.push(pousse));
     synchro.connecter('page', ACCES);
     await attendre(0);
     retenir = true;

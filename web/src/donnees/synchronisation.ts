@@ -16,10 +16,13 @@ export class Synchronisation<Page> {
   private readonly envois: Envois;
   private readonly flux: Flux;
 
-  constructor(executer: Lien['executer'], private readonly diffuser: (pousse: Pousse) => void) {
+  constructor(
+    taches: Pick<Lien, 'executer' | 'appliquer'>,
+    private readonly diffuser: (pousse: Pousse) => void,
+  ) {
     const lien: Lien = {
+      ...taches,
       acces: () => this.acces,
-      executer,
       changer: (etat) => this.changer(etat),
       diffuser,
       sessionTerminee: () => {
