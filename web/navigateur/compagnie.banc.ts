@@ -5,8 +5,9 @@
 // and as the driver sees it; the keystrokes type a client's name and erase it), the order list, a note's card,
 // an order's card, the new order form, the situations of the month then of the whole time, and a write seen
 // in the open list; for each step the page's long tasks (count and longest) and the memory of the pages with
-// their workers, then of the whole browser. Then each step is tried up to twenty times in all: nineteen more
-// writes seen in the open list, and every screen opened again nineteen times, each from the one before.
+// their workers (the worker's WebAssembly memory apart: it never shrinks, so it shows the peak of the worker's
+// computations so far), then of the whole browser. Then each step is tried up to twenty times in all: nineteen
+// more writes seen in the open list, and every screen opened again nineteen times, each from the one before.
 // The floors, measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab
 // counters as SQL, and a plain JavaScript filter over as many objects as there are notes.
 import type { Page } from 'playwright-core';
@@ -37,7 +38,8 @@ afterAll(async () => {
 const mediane = (durees: number[]) => [...durees].sort((a, b) => a - b)[Math.floor((durees.length - 1) / 2)]!;
 const ms = (duree: number) => `${duree.toFixed(0)} ms`;
 const mo = (octets: number) => `${(octets / 1_048_576).toFixed(0)} Mo`;
-const memoire = ({ pages, tout }: MemoireDuNavigateur) => `${mo(pages)}, ${mo(tout)}`;
+const memoire = ({ pages, tout }: MemoireDuNavigateur, travailleur: number) =>
+  `${mo(pages)} (module du travailleur ${mo(travailleur)}), ${mo(tout)}`;
 
 /** The page's long tasks since the last call: how many, and the longest. */
 async function tachesLongues(page: Page): Promise<{ nombre: number; plusLongue: number }> {
@@ -121,7 +123,8 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   const lignes: string[] = [];
   const etape = async (nom: string, duree: string, plancher = '') => {
     const { nombre, plusLongue } = await tachesLongues(page);
-    lignes.push(`| ${nom} | ${duree} | ${plancher} | ${nombre}, la plus longue ${ms(plusLongue)} | ${memoire(navigateur!.memoire())} |`);
+    const travailleur = await page.evaluate(() => window.essaiListesBons.memoireDuTravailleur());
+    lignes.push(`| ${nom} | ${duree} | ${plancher} | ${nombre}, la plus longue ${ms(plusLongue)} | ${memoire(navigateur!.memoire(), travailleur)} |`);
     // Each step as it ends too: a company too large for this machine still shows how far it went.
     console.log(lignes.at(-1));
   };
@@ -313,7 +316,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   console.log(
     [
       `Écrans du marketeur à 1/${DIVISEUR} de la compagnie (${nombreDeBons} bons de livraison)`,
-      '| étape | durée | plancher dans la même page | tâches longues de la page | mémoire des pages et de leurs travailleurs, du navigateur entier |',
+      '| étape | durée | plancher dans la même page | tâches longues de la page | mémoire des pages et de leurs travailleurs (dont le module WebAssembly du travailleur), du navigateur entier |',
       '|---|---|---|---|---|',
       ...lignes,
       `erreurs de la page : ${navigateur.erreurs.length === 0 ? 'aucune' : navigateur.erreurs.slice(0, 5).join(' ; ')}`,

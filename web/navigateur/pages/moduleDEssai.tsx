@@ -17,6 +17,7 @@ import { GardeDesSaisies } from '../../src/socle/formulaires';
 import { poserLHorloge } from '../../src/socle/horloge';
 import { FournisseurDroits, FournisseurSession, useSession, type ValeurDeSession } from '../../src/socle/session';
 import type { Session } from '../../src/socle/session/sessionGardee';
+import type { BaseDEssai } from './base';
 import { ouvrirSousLaSession } from './baseSousSession';
 import { profilDeLaPage } from './profilDeLaPage';
 
@@ -40,6 +41,8 @@ export interface EssaiDuModule {
   lire(sql: string, parametres?: unknown[]): Promise<Ligne[]>;
   session(): ValeurDeSession;
   base(): BaseLocale;
+  /** Test builds only: the bytes of the worker's WebAssembly memory (benchmarks). */
+  memoireDuTravailleur(): Promise<number>;
 }
 
 /** The module of the pages, the zones its profile gives at entry level, and that profile's name. */
@@ -134,6 +137,7 @@ export function essaiDuModule(
     lire: (sql, parametres = []) => base.lire(sql, parametres),
     session: () => derniere,
     base: () => base,
+    memoireDuTravailleur: async () => (await (connexion as BaseDEssai).mesuresPourUnEssai()).memoireDuModule,
   };
   return essai;
 }

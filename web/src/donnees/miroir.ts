@@ -21,8 +21,10 @@ export interface Crochets {
   avantLeStockage?(): Promise<void>;
   /** Every write of the commit's transaction is issued, the transaction not yet complete. */
   pendantLeStockage?(transaction: IDBTransaction): void;
-  /** The commit is stored: its blocks, and the bytes of the module's memory. */
-  stocke?(blocs: number, memoire: number): void;
+  /** The commit is stored: its blocks. */
+  stocke?(blocs: number): void;
+  /** The file is read into this module, which serves from then on. */
+  lu?(module: ModuleBase): void;
 }
 
 export async function restaurer(module: ModuleBase, magasin: MagasinDePages, fichier: string): Promise<void> {
@@ -62,7 +64,7 @@ export async function stockerLesCommits(
     const stocke = magasin.stocker(commit, crochets.pendantLeStockage);
     module._miroir_commit_retirer();
     await stocke;
-    crochets.stocke?.(commit.blocs.length, module.HEAPU8.byteLength);
+    crochets.stocke?.(commit.blocs.length);
   }
 }
 

@@ -52,6 +52,7 @@ async function ouvrirSousLeVerrou(fichier: string, crochets: Crochets): Promise<
   const lireLeFichier = async () => {
     await restaurer(module, magasin, fichier);
     moteur.ouvrir(fichier);
+    crochets.lu?.(module);
   };
   const enregistrer = async () => {
     try {

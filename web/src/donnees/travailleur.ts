@@ -2,6 +2,7 @@
 // dedicated worker serving its own page (choixDuTravailleur.ts). It only connects ports: service.ts
 // handles the requests, as protocole.ts describes them.
 /// <reference lib="webworker" />
+import type { ModuleBase } from '@modules/ambrelune-base.js';
 import type { Crochets } from './miroir';
 import { ouvrirLaBase } from './ouverture';
 import { CANAL_DES_ESSAIS, type Demande } from './protocole';
@@ -66,15 +67,20 @@ function terminerLesLotsPourUnEssai(port: PortDePage, { id, methode }: { id: num
   return true;
 }
 
-// Test builds only: the blocks of the last stored commit and the module's memory then (benchmarks).
-const mesures = { blocsDuDernierCommit: 0, memoireDuModule: 0 };
+// Test builds only: the blocks of the last stored commit, and the memory of the module serving when asked
+// (benchmarks).
+let blocsDuDernierCommit = 0;
+let moduleLu: ModuleBase | undefined;
 if (import.meta.env.MODE === 'essais') {
-  crochets.stocke = (blocs, memoire) => Object.assign(mesures, { blocsDuDernierCommit: blocs, memoireDuModule: memoire });
+  crochets.stocke = (blocs) => (blocsDuDernierCommit = blocs);
+  crochets.lu = (module) => (moduleLu = module);
 }
 
 function mesurerPourUnEssai(port: PortDePage, { id, methode }: { id: number; methode: string }): boolean {
   if (methode !== 'essai:mesures') return false;
-  void service.executer(() => null).then(() => port.postMessage({ id, ok: true, valeur: { ...mesures } }));
+  void service
+    .executer(() => null)
+    .then(() => port.postMessage({ id, ok: true, valeur: { blocsDuDernierCommit, memoireDuModule: moduleLu?.HEAPU8.byteLength ?? 0 } }));
   return true;
 }
 
