@@ -29,12 +29,19 @@ export function FournisseurDroits({ children }: { children?: ReactNode }) {
   const profil = lignes[0] ?? null;
   const droits = useMemo<Droits>(() => {
     const lus = droitsDuProfil(profil);
+    // Each zone's level is asked of the domain once per profile: every entry button of a list asks it.
+    const niveaux = new Map<CleZone, Niveau>();
+    const niveau = (zone: CleZone): Niveau => {
+      let lu = niveaux.get(zone);
+      if (lu === undefined) niveaux.set(zone, (lu = niveauDe(lus, zone)));
+      return lu;
+    };
     return {
       ...lus,
       profil,
       pret,
-      niveau: (zone) => niveauDe(lus, zone),
-      saisie: (zone) => niveauDe(lus, zone) === 'saisie',
+      niveau,
+      saisie: (zone) => niveau(zone) === 'saisie',
       geste: (geste) => lus.gestes.includes(geste),
     };
   }, [profil, pret]);
