@@ -121,8 +121,8 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   await page.waitForFunction(() => window.essaiListesBons !== undefined);
   await suivreLesTachesLongues(page);
   const lignes: string[] = [];
-  const etape = async (nom: string, duree: string, plancher = '') => {
-    const { nombre, plusLongue } = await tachesLongues(page);
+  const etape = async (nom: string, duree: string, plancher = '', taches?: { nombre: number; plusLongue: number }) => {
+    const { nombre, plusLongue } = taches ?? (await tachesLongues(page));
     const travailleur = await page.evaluate(() => window.essaiListesBons.memoireDuTravailleur());
     lignes.push(`| ${nom} | ${duree} | ${plancher} | ${nombre}, la plus longue ${ms(plusLongue)} | ${memoire(navigateur!.memoire(), travailleur)} |`);
     // Each step as it ends too: a company too large for this machine still shows how far it went.
@@ -157,6 +157,8 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
     () => aller('/marketeur/bons-de-livraison'),
     () => paraitre(RANGEES),
   );
+  // The floors below make their own long tasks in the page (a hundred thousand objects): not the list's.
+  const tachesDeLaListe = await tachesLongues(page);
   const nombreDeBons = ((await page.evaluate(() => window.essaiListesBons.lire('SELECT count(*) AS n FROM bons_livraison')))[0]!.n as number);
   const planchers = await page.evaluate(
     async ([premiere, comptes, n]) => {
@@ -174,7 +176,13 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
     },
     [PREMIERE_PAGE, COMPTES_DES_ONGLETS, nombreDeBons] as const,
   );
-  await etape(`liste des bons ouverte (${nombreDeBons} bons)`, ms(liste), `50 rangées en SQL ${ms(planchers.page)}, six comptes ${ms(planchers.onglets)}`);
+  await tachesLongues(page);
+  await etape(
+    `liste des bons ouverte (${nombreDeBons} bons)`,
+    ms(liste),
+    `50 rangées en SQL ${ms(planchers.page)}, six comptes ${ms(planchers.onglets)}`,
+    tachesDeLaListe,
+  );
 
   const champ = page.getByLabel(RECHERCHE_DES_BONS);
   const [{ client_nom }] = (await page.evaluate(() =>
