@@ -1,6 +1,7 @@
 #include "sqlite/instruction.h"
 
 #include <limits>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -121,8 +122,11 @@ Json Instruction::valeur(int colonne) const {
       return sqlite3_column_int64(instruction_, colonne);
     case SQLITE_FLOAT:
       return sqlite3_column_double(instruction_, colonne);
-    case SQLITE_TEXT:
-      return *texte(colonne);
+    case SQLITE_TEXT: {
+      std::optional<std::string> lu = texte(colonne);
+      if (!lu) throw std::bad_alloc();  // SQLite had no memory for the text
+      return std::move(*lu);  // the text moves into the value: no second copy per column of every row
+    }
     case SQLITE_BLOB: {
       const auto* octets = static_cast<const unsigned char*>(sqlite3_column_blob(instruction_, colonne));
       Json liste = Json::array();

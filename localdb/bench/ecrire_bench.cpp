@@ -1,5 +1,6 @@
 // Writing one typical lot (a new delivery note, replayed by the product's rules, its order, sommier and
-// carrier present) and re-running a 50-row page of the note list, on a database of 100 000 notes.
+// carrier present), re-running a 50-row page of the note list and reading every note into rows, on a
+// database of 100 000 notes.
 // `ecrire` reports its p50 and p95 per lot in microseconds, beside its floor measured in the same run,
 // turn about: a one-row transaction on a file opened as the engine opens its own.
 #include <benchmark/benchmark.h>
@@ -71,6 +72,16 @@ void BM_PageDeCinquanteBons(benchmark::State& etat) {
   }
 }
 BENCHMARK(BM_PageDeCinquanteBons)->Unit(benchmark::kMicrosecond);
+
+// What a computation over every note starts from: the whole table read into rows.
+void BM_TousLesBonsEnLignes(benchmark::State& etat) {
+  Base& base = baseDeCentMilleBons();
+  for (auto _ : etat) {
+    const Json lignes = base.lire("SELECT * FROM bons_livraison", {});
+    benchmark::DoNotOptimize(lignes.size());
+  }
+}
+BENCHMARK(BM_TousLesBonsEnLignes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ambrelune::localdb::bench
