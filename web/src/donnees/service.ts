@@ -81,7 +81,15 @@ export class Service {
 
   /** `tache` after every earlier task, once every commit made is stored. */
   private aSonTour<T>(tache: () => T | Promise<T>): Promise<T> {
-    const resultat = this.file.then(() => this.stockage).then(tache);
+    return this.enFile(async () => {
+      await this.stockage;
+      return tache();
+    });
+  }
+
+  /** `tache` after every earlier task; the next one waits for it, whether it succeeds or fails. */
+  private enFile<T>(tache: () => T | Promise<T>): Promise<T> {
+    const resultat = this.file.then(tache);
     this.file = resultat.then(
       () => undefined,
       () => undefined,
@@ -106,12 +114,7 @@ export class Service {
    * the stream before it begins anew) and the stream connects again.
    */
   appliquer<T>(tache: (moteur: Moteur) => T): Promise<T> {
-    const resultat = this.file.then(() => this.tacheDuTravailleur(tache, false));
-    this.file = resultat.then(
-      () => undefined,
-      () => undefined,
-    );
-    return resultat;
+    return this.enFile(() => this.tacheDuTravailleur(tache, false));
   }
 
   private async tacheDuTravailleur<T>(tache: (moteur: Moteur) => T, attendreLeStockage: boolean): Promise<T> {
