@@ -6,8 +6,10 @@
 // write or read re-runs them at once, before it is answered. The re-runs a run of commits holds back are
 // made one at a time, each a task of the worker's queue in turn with the pages' requests (`planifier`): a
 // screen opened meanwhile does not wait for every other one's computation, and a live query stopped
-// meanwhile does not re-run. A read the page put in the background (the shell's alerts, a second's
-// computation over the whole company) takes its turn once no other waits: the screen opened shows first.
+// meanwhile does not re-run. So are those of a download's piece stored once its run is over (a first
+// download's checkpoint takes a while to store), rather than all in the task that stored it, the newest
+// first. A read the page put in the background (the shell's alerts, a second's computation over the whole
+// company) takes its turn once no other waits: the screen opened shows first.
 
 export const DELAI_EN_RAFALE = 300;
 
@@ -40,14 +42,17 @@ export class Observations {
     this.aRelancer.delete(observation);
   }
 
-  /** Tables changed by a stored commit. */
-  changement(tables: Iterable<string>): void {
+  /**
+   * Tables changed by a stored commit. Out of a run, the live queries re-run at once, the newest first,
+   * unless `peuAPeu` (a download's piece): then one per task, as the re-runs a run held back.
+   */
+  changement(tables: Iterable<string>, { peuAPeu = false } = {}): void {
     const changees = new Set(tables);
     if (changees.size === 0) return;
     for (const o of this.actives) {
       if ([...o.tables].some((t) => changees.has(t))) this.aRelancer.add(o);
     }
-    if (this.rafales === 0) return this.relancer();
+    if (this.rafales === 0) return peuAPeu ? this.relancerPeuAPeu() : this.relancer();
     if (this.minuterie !== undefined) return;
     const attente = this.derniereRelance + DELAI_EN_RAFALE - performance.now();
     if (attente <= 0) this.relancerPeuAPeu();

@@ -481,6 +481,27 @@ describe('the worker serving pages', () => {
     expect(page.recus.indexOf(devant.at(-1)!)).toBeLessThan(page.recus.indexOf(derriere.at(-1)!));
   });
 
+  it('makes the re-runs of a download’s piece stored after its run’s delay in start order, the background last, not newest first', async () => {
+    const { service, envoyer, attendre, stockages } = banc();
+    const page = new Page();
+    envoyer(page, 'ouvrir', 'ambrelune.db');
+    const bons: DescriptionDeCalcul = { appel: 'compter', arguments: [{ requete: 'bons_livraison', parametres: [] }] };
+    envoyer(page, 'observerCalcul', 1, bons); // the shell's counter, started first
+    envoyer(page, 'observerCalcul', 2, bons, true); // the shell's alerts, in the background
+    envoyer(page, 'observer', 3, 'bons_livraison', []); // the screen in sight, started last
+    await attendre();
+    await service.appliquer((moteur) => moteur.ecrire([bon('b1')], CONTEXTE));
+    // A first download's checkpoint: its store ends well after the piece's run would have.
+    await vi.advanceTimersByTimeAsync(10 * DELAI_EN_RAFALE);
+    stockages[0]!.fini();
+    await vi.advanceTimersByTimeAsync(10);
+    const derniers = [1, 2, 3].map((o) => page.resultats(o));
+    expect(derniers.map((r) => r.length)).toEqual([2, 2, 2]);
+    const rangs = derniers.map((r) => page.recus.indexOf(r.at(-1)!));
+    expect(rangs[0]).toBeLessThan(rangs[2]!);
+    expect(rangs[2]).toBeLessThan(rangs[1]!);
+  });
+
   it('re-runs the live queries a page’s read or write would see changed before answering it, even during a run of worker tasks', async () => {
     const { service, envoyer, attendre, stockages } = banc();
     const page = new Page();

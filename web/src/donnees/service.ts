@@ -139,12 +139,16 @@ export class Service {
     }
   }
 
-  /** The commits made so far are stored after those already being stored; a failure is handled there. */
+  /**
+   * The commits made so far are stored after those already being stored; a failure is handled there. The
+   * re-runs their changes bring are made one per turn, the shell's counters first, even once the run is
+   * over (a first download's checkpoint is stored well after its piece ran).
+   */
   private stockerEnFond(): void {
     this.stockagesEnCours += 1;
     this.stockage = this.stockage.then(async () => {
       try {
-        await this.apresCommit();
+        await this.apresCommit({ peuAPeu: true });
       } catch (erreur) {
         this.apresUnEchec(erreur);
       } finally {
@@ -352,11 +356,11 @@ export class Service {
    * send the state when it changed. When storing failed the database went back to its stored copy, so
    * every live query re-runs.
    */
-  private async apresCommit(): Promise<void> {
+  private async apresCommit({ peuAPeu = false } = {}): Promise<void> {
     const base = this.base!.ouverte;
     try {
       await base.enregistrer();
-      this.observations.changement(base.moteur.tablesChangees());
+      this.observations.changement(base.moteur.tablesChangees(), { peuAPeu });
       this.prevoirLEntretien(DELAI_D_ENTRETIEN);
     } catch (erreur) {
       this.synchronisation.baseRelue();
