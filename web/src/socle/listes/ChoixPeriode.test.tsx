@@ -1,11 +1,19 @@
 // @vitest-environment jsdom
 // The period menu's keyboard on 9 November 2026: where the focus goes at opening, through the month grid
-// and out of it, and what choosing calls.
+// and out of it, and what choosing calls; the menu's periods asked of the domain only while it is open.
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { periodeDesTroisDerniersMois, periodeDuMois, type Periode } from '../../domaine';
 import { chargerLeDomaineConstruit } from '../../essais/domaine';
 import { ChoixPeriode } from './ChoixPeriode';
+
+// Two of the domain's period functions, counted as the component calls them; the rest read through (its
+// constants are set once the domain is loaded).
+vi.mock('../../domaine', async (original) => {
+  const domaine = await original<typeof import('../../domaine')>();
+  const comptees: Record<string, unknown> = { periodeDuMois: vi.fn(domaine.periodeDuMois), moisRecents: vi.fn(domaine.moisRecents) };
+  return new Proxy(domaine, { get: (cible, nom) => (typeof nom === 'string' && nom in comptees ? comptees[nom] : Reflect.get(cible, nom)) });
+});
 
 beforeAll(chargerLeDomaineConstruit);
 afterEach(cleanup);
@@ -66,5 +74,19 @@ describe('ChoixPeriode', () => {
     fireEvent.keyDown(bouton, { key: 'ArrowDown' });
     fireEvent.click(screen.getByRole('button', { name: 'Toute la période' }));
     expect(onChange).toHaveBeenCalledWith(expect.objectContaining({ cle: 'tout' }));
+  });
+
+  it('asks the domain for the menu’s periods only while the menu is open, not at each drawing of its bar', async () => {
+    const { moisRecents } = await import('../../domaine');
+    const valeur = periodeDuMois(2026, 11);
+    const dessin = render(<ChoixPeriode valeur={valeur} onChange={vi.fn()} aujourdhui={AUJOURDHUI} />);
+    vi.mocked(moisRecents).mockClear();
+    vi.mocked(periodeDuMois).mockClear();
+    for (const mois of [10, 9, 11]) dessin.rerender(<ChoixPeriode valeur={periodeDuMois(2026, mois)} onChange={vi.fn()} aujourdhui={AUJOURDHUI} />);
+    expect(vi.mocked(periodeDuMois).mock.calls).toHaveLength(3); // the test's own
+    expect(moisRecents).not.toHaveBeenCalled();
+    fireEvent.click(screen.getByRole('button', { name: `Période : ${valeur.libelle}` }));
+    expect(screen.getByRole('button', { name: 'Novembre 2026', pressed: true })).toBeTruthy();
+    expect(moisRecents).toHaveBeenCalled();
   });
 });

@@ -54,13 +54,17 @@ export function ChoixPeriode({
   const focusAPoser = useRef<'ouverture' | 'precedente' | 'suivante' | null>(null);
 
   const avec = (genre: GenrePeriode) => genres.includes(genre);
-  const lignes: Periode[] = [
-    ...(avec('trois-mois') ? [periodeDesTroisDerniersMois(aujourdhui)] : []),
-    ...(avec('depuis-janvier') ? [periodeDepuisJanvier(aujourdhui)] : []),
-    ...(avec('mois') ? moisRecents(aujourdhui, 3) : []),
-  ];
-  const apres: Periode[] = [...(avec('annee') ? [periodeDeLAnnee(annee)] : []), ...(avec('tout') ? [TOUTE_LA_PERIODE] : [])];
-  const moisDeLAnnee = avec('mois') ? Array.from({ length: 12 }, (_, i) => periodeDuMois(annee, i + 1)) : [];
+  // The menu's periods are the domain's, a call each: made only while the menu is open, not at every
+  // answer that draws the list bar again.
+  const lignes: Periode[] = ouvert
+    ? [
+        ...(avec('trois-mois') ? [periodeDesTroisDerniersMois(aujourdhui)] : []),
+        ...(avec('depuis-janvier') ? [periodeDepuisJanvier(aujourdhui)] : []),
+        ...(avec('mois') ? moisRecents(aujourdhui, 3) : []),
+      ]
+    : [];
+  const apres: Periode[] = ouvert ? [...(avec('annee') ? [periodeDeLAnnee(annee)] : []), ...(avec('tout') ? [TOUTE_LA_PERIODE] : [])] : [];
+  const moisDeLAnnee = ouvert && avec('mois') ? Array.from({ length: 12 }, (_, i) => periodeDuMois(annee, i + 1)) : [];
 
   useLayoutEffect(() => {
     const boite = menu.current;
