@@ -3,7 +3,7 @@
 // 2026, and the record gestures. One browser and one fixture company for the file; the gestures come last.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { ouvrirLaPage, type PageOuverte } from './chromium';
+import { capturerALaTaille, ouvrirLaPage, type PageOuverte } from './chromium';
 
 const PAGE = '/navigateur/pages/listes.html';
 const idClient = (n: number) => `e0000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
@@ -123,6 +123,8 @@ describe('the period menu on 9 November 2026', () => {
     expect(await menu.getByRole('button', { name: 'Novembre 2026', exact: true }).last().isDisabled()).toBe(false);
     expect(await menu.getByRole('button', { name: 'Année suivante' }).isDisabled()).toBe(true);
     await page.screenshot({ path: '../build/captures/listes-periode-1366.png' });
+    await capturerALaTaille(page, 'listes-periode', 390, 844);
+    await page.setViewportSize({ width: 1366, height: 768 });
     const precedente = menu.getByRole('button', { name: 'Année précédente' });
     for (let i = 0; i < 5; i++) await precedente.click();
     expect(await menu.locator('.choix-annee > span').textContent()).toBe('2021');
