@@ -22,5 +22,8 @@ export default defineConfig({
   test: {
     include: ['src/**/*.test.{ts,tsx}', 'outils/**/*.test.ts'],
     environment: 'node',
+    // Each file still has its own modules (the domain's state, the mocks), in a thread rather than a
+    // process of its own: a quarter less time on two cores.
+    pool: 'threads',
   },
 });

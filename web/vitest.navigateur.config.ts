@@ -16,5 +16,8 @@ export default defineConfig({
     // each file has its own server, port, profile and database files.
     fileParallelism: true,
     maxWorkers: 2,
+    // A file's state is its own browser, server and page, opened in its hooks: the helpers it imports hold
+    // none, so that a worker loads them (Playwright, Vite) once rather than again for every file.
+    isolate: false,
   },
 });
