@@ -175,7 +175,7 @@ describe('changing a client', () => {
     const propre = String((await lire('SELECT nom FROM transporteurs WHERE propre = 1'))[0]!.nom);
     const offerts = ['Bah Transports', 'Sylla Frères', propre].sort((a, b) => a.localeCompare(b, 'fr'));
     expect(await liste.locator('option').allInnerTexts()).toEqual(['Non', ...offerts]);
-    await capturer('clients-modifier-la-fiche', () => champ('Nom').waitFor());
+    await capturer('clients-modifier-la-fiche', () => expect.poll(() => champ('Nom').inputValue()).toBe('Shell Matoto'));
 
     await champ('Téléphone').fill('628 11 22 33');
     await bouton('Enregistrer les changements').click();
@@ -206,7 +206,7 @@ describe('the station form', () => {
   it('changes a station and says so on the card', async () => {
     await aller(`/marketeur/clients/${CLIENT}/stations/${STATION}/modifier`);
     await expect.poll(() => champ('Nom de la station').inputValue()).toBe('Station de Matoto');
-    await capturer('clients-modifier-la-station', () => champ('Nom de la station').waitFor());
+    await capturer('clients-modifier-la-station', () => expect.poll(() => champ('Nom de la station').inputValue()).toBe('Station de Matoto'));
     await page.getByPlaceholder('Nom du gérant').fill('Mariama Sow');
     await bouton('Enregistrer les changements').click();
     await expect.poll(adresse).toBe(`#/marketeur/clients/${CLIENT}`);
