@@ -23,7 +23,9 @@ export default defineConfig({
     include: ['src/**/*.test.{ts,tsx}', 'outils/**/*.test.ts'],
     environment: 'node',
     // Each file still has its own modules (the domain's state, the mocks), in a thread rather than a
-    // process of its own: a quarter less time on two cores.
+    // process of its own, and one file per core (Vitest keeps a core free by default, which leaves one of
+    // two at work): 150 → 97 s on two cores.
     pool: 'threads',
+    maxWorkers: '100%',
   },
 });
