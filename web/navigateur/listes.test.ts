@@ -122,7 +122,7 @@ describe('the period menu on 9 November 2026', () => {
     expect(await menu.getByRole('button', { name: 'Décembre 2026' }).isDisabled()).toBe(true);
     expect(await menu.getByRole('button', { name: 'Novembre 2026', exact: true }).last().isDisabled()).toBe(false);
     expect(await menu.getByRole('button', { name: 'Année suivante' }).isDisabled()).toBe(true);
-    await page.screenshot({ path: '../build/captures/listes-periode-1366.png' });
+    await capturerALaTaille(page, 'listes-periode', 1366, 768);
     await capturerALaTaille(page, 'listes-periode', 390, 844);
     await page.setViewportSize({ width: 1366, height: 768 });
     const precedente = menu.getByRole('button', { name: 'Année précédente' });
