@@ -122,6 +122,22 @@ describe("a note's card on the phone", () => {
     expect((await bon(note)).edite_signe_le).toBeNull();
   });
 
+  it('ticks nothing with the second tap of a double tap that lands on the next step drawn meanwhile', async () => {
+    const note = await bonImprime('essence', 21000);
+    await ouvrir(note);
+    await cocher('édité et signé').click();
+    await cocher('douane').waitFor();
+    // The second tap of the same gesture, as a slow phone delivers it: after the next step's button is drawn.
+    const { x, y, width, height } = (await cocher('douane').boundingBox())!;
+    await page.mouse.move(x + width / 2, y + height / 2);
+    await page.mouse.down({ clickCount: 2 });
+    await page.mouse.up({ clickCount: 2 });
+    // A deliberate tap next: had the double tap's second ticked "Douane", this one would tick the step after.
+    await cocher('douane').click();
+    await cocher('déclaration SGP').waitFor();
+    expect(await bon(note)).toMatchObject({ edite_signe_le: MAINTENANT, douane_le: MAINTENANT, declaration_sgp_le: null });
+  });
+
   it('shows a reading profile the steps, without the tick or the arrival', async () => {
     const note = await bonImprime('essence', 15000);
     await cocherJusqua(note, 'charge_le');
@@ -154,7 +170,7 @@ describe('the notes lists on the phone', () => {
     await geste('cocherEtape', rendu, 'retour_recu_le');
     await ecrire([
       creer('bons_livraison', id(50), {
-        annee: 2026, numero: 7, date_bon: '2026-10-04', client_id: CLIENT, client_nom: 'Station Kaloum', station_nom: 'Station de Kaloum',
+        annee: 2026, numero: 90, date_bon: '2026-10-04', client_id: CLIENT, client_nom: 'Station Kaloum', station_nom: 'Station de Kaloum',
         destination_id: destination.id, destination_nom: destination.nom, produit_id: 'gasoil', quantite_litres: 12000, regime_id: 'ttc-reseau',
         depot_id: destination.depot_id, prix_vente: 1_200_000, tarif_destination: 45000, perequation: 55000, prefixe: 'ESS', reimpressions: 0,
         contre_plein_regle_sur_place: 0, cree_par: null, bon_commande_id: null, sommier_id: null, transporteur_id: null,
@@ -180,7 +196,7 @@ describe('the notes lists on the phone', () => {
     await carte(/^Novembre · 9\s000\sL$/).waitFor();
     const [{ numero }] = (await lire('SELECT numero FROM bons_livraison WHERE id = ?', [rendu])) as [{ numero: number }];
     expect(await carte(/^Novembre/).getByRole('link').textContent()).toContain(`/${String(numero).padStart(3, '0')}`);
-    expect(await carte(/^Octobre · 12\s000\sL$/).getByRole('link').textContent()).toMatch(/\/007.*Repris/);
+    expect(await carte(/^Octobre · 12\s000\sL$/).getByRole('link').textContent()).toMatch(/\/090.*Repris/);
     expect(await petitesCibles(page)).toEqual([]);
     await capturerALaTaille(page, 'bons-telephone-retour-recu', 390, 844);
   });
