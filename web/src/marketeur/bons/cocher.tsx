@@ -1,9 +1,10 @@
 // Ticking a note's next step, and unticking the step just ticked. One gesture at a time; after either
 // write no step gesture is offered until the note's live read shows a newer row, so a quick second press
 // never aims at the step before. The second press of a double click or double tap ticks nothing either,
-// even when a slow device has drawn the next step's button under it meanwhile. The step just ticked stays named in the address, so that its green note
-// and its "Décocher" survive a reload (which then unticks the last ticked step). A failed write stores
-// nothing and frees the gestures at once, with the refusal's message or the device's own failure sentence.
+// even when a slow device has drawn the next step's button under it meanwhile. The step just ticked stays
+// named in the address, so that its green note and its "Décocher" survive a reload (which then unticks the
+// last ticked step). A failed write stores nothing and frees the gestures at once, with the refusal's
+// message or the device's own failure sentence.
 import { useState } from 'react';
 import { Note } from '../../design';
 import { type BonVu, derniereEtape, ETAPES_BON, type Etape } from '../../domaine';
@@ -23,7 +24,7 @@ export interface EtapesACocher {
   occupe: boolean;
   /** The next step awaits the arrival at the station. */
   attendLArrivee: boolean;
-  /** `geste`: the click, whose second of a double click or tap (`detail` 2) is ignored. */
+  /** `geste`: the press; the second of a double click or double tap (its `detail` above 1) ticks nothing. */
   cocher(geste?: { detail: number }): void;
   /** The step just ticked, for its green note. */
   cochee: Etape | null;
