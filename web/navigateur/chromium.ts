@@ -150,7 +150,12 @@ export async function capturer(page: Page, nom: string): Promise<void> {
 export async function capturerALaTaille(page: Page, nom: string, largeur: number, hauteur: number): Promise<void> {
   mkdirSync(CAPTURES, { recursive: true });
   await page.setViewportSize({ width: largeur, height: hauteur });
-  await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
+  // The whole page, the blocks a screen draws only near the view included.
+  await page.screenshot({
+    path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`,
+    fullPage: true,
+    style: '* { content-visibility: visible !important; }',
+  });
 }
 
 /** The phone's touch target, in pixels. */

@@ -110,10 +110,11 @@ describe('the situations of KOUROUMA PETROLEUM on 15 March 2026', () => {
     const pied = page.getByRole('table', { name: 'Situation du mois' }).locator('tfoot');
     expect(await pied.innerText()).toMatch(/^Résultat du mois/);
     expect(await page.getByText('À rendre ou à imputer').count()).toBe(0);
-    expect(await page.getByRole('table', { name: 'Historique des bons de livraison par client' }).locator('tbody').innerText()).toContain(
-      'KVR/26/042',
-    );
     await capturerSurLesDeuxCoques(page, 'situations', () => page.getByRole('table', { name: 'Situation du mois' }));
+    // Drawn once it nears the screen, as the user scrolls to it.
+    const historique = page.getByRole('table', { name: 'Historique des bons de livraison par client' });
+    await historique.scrollIntoViewIfNeeded();
+    await expect.poll(() => historique.locator('tbody').innerText()).toContain('KVR/26/042');
   });
 
   it('on a phone, the tables scroll sideways and every target is thumb-sized', async () => {

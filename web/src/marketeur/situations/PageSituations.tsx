@@ -2,7 +2,7 @@
 // and what the State owes, block by block; printed on an A4 sheet with its header, exported as a
 // one-sheet workbook for the accountant. Everything shown is computed in the worker; the period stays out
 // of the address and the screen shows nothing until its first answer.
-import { useState } from 'react';
+import { useDeferredValue, useState } from 'react';
 import { Icone } from '../../design';
 import { classeurXlsx, type EcranDesSituations, type Periode, periodeDuMoisDe } from '../../domaine';
 import { telechargerClasseur } from '../../domaine/telechargerClasseur';
@@ -27,6 +27,8 @@ export function PageSituations() {
     page: 1,
   }));
   const { ecran, pret } = useDonneesDesSituations(useAbonne(), { periode, page }, jour, heure);
+  // The printed sheet repeats every block: drawn after the screen, in a render that gives way to the user.
+  const feuille = useDeferredValue(ecran, null);
   const exporter = (e: EcranDesSituations) => telechargerClasseur(classeurXlsx(e.export.feuille), e.export.fichier);
   return (
     <div className="liste-marketeur ecran-des-situations">
@@ -47,14 +49,16 @@ export function PageSituations() {
       {ecran ? (
         <div className="blocs-des-situations" aria-busy={!pret}>
           <Blocs ecran={ecran} poserPage={(n) => poserLaVue((vue) => ({ ...vue, page: n }))} />
-          <article className="feuille-a4 feuille-situations" aria-hidden="true">
-            <header className="en-tete-de-la-feuille">
-              <strong>{ecran.impression.entete}</strong>
-              <div>{ecran.impression.titre}</div>
-              <div>{ecran.impression.imprimee}</div>
-            </header>
-            <Blocs ecran={ecran} surLaFeuille />
-          </article>
+          {feuille && (
+            <article className="feuille-a4 feuille-situations" aria-hidden="true">
+              <header className="en-tete-de-la-feuille">
+                <strong>{feuille.impression.entete}</strong>
+                <div>{feuille.impression.titre}</div>
+                <div>{feuille.impression.imprimee}</div>
+              </header>
+              <Blocs ecran={feuille} surLaFeuille />
+            </article>
+          )}
         </div>
       ) : (
         <section className="card" aria-busy="true" aria-label={T.SITUATIONS} />
