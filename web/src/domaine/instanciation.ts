@@ -1,25 +1,61 @@
 // How our WebAssembly modules are instantiated in a browser (the `instantiateWasm` of their Emscripten
-// factories): compiled as they download, so that the browser keeps the compiled code and a later load
-// starts without compiling it again; from their bytes when the server does not say the file is WebAssembly.
+// factories): compiled as they download (compilation.ts), on the thread that loads them or, for the page's
+// module, in a worker of its own.
+import { compilerEnFlux, StatutDeLaReponse } from './compilation';
 
 export type Instanciation = (
   importations: WebAssembly.Imports,
   recevoir: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
 ) => object;
 
-/** The module at `adresse`; a failure goes to `echec`, an answer other than 2xx as `erreurDuStatut`'s error. */
-export function instancierEnFlux(adresse: URL, echec: (erreur: unknown) => void, erreurDuStatut: (statut: number) => Error): Instanciation {
-  const instancier = async (importations: WebAssembly.Imports) => {
-    try {
-      return await WebAssembly.instantiateStreaming(fetch(adresse), importations);
-    } catch {
-      const reponse = await fetch(adresse);
-      if (!reponse.ok) throw erreurDuStatut(reponse.status);
-      return WebAssembly.instantiate(await reponse.arrayBuffer(), importations);
-    }
-  };
+type Compilation = (adresse: URL) => Promise<WebAssembly.Module>;
+
+function instancier(compiler: Compilation, adresse: URL, echec: (erreur: unknown) => void, erreurDuStatut: (statut: number) => Error): Instanciation {
   return (importations, recevoir) => {
-    instancier(importations).then(({ instance, module }) => recevoir(instance, module), echec);
+    compiler(adresse)
+      .then(async (module) => recevoir(await WebAssembly.instantiate(module, importations), module))
+      .catch((erreur: unknown) => echec(erreur instanceof StatutDeLaReponse ? erreurDuStatut(erreur.statut) : erreur));
     return {};
   };
+}
+
+/** The module at `adresse`; a failure goes to `echec`, an answer other than 2xx as `erreurDuStatut`'s error. */
+export function instancierEnFlux(adresse: URL, echec: (erreur: unknown) => void, erreurDuStatut: (statut: number) => Error): Instanciation {
+  return instancier((a) => compilerEnFlux(a.href), adresse, echec, erreurDuStatut);
+}
+
+/**
+ * The same, compiled in a worker (compilationEnFond.ts), the page only instantiating it: compiling the domain's
+ * module on the page held the page's thread some 80 ms as it opened. Where the worker cannot do it, on the page.
+ */
+export function instancierCompileEnFond(adresse: URL, echec: (erreur: unknown) => void, erreurDuStatut: (statut: number) => Error): Instanciation {
+  return instancier(compilerEnFond, adresse, echec, erreurDuStatut);
+}
+
+function compilerEnFond(adresse: URL): Promise<WebAssembly.Module> {
+  const surLaPage = () => compilerEnFlux(adresse.href);
+  let travailleur: Worker;
+  try {
+    travailleur = new Worker(new URL('./compilationEnFond.ts', import.meta.url), { type: 'module', name: 'compilation' });
+  } catch {
+    return surLaPage();
+  }
+  return new Promise<WebAssembly.Module>((compile, echec) => {
+    const finir = (suite: () => void) => {
+      travailleur.terminate();
+      suite();
+    };
+    travailleur.onmessage = ({ data }: MessageEvent<{ module?: WebAssembly.Module; statut?: number }>) =>
+      finir(() => {
+        if (data.module instanceof WebAssembly.Module) compile(data.module);
+        else if (data.statut !== undefined) echec(new StatutDeLaReponse(data.statut));
+        else surLaPage().then(compile, echec);
+      });
+    travailleur.onerror = (evenement) => {
+      evenement.preventDefault();
+      finir(() => surLaPage().then(compile, echec));
+    };
+    travailleur.onmessageerror = () => finir(() => surLaPage().then(compile, echec));
+    travailleur.postMessage(adresse.href);
+  });
 }

@@ -4,7 +4,7 @@
 // inside the domain comes back as a thrown ErreurDuDomaine, a business refusal as data.
 import creerModuleAmbrelune, { type ModuleAmbrelune } from '@modules/ambrelune.js';
 import { appelerParNom } from './appelWasm';
-import { instancierEnFlux } from './instanciation';
+import { instancierCompileEnFond } from './instanciation';
 
 export class ErreurDuDomaine extends Error {
   override name = 'ErreurDuDomaine';
@@ -18,7 +18,7 @@ export const reponsesDeLaPage: { anneeDuJour: () => number | null } = { anneeDuJ
 const surChargement: Array<() => void> = [];
 
 /**
- * Loads the module from its bytes (given in Node) or from the page's server, compiled as it downloads.
+ * Loads the module from its bytes (given in Node) or from the page's server, compiled as it downloads in a worker.
  * Every call gives the one load under way or done; after a failure, the next call tries again.
  */
 export function chargerDomaine(octets?: Uint8Array): Promise<void> {
@@ -36,7 +36,7 @@ async function charger(octets?: Uint8Array): Promise<void> {
     : new Promise<ModuleAmbrelune>((charge, echec) => {
         const adresse = new URL('../../../build/wasm/modules/ambrelune.wasm', import.meta.url);
         const erreurDuStatut = (statut: number) => new ErreurDuDomaine(`le module du domaine n’a pas pu être chargé (${statut})`);
-        creerModuleAmbrelune({ instantiateWasm: instancierEnFlux(adresse, echec, erreurDuStatut), anneeDuJour }).then(charge, echec);
+        creerModuleAmbrelune({ instantiateWasm: instancierCompileEnFond(adresse, echec, erreurDuStatut), anneeDuJour }).then(charge, echec);
       }));
   for (const apresChargement of surChargement) apresChargement();
 }
