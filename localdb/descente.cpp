@@ -10,6 +10,13 @@
 
 namespace ambrelune::localdb {
 
+namespace {
+
+// The room an unfinished line's buffer keeps between pieces.
+constexpr std::size_t RESTE_GARDE = 64 * 1024;
+
+}  // namespace
+
 void Descente::commencer() {
   connexion_.suivi().relacher();
   reste_.clear();
@@ -26,34 +33,46 @@ Reception Descente::recevoir(std::string_view octets, const std::string& mainten
     if (fin != std::string_view::npos) dansUneLigneSautee_ = false;
   }
   if (!rompu_ && !dansUneLigneSautee_) {
-    // Only the new bytes can hold the end of the unfinished line.
-    std::size_t recherche = reste_.size();
-    reste_.append(octets);
-    std::size_t debut = 0;
     try {
-      for (std::size_t fin; !rompu_ && (fin = reste_.find('\n', recherche)) != std::string::npos; recherche = debut) {
-        const std::string_view ligne = std::string_view(reste_).substr(debut, fin - debut);
-        if (ligne.size() > protocole::LONGUEUR_MAX_DE_LIGNE) {
-          sauter(reception);
-        } else {
-          traiterLigne(ligne, maintenant, reception);
+      // The unfinished line's end, then each whole line read where it lies in the new bytes: only the
+      // last unfinished one is copied and kept. A first download comes in pieces of megabytes, which
+      // copied whole would cost a copy of the stream and leave a buffer of their size behind.
+      if (!reste_.empty()) {
+        const std::size_t fin = octets.find('\n');
+        reste_.append(octets.substr(0, fin));
+        octets = fin == std::string_view::npos ? std::string_view() : octets.substr(fin + 1);
+        if (fin != std::string_view::npos) {
+          lireUneLigne(reste_, maintenant, reception);
+          reste_.clear();
         }
-        debut = fin + 1;
       }
+      for (std::size_t fin; !rompu_ && (fin = octets.find('\n')) != std::string_view::npos; octets.remove_prefix(fin + 1))
+        lireUneLigne(octets.substr(0, fin), maintenant, reception);
     } catch (const std::exception& e) {
       rompre(std::string("la descente n'a pas pu s'appliquer : ") + e.what());
     }
     if (!rompu_) {
-      reste_.erase(0, debut);
+      reste_.append(octets);
       if (reste_.size() > protocole::LONGUEUR_MAX_DE_LIGNE) {
         std::string().swap(reste_);
         dansUneLigneSautee_ = true;
         sauter(reception);
+      } else if (reste_.capacity() > RESTE_GARDE && reste_.size() < RESTE_GARDE) {
+        // A long line read over several pieces leaves its room: kept, it would stay the stream's whole life.
+        std::string(reste_).swap(reste_);
       }
     }
   }
   if (rompu_) reception.erreur = rompu_;
   return reception;
+}
+
+void Descente::lireUneLigne(std::string_view ligne, const std::string& maintenant, Reception& reception) {
+  if (ligne.size() > protocole::LONGUEUR_MAX_DE_LIGNE) {
+    sauter(reception);
+  } else {
+    traiterLigne(ligne, maintenant, reception);
+  }
 }
 
 void Descente::traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception) {

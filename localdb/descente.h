@@ -39,6 +39,8 @@ class Descente {
   Reception recevoir(std::string_view octets, const std::string& maintenant);
 
  private:
+  // A whole line: skipped when longer than the limit, else read.
+  void lireUneLigne(std::string_view ligne, const std::string& maintenant, Reception& reception);
   void traiterLigne(std::string_view ligne, const std::string& maintenant, Reception& reception);
   std::int64_t appliquer(std::string_view position, std::int64_t dernierLotDecide, const std::string& maintenant);
   std::int64_t appliquerUneEtape(std::string_view position);

@@ -103,18 +103,23 @@ TEST_F(Synchronisation, AppliesTheServersRowsAsTheyCome) {
 TEST_F(Synchronisation, AppliesABatchOnlyAtItsCheckpointWhereverTheReadsCut) {
   const std::string premiere = ligne("clients", "c1", {{"nom", "Kaloum"}});
   const std::string flux = premiere + ligne("clients", "c2", {{"nom", "Matoto"}}) + point("p7", 0);
-  for (std::size_t coupure : {std::size_t{5}, premiere.size(), premiere.size() + 10, flux.size() - 3}) {
-    SCOPED_TRACE(coupure);
-    Base base(essai::fichierDEssai(std::to_string(coupure)), essai::rejouerPourEssai);
+  // Two reads, or three when a middle one holds part of a line and no line's end.
+  const std::pair<std::size_t, std::size_t> coupures[] = {
+      {5, 5}, {premiere.size(), premiere.size()}, {premiere.size() + 10, premiere.size() + 10}, {flux.size() - 3, flux.size() - 3},
+      {5, 12}, {premiere.size() + 2, premiere.size() + 9}};
+  for (const auto [coupure, seconde] : coupures) {
+    SCOPED_TRACE(std::to_string(coupure) + " " + std::to_string(seconde));
+    Base base(essai::fichierDEssai(std::to_string(coupure) + "-" + std::to_string(seconde)), essai::rejouerPourEssai);
     base.commencerDescente();
     EXPECT_FALSE(base.etat().premiereDescenteFaite);
 
     const Reception avant = base.recevoir(flux.substr(0, coupure), MAINTENANT);
     EXPECT_EQ(avant.points, 0);
+    EXPECT_EQ(base.recevoir(flux.substr(coupure, seconde - coupure), MAINTENANT).points, 0);
     EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 0);
     EXPECT_EQ(base.etat().position, std::nullopt);
 
-    const Reception apres = base.recevoir(flux.substr(coupure), MAINTENANT);
+    const Reception apres = base.recevoir(flux.substr(seconde), MAINTENANT);
     EXPECT_EQ(apres.points, 1);
     EXPECT_EQ(apres.changements, 2);
     EXPECT_EQ(essai::compter(base, "SELECT count(*) FROM clients"), 2);
