@@ -45,14 +45,6 @@ Json dansLOrdre(const Json& lignes, const Json& ordre, Ajout&& ajout) {
   return rangees;
 }
 
-Json bonsQuiPuisent(const Json& bons) {
-  Json puisent = Json::array();
-  for (const Json& bon : bons) {
-    if (!bon["sommier_id"].is_null()) puisent.push_back(colonnesDe(bon, {"sommier_id", "quantite_litres", "annule_le", "charge_le"}));
-  }
-  return puisent;
-}
-
 // The rows of `lignes` whose column is null or empty, as `COALESCE(colonne, '') = ''` keeps them.
 Json sans(const Json& lignes, const char* colonne) {
   Json gardees = Json::array();
@@ -366,7 +358,7 @@ Json argumentsDe(std::string_view lecture, const LecturesMarketeur& l) {
   }
   if (lecture == "sommiersVus") {
     return Json::array({triees(c.table("sommiers"), {{"code"}}), colonnes(c.table("receptions"), {"id", "bateau", "arrivee_le"}),
-                        bonsQuiPuisent(bons), colonnes(c.table("corrections_sommier"), {"sommier_id", "litres"})});
+                        l.bonsVus, colonnes(c.table("corrections_sommier"), {"sommier_id", "litres"})});
   }
   if (lecture == "commandesAServirEnLignes") {
     return Json::array({c.table("bons_commande"), colonnes(l.bonsVus, {"bon_commande_id", "quantite_litres", "annule_le"})});

@@ -5,7 +5,7 @@
 // becomes the read's error (the screens that follow it fail, the others go on).
 //
 // How a screen reads: it names what it shows as a read built from the zone's existing ones (`calcul` over
-// `LECTURE_DES_SOMMIERS`…, `requete` for its own rows, `enchainer` when a second query depends on the
+// `lectureDesSommiers`…, `requete` for its own rows, `enchainer` when a second query depends on the
 // first's answer) and follows it with `useLecture`. A record and its few rows are read by their ids in SQL
 // (`useBon`, `useCommande`), never found in a whole table. Two screens that
 // need the same figures follow the same read; whole tables are read and computed once for the page.

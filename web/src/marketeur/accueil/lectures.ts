@@ -7,7 +7,7 @@ import { FACTURES_RECUES_DU_TRAVAILLEUR, PAIEMENTS_RECUS_DU_TRAVAILLEUR } from '
 import { PRODUITS } from '../lectures/referentiels';
 import { REGLAGES } from '../lectures/reglages';
 import { LIGNES_DE_LA_DERNIERE_SITUATION } from '../lectures/sgp';
-import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+import { lectureDesSommiers } from '../lectures/sommiers';
 import { DESTINATIONS_DU_TRAVAILLEUR, lectureDuSoldeDeLaPerequation } from '../perequation/lectures';
 
 const CLIENTS = 'SELECT id, nom FROM clients';
@@ -18,7 +18,7 @@ export function lectureDeLAccueil(abonne: string | null, jour: string): LectureD
     ecranDAccueil,
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(PRODUITS),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     LIGNES_DE_LA_DERNIERE_SITUATION,
     lectureDesCommandesAServir(abonne),
     lignesDuTravailleur(CLIENTS),
@@ -39,7 +39,7 @@ function lignesDeLaRecherche(abonne: string | null) {
     lignesDuTravailleur('SELECT id, numero, client_id, quantite_litres FROM bons_commande ORDER BY numero IS NOT NULL, numero DESC'),
     lignesDuTravailleur('SELECT id, nom FROM clients ORDER BY nom'),
     lignesDuTravailleur('SELECT id, client_id, nom, adresse FROM stations_client ORDER BY nom'),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     lignesDuTravailleur('SELECT id, nom, actif FROM transporteurs ORDER BY nom'),
     lignesDuTravailleur('SELECT id, client_nom, numero, annee, annule_le FROM factures_clients ORDER BY annee DESC, numero DESC'),
     lignesDuTravailleur('SELECT id, numero, transporteur_id FROM factures_transporteur ORDER BY datee_du DESC'),

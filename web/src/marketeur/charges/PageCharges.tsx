@@ -51,9 +51,10 @@ export function PageCharges() {
   const [filtre, poserFiltre] = useChoixDansLAdresse('filtre', FILTRES, 'toutes');
   const choix = useMemo(() => ({ filtre, recherche, periode }), [filtre, recherche, periode]);
   const { demandee, poser: poserPage } = usePageDemandee();
-  const { valeur: ecran } = useLecture(lectureDesCharges(jour));
+  const abonne = useAbonne();
+  const { valeur: ecran } = useLecture(lectureDesCharges(abonne, jour));
   // The page of lines comes from the worker; the previous one stays shown while the next is computed.
-  const { valeur: lignes, pret } = useLectureSuivie(lectureDeLaListeDesCharges(useAbonne(), choix, demandee));
+  const { valeur: lignes, pret } = useLectureSuivie(lectureDeLaListeDesCharges(abonne, choix, demandee));
   const correction = useSaisieRefusee();
   const enTete = (
     <EnTeteArgent

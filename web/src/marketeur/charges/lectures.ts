@@ -17,7 +17,7 @@ import { useLecture, useRequete } from '../../donnees/lectures';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { bonsDeLaListe } from '../lectures/bons';
 import { PRODUITS } from '../lectures/referentiels';
-import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+import { lectureDesSommiers } from '../lectures/sommiers';
 
 const TOUTES_LES_CHARGES = 'SELECT * FROM charges ORDER BY date_charge DESC, cree_le DESC';
 const CHARGES_EN_COURS = 'SELECT * FROM charges WHERE annule_le IS NULL ORDER BY date_charge DESC, cree_le DESC';
@@ -60,8 +60,8 @@ export function useChargesDuResultat(): { charges: ChargeVue[]; pret: boolean } 
 }
 
 /** What the charges screen shows on that day whatever the user chooses, computed in the worker. */
-export function lectureDesCharges(jour: string): LectureDuTravailleur<EcranDesCharges> {
-  return calculDuTravailleur(ecranDesCharges, CHARGES_DU_RESULTAT, LECTURE_DES_SOMMIERS, lignesDuTravailleur(PRODUITS), jour);
+export function lectureDesCharges(abonne: string | null, jour: string): LectureDuTravailleur<EcranDesCharges> {
+  return calculDuTravailleur(ecranDesCharges, CHARGES_DU_RESULTAT, lectureDesSommiers(abonne), lignesDuTravailleur(PRODUITS), jour);
 }
 
 /** The page of charges for these choices, computed in the worker. */
@@ -74,7 +74,7 @@ export function lectureDeLaListeDesCharges(
     listeDesCharges,
     CHARGES_DU_RESULTAT,
     bonsDeLaListe(abonne),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     lignesDuTravailleur(PRODUITS),
     choix,
     page,

@@ -46,7 +46,7 @@ import {
   useStructure,
 } from '../lectures/referentiels';
 import { REGLAGES, useReglages } from '../lectures/reglages';
-import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+import { lectureDesSommiers } from '../lectures/sommiers';
 
 export const CLIENTS = 'SELECT * FROM clients';
 const STATIONS = 'SELECT * FROM stations_client';
@@ -260,7 +260,7 @@ export function clientsDeLaListeDuTravailleur(
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(REGLEMENTS),
     lignesDuTravailleur(COMMANDES),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     LES_BONS_DONNES,
     lignesDuTravailleur(LIGNES_TRANSPORTEUR),
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),
@@ -340,7 +340,7 @@ export function lectureDeLaFicheDuClient(
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(REGLEMENTS_DU_CLIENT, [clientId]),
     lignesDuTravailleur(`${COMMANDES} WHERE client_id = ?`, [clientId]),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     lignesDuTravailleur(`${BONS_RETENUS} WHERE client_id = ?`, [clientId]),
     lignesDuTravailleur(LIGNES_TRANSPORTEUR),
     lignesDuTravailleur(FACTURES_TRANSPORTEUR),

@@ -35,7 +35,7 @@ import { bonsDeLaListe } from '../lectures/bons';
 import { PRODUITS as PRODUITS_DES_LISTES } from '../lectures/referentiels';
 import { REGLAGES } from '../lectures/reglages';
 import { LIGNES_DE_LA_DERNIERE_SITUATION } from '../lectures/sgp';
-import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+import { lectureDesSommiers } from '../lectures/sommiers';
 
 const PRODUITS = 'SELECT id, nom, ordre FROM produits ORDER BY ordre';
 /** The products offered when the reference table is empty. */
@@ -79,7 +79,7 @@ export function lectureDeLaListeDesCommandes(
     lignesDuTravailleur('SELECT id, nom FROM transporteurs'),
     destinations,
     lignesDuTravailleur(PRODUITS_DES_LISTES),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     LIGNES_DE_LA_DERNIERE_SITUATION,
     lignesDuTravailleur(REGLAGES, [abonne]),
     choix,

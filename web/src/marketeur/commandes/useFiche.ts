@@ -39,7 +39,7 @@ import {
 } from '../lectures';
 import { bonsDesSommiersDeLaCommande } from '../lectures/bons';
 import { useAbonne } from '../lectures/reglages';
-import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+import { lectureDesSommiers } from '../lectures/sommiers';
 
 export interface Fiche {
   commande: CommandeVue;
@@ -130,7 +130,7 @@ function usePartiesDesSommiers(commande: CommandeVue | null, sommiers: SommierVu
     });
   }, [enOrdre, sommiers]);
   const enCours = commande?.etat === 'a_traiter' || commande?.etat === 'en_partie_servie';
-  const offerts = calculDuTravailleur<SommierVu[]>(sommiersAuChoix, LECTURE_DES_SOMMIERS, commande?.produit_id ?? '', commandeId, bons);
+  const offerts = calculDuTravailleur<SommierVu[]>(sommiersAuChoix, lectureDesSommiers(abonne), commande?.produit_id ?? '', commandeId, bons);
   const { valeur: lesOfferts } = useLectureSuivie(offerts);
   const { valeur: remarquesAuChoix } = useLectureSuivie(
     calculDuTravailleur<(Phrase | null)[]>(
@@ -145,7 +145,7 @@ function usePartiesDesSommiers(commande: CommandeVue | null, sommiers: SommierVu
     calculDuTravailleur<Phrase[]>(remarqueSurLeSommierDuBon, avecSommier, bons, enCours),
   );
   const { valeur: apres } = useLectureSuivie(
-    calculDuTravailleur<SommierApresLaCommande<SommierVu>[]>(sommiersApresLaCommande, commandeId, LECTURE_DES_SOMMIERS, bons),
+    calculDuTravailleur<SommierApresLaCommande<SommierVu>[]>(sommiersApresLaCommande, commandeId, lectureDesSommiers(abonne), bons),
   );
   return useMemo(() => {
     if (!commande || !lesOfferts || !remarquesAuChoix || !remarquesDesBons || !apres) return null;

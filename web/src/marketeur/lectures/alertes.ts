@@ -13,7 +13,7 @@ import { bonsDeLaListe } from './bons';
 import { FACTURES_RECUES_DU_TRAVAILLEUR, PAIEMENTS_RECUS_DU_TRAVAILLEUR } from './factures';
 import { REGLAGES, useAbonne } from './reglages';
 import { LIGNES_DE_LA_DERNIERE_SITUATION } from './sgp';
-import { LECTURE_DES_DOSSIERS_EN_ATTENTE, LECTURE_DES_SOMMIERS } from './sommiers';
+import { LECTURE_DES_DOSSIERS_EN_ATTENTE, lectureDesSommiers } from './sommiers';
 
 const AUCUNE: never[] = [];
 
@@ -21,7 +21,7 @@ export function lectureDesAlertes(abonne: string | null, jour: string): Lecture<
   return calculDuTravailleur<AlerteMarketeur[]>(
     alertesDuJour,
     lignesDuTravailleur(REGLAGES, [abonne]),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     LIGNES_DE_LA_DERNIERE_SITUATION,
     FACTURES_RECUES_DU_TRAVAILLEUR,
     PAIEMENTS_RECUS_DU_TRAVAILLEUR,

@@ -28,7 +28,7 @@ import {
 import { PRODUITS } from './referentiels';
 import { REGLAGES, useAbonne } from './reglages';
 import { LIGNES_DE_LA_DERNIERE_SITUATION } from './sgp';
-import { LECTURE_DES_SOMMIERS } from './sommiers';
+import { lectureDesSommiers } from './sommiers';
 
 const CLIENTS = 'SELECT id, nom FROM clients';
 const COMMANDES = 'SELECT * FROM bons_commande';
@@ -70,7 +70,7 @@ export function lectureDeLaPageDesBons(
     calculDuTravailleur(listeDesBons, bons, textes, produits, choix, jour),
     bons,
     produits,
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     lignesDuTravailleur(REGLAGES, [abonne]),
     jour,
     page,
@@ -83,7 +83,7 @@ export function lectureDesCommandesATraiterAuTelephone(abonne: string | null): L
     commandesATraiterAuTelephone,
     lectureDesCommandesAServir(abonne),
     lignesDuTravailleur(CLIENTS),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     LIGNES_DE_LA_DERNIERE_SITUATION,
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(PRODUITS),

@@ -48,8 +48,10 @@ describe('useSommiers', () => {
     base.repondre([], [{ id: 's1', code: '4521', reception_id: 'r1', quantite_litres: 100000 }], 'FROM sommiers ORDER BY code');
     base.repondre([], [{ id: 'r1', bateau: 'MT Kaloum', arrivee_le: '2026-10-02' }], 'FROM receptions');
     base.repondre([], [], 'FROM corrections_sommier');
+    base.repondre([ABONNE], [reglages()], 'FROM reglages_marketeur');
     expect(result.current.pret).toBe(false);
-    base.repondre([], BONS, 'FROM bons_livraison WHERE sommier_id IS NOT NULL');
+    // The notes as the lists keep them.
+    base.repondre([], BONS, 'FROM bons_livraison');
     expect(result.current.pret).toBe(true);
     expect(result.current.sommiers[0]).toMatchObject({ solde: 10000, reserve: 90000, bateau: 'MT Kaloum' });
   });

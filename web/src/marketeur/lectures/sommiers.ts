@@ -2,10 +2,11 @@
 import { type DossierEnAttenteVu, dossiersEnAttente, type SommierVu, sommiersVus } from '../../domaine';
 import { useLecture } from '../../donnees/lectures';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
+import { bonsDeLaListe } from './bons';
+import { useAbonne } from './reglages';
 
 const SOMMIERS = 'SELECT * FROM sommiers ORDER BY code';
 const RECEPTIONS = 'SELECT id, bateau, arrivee_le FROM receptions';
-const BONS_QUI_PUISENT = 'SELECT sommier_id, quantite_litres, annule_le, charge_le FROM bons_livraison WHERE sommier_id IS NOT NULL';
 const CORRECTIONS = 'SELECT sommier_id, litres FROM corrections_sommier';
 
 const DOSSIERS = 'SELECT id, produit_id, demande_id, validee_tonnes, cree_le FROM dossiers_reception ORDER BY cree_le';
@@ -16,18 +17,20 @@ const AUCUN: never[] = [];
 
 /**
  * Every sommier with its balance: a note prepared on a device that is not the issuing desk already
- * reserves its litres. Computed in the worker, beside the notes it reads.
+ * reserves its litres. Computed in the worker, over the notes as the lists keep them.
  */
-export const LECTURE_DES_SOMMIERS: LectureDuTravailleur<SommierVu[]> = calculDuTravailleur(
-  sommiersVus,
-  lignesDuTravailleur(SOMMIERS),
-  lignesDuTravailleur(RECEPTIONS),
-  lignesDuTravailleur(BONS_QUI_PUISENT),
-  lignesDuTravailleur(CORRECTIONS),
-);
+export function lectureDesSommiers(abonne: string | null): LectureDuTravailleur<SommierVu[]> {
+  return calculDuTravailleur(
+    sommiersVus,
+    lignesDuTravailleur(SOMMIERS),
+    lignesDuTravailleur(RECEPTIONS),
+    bonsDeLaListe(abonne),
+    lignesDuTravailleur(CORRECTIONS),
+  );
+}
 
 export function useSommiers(): { sommiers: SommierVu[]; pret: boolean } {
-  const { valeur, pret } = useLecture(LECTURE_DES_SOMMIERS);
+  const { valeur, pret } = useLecture(lectureDesSommiers(useAbonne()));
   return { sommiers: valeur ?? AUCUN, pret };
 }
 

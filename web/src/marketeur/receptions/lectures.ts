@@ -17,7 +17,7 @@ import { calculDuTravailleur, enchainer, type Lecture, lignesDuTravailleur } fro
 import { aujourdhui } from '../../socle/horloge';
 import { lectureDuPrixDuReseau } from '../lectures/referentiels';
 import { REGLAGES, useAbonne } from '../lectures/reglages';
-import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+import { lectureDesSommiers } from '../lectures/sommiers';
 
 const BONS_DES_SOMMIERS = `SELECT id, numero, annee, sommier_id, quantite_litres, date_bon, annule_le FROM bons_livraison
   WHERE sommier_id IS NOT NULL ORDER BY annee, numero`;
@@ -48,7 +48,7 @@ export function dossiersDuTravailleur(abonne: string | null, prix: PrixDuReseau,
     lignesDuTravailleur('SELECT * FROM proformas'),
     lignesDuTravailleur('SELECT * FROM garanties'),
     lignesDuTravailleur(BONS_DES_SOMMIERS),
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     lignesDuTravailleur('SELECT * FROM factures_recues ORDER BY datee_du'),
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(LIGNES_DE_LA_DERNIERE_SITUATION),

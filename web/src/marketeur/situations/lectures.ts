@@ -10,7 +10,7 @@ import { lecturesDesComptes, REGLEMENTS } from '../clients/lectures';
 import { lectureDesAlertes } from '../lectures/alertes';
 import { bonsDeLaListe } from '../lectures/bons';
 import { REGLAGES } from '../lectures/reglages';
-import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+import { lectureDesSommiers } from '../lectures/sommiers';
 import { PAIEMENTS_PEREQUATION, STRUCTURES_DU_TRAVAILLEUR } from '../perequation/lectures';
 
 function donneesDuTravailleur(abonne: string | null, jour: string): LectureDuTravailleur<unknown> {
@@ -34,7 +34,7 @@ export function lectureDesSituations(
     donneesDuTravailleur(abonne, jour),
     bonsDeLaListe(abonne),
     CHARGES_DU_RESULTAT,
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     lectureDesAlertes(abonne, jour),
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(PAIEMENTS_PEREQUATION),

@@ -18,7 +18,7 @@ import {
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { REGLAGES } from '../lectures/reglages';
 import { LIGNES_DE_LA_DERNIERE_SITUATION } from '../lectures/sgp';
-import { LECTURE_DES_SOMMIERS } from '../lectures/sommiers';
+import { lectureDesSommiers } from '../lectures/sommiers';
 
 const PRODUITS = 'SELECT * FROM produits ORDER BY ordre';
 const BONS_QUI_PUISENT = `SELECT id, sommier_id, numero, annee, date_bon, quantite_litres, annule_le FROM bons_livraison
@@ -34,7 +34,7 @@ const DERNIERE_SITUATION = 'SELECT * FROM situations_sgp ORDER BY date_situation
 export function lectureDeLaVue(abonne: string | null, jour: string) {
   return calculDuTravailleur<VueDesSommiers>(
     vueDesSommiersDuTravailleur,
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     lignesDuTravailleur(BONS_QUI_PUISENT),
     lignesDuTravailleur(REGLAGES, [abonne]),
     lignesDuTravailleur(DERNIERE_SITUATION),
@@ -69,7 +69,7 @@ export function lectureDesBonsQuiOntPuise(abonne: string | null, sommierId: stri
 export function lectureDesSommiersALaDate(abonne: string | null, jour: string): LectureDuTravailleur<SommiersALaDate> {
   return calculDuTravailleur(
     sommiersALaDate,
-    LECTURE_DES_SOMMIERS,
+    lectureDesSommiers(abonne),
     lignesDuTravailleur(BONS_DATES),
     lignesDuTravailleur(CORRECTIONS_DATEES),
     lignesDuTravailleur(PRODUITS),
