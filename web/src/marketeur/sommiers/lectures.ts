@@ -16,6 +16,7 @@ import {
   vueDesSommiersDuTravailleur,
 } from '../../domaine';
 import { calculDuTravailleur, type LectureDuTravailleur, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
+import { bonsDeLaListe } from '../lectures/bons';
 import { REGLAGES } from '../lectures/reglages';
 import { LIGNES_DE_LA_DERNIERE_SITUATION } from '../lectures/sgp';
 import { lectureDesSommiers } from '../lectures/sommiers';
@@ -25,8 +26,6 @@ const BONS_QUI_PUISENT = `SELECT id, sommier_id, numero, annee, date_bon, quanti
   WHERE sommier_id IS NOT NULL`;
 const BONS_DU_SOMMIER = `SELECT id, numero, annee, prefixe, date_bon, quantite_litres, annule_le, station_nom, client_nom
   FROM bons_livraison WHERE sommier_id = ?`;
-const BONS_DATES = `SELECT sommier_id, quantite_litres, annule_le, date_bon, charge_le FROM bons_livraison
-  WHERE sommier_id IS NOT NULL`;
 const CORRECTIONS_DATEES = 'SELECT sommier_id, litres, corrige_le FROM corrections_sommier';
 const DERNIERE_SITUATION = 'SELECT * FROM situations_sgp ORDER BY date_situation DESC, cree_le DESC LIMIT 1';
 
@@ -70,7 +69,7 @@ export function lectureDesSommiersALaDate(abonne: string | null, jour: string): 
   return calculDuTravailleur(
     sommiersALaDate,
     lectureDesSommiers(abonne),
-    lignesDuTravailleur(BONS_DATES),
+    bonsDeLaListe(abonne),
     lignesDuTravailleur(CORRECTIONS_DATEES),
     lignesDuTravailleur(PRODUITS),
     lignesDuTravailleur(REGLAGES, [abonne]),
