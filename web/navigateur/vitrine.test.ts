@@ -19,7 +19,10 @@ beforeAll(async () => {
     appelsAuServeur.push(route.request().url());
     await route.abort('internetdisconnected');
   });
-  page.on('worker', () => travailleurs++);
+  // The database's worker (travailleur.ts); the worker that compiles the domain's module is no database.
+  page.on('worker', (travailleur) => {
+    if (/\/travailleur[-.]/.test(new URL(travailleur.url()).pathname)) travailleurs++;
+  });
   await page.reload();
   await page.getByRole('heading', { name: "Le design system d'Ambrelune" }).waitFor();
 });
