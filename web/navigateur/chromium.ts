@@ -150,12 +150,22 @@ export async function capturer(page: Page, nom: string): Promise<void> {
 export async function capturerALaTaille(page: Page, nom: string, largeur: number, hauteur: number): Promise<void> {
   mkdirSync(CAPTURES, { recursive: true });
   await page.setViewportSize({ width: largeur, height: hauteur });
-  // The whole page, the blocks a screen draws only near the view included.
-  await page.screenshot({
-    path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`,
-    fullPage: true,
-    style: '* { content-visibility: visible !important; }',
+  // The whole page, the blocks a screen lays out only near the view included, each kept to its own box as it is.
+  const dessines = await page.evaluate(() => {
+    const blocs = [...document.querySelectorAll<HTMLElement>('*')].filter((e) => getComputedStyle(e).contentVisibility === 'auto');
+    for (const bloc of blocs) bloc.style.setProperty('content-visibility', 'visible');
+    for (const bloc of blocs) bloc.style.setProperty('contain', 'layout style paint');
+    return blocs.length;
   });
+  await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });
+  if (dessines > 0) {
+    await page.evaluate(() => {
+      for (const bloc of document.querySelectorAll<HTMLElement>('[style*="content-visibility"]')) {
+        bloc.style.removeProperty('content-visibility');
+        bloc.style.removeProperty('contain');
+      }
+    });
+  }
 }
 
 /** The phone's touch target, in pixels. */
