@@ -153,8 +153,10 @@ export async function capturerALaTaille(page: Page, nom: string, largeur: number
   // The whole page, the blocks a screen lays out only near the view included, each kept to its own box as it is.
   const dessines = await page.evaluate(() => {
     const blocs = [...document.querySelectorAll<HTMLElement>('*')].filter((e) => getComputedStyle(e).contentVisibility === 'auto');
-    for (const bloc of blocs) bloc.style.setProperty('content-visibility', 'visible');
-    for (const bloc of blocs) bloc.style.setProperty('contain', 'layout style paint');
+    for (const bloc of blocs) {
+      bloc.style.setProperty('content-visibility', 'visible');
+      bloc.style.setProperty('contain', 'layout style paint');
+    }
     return blocs.length;
   });
   await page.screenshot({ path: `${CAPTURES}${nom}-${largeur}x${hauteur}.png`, fullPage: true });

@@ -40,22 +40,21 @@ function compilerEnFond(adresse: URL): Promise<WebAssembly.Module> {
   } catch {
     return surLaPage();
   }
-  return new Promise<WebAssembly.Module>((compile, echec) => {
-    const finir = (suite: () => void) => {
-      travailleur.terminate();
-      suite();
-    };
+  // The compiled module, the status of an answer other than 2xx, or null where the worker could not compile it.
+  const reponse = new Promise<WebAssembly.Module | number | null>((repondre) => {
     travailleur.onmessage = ({ data }: MessageEvent<{ module?: WebAssembly.Module; statut?: number }>) =>
-      finir(() => {
-        if (data.module instanceof WebAssembly.Module) compile(data.module);
-        else if (data.statut !== undefined) echec(new StatutDeLaReponse(data.statut));
-        else surLaPage().then(compile, echec);
-      });
+      repondre(data.module instanceof WebAssembly.Module ? data.module : (data.statut ?? null));
     travailleur.onerror = (evenement) => {
       evenement.preventDefault();
-      finir(() => surLaPage().then(compile, echec));
+      repondre(null);
     };
-    travailleur.onmessageerror = () => finir(() => surLaPage().then(compile, echec));
+    travailleur.onmessageerror = () => repondre(null);
     travailleur.postMessage(adresse.href);
+  });
+  return reponse.then((module) => {
+    travailleur.terminate();
+    if (module instanceof WebAssembly.Module) return module;
+    if (module !== null) throw new StatutDeLaReponse(module);
+    return surLaPage();
   });
 }
