@@ -242,6 +242,26 @@ describe('the charges', () => {
     ]);
   });
 
+  it("counts a charge attached to a note without a commission in that note's month", async () => {
+    const [commande, bon] = [id(16), id(15)];
+    const copie = async (table: string, ligneId: string) => {
+      const [ligne] = (await lire(`SELECT * FROM ${table} WHERE id = ?`, [ligneId])) as Ligne[];
+      return Object.fromEntries(Object.entries(ligne!).filter(([colonne]) => !['id', 'abonne_id', 'cree_le'].includes(colonne)));
+    };
+    await ecrire([
+      creer('bons_commande', commande, await copie('bons_commande', COMMANDE)),
+      creer('bons_livraison', bon, {
+        ...(await copie('bons_livraison', BON_LIVRE)),
+        numero: 2, date_bon: '2026-10-28', bon_commande_id: commande, apporteur_id: null, apporteur_par_litre: null,
+        arrivee_saisie_le: null, livre_signe_le: null,
+      }),
+    ]);
+    const frais = { ...saisie, libelle: 'Gardiennage du camion', rattachement: 'livraison', mois: null, bon_livraison_id: bon, chaque_mois: false };
+    const charge = ((await geste('charges', 'enregistrerCharge', frais)) as { valeur: string }).valeur;
+    const moisDeLaCharge = async () => (await vue()).chargesDuResultat.charges.find((c) => c.id === charge)?.moisDeLaCharge;
+    await expect.poll(moisDeLaCharge).toBe('2026-10');
+  });
+
   it('refuses a salary attached to a delivery, on its attachment', async () => {
     const salaire = { ...saisie, genre: 'salaire', libelle: 'Salaire du chauffeur', rattachement: 'livraison', mois: null, bon_livraison_id: BON_LIVRE };
     expect(await geste('charges', 'enregistrerCharge', salaire)).toEqual({ refus: { code: 'rattachement_impossible', champ: 'rattachement' } });

@@ -22,9 +22,14 @@ import { lectureDesSommiers } from '../lectures/sommiers';
 const TOUTES_LES_CHARGES = 'SELECT * FROM charges ORDER BY date_charge DESC, cree_le DESC';
 const CHARGES_EN_COURS = 'SELECT * FROM charges WHERE annule_le IS NULL ORDER BY date_charge DESC, cree_le DESC';
 
-/** What the result reads of the notes, the bringers, the received invoices and the typed charges. */
-const BONS_DES_COMMISSIONS =
-  'SELECT id, date_bon, apporteur_id, apporteur_par_litre, quantite_litres, livre_signe_le, annule_le FROM bons_livraison';
+/**
+ * What the result reads of the notes, the bringers, the received invoices and the typed charges. Of the notes,
+ * only those that may count a commission (brought and delivered) and those a charge attaches to: the result
+ * never holds every note's row beside the notes the lists keep.
+ */
+const BONS_DES_COMMISSIONS = `SELECT id, date_bon, apporteur_id, apporteur_par_litre, quantite_litres, livre_signe_le, annule_le
+  FROM bons_livraison WHERE apporteur_id IS NOT NULL AND livre_signe_le IS NOT NULL
+  OR id IN (SELECT bon_livraison_id FROM charges)`;
 const NOMS_DES_APPORTEURS = 'SELECT id, nom FROM apporteurs';
 const FACTURES_EN_CHARGES = 'SELECT id, emetteur, numero, objet, datee_du, montant FROM factures_recues ORDER BY datee_du';
 const CHARGES_DU_REGISTRE = `SELECT id, genre, libelle, montant, rattachement, bon_livraison_id, mois, sommier_id, date_charge,
