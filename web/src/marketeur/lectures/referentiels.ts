@@ -15,12 +15,13 @@ import { useLecture, useRequete } from '../../donnees/lectures';
 import { calcul, calculDuTravailleur, type Lecture, lignesDuTravailleur } from '../../donnees/lecturesPartagees';
 import { lectureDeLaStructureEnVigueur, useDestinationsEffectives, useStructureEnVigueurLue } from '../../donnees/referentiels';
 import { aujourdhui } from '../../socle/horloge';
+import { bonsDeLaListe } from './bons';
+import { useAbonne } from './reglages';
 
 /** The depot whose grid names destinations when the company chose none. */
 export const DEPOT_PAR_DEFAUT = 'sgp-conakry';
 
 const DESTINATIONS_DES_STATIONS = 'SELECT destination_id, actif FROM stations_client';
-const DESTINATIONS_DES_BONS = 'SELECT destination_id, annule_le FROM bons_livraison';
 const AUCUNE: never[] = [];
 
 /** The effective destinations of the depot, by id. */
@@ -65,7 +66,7 @@ export function usePrixDuReseau(jour: string = aujourdhui()): PrixDuReseauLus & 
 
 /**
  * The stations' destinations, the most delivered first, named by the default depot's grid; empty until read.
- * Computed in the worker beside the notes.
+ * Computed in the worker over the notes as the lists keep them.
  */
 export function useDestinationsFrequentesLues(): { destinationsFrequentes: string[]; pret: boolean } {
   const { destinations, pret: nommees } = useDestinations();
@@ -73,7 +74,7 @@ export function useDestinationsFrequentesLues(): { destinationsFrequentes: strin
   const lecture = calculDuTravailleur<string[]>(
     destinationsFrequentes,
     lignesDuTravailleur(DESTINATIONS_DES_STATIONS),
-    lignesDuTravailleur(DESTINATIONS_DES_BONS),
+    bonsDeLaListe(useAbonne()),
     noms,
   );
   const { valeur, pret } = useLecture(lecture);
