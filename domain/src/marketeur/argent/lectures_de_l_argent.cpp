@@ -105,15 +105,20 @@ Json bonsDeLaPerequation(const Json& bons, const Json& structures) {
   return bonsAvecLeurOperation(bons, structures, compteDansLaPerequation);
 }
 
+OperationDatee operationDatee(std::string_view jour, const OperationArgent& o) {
+  OperationArgent operation;
+  operation.litres = o.litres;
+  operation.due = o.due;
+  operation.transport = o.transport;
+  operation.perequation = o.perequation;
+  operation.bonneZone = o.bonneZone;
+  return {std::string(jour), operation};
+}
+
 OperationDatee operationDatee(const Json& bon) {
   const Json& o = socle::valeurDe(bon, "operation");
-  OperationArgent operation;
-  operation.litres = entierDe(o, "litres");
-  operation.due = entierDe(o, "due");
-  operation.transport = entierDe(o, "transport");
-  operation.perequation = entierDe(o, "perequation");
-  operation.bonneZone = ouiDe(o, "bonneZone");
-  return {std::string(texteDe(bon, "jour")), operation};
+  return operationDatee(texteDe(bon, "jour"), {entierDe(o, "litres"), 0, 0, entierDe(o, "due"), entierDe(o, "transport"),
+                                               entierDe(o, "perequation"), 0, ouiDe(o, "bonneZone")});
 }
 
 Json soldeDeLaPerequation(const Json& bons, const Json& structures, const Json& paiements, std::string_view aujourdhui) {

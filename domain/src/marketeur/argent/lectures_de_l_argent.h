@@ -33,6 +33,8 @@ Json bonsDeLaPerequation(const Json& bons, const Json& structures);
 
 // A note of bonsChiffres or bonsDeLaPerequation as the ledger reads it.
 OperationDatee operationDatee(const Json& bon);
+// A note of that day with that operation as the ledger reads it.
+OperationDatee operationDatee(std::string_view jour, const OperationArgent& operation);
 
 // `bons` and `structures` as bonsDeLaPerequation takes them; `paiements`: every settlement with the State.
 // {`mois`: the current month's column of the ledger, `annee`: the year's}, over the year's notes that

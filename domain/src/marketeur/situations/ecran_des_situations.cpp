@@ -1,6 +1,8 @@
 #include "marketeur/situations/ecran_des_situations.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -96,8 +98,6 @@ constexpr std::string_view AU_MOIS = "{au} · {litres}";
 constexpr std::string_view ANNEE_DU_CUMUL = "Depuis janvier {année}, péréquation moins transport";
 constexpr std::string_view REGLE_AVEC_L_ETAT = "Réglé avec l'État";
 
-using Bons = std::vector<const Json*>;
-
 // A figure as the page shows it: its text, and whether it is below zero (shown in the error colour).
 Json chiffre(std::string texte, std::int64_t valeur) { return {{"texte", std::move(texte)}, {"negatif", valeur < 0}}; }
 Json entier(std::int64_t valeur) { return chiffre(formaterEntier(valeur), valeur); }
@@ -122,15 +122,15 @@ Json tuile(std::string titre, Json valeur, std::string_view unite, std::string s
           {"sous", std::move(sous)},   {"lien", std::move(lien)},     {"alerte", false}};
 }
 
-Json tuiles(const Json& bons, const Json& duPeriode, const std::vector<ChargeDuMois>& charges,
+Json tuiles(const BonsComptes& bons, const BonsDuCompte& duPeriode, const std::vector<ChargeDuMois>& charges,
             const socle::Periode& periode, const std::vector<std::string>& mois, const SituationDeLaPeriode& situation,
             const SensDuReste& reste, std::string_view annee, const std::vector<GroupeDeSommiersOuverts>& sommiers,
             std::string_view aujourdhui) {
   const std::string phrase = phraseDesMois(mois);
   std::int64_t litres = 0, ventes = 0;
-  for (const Json& b : duPeriode) {
-    litres += entierDe(b, "quantite_litres");
-    ventes += entierDe(socle::valeurDe(b, "operation"), "vente");
+  for (const BonCompte* b : duPeriode) {
+    litres += b->quantite_litres;
+    ventes += b->operation.vente;
   }
   Json vendu =
       tuile(remplacer(VENDU, "{phrase}", phrase), entier(litres), "L",
@@ -176,8 +176,8 @@ Json tuiles(const Json& bons, const Json& duPeriode, const std::vector<ChargeDuM
   return Json::array({std::move(vendu), std::move(resultat), std::move(perequation), std::move(desSommiers)});
 }
 
-Json ventesDesClients(const Json& duPeriode, std::string_view libelle) {
-  const std::vector<VenteDUnClient> ventes = ventesParClient(duPeriode);
+Json ventesDesClients(const BonsComptes& ensemble, const BonsDuCompte& duPeriode, std::string_view libelle) {
+  const std::vector<VenteDUnClient> ventes = ventesParClient(ensemble, duPeriode);
   Json lignes = Json::array();
   std::int64_t bons = 0, litres = 0, total = 0;
   for (const VenteDUnClient& v : ventes) {
@@ -199,11 +199,11 @@ Json ventesDesClients(const Json& duPeriode, std::string_view libelle) {
           {"pied", {{"libelle", pied}, {"litres", formaterEntier(litres)}, {"ventes", formaterEntier(total)}}}};
 }
 
-Json ventesDesDestinations(const Json& duPeriode) {
-  const std::int64_t parLitre = duPeriode.empty() ? PEREQUATION_SANS_BON : entierDe(duPeriode.front(), "perequation");
+Json ventesDesDestinations(const BonsComptes& bons, const BonsDuCompte& duPeriode) {
+  const std::int64_t parLitre = duPeriode.empty() ? PEREQUATION_SANS_BON : duPeriode.front()->perequation;
   Json zones = Json::array();
   std::int64_t destinations = 0, litres = 0, ventes = 0, perequation = 0;
-  for (const ZoneDeVentes& z : ventesParDestination(duPeriode)) {
+  for (const ZoneDeVentes& z : ventesParDestination(bons, duPeriode)) {
     Json lignes = Json::array();
     for (const VenteDUneDestination& d : z.destinations) {
       lignes.push_back({{"destination", d.destination},
@@ -295,7 +295,7 @@ Json pastilleAFacturer() { return enJson(Pastille{std::string(A_FACTURER), TonPa
 
 // The period's notes client by client, a page of BONS_DE_L_HISTORIQUE_PAR_PAGE notes; a client's row
 // heads each page its notes are on.
-Json historiqueVu(const Json& duPeriode, const Json& lignesDesBons, const Json& factures,
+Json historiqueVu(const BonsComptes& bons, const BonsDuCompte& duPeriode, const Json& lignesDesBons, const Json& factures,
                   const std::map<std::string_view, const Json*>& comptes,
                   const std::map<std::string_view, std::string_view>& codeDuSommier, const socle::Periode& periode,
                   std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
@@ -306,10 +306,10 @@ Json historiqueVu(const Json& duPeriode, const Json& lignesDesBons, const Json& 
   const std::int64_t debut = (page - 1) * BONS_DE_L_HISTORIQUE_PAR_PAGE, fin = debut + BONS_DE_L_HISTORIQUE_PAR_PAGE;
   int anneeDuJour = 0;
   for (const char c : aujourdhui.substr(0, 4)) anneeDuJour = anneeDuJour * 10 + (c - '0');
-  static const Json sansFacture, sansLigne = Json::object();
+  static const Json sansLigne = Json::object();
   Json groupes = Json::array();
   std::int64_t rang = 0;
-  for (const GroupeDeBonsDUnClient& g : historiqueParClient(duPeriode)) {
+  for (const GroupeDeBonsDUnClient& g : historiqueParClient(bons, duPeriode)) {
     const std::int64_t premier = rang;
     rang += g.bons;
     if (rang <= debut || premier >= fin) continue;
@@ -318,27 +318,22 @@ Json historiqueVu(const Json& duPeriode, const Json& lignesDesBons, const Json& 
         resteDuClient(compte ? entierDe(*compte, "du") : 0, compte ? entierDe(*compte, "enAttente") : 0);
     Json lignes = Json::array();
     for (std::int64_t i = std::max(premier, debut); i < std::min(rang, fin); ++i) {
-      const Json& b = *g.lignes[static_cast<std::size_t>(i - premier)];
+      const BonCompte& b = *g.lignes[static_cast<std::size_t>(i - premier)];
       // Its id, full number, sommier and steps are read from its row.
-      const Json& saLigne = socle::valeurDe(b, "rang");
-      const Json& ligne = saLigne.is_number_unsigned() && saLigne.get<std::size_t>() < lignesDesBons.size()
-                              ? lignesDesBons[saLigne.get<std::size_t>()]
-                              : sansLigne;
-      const Json& rang = socle::valeurDe(b, "facture");
-      const Json& facture = rang.is_number_unsigned() && rang.get<std::size_t>() < factures.size()
-                                ? factures[rang.get<std::size_t>()]
-                                : sansFacture;
+      const Json& ligne = b.rang < lignesDesBons.size() ? lignesDesBons[b.rang] : sansLigne;
+      const bool facturee = b.facture < factures.size();
+      const Json& facture = facturee ? factures[b.facture] : sansLigne;
       lignes.push_back({{"id", texteDe(ligne, "id")},
                         {"numero", texteDe(ligne, "numeroComplet")},
-                        {"date", socle::formaterJourMois(texteDe(b, "date_bon"), anneeDuJour)},
-                        {"produit", referentiels::nomDuProduit(texteDe(b, "produit_id"), std::nullopt)},
-                        {"litres", formaterEntier(entierDe(b, "quantite_litres"))},
+                        {"date", socle::formaterJourMois(BonsComptes::jour(b), anneeDuJour)},
+                        {"produit", referentiels::nomDuProduit(bons.texte(b.produit_id), std::nullopt)},
+                        {"litres", formaterEntier(b.quantite_litres)},
                         {"sommier", codeDuSommier.contains(texteDe(ligne, "sommier_id"))
                                         ? Json(codeDuSommier.at(texteDe(ligne, "sommier_id")))
                                         : Json(nullptr)},
-                        {"montant", formaterEntier(entierDe(socle::valeurDe(b, "operation"), "vente"))},
-                        {"facture", facture.is_object() ? facture : Json(nullptr)},
-                        {"aFacturer", facture.is_object() ? Json(nullptr) : pastilleAFacturer()},
+                        {"montant", formaterEntier(b.operation.vente)},
+                        {"facture", facturee ? facture : Json(nullptr)},
+                        {"aFacturer", facturee ? Json(nullptr) : pastilleAFacturer()},
                         {"retour", enJson(retourDansLHistorique(ligne, aujourdhui, seuilDuRetour))}});
     }
     groupes.push_back({{"id", g.client_id},
@@ -413,7 +408,7 @@ Json perequationVue(const CumulDeLaPerequation& cumul, const Json& paiements, co
             {"ton", reste.ton ? Json(*reste.ton) : Json()}}}};
 }
 
-Json exportVu(const Json& bons, const std::vector<ChargeDuMois>& charges, const std::vector<std::string>& mois,
+Json exportVu(const BonsComptes& bons, const std::vector<ChargeDuMois>& charges, const std::vector<std::string>& mois,
               const socle::Periode& periode, std::string_view entete, const std::string& arretee,
               std::string_view aujourdhui) {
   std::vector<ColonneDeSituation> colonnes = situationDesMois(bons, charges, mois, aujourdhui);
@@ -441,8 +436,7 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
   // Each invoice's view once, which its notes name by rank (by the note's rank in `lignes.bons`); the
   // accounts' own reading of the invoices is let go before the notes are built.
   Json factures = Json::array();
-  constexpr std::size_t SANS_FACTURE = static_cast<std::size_t>(-1);
-  std::vector<std::size_t> factureDuBon(lignes.bons.size(), SANS_FACTURE);
+  std::vector<std::uint32_t> factureDuBon(lignes.bons.size(), SANS_FACTURE);
   Json comptes = Json::array();
   {
     std::unordered_map<std::string_view, std::size_t> rangDuBon;
@@ -460,7 +454,7 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
         for (const Json& b : socle::valeurDe(f.facture, "bons")) {
           const auto rang = rangDuBon.find(texteDe(b, "id"));
           if (rang != rangDuBon.end() && factureDuBon[rang->second] == SANS_FACTURE)
-            factureDuBon[rang->second] = factures.size();
+            factureDuBon[rang->second] = static_cast<std::uint32_t>(factures.size());
         }
         factures.push_back({{"id", texteDe(f.facture, "id")},
                             {"numero", texteDe(f.facture, "numeroComplet")},
@@ -484,63 +478,101 @@ Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes
   std::stable_sort(chiffres.begin(), chiffres.end(), [](const BonChiffre& a, const BonChiffre& b) {
     return a.jour != b.jour ? a.jour < b.jour : a.numero < b.numero;
   });
-  Json bons = Json::array();
-  bons.get_ref<Json::array_t&>().reserve(chiffres.size());
+  BonsComptesEnCours bons;
   for (const BonChiffre& chiffre : chiffres) {
     const Json& b = *chiffre.bon;
     const auto rang = static_cast<std::size_t>(chiffre.bon - lignes.bons.get_ref<const Json::array_t&>().data());
     const std::string_view clientId = texteDe(b, "client_id");
     const auto nom = nomDuClient.find(clientId);
-    const std::size_t facture = factureDuBon[rang];
-    const bool facturee = facture != SANS_FACTURE;
-    // Built member by member: an order-keeping object searches its keys at each insertion.
-    bons.push_back(objet({{"rang", rang},
-                          {"numero", chiffre.numero},
-                          {"jour", chiffre.jour},
-                          {"date_bon", chiffre.jour},
-                          {"client_id", clientId},
-                          {"client_nom", nom == nomDuClient.end() ? texteDe(b, "client_nom") : nom->second},
-                          {"destination_nom", texteDe(b, "destination_nom")},
-                          {"tarif_destination", entierDe(b, "tarif_destination")},
-                          {"perequation", entierDe(b, "perequation")},
-                          {"produit_id", texteDe(b, "produit_id")},
-                          {"quantite_litres", entierDe(b, "quantite_litres")},
-                          {"operation", enJson(chiffre.operation)},
-                          {"reglement", facturee ? factures[facture]["reglement"] : Json("a_facturer")},
-                          {"facture", facturee ? Json(facture) : Json(nullptr)}}));
+    BonCompte bon;
+    bon.rang = rang;
+    bon.numero = chiffre.numero;
+    bon.numerote = true;
+    bon.tarif_destination = entierDe(b, "tarif_destination");
+    bon.perequation = entierDe(b, "perequation");
+    bon.quantite_litres = entierDe(b, "quantite_litres");
+    bon.operation = chiffre.operation;
+    bon.client_id = bons.texte(clientId);
+    bon.client_nom = bons.texte(nom == nomDuClient.end() ? texteDe(b, "client_nom") : nom->second);
+    bon.destination_nom = bons.texte(texteDe(b, "destination_nom"));
+    bon.produit_id = bons.texte(texteDe(b, "produit_id"));
+    bon.facture = factureDuBon[rang];
+    bons.ajouter(bon, chiffre.jour);
   }
-  return objet({{"bons", std::move(bons)}, {"factures", std::move(factures)}, {"comptes", std::move(comptes)}});
+  const BonsComptes comptesDesBons = bons.finir();
+  std::vector<std::uint8_t> octets(comptesDesBons.bons.size() * sizeof(BonCompte));
+  if (!octets.empty()) std::memcpy(octets.data(), comptesDesBons.bons.data(), octets.size());
+  return objet({{"bons", Json::binary(std::move(octets))},
+                {"textes", comptesDesBons.textes},
+                {"factures", std::move(factures)},
+                {"comptes", std::move(comptes)}});
+}
+
+namespace {
+
+[[noreturn]] void pasDesDonnees() {
+  throw std::invalid_argument("les données des situations ne viennent pas de donneesDesSituations");
+}
+
+// The notes' bytes as kept, or as their JSON text writes them ({"bytes": […], "subtype": null}), as when
+// the data went through the page.
+std::vector<std::uint8_t> octetsDesBons(const Json& bons) {
+  if (bons.is_binary()) return bons.get_binary();
+  const Json& ecrits = socle::valeurDe(bons, "bytes");
+  if (!ecrits.is_array()) pasDesDonnees();
+  std::vector<std::uint8_t> octets;
+  octets.reserve(ecrits.size());
+  for (const Json& o : ecrits) {
+    if (!o.is_number_unsigned() || o.get<std::uint64_t>() > UINT8_MAX) pasDesDonnees();
+    octets.push_back(static_cast<std::uint8_t>(o.get<std::uint64_t>()));
+  }
+  return octets;
+}
+
+}  // namespace
+
+BonsComptes bonsComptesDesDonnees(const Json& donnees) {
+  const std::vector<std::uint8_t> octets = octetsDesBons(socle::valeurDe(donnees, "bons"));
+  const Json& textes = socle::valeurDe(donnees, "textes");
+  if (octets.size() % sizeof(BonCompte) != 0 || !textes.is_array()) pasDesDonnees();
+  BonsComptes lus;
+  lus.bons.resize(octets.size() / sizeof(BonCompte));
+  if (!lus.bons.empty()) std::memcpy(lus.bons.data(), octets.data(), octets.size());
+  for (const Json& t : textes) {
+    if (!t.is_string()) pasDesDonnees();
+    lus.textes.push_back(t.get<std::string>());
+  }
+  for (const BonCompte& b : lus.bons) {
+    if (b.client_id >= lus.textes.size() || b.client_nom >= lus.textes.size() ||
+        b.destination_nom >= lus.textes.size() || b.produit_id >= lus.textes.size() ||
+        b.longueurDuJour > b.date_bon.size())
+      pasDesDonnees();
+  }
+  return lus;
 }
 
 Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations& choix, std::string_view aujourdhui,
                         std::int64_t heure) {
-  const Json& bons = socle::valeurDe(s.donnees, "bons");
+  const BonsComptes bons = bonsComptesDesDonnees(s.donnees);
   const Json& comptes = socle::valeurDe(s.donnees, "comptes");
   const socle::Periode& periode = choix.periode;
   const std::vector<ChargeDuMois> charges = chargesDuMois(s.charges);
   const std::string arretee = arreteeAu(aujourdhui, heure);
 
   std::set<std::string> avecDonnees;
-  for (const Json& b : bons) avecDonnees.insert(socle::moisDuJour(texteDe(b, "date_bon")));
+  for (const BonCompte& b : bons.bons) avecDonnees.insert(socle::moisDuJour(BonsComptes::jour(b)));
   for (const ChargeDuMois& c : charges) avecDonnees.insert(c.mois);
   const std::vector<std::string> mois = moisDeLaPeriode(periode, {avecDonnees.begin(), avecDonnees.end()}, aujourdhui);
-  // The notes of the period: the notes themselves when it holds them all, as "Toute la période" does.
-  std::size_t dedans = 0;
-  for (const Json& b : bons) dedans += socle::dansLaPeriode(texteDe(b, "date_bon"), periode) ? 1 : 0;
-  Json extraits = Json::array();
-  if (dedans < bons.size()) {
-    extraits.get_ref<Json::array_t&>().reserve(dedans);
-    for (const Json& b : bons) {
-      if (socle::dansLaPeriode(texteDe(b, "date_bon"), periode)) extraits.push_back(b);
-    }
+  BonsDuCompte duPeriode;
+  for (const BonCompte& b : bons.bons) {
+    if (socle::dansLaPeriode(BonsComptes::jour(b), periode)) duPeriode.push_back(&b);
   }
-  const Json& duPeriode = dedans < bons.size() ? extraits : bons;
   const SituationDeLaPeriode situation = situationDeLaPeriode(bons, charges, periode, mois, aujourdhui);
 
   const std::string annee = anneeDeLaPeriode(periode, aujourdhui);
   std::vector<OperationDatee> operations;
-  operations.reserve(bons.size());
-  for (const Json& b : bons) operations.push_back(operationDatee(b));
+  operations.reserve(bons.bons.size());
+  for (const BonCompte& b : bons.bons) operations.push_back(operationDatee(BonsComptes::jour(b), b.operation));
   std::vector<PaiementDeLEtat> paiements;
   for (const Json& p : s.paiements) paiements.push_back(paiementDeLEtatDe(p));
   const CumulDeLaPerequation cumul = cumulDeLaPerequation(operations, paiements, mois, annee);
@@ -569,12 +601,12 @@ Json ecranDesSituations(const SourcesDesSituations& s, const ChoixDesSituations&
   return objet(
       {{"impression", std::move(impression)},
        {"tuiles", tuiles(bons, duPeriode, charges, periode, mois, situation, reste, annee, sommiers, aujourdhui)},
-       {"ventesParClient", ventesDesClients(duPeriode, periode.libelle)},
-       {"ventesParDestination", ventesDesDestinations(duPeriode)},
+       {"ventesParClient", ventesDesClients(bons, duPeriode, periode.libelle)},
+       {"ventesParDestination", ventesDesDestinations(bons, duPeriode)},
        {"situation", situationVue(situation, periode, arretee)},
        {"encaisse", encaisseVu(argentDeLaPeriode(s.reglements, comptes, periode), periode, arretee)},
        {"historique",
-        historiqueVu(duPeriode, s.bons, socle::valeurDe(s.donnees, "factures"), compteDuClient, codeDuSommier, periode,
+        historiqueVu(bons, duPeriode, s.bons, socle::valeurDe(s.donnees, "factures"), compteDuClient, codeDuSommier, periode,
                      choix.page, seuilDuRetour, aujourdhui)},
        {"sommiers", sommiersVus(sommiers, arretee)},
        {"perequation", perequationVue(cumul, s.paiements, reste, aujourdhui)},

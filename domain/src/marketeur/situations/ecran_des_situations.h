@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "marketeur/clients/clients_vus.h"
+#include "marketeur/situations/situations.h"
 #include "socle/json.h"
 #include "socle/periodes.h"
 
@@ -22,14 +23,16 @@ inline constexpr std::int64_t BONS_DE_L_HISTORIQUE_PAR_PAGE = 50;
 std::string arreteeAu(std::string_view aujourdhui, std::int64_t heure);
 
 // `structures`: the effective price structures; `lignes`: what the client list reads (clients_vus.h; stations,
-// orders and sommiers are not read). Answers {`bons`: the notes that count in the money with their operation
-// (bonsChiffres, lectures_de_l_argent.h), by date then number, each with `rang` (its row in `lignes.bons`, which
-// holds what only the history's page shows: its id, full number, sommier and steps), `numero`, `jour`,
-// `date_bon`, its client's id and name from the client record, `destination_nom`, `tarif_destination`,
-// `perequation`, `produit_id`, `quantite_litres`, `operation`, `reglement`, `facture` (null, or its invoice's
-// rank in `factures`); `factures`: each invoice once, {`id`, `numero`, `pastille`, `etat`: the state in words,
-// `reglement`}; `comptes`: each client's `du`, `enAttente`, `montantAFacturer`, `avance`, `contrePlein`}.
+// orders and sommiers are not read). Answers {`bons` and `textes`: the notes that count in the money with their
+// operation (bonsChiffres, lectures_de_l_argent.h), by date then number, as the bytes of their BonCompte records
+// (read back by bonsComptesDesDonnees), each with `rang` (its row in `lignes.bons`, which holds what only the
+// history's page shows: its id, full number, sommier and steps), its client's id and name from the client record
+// and `facture` (its invoice's rank in `factures`, or SANS_FACTURE); `factures`: each invoice once, {`id`,
+// `numero`, `pastille`, `etat`: the state in words, `reglement`}; `comptes`: each client's `du`, `enAttente`,
+// `montantAFacturer`, `avance`, `contrePlein`}.
 Json donneesDesSituations(const Json& structures, const LignesDesClients& lignes, std::string_view aujourdhui);
+// The notes of donneesDesSituations' answer; std::invalid_argument for any other value.
+BonsComptes bonsComptesDesDonnees(const Json& donnees);
 
 struct ChoixDesSituations {
   socle::Periode periode;

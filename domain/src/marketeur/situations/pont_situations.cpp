@@ -100,7 +100,14 @@ Groupe exportsDesSituations() {
          const std::int64_t seuil = entierOuNul(a, 2).value_or(RETOUR_EN_RETARD_JOURS);
          return parLigne(a, 0, [&](const Json& b) { return enJson(retourDansLHistorique(b, aujourdhui, seuil)); });
        }},
-      {"historiqueParClient", [](const Json& a) -> Json { return listeEnJson(historiqueParClient(liste(a, 0))); }},
+      {"historiqueParClient",
+       [](const Json& a) -> Json {
+         const Json& bons = liste(a, 0);
+         const BonsComptes lus = bonsComptesDe(bons);
+         Json groupes = Json::array();
+         for (const GroupeDeBonsDUnClient& g : historiqueParClient(lus, tousLesBons(lus))) groupes.push_back(enJson(g, bons));
+         return groupes;
+       }},
       {"resteDuClient",
        [](const Json& a) -> Json {
          return parLigne(a, 0, [](const Json& c) {

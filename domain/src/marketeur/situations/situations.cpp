@@ -53,14 +53,18 @@ constexpr std::string_view RESULTAT = "Résultat (GNF)";
 
 using Bons = std::vector<const Json*>;
 
-const Json& operationDe(const Json& bon) { return socle::valeurDe(bon, "operation"); }
-
 // Date, then number, ascending: the order in which notes count.
 bool avantDansLeCompte(const Json* a, const Json* b) {
   const std::string_view da = texteDe(*a, "date_bon");
   const std::string_view db = texteDe(*b, "date_bon");
   if (da != db) return da < db;
   return entierDe(*a, "numero") < entierDe(*b, "numero");
+}
+bool avantDansLeCompte(const BonCompte* a, const BonCompte* b) {
+  const std::string_view da = BonsComptes::jour(*a);
+  const std::string_view db = BonsComptes::jour(*b);
+  if (da != db) return da < db;
+  return a->numero < b->numero;
 }
 
 // Essence, gasoil, then any other product by id.
@@ -79,16 +83,7 @@ bool avantParVentes(const T& a, std::string_view nomA, const T& b, std::string_v
   return socle::comparerEnFrancais(nomA, nomB) < 0;
 }
 
-Bons pointeurs(const Json& bons) {
-  Bons liste;
-  liste.reserve(bons.size());
-  for (const Json& b : bons) liste.push_back(&b);
-  return liste;
-}
-
-std::vector<LitresDUnProduit> litresDesProduits(const Bons& bons) {
-  std::map<std::string, std::int64_t, std::less<>> parProduit;
-  for (const Json* b : bons) parProduit[std::string(texteDe(*b, "produit_id"))] += entierDe(*b, "quantite_litres");
+std::vector<LitresDUnProduit> enOrdreDesProduits(const std::map<std::string, std::int64_t, std::less<>>& parProduit) {
   std::vector<LitresDUnProduit> litres;
   for (const auto& [produit, l] : parProduit) litres.push_back({produit, l});
   std::sort(litres.begin(), litres.end(),
@@ -96,21 +91,26 @@ std::vector<LitresDUnProduit> litresDesProduits(const Bons& bons) {
   return litres;
 }
 
-ColonneDeSituation colonneDe(const Bons& bons, std::int64_t sommeDesCharges) {
+std::vector<LitresDUnProduit> litresDesProduits(const BonsComptes& ensemble, const BonsDuCompte& bons) {
+  std::map<std::string, std::int64_t, std::less<>> parProduit;
+  for (const BonCompte* b : bons) parProduit[std::string(ensemble.texte(b->produit_id))] += b->quantite_litres;
+  return enOrdreDesProduits(parProduit);
+}
+
+ColonneDeSituation colonneDe(const BonsComptes& ensemble, const BonsDuCompte& bons, std::int64_t sommeDesCharges) {
   ColonneDeSituation colonne;
   std::vector<std::int64_t> numeros;
   std::int64_t achat = 0;
-  for (const Json* b : bons) {
-    const Json& operation = operationDe(*b);
-    colonne.litres += entierDe(*b, "quantite_litres");
-    colonne.ventes += entierDe(operation, "vente");
-    achat += entierDe(operation, "achat");
-    colonne.perequation += entierDe(operation, "perequation");
-    if (const auto numero = entierOuNulDe(*b, "numero")) numeros.push_back(*numero);
+  for (const BonCompte* b : bons) {
+    colonne.litres += b->quantite_litres;
+    colonne.ventes += b->operation.vente;
+    achat += b->operation.achat;
+    colonne.perequation += b->operation.perequation;
+    if (b->numerote) numeros.push_back(b->numero);
   }
   colonne.bons = static_cast<std::int64_t>(bons.size());
   colonne.numeros = phraseDesNumeros(std::move(numeros));
-  colonne.litresParProduit = litresDesProduits(bons);
+  colonne.litresParProduit = litresDesProduits(ensemble, bons);
   colonne.achat = -achat;
   colonne.resultatDesBons = colonne.ventes - achat + colonne.perequation;
   colonne.charges = -sommeDesCharges;
@@ -119,14 +119,14 @@ ColonneDeSituation colonneDe(const Bons& bons, std::int64_t sommeDesCharges) {
 }
 
 // The month columns (when asked) and the overall column, last.
-std::vector<ColonneDeSituation> colonnesDesMois(const Json& bons, const std::vector<ChargeDuMois>& charges,
+std::vector<ColonneDeSituation> colonnesDesMois(const BonsComptes& bons, const std::vector<ChargeDuMois>& charges,
                                                 const std::vector<std::string>& mois, std::string_view aujourdhui,
                                                 bool avecLesMois) {
   const std::set<std::string, std::less<>> demandes(mois.begin(), mois.end());
-  std::map<std::string, Bons, std::less<>> bonsDuMois;
-  Bons tous;
-  for (const Json& b : bons) {
-    std::string m = socle::moisDuJour(texteDe(b, "date_bon"));
+  std::map<std::string, BonsDuCompte, std::less<>> bonsDuMois;
+  BonsDuCompte tous;
+  for (const BonCompte& b : bons.bons) {
+    std::string m = socle::moisDuJour(BonsComptes::jour(b));
     if (!demandes.contains(m)) continue;
     tous.push_back(&b);
     if (avecLesMois) bonsDuMois[std::move(m)].push_back(&b);
@@ -142,7 +142,7 @@ std::vector<ColonneDeSituation> colonnesDesMois(const Json& bons, const std::vec
   if (avecLesMois) {
     const std::string courant = socle::moisDuJour(aujourdhui);
     for (const std::string& m : mois) {
-      ColonneDeSituation colonne = colonneDe(bonsDuMois[m], chargesDuMois[m]);
+      ColonneDeSituation colonne = colonneDe(bons, bonsDuMois[m], chargesDuMois[m]);
       colonne.mois = m;
       colonne.titre = m == courant
                           ? socle::remplacer(socle::remplacer(MOIS_EN_COURS, "{Mois} {année}", socle::moisAvecAnnee(m)),
@@ -151,7 +151,7 @@ std::vector<ColonneDeSituation> colonnesDesMois(const Json& bons, const std::vec
       colonnes.push_back(std::move(colonne));
     }
   }
-  ColonneDeSituation globale = colonneDe(tous, toutesLesCharges);
+  ColonneDeSituation globale = colonneDe(bons, tous, toutesLesCharges);
   globale.titre = SITUATION_GLOBALE;
   colonnes.push_back(std::move(globale));
   return colonnes;
@@ -161,34 +161,34 @@ std::string annee(std::string_view jour) { return std::string(jour.substr(0, 4))
 
 struct ClientEtSesBons {
   VenteDUnClient vente;
-  Bons bons;
+  BonsDuCompte bons;
 };
 
 // The clients' groups in the order of their sales; each group's notes in the order given.
-std::vector<ClientEtSesBons> groupesParClient(const Json& bons) {
-  std::map<std::string_view, std::size_t> rangDuClient;
+std::vector<ClientEtSesBons> groupesParClient(const BonsComptes& ensemble, const BonsDuCompte& bons) {
+  std::map<std::uint32_t, std::size_t> rangDuClient;
   std::vector<ClientEtSesBons> groupes;
-  std::vector<const Json*> plusRecent;
+  BonsDuCompte plusRecent;
   std::vector<std::map<std::string, std::int64_t, std::less<>>> litresVers;
-  for (const Json& b : bons) {
-    const auto [it, nouveau] = rangDuClient.try_emplace(texteDe(b, "client_id"), groupes.size());
+  for (const BonCompte* b : bons) {
+    const auto [it, nouveau] = rangDuClient.try_emplace(b->client_id, groupes.size());
     if (nouveau) {
-      groupes.push_back({{std::string(it->first), "", "", 0, 0, 0}, {}});
-      plusRecent.push_back(&b);
+      groupes.push_back({{std::string(ensemble.texte(b->client_id)), "", "", 0, 0, 0}, {}});
+      plusRecent.push_back(b);
       litresVers.emplace_back();
     }
     const std::size_t rang = it->second;
     ClientEtSesBons& groupe = groupes[rang];
-    groupe.bons.push_back(&b);
+    groupe.bons.push_back(b);
     groupe.vente.bons += 1;
-    groupe.vente.litres += entierDe(b, "quantite_litres");
-    groupe.vente.ventes += entierDe(operationDe(b), "vente");
-    if (avantDansLeCompte(plusRecent[rang], &b)) plusRecent[rang] = &b;
-    const std::string_view destination = texteDe(b, "destination_nom");
-    if (!destination.empty()) litresVers[rang][std::string(destination)] += entierDe(b, "quantite_litres");
+    groupe.vente.litres += b->quantite_litres;
+    groupe.vente.ventes += b->operation.vente;
+    if (avantDansLeCompte(plusRecent[rang], b)) plusRecent[rang] = b;
+    const std::string_view destination = ensemble.texte(b->destination_nom);
+    if (!destination.empty()) litresVers[rang][std::string(destination)] += b->quantite_litres;
   }
   for (std::size_t i = 0; i < groupes.size(); ++i) {
-    groupes[i].vente.client_nom = texteDe(*plusRecent[i], "client_nom");
+    groupes[i].vente.client_nom = ensemble.texte(plusRecent[i]->client_nom);
     std::vector<std::pair<std::string, std::int64_t>> destinations(litresVers[i].begin(), litresVers[i].end());
     std::stable_sort(destinations.begin(), destinations.end(), [](const auto& a, const auto& b) {
       if (a.second != b.second) return a.second > b.second;
@@ -231,7 +231,7 @@ Json bonsChiffresDeSituation(const Json& bons) {
   for (const Json& b : bons) {
     if (bonCompteDansLArgent(b)) comptes.push_back(&b);
   }
-  std::stable_sort(comptes.begin(), comptes.end(), avantDansLeCompte);
+  std::stable_sort(comptes.begin(), comptes.end(), [](const Json* a, const Json* b) { return avantDansLeCompte(a, b); });
   Json chiffres = Json::array();
   for (const Json* b : comptes) {
     Json bon = copieAvecPlace(*b, 1);
@@ -241,7 +241,63 @@ Json bonsChiffresDeSituation(const Json& bons) {
   return chiffres;
 }
 
-std::vector<LitresDUnProduit> litresParProduit(const Json& bons) { return litresDesProduits(pointeurs(bons)); }
+std::vector<LitresDUnProduit> litresParProduit(const Json& bons) {
+  std::map<std::string, std::int64_t, std::less<>> parProduit;
+  for (const Json& b : bons) parProduit[std::string(texteDe(b, "produit_id"))] += entierDe(b, "quantite_litres");
+  return enOrdreDesProduits(parProduit);
+}
+
+std::uint32_t BonsComptesEnCours::texte(std::string_view texte) {
+  if (const auto it = rangs_.find(texte); it != rangs_.end()) return it->second;
+  const auto rang = static_cast<std::uint32_t>(bons_.textes.size());
+  rangs_.emplace(texte, rang);
+  bons_.textes.emplace_back(texte);
+  return rang;
+}
+
+void BonsComptesEnCours::ajouter(BonCompte bon, std::string_view jour) {
+  jour = jour.substr(0, bon.date_bon.size());
+  std::copy(jour.begin(), jour.end(), bon.date_bon.begin());
+  bon.longueurDuJour = static_cast<std::uint8_t>(jour.size());
+  bons_.bons.push_back(bon);
+}
+
+BonsComptes bonsComptesDe(const Json& bons, const std::vector<std::string>* mois) {
+  BonsComptesEnCours ensemble;
+  std::uint64_t rang = 0;
+  for (const Json& b : bons) {
+    const std::string_view jour = texteDe(b, "date_bon");
+    if (mois && std::find(mois->begin(), mois->end(), socle::moisDuJour(jour)) == mois->end()) {
+      ++rang;
+      continue;
+    }
+    const Json& o = socle::valeurDe(b, "operation");
+    BonCompte bon;
+    bon.rang = rang++;
+    const auto numero = entierOuNulDe(b, "numero");
+    bon.numerote = numero.has_value();
+    bon.numero = numero.value_or(0);
+    bon.tarif_destination = entierDe(b, "tarif_destination");
+    bon.perequation = entierDe(b, "perequation");
+    bon.quantite_litres = entierDe(b, "quantite_litres");
+    bon.operation = {entierDe(o, "litres"),    entierDe(o, "vente"),        entierDe(o, "achat"),
+                     entierDe(o, "due"),       entierDe(o, "transport"),    entierDe(o, "perequation"),
+                     entierDe(o, "resultat"),  ouiDe(o, "bonneZone")};
+    bon.client_id = ensemble.texte(texteDe(b, "client_id"));
+    bon.client_nom = ensemble.texte(texteDe(b, "client_nom"));
+    bon.destination_nom = ensemble.texte(texteDe(b, "destination_nom"));
+    bon.produit_id = ensemble.texte(texteDe(b, "produit_id"));
+    ensemble.ajouter(bon, jour);
+  }
+  return ensemble.finir();
+}
+
+BonsDuCompte tousLesBons(const BonsComptes& bons) {
+  BonsDuCompte tous;
+  tous.reserve(bons.bons.size());
+  for (const BonCompte& b : bons.bons) tous.push_back(&b);
+  return tous;
+}
 
 std::string phraseDesNumeros(std::vector<std::int64_t> numeros) {
   std::sort(numeros.begin(), numeros.end());
@@ -261,9 +317,14 @@ std::string phraseDesNumeros(std::vector<std::int64_t> numeros) {
   return socle::enumeration(morceaux);
 }
 
-std::vector<ColonneDeSituation> situationDesMois(const Json& bons, const std::vector<ChargeDuMois>& charges,
+std::vector<ColonneDeSituation> situationDesMois(const BonsComptes& bons, const std::vector<ChargeDuMois>& charges,
                                                  const std::vector<std::string>& mois, std::string_view aujourdhui) {
   return colonnesDesMois(bons, charges, mois, aujourdhui, true);
+}
+
+std::vector<ColonneDeSituation> situationDesMois(const Json& bons, const std::vector<ChargeDuMois>& charges,
+                                                 const std::vector<std::string>& mois, std::string_view aujourdhui) {
+  return situationDesMois(bonsComptesDe(bons, &mois), charges, mois, aujourdhui);
 }
 
 std::vector<std::string> moisDeLaPeriode(const socle::Periode& periode, const std::vector<std::string>& moisAvecDonnees,
@@ -299,6 +360,12 @@ std::string anneeDeLaPeriode(const socle::Periode& periode, std::string_view auj
 }
 
 SituationDeLaPeriode situationDeLaPeriode(const Json& bons, const std::vector<ChargeDuMois>& charges,
+                                          const socle::Periode& periode, const std::vector<std::string>& mois,
+                                          std::string_view aujourdhui) {
+  return situationDeLaPeriode(bonsComptesDe(bons, &mois), charges, periode, mois, aujourdhui);
+}
+
+SituationDeLaPeriode situationDeLaPeriode(const BonsComptes& bons, const std::vector<ChargeDuMois>& charges,
                                           const socle::Periode& periode, const std::vector<std::string>& mois,
                                           std::string_view aujourdhui) {
   const bool parMois = periode.genre == socle::GenrePeriode::mois || periode.genre == socle::GenrePeriode::trois_mois;
@@ -355,28 +422,37 @@ TableauDExport tableauDeLExport(const ColonneDeSituation& globale, const std::ve
 }
 
 std::vector<VenteDUnClient> ventesParClient(const Json& bons) {
+  const BonsComptes lus = bonsComptesDe(bons);
+  return ventesParClient(lus, tousLesBons(lus));
+}
+
+std::vector<VenteDUnClient> ventesParClient(const BonsComptes& ensemble, const BonsDuCompte& bons) {
   std::vector<VenteDUnClient> ventes;
-  for (ClientEtSesBons& g : groupesParClient(bons)) ventes.push_back(std::move(g.vente));
+  for (ClientEtSesBons& g : groupesParClient(ensemble, bons)) ventes.push_back(std::move(g.vente));
   return ventes;
 }
 
 std::vector<ZoneDeVentes> ventesParDestination(const Json& bons) {
-  Bons ordre = pointeurs(bons);
-  std::stable_sort(ordre.begin(), ordre.end(), avantDansLeCompte);
+  const BonsComptes lus = bonsComptesDe(bons);
+  return ventesParDestination(lus, tousLesBons(lus));
+}
+
+std::vector<ZoneDeVentes> ventesParDestination(const BonsComptes& ensemble, const BonsDuCompte& bons) {
+  BonsDuCompte ordre = bons;
+  std::stable_sort(ordre.begin(), ordre.end(), [](const BonCompte* a, const BonCompte* b) { return avantDansLeCompte(a, b); });
   std::map<std::string_view, std::size_t> rangDeLaDestination;
   std::vector<VenteDUneDestination> destinations;
-  for (const Json* b : ordre) {
-    const Json& operation = operationDe(*b);
-    const auto [it, nouvelle] = rangDeLaDestination.try_emplace(texteDe(*b, "destination_nom"), destinations.size());
+  for (const BonCompte* b : ordre) {
+    const auto [it, nouvelle] =
+        rangDeLaDestination.try_emplace(ensemble.texte(b->destination_nom), destinations.size());
     if (nouvelle) {
-      destinations.push_back(
-          {std::string(it->first), entierDe(*b, "tarif_destination"), 0, 0, 0, 0, ouiDe(operation, "bonneZone")});
+      destinations.push_back({std::string(it->first), b->tarif_destination, 0, 0, 0, 0, b->operation.bonneZone});
     }
     VenteDUneDestination& d = destinations[it->second];
     d.bons += 1;
-    d.litres += entierDe(*b, "quantite_litres");
-    d.ventes += entierDe(operation, "vente");
-    d.perequation += entierDe(operation, "perequation");
+    d.litres += b->quantite_litres;
+    d.ventes += b->operation.vente;
+    d.perequation += b->operation.perequation;
   }
   std::stable_sort(destinations.begin(), destinations.end(),
                    [](const auto& a, const auto& b) { return avantParVentes(a, a.destination, b, b.destination); });
@@ -462,11 +538,11 @@ Pastille retourDansLHistorique(const Json& bon, std::string_view aujourdhui, std
   return {std::string(PAS_ENCORE_PARTI), TonPastille::pe, IconePastille::imprimante};
 }
 
-std::vector<GroupeDeBonsDUnClient> historiqueParClient(const Json& bons) {
+std::vector<GroupeDeBonsDUnClient> historiqueParClient(const BonsComptes& ensemble, const BonsDuCompte& bons) {
   std::vector<GroupeDeBonsDUnClient> historique;
-  for (ClientEtSesBons& g : groupesParClient(bons)) {
+  for (ClientEtSesBons& g : groupesParClient(ensemble, bons)) {
     std::stable_sort(g.bons.begin(), g.bons.end(),
-                     [](const Json* a, const Json* b) { return avantDansLeCompte(b, a); });
+                     [](const BonCompte* a, const BonCompte* b) { return avantDansLeCompte(b, a); });
     historique.push_back({g.vente.client_id, g.vente.client_nom, g.vente.bons, g.vente.litres, g.vente.ventes,
                           std::move(g.bons)});
   }
@@ -585,9 +661,11 @@ Json enJson(const GroupeDeSommiersOuverts& groupe) {
           {"sommiers", std::move(sommiers)}};
 }
 
-Json enJson(const GroupeDeBonsDUnClient& groupe) {
+Json enJson(const GroupeDeBonsDUnClient& groupe, const Json& bons) {
+  Json lignes = Json::array();
+  for (const BonCompte* b : groupe.lignes) lignes.push_back(bons.at(b->rang));
   return {{"client_id", groupe.client_id}, {"client_nom", groupe.client_nom}, {"bons", groupe.bons},
-          {"litres", groupe.litres},       {"ventes", groupe.ventes},         {"lignes", enLignes(groupe.lignes)}};
+          {"litres", groupe.litres},       {"ventes", groupe.ventes},         {"lignes", std::move(lignes)}};
 }
 
 Json enJson(const ResteDuClient& reste) {

@@ -4,13 +4,16 @@
 // attached once by bonsChiffresDeSituation and read back from the note's `operation` by everything else.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "marketeur/argent/argent_du_bon.h"
 #include "marketeur/bons/etat_bon.h"
 #include "socle/json.h"
 #include "socle/periodes.h"
@@ -25,6 +28,62 @@ namespace ambrelune::marketeur {
 
 // The notes that count (printed, not cancelled), each with its `operation`, by date then number.
 Json bonsChiffresDeSituation(const Json& bons);
+
+inline constexpr std::uint32_t SANS_FACTURE = UINT32_MAX;
+
+// A note that counts, as the situations' computations hold it: a BonChiffreDeSituation's figures, and its
+// texts as ranks in the texts of its set. Plain bytes: the situations keep a whole company's notes so, at a
+// tenth of the room of their JSON rows.
+struct BonCompte {
+  std::uint64_t rang = 0;  // its row in the notes it was made from
+  std::int64_t numero = 0;
+  std::int64_t tarif_destination = 0;
+  std::int64_t perequation = 0;
+  std::int64_t quantite_litres = 0;
+  OperationArgent operation;
+  std::uint32_t client_id = 0;
+  std::uint32_t client_nom = 0;
+  std::uint32_t destination_nom = 0;
+  std::uint32_t produit_id = 0;
+  std::uint32_t facture = SANS_FACTURE;  // its rank among the invoices of the situations' data
+  bool numerote = false;
+  std::uint8_t longueurDuJour = 0;
+  std::array<char, 10> date_bon{};
+};
+
+// Notes that count, with the texts their ranks name.
+struct BonsComptes {
+  std::vector<BonCompte> bons;
+  std::vector<std::string> textes;
+
+  std::string_view texte(std::uint32_t rang) const { return textes[rang]; }
+  static std::string_view jour(const BonCompte& b) { return {b.date_bon.data(), b.longueurDuJour}; }
+};
+// Some of a set's notes, lent from it.
+using BonsDuCompte = std::vector<const BonCompte*>;
+
+// Adds notes to a set, each distinct text kept once.
+class BonsComptesEnCours {
+ public:
+  std::uint32_t texte(std::string_view texte);
+  // `jour` holds ten characters at most.
+  void ajouter(BonCompte bon, std::string_view jour);
+  BonsComptes finir() { return std::move(bons_); }
+
+ private:
+  struct Hache {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view texte) const { return std::hash<std::string_view>{}(texte); }
+  };
+  BonsComptes bons_;
+  std::unordered_map<std::string, std::uint32_t, Hache, std::equal_to<>> rangs_;
+};
+
+// BonChiffreDeSituation rows as a set, each note's `rang` its row; with `mois`, only the notes of those
+// months (year-month).
+BonsComptes bonsComptesDe(const Json& bons, const std::vector<std::string>* mois = nullptr);
+// Every note of the set, in its order.
+BonsDuCompte tousLesBons(const BonsComptes& bons);
 
 struct LitresDUnProduit {
   std::string produit_id;
@@ -64,6 +123,8 @@ struct ColonneDeSituation {
 // `bons`: BonChiffreDeSituation. One column per month asked, then "Situation globale" over them all.
 std::vector<ColonneDeSituation> situationDesMois(const Json& bons, const std::vector<ChargeDuMois>& charges,
                                                  const std::vector<std::string>& mois, std::string_view aujourdhui);
+std::vector<ColonneDeSituation> situationDesMois(const BonsComptes& bons, const std::vector<ChargeDuMois>& charges,
+                                                 const std::vector<std::string>& mois, std::string_view aujourdhui);
 
 // The months a period shows, oldest first: a month alone; every month since January; otherwise the
 // months with data and the current month that begin inside the period.
@@ -79,6 +140,9 @@ struct SituationDeLaPeriode {
 // A month: its column; the three months: their columns and the overall one; otherwise the overall
 // column alone, titled with the period's name.
 SituationDeLaPeriode situationDeLaPeriode(const Json& bons, const std::vector<ChargeDuMois>& charges,
+                                          const socle::Periode& periode, const std::vector<std::string>& mois,
+                                          std::string_view aujourdhui);
+SituationDeLaPeriode situationDeLaPeriode(const BonsComptes& bons, const std::vector<ChargeDuMois>& charges,
                                           const socle::Periode& periode, const std::vector<std::string>& mois,
                                           std::string_view aujourdhui);
 
@@ -119,6 +183,7 @@ struct VenteDUnClient {
 };
 // By sales, largest first, ties by name; the name of the client's most recent note.
 std::vector<VenteDUnClient> ventesParClient(const Json& bons);
+std::vector<VenteDUnClient> ventesParClient(const BonsComptes& ensemble, const BonsDuCompte& bons);
 
 struct VenteDUneDestination {
   std::string destination;
@@ -142,6 +207,7 @@ struct ZoneDeVentes {
 };
 // The good zone first; a zone without destinations is left out.
 std::vector<ZoneDeVentes> ventesParDestination(const Json& bons);
+std::vector<ZoneDeVentes> ventesParDestination(const BonsComptes& ensemble, const BonsDuCompte& bons);
 
 enum class EtatDuSommier { ecart_sgp, bas, ouvert };
 std::string_view cleDe(EtatDuSommier etat);
@@ -181,11 +247,10 @@ struct GroupeDeBonsDUnClient {
   std::int64_t bons = 0;
   std::int64_t litres = 0;
   std::int64_t ventes = 0;
-  std::vector<const Json*> lignes;  // the most recent first, lent from the notes given
+  std::vector<const BonCompte*> lignes;  // the most recent first, lent from the notes given
 };
-// In the order of ventesParClient; `bons` must outlive the groups.
-std::vector<GroupeDeBonsDUnClient> historiqueParClient(const Json& bons);
-std::vector<GroupeDeBonsDUnClient> historiqueParClient(Json&& bons) = delete;
+// In the order of ventesParClient; `ensemble` must outlive the groups.
+std::vector<GroupeDeBonsDUnClient> historiqueParClient(const BonsComptes& ensemble, const BonsDuCompte& bons);
 
 struct ResteDuClient {
   std::string libelle;  // "dû" or "chèque à encaisser"
@@ -220,7 +285,8 @@ Json enJson(const VenteDUneDestination& vente);
 Json enJson(const ZoneDeVentes& zone);
 Json enJson(const LigneDeSommier& ligne);
 Json enJson(const GroupeDeSommiersOuverts& groupe);
-Json enJson(const GroupeDeBonsDUnClient& groupe);
+// Each line as its row of `bons`, the BonChiffreDeSituation rows the groups were made from.
+Json enJson(const GroupeDeBonsDUnClient& groupe, const Json& bons);
 Json enJson(const ResteDuClient& reste);
 Json enJson(const MoisDuCumul& mois);
 // The members tableauDeLExport reads (`mois`, `titre` and the figures); a mistyped one is a caller's

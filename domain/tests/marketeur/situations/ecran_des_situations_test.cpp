@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -86,23 +87,43 @@ TEST(ArreteeAu, WritesTheDayAndTheHourWithoutItsMinutes) {
 TEST(DonneesDesSituations, KeepsTheNumberedNotesByDateWithTheirRowClientAndInvoiceOnce) {
   const Societe societe;
   const Json donnees = societe.donnees();
-  const Json& bons = donnees["bons"];
+  const BonsComptes lus = bonsComptesDesDonnees(donnees);
+  const std::vector<BonCompte>& bons = lus.bons;
   ASSERT_EQ(bons.size(), 3U);
-  const auto saLigne = [&](const Json& b) { return societe.bons[b["rang"].get<std::size_t>()]; };
+  const auto saLigne = [&](const BonCompte& b) { return societe.bons[b.rang]; };
   EXPECT_EQ(saLigne(bons[0])["id"], "b1");
   EXPECT_EQ(saLigne(bons[1])["id"], "b2");
   EXPECT_EQ(saLigne(bons[2])["id"], "b3");
-  EXPECT_EQ(bons[0]["client_nom"], "Station Kaloum");
-  EXPECT_EQ(bons[0]["reglement"], "a_facturer");
-  EXPECT_TRUE(bons[0]["facture"].is_null());
+  EXPECT_EQ(BonsComptes::jour(bons[0]), societe.bons[0]["date_bon"]);
+  EXPECT_EQ(lus.texte(bons[0].client_nom), "Station Kaloum");
+  EXPECT_EQ(bons[0].facture, SANS_FACTURE);
   ASSERT_EQ(donnees["factures"].size(), 1U);
-  EXPECT_EQ(bons[2]["facture"], 0);
+  EXPECT_EQ(bons[2].facture, 0U);
   EXPECT_EQ(donnees["factures"][0]["id"], "f1");
-  EXPECT_EQ(bons[2]["reglement"], donnees["factures"][0]["reglement"]);
-  EXPECT_NE(bons[2]["reglement"], "a_facturer");
   ASSERT_EQ(donnees["comptes"].size(), 1U);
   EXPECT_EQ(donnees["comptes"][0]["du"], 12000000);
   EXPECT_EQ(donnees["comptes"][0]["montantAFacturer"], 24000000);
+}
+
+TEST(DonneesDesSituations, TheirNotesReadTheSameOnceWrittenAsJsonText) {
+  const Json donnees = Societe().donnees();
+  const BonsComptes kept = bonsComptesDesDonnees(donnees);
+  const BonsComptes reread = bonsComptesDesDonnees(Json::parse(donnees.dump()));
+  ASSERT_EQ(reread.bons.size(), kept.bons.size());
+  EXPECT_EQ(std::memcmp(reread.bons.data(), kept.bons.data(), kept.bons.size() * sizeof(BonCompte)), 0);
+  EXPECT_EQ(reread.textes, kept.textes);
+}
+
+TEST(DonneesDesSituations, AnyOtherValueIsRefusedAsTheirNotes) {
+  const Json donnees = Societe().donnees();
+  Json tronquees = donnees;
+  tronquees["bons"].get_binary().pop_back();
+  Json sansTexte = donnees;
+  sansTexte["textes"] = Json::array();
+  Json horsDUnOctet = Json::parse(donnees.dump());
+  horsDUnOctet["bons"]["bytes"][0] = 256;
+  for (const Json& autre : {Json::object(), Json::array(), tronquees, sansTexte, horsDUnOctet})
+    EXPECT_THROW(bonsComptesDesDonnees(autre), std::invalid_argument) << autre.dump().substr(0, 80);
 }
 
 TEST(EcranDesSituations, ShowsTheColumnsAndWordsOfEachKindOfPeriod) {

@@ -232,12 +232,13 @@ TEST(VentesParClient, GroupsByClientUnderItsLatestNameAndOrdersBySales) {
   EXPECT_EQ(ventes[2].client_nom, "Zénith");
   EXPECT_EQ(ventes[3].client_nom, "Bah");
 
-  const auto historique = historiqueParClient(bons);
+  const BonsComptes comptes = bonsComptesDe(bons);
+  const auto historique = historiqueParClient(comptes, tousLesBons(comptes));
   ASSERT_EQ(historique.size(), 4U);
   EXPECT_EQ(historique[0].client_nom, "Station Coyah");
   EXPECT_EQ(historique[0].bons, 3);
   std::vector<std::int64_t> numeros;
-  for (const Json* l : historique[0].lignes) numeros.push_back((*l)["numero"].get<std::int64_t>());
+  for (const BonCompte* l : historique[0].lignes) numeros.push_back(bons[l->rang]["numero"].get<std::int64_t>());
   EXPECT_EQ(numeros, (std::vector<std::int64_t>{5, 4, 3}));
   EXPECT_EQ(historique[3].client_id, "c4");
 }
