@@ -143,17 +143,18 @@ Json chargesDuResultat(const Json& bons, const Json& apporteurs, const Json& fac
   for (const Json& a : apporteurs) noms[std::string(texteDe(a, "id"))] = texteDe(a, "nom");
 
   Json vues = Json::array();
-  const auto ajouter = [&](const Json& charge, const char* origine) {
+  // A commission's and an invoice's own view is moved into its charge, never held twice.
+  const auto ajouter = [&](Json charge, std::string_view origine) {
     Json vue = copieAvecPlace(charge, 6);
     vue["annule_motif"] = socle::valeurDe(charge, "annule_motif");
     vue["moisDeLaCharge"] = moisDeLaCharge(charge, jourDuBon);
-    vue["commission"] = origine == std::string_view("commission") ? charge : Json();
-    vue["facture"] = origine == std::string_view("facture") ? charge : Json();
-    vue["saisie"] = origine == std::string_view("saisie");
+    vue["commission"] = origine == "commission" ? std::move(charge) : Json();
+    vue["facture"] = origine == "facture" ? std::move(charge) : Json();
+    vue["saisie"] = origine == "saisie";
     vues.push_back(std::move(vue));
   };
-  for (const Json& c : commissionsDesBons(bons, noms)) ajouter(c, "commission");
-  for (const Json& c : facturesEnCharges(facturesRecues)) ajouter(c, "facture");
+  for (Json& c : commissionsDesBons(bons, noms)) ajouter(std::move(c), "commission");
+  for (Json& c : facturesEnCharges(facturesRecues)) ajouter(std::move(c), "facture");
   for (const Json& c : charges) ajouter(c, "saisie");
   return vues;
 }
