@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -514,10 +514,9 @@ namespace {
   throw std::invalid_argument("les données des situations ne viennent pas de donneesDesSituations");
 }
 
-// The notes' bytes as kept, or as their JSON text writes them ({"bytes": […], "subtype": null}), as when
-// the data went through the page.
-std::vector<std::uint8_t> octetsDesBons(const Json& bons) {
-  if (bons.is_binary()) return bons.get_binary();
+// The notes' bytes as their JSON text writes them ({"bytes": […], "subtype": null}), as when the data went
+// through the page.
+std::vector<std::uint8_t> octetsEcrits(const Json& bons) {
   const Json& ecrits = socle::valeurDe(bons, "bytes");
   if (!ecrits.is_array()) pasDesDonnees();
   std::vector<std::uint8_t> octets;
@@ -532,7 +531,10 @@ std::vector<std::uint8_t> octetsDesBons(const Json& bons) {
 }  // namespace
 
 BonsComptes bonsComptesDesDonnees(const Json& donnees) {
-  const std::vector<std::uint8_t> octets = octetsDesBons(socle::valeurDe(donnees, "bons"));
+  const Json& bons = socle::valeurDe(donnees, "bons");
+  std::vector<std::uint8_t> ecrits;
+  const std::vector<std::uint8_t>& octets =
+      bons.is_binary() ? static_cast<const std::vector<std::uint8_t>&>(bons.get_binary()) : (ecrits = octetsEcrits(bons));
   const Json& textes = socle::valeurDe(donnees, "textes");
   if (octets.size() % sizeof(BonCompte) != 0 || !textes.is_array()) pasDesDonnees();
   BonsComptes lus;
