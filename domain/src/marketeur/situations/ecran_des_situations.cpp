@@ -295,8 +295,8 @@ Json pastilleAFacturer() { return enJson(Pastille{std::string(A_FACTURER), TonPa
 
 // The period's notes client by client, a page of BONS_DE_L_HISTORIQUE_PAR_PAGE notes; a client's row
 // heads each page its notes are on.
-Json historiqueVu(const BonsComptes& bons, const BonsDuCompte& duPeriode, const Json& lignesDesBons, const Json& factures,
-                  const std::map<std::string_view, const Json*>& comptes,
+Json historiqueVu(const BonsComptes& bons, const BonsDuCompte& duPeriode, const Json& lignesDesBons,
+                  const Json& factures, const std::map<std::string_view, const Json*>& comptes,
                   const std::map<std::string_view, std::string_view>& codeDuSommier, const socle::Periode& periode,
                   std::int64_t page, std::int64_t seuilDuRetour, std::string_view aujourdhui) {
   const std::int64_t nombre = static_cast<std::int64_t>(duPeriode.size());
@@ -533,8 +533,9 @@ std::vector<std::uint8_t> octetsEcrits(const Json& bons) {
 BonsComptes bonsComptesDesDonnees(const Json& donnees) {
   const Json& bons = socle::valeurDe(donnees, "bons");
   std::vector<std::uint8_t> ecrits;
-  const std::vector<std::uint8_t>& octets =
-      bons.is_binary() ? static_cast<const std::vector<std::uint8_t>&>(bons.get_binary()) : (ecrits = octetsEcrits(bons));
+  const std::vector<std::uint8_t>& octets = bons.is_binary()
+                                                ? static_cast<const std::vector<std::uint8_t>&>(bons.get_binary())
+                                                : (ecrits = octetsEcrits(bons));
   const Json& textes = socle::valeurDe(donnees, "textes");
   if (octets.size() % sizeof(BonCompte) != 0 || !textes.is_array()) pasDesDonnees();
   BonsComptes lus;

@@ -105,7 +105,8 @@ Groupe exportsDesSituations() {
          const Json& bons = liste(a, 0);
          const BonsComptes lus = bonsComptesDe(bons);
          Json groupes = Json::array();
-         for (const GroupeDeBonsDUnClient& g : historiqueParClient(lus, tousLesBons(lus))) groupes.push_back(enJson(g, bons));
+         for (const GroupeDeBonsDUnClient& g : historiqueParClient(lus, tousLesBons(lus)))
+           groupes.push_back(enJson(g, bons));
          return groupes;
        }},
       {"resteDuClient",

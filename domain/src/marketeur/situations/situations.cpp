@@ -231,7 +231,8 @@ Json bonsChiffresDeSituation(const Json& bons) {
   for (const Json& b : bons) {
     if (bonCompteDansLArgent(b)) comptes.push_back(&b);
   }
-  std::stable_sort(comptes.begin(), comptes.end(), [](const Json* a, const Json* b) { return avantDansLeCompte(a, b); });
+  std::stable_sort(comptes.begin(), comptes.end(),
+                   [](const Json* a, const Json* b) { return avantDansLeCompte(a, b); });
   Json chiffres = Json::array();
   for (const Json* b : comptes) {
     Json bon = copieAvecPlace(*b, 1);
@@ -280,8 +281,8 @@ BonsComptes bonsComptesDe(const Json& bons, const std::vector<std::string>* mois
     bon.tarif_destination = entierDe(b, "tarif_destination");
     bon.perequation = entierDe(b, "perequation");
     bon.quantite_litres = entierDe(b, "quantite_litres");
-    bon.operation = {entierDe(o, "litres"),    entierDe(o, "vente"),        entierDe(o, "achat"),
-                     entierDe(o, "due"),       entierDe(o, "transport"),    entierDe(o, "perequation"),
+    bon.operation = {entierDe(o, "litres"),    entierDe(o, "vente"),       entierDe(o, "achat"),
+                     entierDe(o, "due"),       entierDe(o, "transport"),   entierDe(o, "perequation"),
                      entierDe(o, "resultat"),  ouiDe(o, "bonneZone")};
     bon.client_id = ensemble.texte(texteDe(b, "client_id"));
     bon.client_nom = ensemble.texte(texteDe(b, "client_nom"));
@@ -439,7 +440,8 @@ std::vector<ZoneDeVentes> ventesParDestination(const Json& bons) {
 
 std::vector<ZoneDeVentes> ventesParDestination(const BonsComptes& ensemble, const BonsDuCompte& bons) {
   BonsDuCompte ordre = bons;
-  std::stable_sort(ordre.begin(), ordre.end(), [](const BonCompte* a, const BonCompte* b) { return avantDansLeCompte(a, b); });
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [](const BonCompte* a, const BonCompte* b) { return avantDansLeCompte(a, b); });
   std::map<std::string_view, std::size_t> rangDeLaDestination;
   std::vector<VenteDUneDestination> destinations;
   for (const BonCompte* b : ordre) {
