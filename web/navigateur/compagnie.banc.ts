@@ -6,10 +6,12 @@
 // an order's card, the new order form, the situations of the month then of the whole time, and a write seen
 // in the open list; for each step the page's long tasks (count and longest) and the memory of the pages with
 // their workers (the worker's WebAssembly memory apart: it never shrinks, so it shows the peak of the worker's
-// computations so far), then of the whole browser. Then each step is tried up to twenty times in all: nineteen
+// computations so far, and what of it is resident, the pages its computations touched), then of the whole
+// browser. Then each step is tried up to twenty times in all: nineteen
 // more writes seen in the open list, and every screen opened again nineteen times, each from the one before.
 // The floors, measured in the same page: the list's first 50 matching rows as SQL in the worker, its six tab
 // counters as SQL, and a plain JavaScript filter over as many objects as there are notes.
+import { readdirSync, readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { afterAll, it } from 'vitest';
 import { type MemoireDuNavigateur, type NavigateurOuvert, ouvrirLeNavigateur } from './chromium';
@@ -39,7 +41,31 @@ const mediane = (durees: number[]) => [...durees].sort((a, b) => a - b)[Math.flo
 const ms = (duree: number) => `${duree.toFixed(0)} ms`;
 const mo = (octets: number) => `${(octets / 1_048_576).toFixed(0)} Mo`;
 const memoire = ({ pages, tout }: MemoireDuNavigateur, travailleur: number) =>
-  `${mo(pages)} (module du travailleur ${mo(travailleur)}), ${mo(tout)}`;
+  `${mo(pages)} (module du travailleur ${mo(travailleur)}, dont ${mo(residentDuModule(travailleur))} résidents), ${mo(tout)}`;
+
+/**
+ * What the renderers hold resident of a WebAssembly memory of that size: the memory grows a fifth of its size at a
+ * time, and the pages it never touched are not resident. Read from /proc, where the memory is the one writable
+ * mapping of exactly its size.
+ */
+function residentDuModule(taille: number): number {
+  let resident = 0;
+  for (const pid of readdirSync('/proc').filter((nom) => /^\d+$/.test(nom))) {
+    try {
+      if (!readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      let dansLeModule = false;
+      for (const ligne of readFileSync(`/proc/${pid}/smaps`, 'utf8').split('\n')) {
+        const entete = /^([0-9a-f]+)-([0-9a-f]+) rw/.exec(ligne);
+        if (entete) dansLeModule = parseInt(entete[2]!, 16) - parseInt(entete[1]!, 16) === taille;
+        else if (dansLeModule && ligne.startsWith('Pss:')) resident += Number(/\d+/.exec(ligne)![0]) * 1024;
+        else if (/^[0-9a-f]+-[0-9a-f]+ /.test(ligne)) dansLeModule = false;
+      }
+    } catch {
+      // The process ended meanwhile.
+    }
+  }
+  return resident;
+}
 
 /** The page's long tasks since the last call: how many, and the longest. */
 async function tachesLongues(page: Page): Promise<{ nombre: number; plusLongue: number }> {
@@ -324,7 +350,7 @@ it(`the marketer's screens at 1/${DIVISEUR} of a real company`, { timeout: 2 * L
   console.log(
     [
       `Écrans du marketeur à 1/${DIVISEUR} de la compagnie (${nombreDeBons} bons de livraison)`,
-      '| étape | durée | plancher dans la même page | tâches longues de la page | mémoire des pages et de leurs travailleurs (dont le module WebAssembly du travailleur), du navigateur entier |',
+      '| étape | durée | plancher dans la même page | tâches longues de la page | mémoire des pages et de leurs travailleurs (dont le module WebAssembly du travailleur, et ce qui en est résident), du navigateur entier |',
       '|---|---|---|---|---|',
       ...lignes,
       `erreurs de la page : ${navigateur.erreurs.length === 0 ? 'aucune' : navigateur.erreurs.slice(0, 5).join(' ; ')}`,
