@@ -214,8 +214,28 @@ Json argumentsDesListes(std::string_view lecture, const LecturesMarketeur& l) {
                         triees(c.table("produits"), {{"ordre"}}), AUJOURDHUI});
   }
   if (lecture == "chargesDuResultat") {
-    return Json::array({l.bonsVus, c.table("apporteurs"), l.facturesRecues,
-                        triees(c.table("charges"), {{"date_charge", false}, {"cree_le", false}})});
+    // Of the notes, those that may count a commission and those a charge attaches to, as the page reads them.
+    const Json charges = triees(c.table("charges"), {{"date_charge", false}, {"cree_le", false}});
+    std::set<std::string, std::less<>> rattaches;
+    for (const Json& charge : charges)
+      if (charge["bon_livraison_id"].is_string()) rattaches.insert(charge["bon_livraison_id"].get<std::string>());
+    Json bons = Json::array();
+    for (const Json& bon : l.bonsVus) {
+      if ((!bon["apporteur_id"].is_null() && !bon["livre_signe_le"].is_null()) ||
+          rattaches.contains(bon["id"].get<std::string>()))
+        bons.push_back(colonnesDe(bon, {"id", "date_bon", "apporteur_id", "apporteur_par_litre", "quantite_litres",
+                                        "livre_signe_le", "annule_le"}));
+    }
+    return Json::array({std::move(bons), c.table("apporteurs"), l.facturesRecues, charges});
+  }
+  if (lecture == "ecranDesCharges" || lecture == "listeDesCharges") {
+    const Json charges = appel("chargesDuResultat", argumentsDe("chargesDuResultat", l));
+    const Json produits = colonnes(triees(c.table("produits"), {{"ordre"}}), {"id", "nom", "litres_par_tonne"});
+    if (lecture == "ecranDesCharges") return Json::array({charges, l.sommiersVus, produits, AUJOURDHUI});
+    const Json choix = {{"filtre", "toutes"},
+                        {"recherche", ""},
+                        {"periode", socle::enJson(socle::periodeDesTroisDerniersMois(AUJOURDHUI))}};
+    return Json::array({charges, l.bonsVus, l.sommiersVus, produits, choix, 1});
   }
   if (lecture == "listeDesFacturesRecues") {
     Json factures = Json::array();

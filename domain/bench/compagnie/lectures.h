@@ -65,7 +65,8 @@ const LecturesMarketeur& lecturesMarketeur(int diviseur);
 // pourLEcheance, destinationsFrequentes, alertesMarketeur), menu counter (commandesAServir,
 // bonsAFaireAvancer, facturesAControler, facturesEnRetard, sommiersEnAlerte), list (listeDesBons, textesDeRechercheDesBons, pageDeLaListeDesBons,
 // facturesNiControleesNiPayees, aTraiterDesBons, ecranDAccueil, textesDeLaRecherche, rechercheDuMarketeur, choixDeLaCommande, remarqueSurLeSommier, bonsDesCommandes, commandesDeLaListe, listeDesCommandesDesRangees, vueDesSommiersDuTravailleur,
-// chargesDuResultat, listeDesFacturesRecues, situationsDesClients), the payments screen (reglementsVus,
+// chargesDuResultat, listeDesFacturesRecues, situationsDesClients), the charges screen (ecranDesCharges, and
+// listeDesCharges' first page of the last three months), the payments screen (reglementsVus,
 // ecranDesReglements over the last three months grouped by client), situation (bonsChiffresDeSituation,
 // situationDeLaPeriode, resultatParMois, releveDuMois, and the screen's donneesDesSituations and, over the
 // whole time, ecranDesSituations) or equalisation (bonsDeLaPerequation, soldeDeLaPerequation,

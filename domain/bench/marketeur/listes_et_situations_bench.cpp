@@ -3,7 +3,8 @@
 // note list with what waits, one search keystroke (the notes' search texts made, or kept) and those texts, the
 // carrier invoices to check, the order proposed to a new note, an order card's
 // remarks on the sommiers its next note may draw on (over every note drawn from them), the orders as
-// the order list keeps them and one request of that list, the sommier list, the result's charges, the
+// the order list keeps them and one request of that list, the sommier list, the result's charges and the
+// charges screen with its first page, the
 // received invoices' register, every client's situation,
 // the client list (its clients, then one keystroke of its search) and a client's card, the clients with
 // notes to invoice and an invoice's card, the client payments screen (its invoices and clients, then the
@@ -55,6 +56,8 @@ BENCHMARK_CAPTURE(liste, commandesDeLaListe, "commandesDeLaListe")->Apply(banc::
 BENCHMARK_CAPTURE(liste, listeDesCommandesDesRangees, "listeDesCommandesDesRangees")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, vueDesSommiersDuTravailleur, "vueDesSommiersDuTravailleur")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, chargesDuResultat, "chargesDuResultat")->Apply(banc::pleineEtDemiTaille);
+BENCHMARK_CAPTURE(liste, ecranDesCharges, "ecranDesCharges")->Apply(banc::pleineTaille);
+BENCHMARK_CAPTURE(liste, listeDesCharges, "listeDesCharges")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, listeDesFacturesRecues, "listeDesFacturesRecues")->Apply(banc::pleineTaille);
 BENCHMARK_CAPTURE(liste, situationsDesClients, "situationsDesClients")->Apply(banc::pleineEtDemiTaille);
 BENCHMARK_CAPTURE(liste, clientsDeLaListe, "clientsDeLaListe")->Apply(banc::pleineEtDemiTaille);
